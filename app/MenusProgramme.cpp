@@ -3,6 +3,7 @@
 // Apart from the session's start, so that neither unit takes long to build.
 
 #include <QAction>
+#include <algorithm>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "diagnostics/servicetests/rules/TestService.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetBase.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
@@ -60,6 +62,7 @@
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "screens/resources/CommandesMatieres.h"
 #include "screens/resources/commands/CommandesRessources.h"
+#include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/DialoguesDemandes.h"
 #include "screens/resources/requests/ListeDemandes.h"
@@ -72,6 +75,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 #include "screens/selection/affichages/GroupeFicheCours.h"
+#include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -119,6 +123,9 @@ VT_TEXTE(EcrMenusGenererMotPasse, "Générer les mots de passe...")
 VT_TEXTE(EcrMenusPrendreEnCompteEleves, "Prendre en compte les élèves")
 VT_TEXTE(EcrMenusNePasPrendreEnCompteEleves, "Ne pas prendre en compte les élèves")
 VT_TEXTE(EcrMenusModifierMatiere, "Modifier les matières des enseignants...")
+VT_TEXTE(EcrMenusModifierProprio, "Modifier le proprio...")
+VT_TEXTE(EcrMenusModifierProprioSansSelection,
+         "Sélectionnez d'abord dans la liste les éléments dont le propriétaire change.")
 VT_TEXTE(EcrMenusPublipostageLettres, "Lettres...")
 VT_TEXTE(EcrMenusPublipostageEtiquettes, "Etiquettes...")
 VT_TEXTE(EcrMenusPublipostageSMS, "SMS...")
@@ -133,6 +140,10 @@ VT_TEXTE(EcrMenusExtraireSelectionDemandes, "Extraire la sélection")
 VT_TEXTE(EcrMenusRetirerSelectionDemandes, "Retirer la sélection de l'extraction")
 VT_TEXTE(EcrMenusDefinirExtractionDemandes, "Définir une extraction...")
 VT_TEXTE(EcrMenusSelectionnerToutesDemandes, "Tout sélectionner")
+VT_TEXTE(EcrMenusSelectionnerTout, "Tout sélectionner")
+VT_TEXTE(EcrMenusSelectionnerToutImpossible,
+         "Les lignes de l'affichage courant ne se sélectionnent pas toutes à la fois : affichez une liste de "
+         "matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
 VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
@@ -145,6 +156,33 @@ namespace {
 bool BaseChargee() {
   const auto& chargee = PortsGestionnaireFichier().BaseChargee;
   return chargee && chargee();
+}
+
+// "Tout sélectionner" on the list shown. The subjects (1), students (5) and
+// requests (10) have commands of their own; the other lists whose rows the
+// frame selects (modules 2, resources 3, 4, 6, 7, cursus 9) take all their
+// rows. Anything else is refused in words.
+void SelectionnerToutListeCourante() {
+  if (!BaseChargee()) return;
+  IAffichageListe* liste = AffichageListeCourant();
+  const int32_t genre = liste ? liste->GenreListe() : 0;
+  switch (genre) {
+    case 1: SelectionnerToutesMatieres(); return;
+    case 5: SelectionnerTousLesEleves(); return;
+    case 10:
+      if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->SelectionnerToutesDemandes();
+      return;
+    case 2: case 3: case 4: case 6: case 7: case 9: {
+      std::vector<int32_t> lignes(size_t(std::max(liste->NombreLignesDonnees(), 0)));
+      for (size_t i = 0; i < lignes.size(); ++i) lignes[i] = int32_t(i + 1);
+      liste->SelectionnerLignes(lignes);
+      liste->Actualiser(true);
+      return;
+    }
+    default:
+      AfficherBoiteDeDialogue(true, EcrMenusSelectionnerToutImpossible.Texte(), std::string(), false, 0, 0, 0,
+                              nullptr, BD_OK, GB_Information);
+  }
 }
 
 // The entries whose state follows the base and the user, each with its
@@ -561,6 +599,24 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       });
     }
   {
+    // Every row of the list shown selected (Ctrl+A), after the extraction of
+    // the list's selection: the subjects', the students' and the requests'
+    // lists by their own commands, the resource and curriculum lists by
+    // their rows. The entry stays offered, since the shortcut takes no
+    // greyed entry: on a display whose rows are not picked this way it says
+    // why.
+    QAction* apres = nullptr;
+    const QList<QAction*> actions = cours->actions();
+    for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+      if (actions[i]->objectName() == "CmdAjouterSelection") apres = actions[i + 1];
+    QAction* tout = new QAction(Q(EcrMenusSelectionnerTout), cours);
+    tout->setObjectName("CmdSelectionnerTout");
+    tout->setShortcut(QKeySequence::SelectAll);
+    cours->insertAction(apres, tout);
+    QObject::connect(tout, &QAction::triggered, &ecran, [] { SelectionnerToutListeCourante(); });
+    SuivreEtat(cours, tout, BaseChargee);
+  }
+  {
     // The course list's right-click menu repeats the entries on the selected
     // courses: state changes (group 5) and deletion (group 7).
     const std::pair<const TChaineRessource*, int32_t> groupes[] = {{&EcrMenusDepositionnerSelection, 5},
@@ -590,7 +646,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       InscrireMenuContextuel(a, 25);
     };
     entree(EcrMenusAffecterFamille, "CmdAffecterFamille", [] { AffecterFamilleSelection(); });
-    entree(EcrMenusAffecterCivilite, "CmdAffecterCivilite", [] { AffecterCiviliteEnseignantsSelection(); });
+    // The student list gives its students a civility of their own service.
+    entree(EcrMenusAffecterCivilite, "CmdAffecterCivilite", [] {
+      IAffichageListe* liste = AffichageListeCourant();
+      if (liste && liste->GenreListe() == 5)
+        AffecterCiviliteElevesSelection();
+      else
+        AffecterCiviliteEnseignantsSelection();
+    });
     entree(EcrMenusAffecterCursus, "CmdAffecterCursus", [] { AffecterCursusSelection(); });
     entree(EcrMenusAffecterCalendrier, "CmdAffecterCalendrier", [] { AffecterCalendrierSelection(); });
     // The subject list has a maximum of its own.
@@ -620,6 +683,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     entree(EcrMenusNePasPrendreEnCompteEleves, "CmdNePasPrendreEnCompteEleves",
            [] { PrendreEnCompteElevesSelection(false); });
     entree(EcrMenusModifierMatiere, "CmdModifierMatiere", [] { ModifierMatieresEnseignantsSelection(); });
+    // The owner of the items picked in the list shown; without any picked
+    // the planner is told what to do first.
+    entree(EcrMenusModifierProprio, "CmdModifierProprio", [] {
+      const auto& selection = PortsListeProprietaire().Selection;
+      if (!selection || selection().empty()) {
+        AfficherBoiteDeDialogue(true, EcrMenusModifierProprioSansSelection.Texte(), std::string(), false, 0, 0, 0,
+                                nullptr, BD_OK, GB_Information);
+        return;
+      }
+      ModifierProprietaireSelection();
+    });
     // Copies of the cursus or modules selected in their list.
     ressources->addSeparator();
     for (const auto& [a, actif] : AjouterMenusCursus(*ressources))

@@ -17,6 +17,7 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "screens/selection/rules/RessourcesParNom.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
@@ -25,6 +26,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/sites/SingletonSites.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SelectionAvecCoche.h"
 #include "screens/selection/InstallationSelection.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 
@@ -73,6 +75,13 @@ std::vector<uint32_t> FamillesDe(TypeGenreFamilles genre) {
 std::vector<uint32_t> SousFamillesDe(uint32_t famille) {
   if (!XiSousFamille) return {};
   return Numeros([famille](TArrayOfNumero* l) { SousFamillesDeLaFamille(famille, l); });
+}
+
+// The families of a kind with their names, for the tick pickers' sort menus.
+std::vector<std::pair<int32_t, std::string>> FamillesNommees(TypeGenreFamilles genre) {
+  std::vector<std::pair<int32_t, std::string>> familles;
+  for (uint32_t f : FamillesDe(genre)) familles.emplace_back(int32_t(f), NomFamille(f));
+  return familles;
 }
 
 bool Appartient(uint32_t element, TypeGenreFamilles genre, uint32_t sousFamille) {
@@ -181,6 +190,42 @@ void InstallerFamillesSelection() {
       return familles;
     };
   if (!c.Appartient) c.Appartient = Appartient;
+  // The tick pickers: the lists' extraction mark of diplomas, the diploma
+  // and subject families and their sub-families.
+  TPortsSelectionAvecCoche& d = PortsSelectionAvecCoche();
+  if (!d.DiplomeExtrait) d.DiplomeExtrait = RessourceMarquee;
+  if (!d.FamillesDiplomes) d.FamillesDiplomes = [] { return FamillesNommees(GF_Classes); };
+  if (!d.SousFamilleDuDiplome)
+    d.SousFamilleDuDiplome = [](uint32_t diplome, int32_t famille) -> uint32_t {
+      if (!XiRelationFamille || !XiSousFamille || famille <= 0) return 0;
+      TCardinalDynArray sousFamilles;
+      SousFamillesDeLElement(diplome, GF_Classes, sousFamilles);
+      for (uint32_t sf : sousFamilles)
+        if (FamilleDeLaSousFamille(sf) == uint32_t(famille)) return sf;
+      return 0;
+    };
+  if (!d.DansLaFamille)
+    d.DansLaFamille = [](int32_t sousFamille, int32_t famille) {
+      return XiSousFamille && sousFamille > 0 && famille > 0 &&
+             FamilleDeLaSousFamille(uint32_t(sousFamille)) == uint32_t(famille);
+    };
+  if (!d.FamillesMatieres) d.FamillesMatieres = [] { return FamillesNommees(GF_Matieres); };
+  if (!d.SousFamilleMatiere)
+    d.SousFamilleMatiere = [](uint32_t matiere, int32_t famille) {
+      if (!XiRelationFamille || !XiSousFamille || famille <= 0) return std::string();
+      TCardinalDynArray sousFamilles;
+      SousFamillesDeLElement(matiere, GF_Matieres, sousFamilles);
+      TypeChaineCourte30 nom;
+      for (uint32_t sf : sousFamilles)
+        if (FamilleDeLaSousFamille(sf) == uint32_t(famille) && NomSousFamille(sf, nom)) return nom.Texte();
+      return std::string();
+    };
+  if (!d.NomSousFamille)
+    d.NomSousFamille = [](int32_t sousFamille) {
+      TypeChaineCourte30 nom;
+      return XiSousFamille && sousFamille > 0 && NomSousFamille(uint32_t(sousFamille), nom) ? nom.Texte()
+                                                                                             : std::string();
+    };
 }
 
 void InstallerFicheSelection() {

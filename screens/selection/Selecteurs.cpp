@@ -72,7 +72,10 @@ bool ChoisirDansListe(const TListeSelecteur& s, int32_t& ligne) {
 }
 
 bool SelectionnerPeriode(const QWidget* controle, int32_t& ligne) {
-  const auto noms = Appeler(PortsSelecteurs().NomsPeriodes);
+  return SelectionnerPeriodeParmi(controle, Appeler(PortsSelecteurs().NomsPeriodes), ligne);
+}
+
+bool SelectionnerPeriodeParmi(const QWidget* controle, const std::vector<QString>& noms, int32_t& ligne) {
   TListeSelecteur s;
   s.Titre = Q(SupConstPeriode2);
   s.Nombre = 6;

@@ -39,6 +39,8 @@ QRect RectangleFenetrePrincipale();
 
 // Row 0 "none", rows 1 to 5 the periods of the current calendar.
 bool SelectionnerPeriode(const QWidget* controle, int32_t& ligne);
+// The same over the period names given (those of another calendar).
+bool SelectionnerPeriodeParmi(const QWidget* controle, const std::vector<QString>& noms, int32_t& ligne);
 // Row 0 "none", row r the grouping at position r.
 bool SelectionnerRegroupement(const QWidget* champ, int32_t& ligne);
 // Row r is a length of 2r + 2 places; over the main window without control.

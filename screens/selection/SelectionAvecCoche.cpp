@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
+#include <set>
 #include <QLabel>
 #include <QPainter>
 
@@ -76,6 +77,12 @@ int32_t& TFicheSelectionAvecCocheEtDeploie::TriCourant() {
 TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* parent)
     : TFicheSelectionAvecCoche(parent) {
   setObjectName("FicheSelectionAvecCocheEtDeploie");
+  const TPortsSelectionAvecCoche& ports = PortsSelectionAvecCoche();
+  DiplomeExtrait = ports.DiplomeExtrait;
+  FamillesDiplomes = ports.FamillesDiplomes;
+  Familles.SousFamilleDuDiplome = ports.SousFamilleDuDiplome;
+  Familles.DansLaFamille = ports.DansLaFamille;
+  NomSousFamille = ports.NomSousFamille;
   SetCaption(Q(EcrAffLstPartiesDiplomeTDOption));
   CreerLabelTri();
   TQLSkinListe* liste = ListeSelection();
@@ -146,8 +153,24 @@ void TFicheSelectionAvecCocheEtDeploie::CliquerCellule(int32_t ligne, int32_t co
   Actualiser();
 }
 
+void TFicheSelectionAvecCocheEtDeploie::AjouterRubriques() {
+  const auto familles = FamillesDiplomes ? FamillesDiplomes() : std::vector<std::pair<int32_t, std::string>>{};
+  if (familles.empty()) return;
+  std::set<int32_t> sousFamilles;
+  if (Familles.SousFamilleDuDiplome)
+    for (const TLigneCocheDeploie& l : lignes_.Lignes())
+      if (!l.EstRubrique() && l.Partie == 0)
+        for (const auto& f : familles)
+          if (const uint32_t sf = Familles.SousFamilleDuDiplome(l.Diplome, f.first)) sousFamilles.insert(int32_t(sf));
+  // The diplomas a family order leaves without sub-family gather under "Sans
+  // rubrique"; the sort shows that header only when some do.
+  lignes_.AjouterRubrique(0, std::string());
+  for (int32_t sf : sousFamilles) lignes_.AjouterRubrique(sf, NomSousFamille ? NomSousFamille(sf) : std::string());
+}
+
 int32_t TFicheSelectionAvecCocheEtDeploie::AfficherSelectionDeploie(bool avecEntete) {
   InitialiseCoche();
+  AjouterRubriques();
   lignes_.Trier(TriCourant());
   lignes_.DeplierGroupesCoches();
   // A click gives the row and the column clicked; nothing stays selected.

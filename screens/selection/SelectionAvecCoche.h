@@ -55,10 +55,16 @@ class TFicheSelectionAvecCocheEtDeploie : public TFicheSelectionAvecCoche {
 
   // The diplomas' extracted state, for "Uniquement les extraits".
   std::function<bool(uint32_t diplome)> DiplomeExtrait;
-  // The diploma families of the sort menu (number, name) and what the
-  // family orders ask of them; both empty by default.
+  // The diploma families of the sort menu (number, name), what the family
+  // orders ask of them and the names of the sub-families' headers; taken
+  // from PortsSelectionAvecCoche when the picker is made.
   std::function<std::vector<std::pair<int32_t, std::string>>()> FamillesDiplomes;
   TFamillesCoches Familles;
+  std::function<std::string(int32_t sousFamille)> NomSousFamille;
+  // A header row for every sub-family a diploma row has in a diploma
+  // family, in increasing number, and the one of the diplomas without
+  // sub-family; none without diploma families.
+  void AjouterRubriques();
   void Trier(int32_t ordre);
   static int32_t& TriCourant();
   TQLPopupMenu* ConstruireMenuTri() override;

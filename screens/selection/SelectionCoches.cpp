@@ -153,7 +153,9 @@ void DessinerMatiere(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
   const TLigneMatiere& l = f->Affichees()[size_t(r)];
   if (l.EstRubrique()) {
     p->fillRect(rect, QColor(200, 215, 235));
-    if (aCol == 1) DessinerTitreGras(*p, rect, QString::fromStdString(l.Cle));
+    // The subjects outside the family's sub-families gather under one blank.
+    if (aCol == 1)
+      DessinerTitreGras(*p, rect, l.Cle == " " ? Q(SupConstSans_rubrique2) : QString::fromStdString(l.Cle));
     return;
   }
   if (aCol == 0) {
@@ -168,6 +170,11 @@ void DessinerMatiere(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, 
 
 }  // namespace
 
+TPortsSelectionAvecCoche& PortsSelectionAvecCoche() {
+  static TPortsSelectionAvecCoche ports;
+  return ports;
+}
+
 int32_t& TFicheSelectionMatieres::TriCourant() {
   static int32_t tri = TriMatiereCode;
   return tri;
@@ -175,6 +182,8 @@ int32_t& TFicheSelectionMatieres::TriCourant() {
 
 TFicheSelectionMatieres::TFicheSelectionMatieres(QWidget* parent) : TFicheSelectionAvecCoche(parent) {
   setObjectName("FicheSelectionMatieres");
+  Familles = PortsSelectionAvecCoche().FamillesMatieres;
+  lignes_.SousFamille = PortsSelectionAvecCoche().SousFamilleMatiere;
   SetResizeable(true);
   CreerLabelTri();
   ListeSelection()->AjouterColonne("1", 25, "", nullptr, DessinerMatiere);

@@ -12,6 +12,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/selection/rules/LignesACocher.h"
@@ -30,6 +33,25 @@ class TQLPopupMenu;
 
 VT_TEXTE(EcrSelecCode2, "Code")
 VT_TEXTE(EcrSelecNom2, "Nom")
+
+// What the tick pickers ask of the base. The diploma picker: the extraction
+// mark of a diploma (for "Uniquement les extraits"), the diploma families of
+// the sort menu (number, name), the sub-family of a diploma within a family
+// (0 when it has none there), whether a sub-family belongs to a family, and
+// a sub-family's name for its header row. The subject picker: the subject
+// families of its sort menu and the name of a subject's sub-family within
+// one ("" when none). The program fills it at start
+// (InstallerFamillesSelection); each picker starts from it.
+struct TPortsSelectionAvecCoche {
+  std::function<bool(uint32_t diplome)> DiplomeExtrait;
+  std::function<std::vector<std::pair<int32_t, std::string>>()> FamillesDiplomes;
+  std::function<uint32_t(uint32_t diplome, int32_t famille)> SousFamilleDuDiplome;
+  std::function<bool(int32_t sousFamille, int32_t famille)> DansLaFamille;
+  std::function<std::string(int32_t sousFamille)> NomSousFamille;
+  std::function<std::vector<std::pair<int32_t, std::string>>()> FamillesMatieres;
+  std::function<std::string(uint32_t matiere, int32_t famille)> SousFamilleMatiere;
+};
+TPortsSelectionAvecCoche& PortsSelectionAvecCoche();
 
 class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   Q_OBJECT

@@ -22,6 +22,7 @@
 #include "screens/selection/GestionEtudiants.h"
 #include "screens/selection/ListeSelection.h"
 #include "screens/selection/Selecteurs.h"
+#include "screens/selection/SelectionAvecCoche.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/selection/rules/RemplissageSelection.h"
@@ -70,6 +71,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsFicheSelection, PortsFicheSelection());
   VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
   VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
+  VT_TABLE(TPortsSelectionAvecCoche, PortsSelectionAvecCoche());
   VT_TABLE(TPortsCommandesRessources, PortsCommandesRessources());
   VT_TABLE(TPortsSuiviCFAProfesseurs, PortsSuiviCFAProfesseurs());
   VT_TABLE(TPortsFicheFamille, PortsFicheFamille());

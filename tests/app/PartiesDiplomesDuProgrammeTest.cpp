@@ -15,6 +15,11 @@
 #include "screens/curriculum/liens/AffichageLiens.h"
 #include "screens/selection/affichages/AffLstParties.h"
 #include "screens/selection/affichages/AffichageParties.h"
+#include "screens/selection/affichages/CreationComposant.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include <QGroupBox>
+#include <QLineEdit>
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -32,6 +37,25 @@ class PartiesDiplomesDuProgramme : public ListeProfesseurs {
     for (T* f : ecran_->findChildren<T*>())
       if (f->isVisible()) return f;
     return nullptr;
+  }
+  // The diploma list shown, its first diploma chosen in it; 0 when none.
+  uint32_t PremierDiplome() {
+    if (!ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE")) return 0;
+    Attendre();
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return 0;
+    TCardinalDynArray diplomes;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+    if (diplomes.empty()) return 0;
+    uint32_t aller = 0, retour = 0;
+    RelationsEntreRessources(diplomes.front(), diplomes.front(), aller, retour);
+    AffichageListeCourant()->SelectionnerElements({aller});
+    NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
+    Attendre();
+    return diplomes.front();
+  }
+  // The parts display of the diplomas tab, from its button on the tab strip.
+  TFicheAffichageParties* AfficherParties() {
+    return CliquerAffichage("COMPOSANTE", "CLASSES") ? Visible<TFicheAffichageParties>() : nullptr;
   }
   // Clicks the creation row of a list; the entries the click opens (also
   // the ones that open by themselves afterwards) get the texts in turn.
@@ -63,21 +87,9 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
-  Attendre();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
-  TCardinalDynArray diplomes;
-  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
-  ASSERT_FALSE(diplomes.empty());
-  const uint32_t diplome = diplomes.front();
-  uint32_t aller = 0, retour = 0;
-  RelationsEntreRessources(diplome, diplome, aller, retour);
-  AffichageListeCourant()->SelectionnerElements({aller});
-  NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
-  Attendre();
-
-  ASSERT_TRUE(CliquerAffichage("COMPOSANTE", "CLASSES"));
-  auto* parties = Visible<TFicheAffichageParties>();
+  const uint32_t diplome = PremierDiplome();
+  ASSERT_NE(diplome, 0u);
+  TFicheAffichageParties* parties = AfficherParties();
   ASSERT_NE(parties, nullptr);
   ASSERT_FALSE(parties->Diplomes().empty());
   EXPECT_EQ(parties->Diplomes().front(), diplome);
@@ -103,6 +115,92 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
   ASSERT_TRUE(CliquerAffichage("COMPOSANTE", "ETUDIANTS"));
   EXPECT_NE(Visible<TFicheAffLstParties>(), nullptr);
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The automatic creation of TD from the parts display's button: a partition
+// typed on the creation row of the dialog's partition list is made in the
+// diploma and chosen; the two TD asked are made in it, and the result says
+// so; a second partition of the same name is refused in words.
+TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
+  const uint32_t diplome = PremierDiplome();
+  ASSERT_NE(diplome, 0u);
+  TFicheAffichageParties* parties = AfficherParties();
+  ASSERT_NE(parties, nullptr);
+  ASSERT_EQ(PartitionDeLaClasseParNom(diplome, "Groupes"), 0u);
+
+  bool creee = false, refusee = false, choisie = false, resteOuverte = false;
+  QString titre;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheCreationComposant*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(f);
+    TKvdStringList* l = f->ListeChoixPartition()->Liste();
+    // The creation row, under the title row.
+    const QPoint nouvelle = l->viewport()->mapTo(f, l->RectangleCellule(0, 1).center());
+    auto taper = [&](const QString& texte) {
+      QTimer::singleShot(100, [texte] {
+        if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
+          QTest::keyClicks(e, texte);
+          QTest::keyClick(e, Qt::Key_Return);
+        }
+      });
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, nouvelle);
+      QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 3000);
+      Attendre(100);
+    };
+    // Escape in the entry ends the entry, not the dialog.
+    QTimer::singleShot(100, [] {
+      if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) QTest::keyClick(e, Qt::Key_Escape);
+    });
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, nouvelle);
+    QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 3000);
+    Attendre(100);
+    resteOuverte = f->isVisible();
+    taper("Groupes");
+    creee = PartitionDeLaClasseParNom(diplome, "Groupes") != 0;
+    choisie = f->PartitionsChoisies() == std::vector<uint32_t>{PartitionDeLaClasseParNom(diplome, "Groupes")};
+    titre = f->findChild<QGroupBox*>("GroupBox1")->title();
+    // The same name again: refused, with its reason.
+    const size_t avant = messages.size();
+    taper("Groupes");
+    refusee = messages.size() == avant + 1;
+    // The entry emptied the choice: the partition, the diploma's only one,
+    // is chosen again on its row.
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                      l->viewport()->mapTo(f, l->RectangleCellule(0, l->FixedRows()).center()));
+    Attendre(100);
+    f->grab().save(captures + "/creation-composant-partition.png");
+    f->EditNombre()->selectAll();
+    QTest::keyClicks(f->EditNombre(), "2");
+    // The refusal's box took the activation away; a skinned button takes a
+    // press in the active window only.
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                      f->BtnValider()->mapTo(f, f->BtnValider()->rect().center()));
+    if (f->isVisible()) f->done(2);
+  }});
+  // A skinned button takes a press in the active window only.
+  QApplication::setActiveWindow(ecran_);
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {},
+                    parties->BtnCreerTD()->mapTo(ecran_, parties->BtnCreerTD()->rect().center()));
+  Attendre(300);
+  EXPECT_TRUE(repondeur.Fini());
+  EXPECT_TRUE(resteOuverte);
+  EXPECT_TRUE(creee);
+  EXPECT_TRUE(choisie);
+  EXPECT_TRUE(titre.startsWith("Groupes")) << titre.toStdString();
+  EXPECT_TRUE(refusee);
+  const uint32_t partition = PartitionDeLaClasseParNom(diplome, "Groupes");
+  ASSERT_NE(partition, 0u);
+  TCardinalDynArray td;
+  TDDeLaPartition(partition, td);
+  EXPECT_EQ(td.size(), 2u);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "2 TD créés sur 2 demandés.");
   ecran_->close();
 }
 

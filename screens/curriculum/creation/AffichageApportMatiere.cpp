@@ -1,37 +1,44 @@
 #include "screens/curriculum/creation/AffichageApportMatiere.h"
 
-#include <QCheckBox>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/calendrier/SupCalendrier.h"
-#include "data/cursus/SupCursus.h"
-#include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
-#include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/creation/CreationCoursDuCursus.h"
-#include "screens/curriculum/rules/ContenuModules.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "solver/screens/EcranPlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -42,6 +49,7 @@ namespace {
 const TChaineRessource ApportMatiere_LaSelection{"SupConstLa_sélection2", "la sélection"};
 
 constexpr uint8_t GenreListeDiplomes = 4;
+constexpr int32_t HauteurTitre = 23;
 
 // Column identifiers and title keys in declaration order.
 const std::pair<const char*, const char*> Colonnes[] = {
@@ -53,46 +61,116 @@ const char* const Ordres[3][7] = {{"6", "2", "5", "1", "8", "3", "7"},
                                   {"1", "6", "2", "5", "8", "3", "7"},
                                   {"1", "6", "5", "2", "8", "3", "7"}};
 
+// The level hints of each mode, in level order, with and without modules.
+const TChaineRessource* const HintsAvecModules[3][4] = {
+    {&EcrAffApportMatiereHintCumulModule, &EcrAffApportMatiereHintCumulMatiere, &EcrAffApportMatiereHintCumulType,
+     &EcrAffApportMatiereHintDetailDiplome},
+    {&EcrAffApportMatiereHintCumulDiplome, &EcrAffApportMatiereHintCumulModule, &EcrAffApportMatiereHintCumulMatiere,
+     &EcrAffApportMatiereHintDetailType},
+    {&EcrAffApportMatiereHintCumulDiplome, &EcrAffApportMatiereHintCumulModule, &EcrAffApportMatiereHintCumulType,
+     &EcrAffApportMatiereHintDetailMatiere}};
+const TChaineRessource* const HintsSansModules[3][3] = {
+    {&EcrAffApportMatiereHintCumulMatiere, &EcrAffApportMatiereHintCumulType, &EcrAffApportMatiereHintDetailDiplome},
+    {&EcrAffApportMatiereHintCumulDiplome, &EcrAffApportMatiereHintCumulMatiere, &EcrAffApportMatiereHintDetailType},
+    {&EcrAffApportMatiereHintCumulDiplome, &EcrAffApportMatiereHintCumulType, &EcrAffApportMatiereHintDetailMatiere}};
+
+// Widths by the display's size (1 to 6) of the diploma and subject columns
+// and of the duration's.
+const int32_t LargeursNoms[6] = {60, 130, 205, 275, 325, 375};
+const int32_t LargeursDurees[6] = {32, 40, 50, 59, 59, 59};
+const int32_t LargeursCadre[6] = {400, 540, 700, 850, 950, 1050};
+
+// The group rows' colours, by level.
+const QColor fondsGroupes[] = {QColor(0x4A, 0x6E, 0x9E), QColor(0xC8, 0xD8, 0xEE), QColor(0xE4, 0xEC, 0xF6)};
+
 int32_t ModeCourant() { return ModeApportsUtilisateur(); }
 bool AvecModules() { return ModulesApportsUtilisateur(); }
+int32_t NiveauDeploiement() { return int32_t(std::min<uint32_t>(ParametresUtilisateur().AffichageApportMatiere(), 3)); }
+
+// The grouping dimension a column shows: 0 diploma, 1 subject, 2 type, 3 module.
+int32_t DimensionDeColonne(const QString& colonne) {
+  if (colonne == "1") return DimensionDiplome;
+  if (colonne == "2") return DimensionMatiere;
+  if (colonne == "5") return DimensionTypologie;
+  if (colonne == "6") return DimensionModule;
+  return -1;
+}
+
+bool EstDiplome(uint32_t ressource) { return TRessource::Genre(ressource) == TypeGenreRessource::Classe; }
+
+// A row whose period may be given: a contribution that fits its resource, or
+// a diploma's (which takes what its parts have).
+bool PeriodeModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && (!l.Incompatible || EstDiplome(l.Ressource)); }
+// A row whose tick may be switched: a contribution of a TD group or an option
+// that fits it.
+bool CocheModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && !l.Incompatible && !EstDiplome(l.Ressource); }
+
+// A column whose title spans the two title rows (the list then leaves out
+// the line between them); the period's and the tick's take the first row
+// alone, their pencils standing in the second.
+class TColonneApport : public TInfoColonneCallbacks {
+ public:
+  using TInfoColonneCallbacks::TInfoColonneCallbacks;
+  bool SurDeuxLignes = true;
+  bool TitreSurLignesFixes() const override { return SurDeuxLignes; }
+};
+
+// A title bold and centred over both title rows: each row draws its share
+// of the text, the line below it included, so that no line crosses it.
+void DessinerTitreApports(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect) {
+  auto* l = dynamic_cast<TKvdStringList*>(liste);
+  QPainter* p = liste->Canvas();
+  const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
+  if (!p || !c) return;
+  const int32_t derniere = l->FixedRows() - 1;
+  p->save();
+  QRect part = rect;
+  if (aRow < derniere) {
+    part.setBottom(l->RectangleCellule(aCol, aRow + 1).top() - 1);
+    p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
+  }
+  p->setClipRect(part, Qt::IntersectClip);
+  QRect tout = rect;
+  tout.setTop(l->RectangleCellule(aCol, 0).top());
+  tout.setBottom(l->RectangleCellule(aCol, derniere).bottom());
+  DessinerTitreGras(*p, tout, c->Libelle);
+  p->restore();
+}
+
+// A picture centred in a cell.
+void DessinerImage(const QImage& image, const QRect& rect, QPainter& p) {
+  if (!image.isNull()) p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
+}
+
+void Informer(const TChaineRessource& texte) {
+  AfficherBoiteDeDialogue(true, texte.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
 
 }  // namespace
 
+// ---- The display -----------------------------------------------------------------------------
+
 TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheAffichageApportMatiere");
+  // A stored order that no longer exists goes back to the diplomas'.
+  if (ParametresUtilisateur().ApportMatiereParDiplome() > 2) ParametresUtilisateur().DefinirApportMatiereParDiplome(1);
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("TitreApportMatiere");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
-  modes_ = new QWidget(this);
-  auto* ligne = new QHBoxLayout(modes_);
-  ligne->setContentsMargins(0, 0, 0, 0);
-  const QString modes[] = {Q(EcrAffApportMatiereModeMatiere), Q(EcrAffApportMatiereModeDiplome),
-                           Q(EcrAffApportMatiereModeType)};
-  for (int32_t m = 0; m < 3; ++m) {
-    auto* b = new QRadioButton(modes[m], modes_);
-    b->setObjectName(QStringLiteral("RadioBtnMode%1").arg(m));
-    b->setChecked(m == ModeCourant());
-    connect(b, &QRadioButton::clicked, this, [this, m] { ChangerMode(m); });
-    ligne->addWidget(b);
-  }
-  modules_ = new QCheckBox(Q(EcrParamapportMatiereAfficherLesModules), modes_);
-  modules_->setObjectName("CheckBoxModule");
-  modules_->setChecked(AvecModules());
-  connect(modules_, &QCheckBox::clicked, this, [this](bool b) {
-    ParametresUtilisateur().DefinirApportMatiereModules(b ? 1 : 0);
+  titre_->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  titre_->SetCaption(Q(SupConstApport_matière_par_diplôme6));
+  titre_->SetBoutonConfiguration(true);
+  titre_->SetHintIcone(Q(EcrAffApportMatièreHintBtnConfigurer));
+  titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };
+  compatibles_ = Nomme(new TQLSkinCheckBox(titre_), "CheckBoxUECompatible");
+  compatibles_->SetCaption(Q(EcrAffApportMatiereUECompatible));
+  compatibles_->OnClick = [this](QObject*) {
+    ParametresUtilisateur().DefinirUECompatible(compatibles_->Checked());
     Actualiser(0);
-  });
-  ligne->addWidget(modules_);
-  compatibles_ = new QCheckBox(modes_);
-  compatibles_->setObjectName("CheckBoxUECompatible");
-  connect(compatibles_, &QCheckBox::clicked, this, [this](bool b) {
-    ParametresUtilisateur().DefinirUECompatible(b);
-    Actualiser(0);
-  });
-  ligne->addWidget(compatibles_);
-  ligne->addStretch(1);
+  };
 
-  liste_ = new TQLSkinListe(this);
+  panneau_ = Nomme(new QWidget(this), "PanelAffichageApportMatiere");
+  liste_ = new TQLSkinListe(panneau_);
   liste_->setObjectName("ListeApportMatiere");
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(2);
@@ -101,31 +179,77 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                  TListOption::goVertLine, TListOption::goRangeSelect});
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  l->SetFixedColor(15073278);
   for (const auto& [id, cle] : Colonnes) {
     const QString colonne = QString::fromLatin1(id);
-    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
-    c->ProcDessinerTitre = DessinerTitreLibelle;
-    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
-                                            TListKvdDrawState etat) {
+    auto* c = new TColonneApport(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    c->SurDeuxLignes = colonne != "7" && colonne != "8";
+    if (colonne == "7") {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState etat) {
+        if (aRow == 0) DessinerTitreLibelle(liste, aCol, aRow, rect, etat);
+      };
+    } else if (colonne == "8") {
+      // The tick's title is its picture.
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState) {
+        if (QPainter* p = liste->Canvas(); p && aRow == 0) DessinerImage(ImageColonne("CocheVerte"), rect, *p);
+      };
+    } else {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState) { DessinerTitreApports(liste, aCol, aRow, rect); };
+    }
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                            const QRect& rect, TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
       const int32_t i = aRow - liste->FixedRows();
       if (!p || i < 0 || i >= int32_t(montrees_.size())) return;
       const TLigneApportDiplome& x = lignes_[montrees_[size_t(i)]];
+      const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
       p->save();
-      if (!etat.Contient(TListKvdDrawStateItem::gdSelected) && x.Niveau < 3) {
-        static const QColor fonds[] = {QColor(0x4A, 0x6E, 0x9E), QColor(0xC8, 0xD8, 0xEE), QColor(0xE4, 0xEC, 0xF6)};
-        p->fillRect(rect, fonds[x.Niveau]);
+      if (!selectionnee && x.Niveau < 3) {
+        p->fillRect(rect, fondsGroupes[x.Niveau]);
         if (x.Niveau == 0) p->setPen(Qt::white);
       }
+      if (colonne == "8") {
+        if (!selectionnee && x.Niveau == 3 && (EstDiplome(x.Ressource) || x.Incompatible))
+          p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste)));
+        const QString coche = TexteCellule(size_t(i), colonne);
+        if (!coche.isEmpty())
+          DessinerImage(ImageColonne(coche.toStdString() == CocheVerte ? "CocheVerte" : "CocheGrise"), rect, *p);
+        p->restore();
+        return;
+      }
+      // What a group above already says is written in grey.
+      const TOrdreCumulApports ordre = OrdreCumulApports(ModeCourant(), AvecModules());
+      const int32_t dimension = DimensionDeColonne(colonne);
+      const int32_t niveaux = ordre.AvecModules ? 3 : 2;
+      for (int32_t n = 0; n < std::min(x.Niveau, niveaux) && dimension >= 0; ++n)
+        if (ordre.Niveaux[n] == dimension && !selectionnee && x.Niveau > 0) p->setPen(QColor(0x80, 0x80, 0x80));
       QFont f = p->font();
       f.setBold(x.Niveau < 3);
       f.setItalic(x.Incompatible);
       p->setFont(f);
-      p->drawText(rect.adjusted(2, 0, -2, 0),
-                  Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight
-                                      : colonne == "8" ? Qt::AlignHCenter
-                                                       : Qt::AlignLeft),
-                  TexteCellule(size_t(i), colonne));
+      QRect zone = rect;
+      QString texte = TexteCellule(size_t(i), colonne);
+      // A diploma's top row: its label runs over the next column too, each
+      // cell drawing its share, the line between them painted over.
+      if (x.Niveau == 0 && ordre.Niveaux[0] == DimensionDiplome) {
+        auto* l = static_cast<TKvdStringList*>(liste);
+        const int32_t premiere = l->PositionAffichage(l->IndiceColonne("1")) - 1;
+        if (aCol == premiere || aCol == premiere + 1) {
+          const QRect gauche = l->RectangleCellule(premiere, aRow), droite = l->RectangleCellule(premiere + 1, aRow);
+          if (aCol == premiere && !selectionnee)
+            p->fillRect(QRect(QPoint(gauche.right() + 1, gauche.top()), QPoint(droite.left() - 1, gauche.bottom())),
+                        fondsGroupes[0]);
+          zone = gauche.united(droite);
+          p->setClipRect(aCol == premiere ? QRect(gauche.topLeft(), QPoint(droite.left() - 1, gauche.bottom())) : rect,
+                         Qt::IntersectClip);
+          texte = TexteCellule(size_t(i), "1");
+        }
+      }
+      p->drawText(zone.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
+                  texte);
       p->restore();
     };
     c->Modifiable = true;
@@ -137,7 +261,33 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
     };
     liste_->AjouterInfoColonne(c);
   }
-  creer_ = new TQLbsSkinButton(this);
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    const TInfoColonne* c = liste_->Liste()->ColonneALaPosition(int32_t(colonne) - 1);
+    nomCol = c ? QString::fromStdString(c->Identifiant.Texte()) : QString();
+    return nomCol == "7"   ? Q(EcrAffApportMatierePeriodeColHint)
+           : nomCol == "8" ? Q(EcrAffApportMatiereCocheColHint)
+                           : QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) { return nomCol == "7" || nomCol == "8"; };
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { CliquerNiveau(s->NiveauCourant()); };
+  liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
+
+  // The pencils stand in the second title row of the period and tick columns.
+  const auto crayon = [this](const char* nom, const TChaineRessource& bulle) {
+    auto* b = Nomme(new TQLFlatBoutonImage(liste_->Liste()->viewport()), nom);
+    b->ChargerPNG("CrayonPourListe");
+    b->setFixedSize(16, 16);
+    b->setToolTip(Q(bulle));
+    return b;
+  };
+  crayonPeriode_ = crayon("BtnCrayonPeriode", EcrAffApportMatierePeriodeHint);
+  crayonCoche_ = crayon("BtnCrayonCoche", EcrAffApportMatiereBtnCocheHint);
+  crayonPeriode_->OnClick = [this] { CrayonPeriodeClick(); };
+  crayonCoche_->OnClick = [this] { CrayonCocheClick(); };
+  liste_->Liste()->viewport()->installEventFilter(this);
+
+  creer_ = new TQLbsSkinButton(panneau_);
   creer_->setObjectName("BtnCreationCours");
   creer_->SetCaption(Q(EcrAffApportMatiereCreerCours));
   connect(creer_, &QAbstractButton::clicked, this, [this] { CreerCours(); });
@@ -145,11 +295,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   message_->setObjectName("LabelMessageAucuneSelection");
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
-}
-
-void TFicheAffichageApportMatiere::ChangerMode(int32_t mode) {
-  ParametresUtilisateur().DefinirApportMatiereParDiplome(uint32_t(std::clamp(mode, 0, 2)));
-  Actualiser(0);
+  message_->hide();
 }
 
 void TFicheAffichageApportMatiere::Remplir() {
@@ -161,7 +307,7 @@ void TFicheAffichageApportMatiere::Remplir() {
   ressources_.assign(ressources.begin(), ressources.end());
   TReglagesApports r;
   r.Ordre = OrdreCumulApports(ModeCourant(), AvecModules());
-  r.Profondeur = 3;
+  r.Profondeur = NiveauDeploiement();
   r.CompatiblesSeulement = ParametresUtilisateur().UECompatible();
   lignes_ = ConstruireTableApports(FeuillesApportsDesRessources(ressources_), r, RangsApportsDesTables());
 }
@@ -171,7 +317,7 @@ void TFicheAffichageApportMatiere::Montrer() {
   for (size_t i = 0; i < lignes_.size(); ++i)
     if (lignes_[i].Visible) montrees_.push_back(i);
   liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 0);
-  liste_->Liste()->update();
+  liste_->Liste()->viewport()->update();
 }
 
 QString TFicheAffichageApportMatiere::TexteCellule(size_t montree, const QString& colonne) const {
@@ -183,10 +329,43 @@ QString TFicheAffichageApportMatiere::TexteCellule(size_t montree, const QString
   if (colonne == "3") return Q(TCustomTime::MinutesVersTexte(x.Duree));
   if (colonne == "5") return Q(TexteTypologieApport(x));
   if (colonne == "6") return Q(TexteModuleApport(x, ordre));
-  if (x.Niveau != 3) return {};
-  if (colonne == "7") return Q(PeriodeApport(x.Ressource, x.Apport).value_or(std::string()));
-  if (colonne == "8") return CocheApport(x.Ressource, x.Apport) ? QStringLiteral("✓") : QString();
+  if (colonne == "7") return Q(PeriodeEtCocheDeLigne(x).Periode);
+  if (colonne == "8") return Q(PeriodeEtCocheDeLigne(x).Coche);
   return {};
+}
+
+std::vector<size_t> TFicheAffichageApportMatiere::LignesSelectionnees() const {
+  std::vector<size_t> r;
+  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
+    if (const uint32_t ligne = liste_->LigneSelectionnee(i); ligne >= 1 && ligne <= montrees_.size())
+      r.push_back(montrees_[ligne - 1]);
+  return r;
+}
+
+bool TFicheAffichageApportMatiere::DroitSurLaLigne(const TLigneApportDiplome& l) const {
+  if (EstDiplome(l.Ressource) ? DroitModifierDiplomes() : DroitModifierTD()) return true;
+  Informer(EcrAffApportMatiereDroitInsuffisant);
+  return false;
+}
+
+bool TFicheAffichageApportMatiere::ChoisirPeriode(uint32_t ressource, const QWidget* controle, int32_t& choix) const {
+  // The periods of the resource's own calendar.
+  TypeRessourceXi r{};
+  TypeCalendrierXi c{};
+  std::vector<QString> noms;
+  if (TRessource::Lire(ressource, r) && TCalendrier::Lire(r.groupe.calendrier, c))
+    for (int32_t p = 0; p < NombreMaxPeriodes; ++p) noms.push_back(Q(c.LibellesPeriodes[p].Texte()));
+  choix = -1;
+  return SelectionnerPeriodeParmi(controle, noms, choix) && choix >= 0;
+}
+
+bool TFicheAffichageApportMatiere::DonnerPeriode(const TLigneApportDiplome& l, int32_t choix) const {
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(l.Ressource, r)) return false;
+  // The first row of the picker takes the period away.
+  return choix == 0 ? CreerOuModifierPersonnalisationCursus(l.Ressource, l.Apport, 0, 0)
+                    : CreerOuModifierPersonnalisationCursus(l.Ressource, l.Apport, r.groupe.calendrier,
+                                                            uint32_t(choix));
 }
 
 void TFicheAffichageApportMatiere::ModifierCellule(size_t montree, const QString& colonne) {
@@ -200,27 +379,56 @@ void TFicheAffichageApportMatiere::ModifierCellule(size_t montree, const QString
     }
     return;
   }
-  if (x.Niveau != 3 || x.Incompatible) return;
-  TypeRessourceXi r{};
-  if (!TRessource::Lire(x.Ressource, r)) return;
-  const bool diplome = r.genre == TypeGenreRessource::Classe;
-  if (!(diplome ? DroitModifierDiplomes() : DroitModifierTD())) return;
-  bool fait = false;
   if (colonne == "7") {
+    if (!PeriodeModifiable(x) || !DroitSurLaLigne(x)) return;
     int32_t choix = -1;
-    if (!SelectionnerPeriode(liste_, choix) || choix < 0) return;
-    fait = choix == 0 ? CreerOuModifierPersonnalisationCursus(x.Ressource, x.Apport, 0, 0)
-                      : CreerOuModifierPersonnalisationCursus(x.Ressource, x.Apport, r.groupe.calendrier,
-                                                              uint32_t(choix));
-    if (!fait)
-      AfficherBoiteDeDialogue(true, EcrAffApportMataiereUneCause.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                              GB_Information);
+    if (!ChoisirPeriode(x.Ressource, liste_, choix)) return;
+    if (DonnerPeriode(x, choix))
+      SignalerModificationBase();
+    else
+      Informer(EcrAffApportMataiereUneCause);
   } else {
-    if (diplome) return;  // a diploma takes every contribution: nothing to tick
-    fait = CreerOuModifierCochePersonnalisationCursus(x.Ressource, x.Apport, !CocheApport(x.Ressource, x.Apport));
+    if (!CocheModifiable(x) || !DroitSurLaLigne(x)) return;
+    if (CreerOuModifierCochePersonnalisationCursus(x.Ressource, x.Apport, !CocheApport(x.Ressource, x.Apport)))
+      SignalerModificationBase();
   }
-  if (fait) SignalerModificationBase();
-  liste_->Liste()->update();
+  Montrer();
+}
+
+void TFicheAffichageApportMatiere::CrayonPeriodeClick() {
+  const std::vector<size_t> choisies = LignesSelectionnees();
+  if (choisies.empty()) return;
+  std::vector<size_t> lignes;
+  for (size_t i : choisies)
+    if (PeriodeModifiable(lignes_[i])) lignes.push_back(i);
+  if (lignes.empty() || !DroitSurLaLigne(lignes_[lignes.front()])) return;
+  // The picker lists the periods of the first row's calendar.
+  int32_t choix = -1;
+  if (!ChoisirPeriode(lignes_[lignes.front()].Ressource, panneau_, choix)) return;
+  bool echec = false;
+  for (size_t i : lignes) {
+    const TLigneApportDiplome& x = lignes_[i];
+    if (EstDiplome(x.Ressource) ? !DroitModifierDiplomes() : !DroitModifierTD()) continue;
+    if (DonnerPeriode(x, choix))
+      SignalerModificationBase();
+    else
+      echec = true;
+  }
+  if (echec) Informer(EcrAffApportMataiereUneCause);
+  Montrer();
+}
+
+void TFicheAffichageApportMatiere::CrayonCocheClick() {
+  std::vector<TLigneApportDiplome> selection, toutes;
+  for (size_t i : LignesSelectionnees()) selection.push_back(lignes_[i]);
+  for (const TLigneApportDiplome& l : lignes_)
+    if (CocheModifiable(l)) toutes.push_back(l);
+  if (toutes.empty() || !DroitSurLaLigne(toutes.front())) return;
+  {
+    TFicheSaisieCoche fiche(window(), std::move(selection), std::move(toutes));
+    fiche.exec();
+  }
+  Montrer();
 }
 
 void TFicheAffichageApportMatiere::CreerCours() {
@@ -230,13 +438,33 @@ void TFicheAffichageApportMatiere::CreerCours() {
   Actualiser(0);
 }
 
+void TFicheAffichageApportMatiere::OuvrirParametres() {
+  {
+    TFicheParamApportMatiere fiche(window());
+    fiche.exec();
+  }
+  Actualiser(0);
+}
+
+void TFicheAffichageApportMatiere::ReglerNiveauDeploiement(int32_t niveau) {
+  ParametresUtilisateur().DefinirAffichageApportMatiere(uint32_t(std::clamp(niveau, 0, 3)));
+  RecalculerVisibles(lignes_, NiveauDeploiement(), ParametresUtilisateur().UECompatible());
+}
+
+void TFicheAffichageApportMatiere::CliquerNiveau(int32_t bouton) {
+  // Without modules the last of the three buttons shows the contributions.
+  const int32_t boutons = AvecModules() ? 4 : 3;
+  ReglerNiveauDeploiement(bouton >= boutons ? 3 : bouton - 1);
+  Actualiser(0);
+}
+
 void TFicheAffichageApportMatiere::Actualiser(int32_t) {
   Remplir();
   const bool avec = !ressources_.empty();
-  for (QWidget* w : std::initializer_list<QWidget*>{titre_, modes_, liste_, creer_}) w->setVisible(avec);
+  for (QWidget* w : std::initializer_list<QWidget*>{titre_, panneau_}) w->setVisible(avec);
   message_->setVisible(!avec);
-  compatibles_->setChecked(ParametresUtilisateur().UECompatible());
-  modules_->setChecked(AvecModules());
+  compatibles_->SetCheckedSansNotification(ParametresUtilisateur().UECompatible());
+  const int32_t mode = ModeCourant();
   if (avec) {
     TypeRessourceXi r{};
     const bool une = ressources_.size() == 1 && TRessource::Lire(ressources_.front(), r);
@@ -245,44 +473,195 @@ void TFicheAffichageApportMatiere::Actualiser(int32_t) {
                               : r.genre == TypeGenreRessource::TD     ? EcrAffApportMatiereLeTD.Texte()
                               : r.genre == TypeGenreRessource::Option ? EcrAffApportMatiereLOption.Texte()
                                                                       : EcrAffApportMatiereLeDiplome.Texte();
-    compatibles_->setText(Q(EcrAffApportMatiereUECompatible.Texte() + " " + genre));
+    compatibles_->SetCaption(Q(EcrAffApportMatiereUECompatible.Texte() + " " + genre));
+    PlacerCase();
     const std::string qui =
-        une ? LibelleRessourceSelonAffichage(ressources_.front())
-            : TexteNombreElementsSelection(GenreListeDiplomes, ressources_, int32_t(ressources_.size()), false);
+        une ? LibelleDiplomeSelonAffichage(ressources_.front(), true, GA_Liste)
+            : TexteNombreElementsSelection(GenreListeDiplomes, InfosListe(GenreListeDiplomes).SelectionRetenue,
+                                           int32_t(InfosListe(GenreListeDiplomes).SelectionRetenue.size()), false);
     titre_->SetCaption(Q(qui + " - " + EcrAffApportMatiereApportMatiereDe.Texte()));
+    // A diploma takes every contribution: nothing to tick for it alone.
+    crayonCoche_->setEnabled(!(une && r.genre == TypeGenreRessource::Classe));
+    // The level buttons: one a grouping level, and the contributions.
+    const bool modules = AvecModules();
+    const int32_t niveaux = modules ? 4 : 3;
+    liste_->SetNombreNiveaux(niveaux);
+    const int32_t niveau = NiveauDeploiement();
+    liste_->SetNiveauCourant(niveau >= 3 ? niveaux : std::min(niveau + 1, niveaux - 1));
+    for (int32_t n = 1; n <= niveaux; ++n)
+      liste_->SetHintNiveau(n, Q(modules ? *HintsAvecModules[mode][n - 1] : *HintsSansModules[mode][n - 1]));
   }
-  const int32_t mode = ModeCourant();
-  for (int32_t k = 0; k < 7; ++k) liste_->DeplacerColonne(QString::fromLatin1(Ordres[mode][k]), k);
+  // Positions count from 1.
+  for (int32_t k = 0; k < 7; ++k) liste_->DeplacerColonne(QString::fromLatin1(Ordres[mode][k]), k + 1);
   liste_->SetColonneVisible("6", AvecModules());
+  AjusterLargeurs();
   Montrer();
+  PlacerCrayons();
 }
 
 QSize TFicheAffichageApportMatiere::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 540 : taille == TClasseTaille::Moyenne ? 700 : 850;
+  const int32_t largeur = taille == TClasseTaille::Petite ? LargeursCadre[1]
+                          : taille == TClasseTaille::Moyenne ? LargeursCadre[2]
+                                                             : LargeursCadre[3];
   return {largeur, disponible.height()};
 }
 
 void TFicheAffichageApportMatiere::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }
 
-void TFicheAffichageApportMatiere::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  const int32_t w = std::max(0, width() - 20), hTitre = 22, hModes = 24, hBouton = 26;
-  titre_->setGeometry(10, 0, w, hTitre);
-  modes_->setGeometry(10, hTitre + 2, w, hModes);
-  const int32_t haut = hTitre + hModes + 6;
-  liste_->setGeometry(10, haut, w, std::max(0, height() - haut - hBouton - 6));
-  creer_->setGeometry(std::max(10, width() - 10 - 280), height() - hBouton - 2, std::min(280, w), hBouton);
-  message_->setGeometry(10, hTitre, w, 40);
-  // Subject and diploma share what the fixed columns leave.
-  const int32_t fixes = 59 + 100 + 100 + 20 + (AvecModules() ? 150 : 0);
-  const int32_t reste = std::max(120, w - TQLSkinListe::LargeurAscenseur - 4 - fixes);
-  liste_->SetLargeurColonneNommee("1", reste / 2);
-  liste_->SetLargeurColonneNommee("2", reste - reste / 2);
-  liste_->SetLargeurColonneNommee("3", 59);
-  liste_->SetLargeurColonneNommee("5", 100);
+void TFicheAffichageApportMatiere::AjusterLargeurs() {
+  // The display's size: the widest whose frame the width holds.
+  int32_t s = 1;
+  while (s < 6 && LargeursCadre[s] <= width()) ++s;
+  const bool modules = AvecModules();
+  int32_t diplome = LargeursNoms[s - 1], matiere = LargeursNoms[s - 1];
+  int32_t type = 200;
+  if (modules) {
+    diplome -= 25;
+    matiere -= 25;
+    type = 100;
+  }
+  // The period and tick columns take their room from the subject and the
+  // diploma; the diploma leaves the vertical bar its own.
+  matiere -= 100;
+  diplome -= 20;
+  diplome += TQLSkinListe::LargeurAscenseur + 4;
+  liste_->SetLargeurColonneNommee("1", std::max(40, diplome));
+  liste_->SetLargeurColonneNommee("2", std::max(40, matiere));
+  liste_->SetLargeurColonneNommee("3", LargeursDurees[s - 1]);
+  liste_->SetLargeurColonneNommee("5", type);
   liste_->SetLargeurColonneNommee("6", 150);
   liste_->SetLargeurColonneNommee("7", 100);
   liste_->SetLargeurColonneNommee("8", 20);
+}
+
+void TFicheAffichageApportMatiere::PlacerCrayons() {
+  if (!crayonPeriode_ || !crayonCoche_) return;
+  TKvdStringList* l = liste_->Liste();
+  const auto placer = [l](TQLFlatBoutonImage* b, const char* colonne) {
+    const int32_t n = l->IndiceColonne(QString::fromLatin1(colonne));
+    const QRect cellule = n >= 0 ? l->RectangleCellule(l->PositionAffichage(n) - 1, 1) : QRect();
+    if (cellule.isEmpty()) return b->hide();
+    // Centred under the column's title, two pixels lower.
+    b->move(cellule.left() + (cellule.width() - b->width()) / 2,
+            cellule.top() + (cellule.height() - b->height()) / 2 + 2);
+    b->show();
+  };
+  placer(crayonPeriode_, "7");
+  placer(crayonCoche_, "8");
+}
+
+bool TFicheAffichageApportMatiere::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == liste_->Liste()->viewport() && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) PlacerCrayons();
+  return QWidget::eventFilter(objet, e);
+}
+
+void TFicheAffichageApportMatiere::PlacerCase() {
+  // The box stands at the title's right end, before its button.
+  const int32_t w = titre_->width();
+  const int32_t largeur = std::min(w / 2, compatibles_->fontMetrics().horizontalAdvance(compatibles_->Caption()) + 30);
+  const QWidget* bouton = titre_->BoutonConfigurationControle();
+  const int32_t droite = bouton && bouton->x() > w / 2 ? bouton->x() - 4 : w - 4;
+  compatibles_->setGeometry(std::max(0, droite - largeur), 2, largeur, HauteurTitre - 4);
+}
+
+void TFicheAffichageApportMatiere::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int32_t w = std::max(0, width()), hBouton = 26;
+  titre_->setGeometry(0, 0, w, HauteurTitre);
+  PlacerCase();
+  panneau_->setGeometry(0, HauteurTitre + 6, w, std::max(0, height() - HauteurTitre - 6));
+  liste_->setGeometry(0, 0, w, std::max(0, panneau_->height() - hBouton - 6));
+  creer_->setGeometry(std::max(0, w - 280), panneau_->height() - hBouton - 2, std::min(280, w), hBouton);
+  message_->setGeometry(10, (height() - 40) / 2, std::max(0, w - 20), 40);
+  AjusterLargeurs();
+  PlacerCrayons();
+}
+
+// ---- The settings dialog ---------------------------------------------------------------------
+
+TFicheParamApportMatiere::TFicheParamApportMatiere(QWidget* parent)
+    : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheParamApportMatiere");
+  SetCaption(Q(EcrParamApportMatiereParametreDuCursus));
+  auto* colonne = new QVBoxLayout(Client());
+  modules_ = Nomme(new TQLSkinCheckBox(Client()), "CheckBoxModule");
+  modules_->SetCaption(Q(EcrParamapportMatiereAfficherLesModules));
+  modules_->SetChecked(AvecModules());
+  modules_->setMinimumHeight(20);
+  modules_->OnClick = [this](QObject*) {
+    if (modules_->Checked() == AvecModules()) return;
+    ParametresUtilisateur().DefinirApportMatiereModules(modules_->Checked() ? 1 : 0);
+    MettreAJourLeTexteDesRadioBtn();
+  };
+  colonne->addWidget(modules_);
+  auto* options = Nomme(new QGroupBox(Q(EcrParamApportMatiereMultiSelectionDeDiplome), Client()), "GB_Options");
+  auto* dedans = new QVBoxLayout(options);
+  dedans->addWidget(Nomme(new QLabel(Q(EcrParamapportMatiereOrdreDesColonnes), options), "LabelColonnes"));
+  auto* groupe = new QButtonGroup(this);
+  // In the order of the stored form: diploma (Tag 1), subject (0), type (2).
+  const std::pair<int32_t, const char*> boutons[] = {{1, "RadioBtnDiplome"}, {0, "RadioBtnMatiere"}, {2, "RadioBtnType"}};
+  for (const auto& [mode, nom] : boutons) {
+    modes_[mode] = Nomme(new QRadioButton(options), nom);
+    groupe->addButton(modes_[mode], mode);
+    modes_[mode]->setChecked(mode == ModeCourant());
+    modes_[mode]->setMinimumHeight(20);
+    connect(modes_[mode], &QRadioButton::clicked, this,
+            [m = mode] { ParametresUtilisateur().DefinirApportMatiereParDiplome(uint32_t(m)); });
+    dedans->addWidget(modes_[mode]);
+  }
+  colonne->addWidget(options, 1);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(ecrcalcu::SupConstFermer), "BtnFermer"}}));
+  connect(fermer_, &QAbstractButton::clicked, this, [this] { done(2); });
+  MettreAJourLeTexteDesRadioBtn();
+  SetClientSize(409, 191);
+}
+
+void TFicheParamApportMatiere::MettreAJourLeTexteDesRadioBtn() {
+  const bool avec = AvecModules();
+  modes_[1]->setText(Q(avec ? EcrParamApportMatiereCumulParDiplomeModule : EcrParamApportMatiereCumulParDiplome));
+  modes_[0]->setText(Q(avec ? EcrParamApportMatiereCumulParMatièreModule : EcrParamApportMatiereCumul_par_matière2));
+  modes_[2]->setText(Q(avec ? EcrParamApportMatiereCumulParTypeModule : EcrParamApportMatiereCumul_par_Type2));
+}
+
+// ---- The tick dialog -------------------------------------------------------------------------
+
+TFicheSaisieCoche::TFicheSaisieCoche(QWidget* parent, std::vector<TLigneApportDiplome> selection,
+                                     std::vector<TLigneApportDiplome> toutes)
+    : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)),
+      selection_(std::move(selection)),
+      toutes_(std::move(toutes)) {
+  PreparerFicheDialogue(*this, "FicheSaisieCoche");
+  SetCaption(Q(EcrSaisieCocheTitre));
+  auto* colonne = new QVBoxLayout(Client());
+  auto* groupe = new QButtonGroup(this);
+  const auto bouton = [&](const TChaineRessource& texte, const char* nom) {
+    auto* b = Nomme(new QRadioButton(Q(texte), Client()), nom);
+    b->setMinimumHeight(20);
+    groupe->addButton(b);
+    colonne->addWidget(b);
+    return b;
+  };
+  mettre_ = bouton(EcrSaisieCocheMettreSelection, "RBMettreSelection");
+  enlever_ = bouton(EcrSaisieCocheEnleverSelection, "RBEnleverSelection");
+  enleverTous_ = bouton(EcrSaisieCocheEnleverTous, "RBEnleverTous");
+  mettre_->setChecked(true);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(ecrplacement::SupConstAnnuler), "BtnFermer"},
+                                                    {valider_, Q(ecrplacement::SupConstValider), "BtnValider"}}));
+  connect(fermer_, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    Valider();
+    done(2);
+  });
+  SetClientSize(359, 132);
+}
+
+void TFicheSaisieCoche::Valider() {
+  const bool cocher = mettre_->isChecked();
+  for (const TLigneApportDiplome& l : enleverTous_->isChecked() ? toutes_ : selection_) {
+    if (!CocheModifiable(l)) continue;
+    if (!DroitModifierTD()) continue;
+    if (CreerOuModifierCochePersonnalisationCursus(l.Ressource, l.Apport, cocher)) SignalerModificationBase();
+  }
 }
 
 void InstallerAffichageApportMatiere() {

@@ -334,4 +334,33 @@ std::pair<std::string, std::string> PeriodeEtCocheDesParties(uint32_t diplome, u
   return {PeriodeCumulee(periodes), CocheCumulee(coches)};
 }
 
+TPeriodeEtCocheApport PeriodeEtCocheDeLigne(const TLigneApportDiplome& l) {
+  using S = TypeStructureTypologie;
+  TPeriodeEtCocheApport r;
+  if (l.Niveau != 3) return r;
+  const S structure = StructureApport(l.Typologie);
+  const bool pourLeDiplome = structure != S::ST_Td && structure != S::ST_Option;
+  if (TRessource::Genre(l.Ressource) == TypeGenreRessource::Classe) {
+    // A diploma takes every contribution meant for it; one meant for its TD
+    // groups or options shows what they have, "XXX" when they differ.
+    if (pourLeDiplome) {
+      r.Periode = PeriodeApport(l.Ressource, l.Apport).value_or(std::string());
+      r.Coche = CocheVerte;
+    } else {
+      auto [periode, coche] = PeriodeEtCocheDesParties(l.Ressource, l.Apport, structure);
+      r.Periode = periode == " " ? std::string() : periode;
+      r.Coche = coche == " " ? std::string() : coche;
+    }
+    return r;
+  }
+  // A TD group or option follows its diploma for what is meant for the
+  // whole diploma, and has no period for what is meant for other parts.
+  if (structure == S::ST_Classe)
+    r.Periode = PeriodeApport(RessourcePrincipale(l.Ressource), l.Apport).value_or(std::string());
+  else if (!l.Incompatible)
+    r.Periode = PeriodeApport(l.Ressource, l.Apport).value_or(std::string());
+  if (CocheApport(l.Ressource, l.Apport)) r.Coche = CocheVerte;
+  return r;
+}
+
 }  // namespace vt

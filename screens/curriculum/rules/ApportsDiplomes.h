@@ -113,4 +113,17 @@ TypeStructureTypologie StructureApport(uint32_t typologie);
 std::pair<std::string, std::string> PeriodeEtCocheDesParties(uint32_t diplome, uint32_t apport,
                                                              TypeStructureTypologie structure);
 
+// What the contributions display shows of a contribution row in its period
+// and tick columns: the period's name, "XXX" when the TD groups or options
+// of a diploma differ; the tick's picture, "COCHE_VERTE" (every one, or a
+// contribution the diploma takes whole) or "COCHE_GRISE" (some of the
+// diploma's parts), empty for none. Both empty on a group row.
+inline const std::string CocheVerte = "COCHE_VERTE";
+inline const std::string CocheGrise = "COCHE_GRISE";
+struct TPeriodeEtCocheApport {
+  std::string Periode;
+  std::string Coche;
+};
+TPeriodeEtCocheApport PeriodeEtCocheDeLigne(const TLigneApportDiplome& l);
+
 }  // namespace vt

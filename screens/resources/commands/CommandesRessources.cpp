@@ -436,7 +436,8 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
       TPositionXi position(XiMatiere);
       if (XiLire(XiMatiere, m)) matiere = MatiereCourante();
     }
-    f.StockageMatieres().Matieres.push_back({m, matiere.Code.Texte(), matiere.Libelle.Texte(), true});
+    // "Uniquement les extraits" keeps the subjects of the current extraction.
+    f.StockageMatieres().Matieres.push_back({m, matiere.Code.Texte(), matiere.Libelle.Texte(), matiere.Extrait != 0});
   }
   if (coches.empty()) {
     InformerCmd(EcrSelecPasElementCorrespondantSelection.Texte());

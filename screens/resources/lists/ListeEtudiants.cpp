@@ -17,6 +17,7 @@
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/rules/ReglesEleves.h"
@@ -731,8 +732,10 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   sms->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
-    if (ModifierReceptionSMSEleve(eleveCourant(), !AvecReceptionSMSEleveCourant()))
-      ActualiserAffichageCourant(true, true, true, 0);
+    if (!ModifierReceptionSMSEleve(eleveCourant(), !AvecReceptionSMSEleveCourant())) return;
+    SignalerModificationBase();
+    // Refreshed, and sorted again when the list is sorted by this flag.
+    ApresModificationReceptionSMS();
   };
   }
 

@@ -449,7 +449,10 @@ void TInfoColonneVTListeProfesseur::ModifierMatieres(TInfoModificationCellule& m
 void TInfoColonneVTListeProfesseur::BasculerReceptionSMS(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  if (ModifierReceptionSMSProfesseur(RessourceLigneListe(), LireRessourceLigneListe().avecReceptionSMS == 0)) Reussir(m, true);
+  if (!ModifierReceptionSMSProfesseur(RessourceLigneListe(), LireRessourceLigneListe().avecReceptionSMS == 0)) return;
+  // Refreshed, and sorted again when the list is sorted by this flag.
+  Reussir(m, false);
+  ApresModificationReceptionSMS();
 }
 
 // ---- The frame ---------------------------------------------------------------------------------

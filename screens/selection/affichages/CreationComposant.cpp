@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -18,12 +17,16 @@
 #include "data/ressources/Partitions.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/affichages/AffichageParties.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
@@ -32,6 +35,7 @@ namespace {
 inline const TChaineRessource Creation_Code{"SupConstCode1", "Code"};
 inline const TChaineRessource Creation_Fermer{"SupConstFermer", "Fermer"};
 inline const TChaineRessource Creation_Nouveau{"SupConstNouveau1", "Nouveau"};
+inline const TChaineRessource Creation_Nom{"SupConstNom", "Nom"};
 
 void Informer(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
@@ -59,17 +63,22 @@ class TEntreeSuivante : public QObject {
 TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const std::vector<size_t>& lignes,
                                                  const std::vector<uint32_t>& partitions,
                                                  const std::vector<uint32_t>& diplomes)
-    : QDialog(parent), td_(td), diplomes_(diplomes), choisies_(partitions) {
-  setObjectName("FicheCreationComposant");
-  setModal(true);
+    : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)),
+      td_(td),
+      diplomes_(diplomes),
+      choisies_(partitions) {
+  PreparerFicheDialogue(*this, "FicheCreationComposant");
+  // Options have no partition list: the form narrows by its width and
+  // shortens by the partition's box.
   const int32_t decalage = td ? 0 : 70;
   const int32_t gauche = td ? 180 : 0;
-  resize(310 + gauche, 315 - decalage);
+  SetClientSize(310 + gauche, 315 - decalage);
+  QWidget* client = Client();
 
   if (td) {
-    auto* label = new QLabel(Q(EcrCrComPartitionEnTD), this);
+    auto* label = new QLabel(Q(EcrCrComPartitionEnTD), client);
     label->setGeometry(10, 8, 160, 18);
-    liste_ = new TQLSkinListe(this);
+    liste_ = new TQLSkinListe(client);
     liste_->setObjectName("ListeChoixPartition");
     liste_->setGeometry(10, 30, 154, 240);
     TKvdStringList* l = liste_->Liste();
@@ -82,7 +91,8 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
     liste_->SetLibelleCreationLong(Q(Creation_Nouveau));
     l->SurRequeteCreation = [](TKvdCustomAbstractList*, TListCoord) { return DroitCreerTD(); };
     l->SurRequeteModification = [](TKvdCustomAbstractList*, TListCoord) { return DroitModifierTD(); };
-    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De("1"), 150, 0, QString());
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De("1"), 150, 0, Q(Creation_Nom));
+    c->ProcDessinerTitre = DessinerTitreLibelle;
     c->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                    TListKvdDrawState) {
       QPainter* p = liste->Canvas();
@@ -114,7 +124,7 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
     };
   }
 
-  definition_ = new QGroupBox(this);
+  definition_ = new QGroupBox(client);
   definition_->setObjectName("GroupBox1");
   definition_->setGeometry(gauche + 8, 8, 294, 250 - decalage);
   auto* labelNombre = new QLabel(Q(EcrCrComNombre), definition_);
@@ -159,14 +169,16 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
     nomDiplome_->setGeometry(20, 150 - 70 + 60, 260, 20);
   }
 
-  annuler_ = new QPushButton(Q(Creation_Fermer), this);
+  annuler_ = new TQLbsSkinButton(client);
   annuler_->setObjectName("BtnAnnuler");
-  annuler_->setGeometry(gauche + 60, height() - 40, 110, 28);
-  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
-  valider_ = new QPushButton(Q(td ? EcrCrComLancer : EcrCrComLancerOption), this);
+  annuler_->SetCaption(Q(Creation_Fermer));
+  annuler_->setGeometry(gauche + 60, ClientHeight() - 40, 110, 28);
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  valider_ = new TQLbsSkinButton(client);
   valider_->setObjectName("BtnValider");
-  valider_->setGeometry(gauche + 180, height() - 40, 120, 28);
-  connect(valider_, &QPushButton::clicked, this, [this] {
+  valider_->SetCaption(Q(td ? EcrCrComLancer : EcrCrComLancerOption));
+  valider_->setGeometry(gauche + 180, ClientHeight() - 40, 120, 28);
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
     Valider();
     done(1);
   });
@@ -194,7 +206,7 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
     titre = std::to_string(diplomes_.size()) + " " + SupConstDiplomes1.Texte() + " - ";
   else if (diplomes_.size() == 1)
     titre = LibelleDiplomeSelonAffichage(diplomes_.front(), false, GA_Liste) + " - ";
-  setWindowTitle(Q(titre + (td ? EcrCrComTitreFenetre : EcrCrComTitreFenetreOption).Texte()));
+  SetCaption(Q(titre + (td ? EcrCrComTitreFenetre : EcrCrComTitreFenetreOption).Texte()));
 
   RemplirListePartitionsParties(diplomes_);
   if (liste_) {

@@ -6,23 +6,23 @@
 // diploma's code and name and the partition's name. The prefixes chosen are
 // remembered for the user.
 
-#include <QDialog>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/selection/affichages/rules/PartiesDiplome.h"
 #include "screens/selection/affichages/rules/ReglesCreationComposant.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vt {
 
 class TQLSkinListe;
+class TQLbsSkinButton;
 
 VT_TEXTE(EcrCrComPartitionEnTD, "Partitions en TD")
 VT_TEXTE(EcrCrComNombre, "Nombre de parties à créer :")
@@ -47,7 +47,7 @@ VT_TEXTE(EcrCrComNomPartiesErrone, "Le nom des parties est obligatoire.")
 VT_TEXTE(EcrCrComResultatCreationTD, "%d TD créés sur %d demandés.")
 VT_TEXTE(EcrCrComResultatCreationOpt, "%d options créées sur %d demandées.")
 
-class TFicheCreationComposant : public QDialog {
+class TFicheCreationComposant : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   // td: TD mode; lignes: the chosen rows of the parts display's partition
@@ -66,8 +66,8 @@ class TFicheCreationComposant : public QDialog {
   QCheckBox* NomDiplome() const noexcept { return nomDiplome_; }
   QCheckBox* NomPartition() const noexcept { return nomPartition_; }
   QCheckBox* HorsEnseignement() const noexcept { return horsEnseignement_; }
-  QPushButton* BtnValider() const noexcept { return valider_; }
-  QPushButton* BtnAnnuler() const noexcept { return annuler_; }
+  TQLbsSkinButton* BtnValider() const noexcept { return valider_; }
+  TQLbsSkinButton* BtnAnnuler() const noexcept { return annuler_; }
   // The rows chosen in the partition list (data rows from 0).
   void ChoisirLignes(const std::vector<size_t>& lignes);
   // The button "Créer": the number made (the dialog then closes).
@@ -102,8 +102,8 @@ class TFicheCreationComposant : public QDialog {
   QCheckBox* nomPartition_;
   QCheckBox* horsEnseignement_;
   QLabel* horsEnseignement2_;
-  QPushButton* valider_;
-  QPushButton* annuler_;
+  TQLbsSkinButton* valider_;
+  TQLbsSkinButton* annuler_;
 };
 
 }  // namespace vt

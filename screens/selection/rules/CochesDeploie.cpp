@@ -37,6 +37,9 @@ TLigneCocheDeploie& TLignesCochesDeploie::AjouterLigne(uint32_t diplome, uint32_
 }
 
 void TLignesCochesDeploie::AjouterRubrique(int32_t sousFamille, const std::string& nom) {
+  // One header a sub-family, as the rows are one a diploma and part.
+  for (const auto& r : lignes_)
+    if (r.EstRubrique() && r.SousFamille == sousFamille) return;
   TLigneCocheDeploie l;
   l.SousFamille = sousFamille;
   l.Visible = true;

@@ -54,7 +54,7 @@ class TLignesCochesDeploie {
   // holding it: grey until every object does, then ticked.
   TLigneCocheDeploie& AjouterLigne(uint32_t diplome, uint32_t partie, uint32_t groupe, uint32_t ordrePartition,
                                    uint32_t ordrePartie, bool option, uint32_t effectif, const std::string& nom);
-  // A header of a sub-family (0: the diplomas without sub-family).
+  // A header of a sub-family (0: the diplomas without sub-family); once only.
   void AjouterRubrique(int32_t sousFamille, const std::string& nom);
 
   // The rows on screen, in display order (filter, shown, key, group,

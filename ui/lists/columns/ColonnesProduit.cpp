@@ -43,8 +43,10 @@ QImage Dessiner(const std::string& nom) {
       p.setPen(QPen(QColor(200, 0, 0), 1.8));
       p.drawLine(QPointF(2, 12), QPointF(12, 2));
     }
-  } else if (nom == "CocheVerte") {
-    p.setPen(QPen(QColor(0, 150, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  } else if (nom == "CocheVerte" || nom == "CocheGrise") {
+    // Grey: some of the elements concerned, not all.
+    p.setPen(QPen(nom == "CocheVerte" ? QColor(0, 150, 40) : QColor(150, 150, 150), 2.4, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(2, 7), QPointF(6, 11), QPointF(12, 3)}));
   } else if (nom == "Publiable") {
     p.setPen(QPen(QColor(30, 90, 170), 1.2));

@@ -738,7 +738,10 @@ void TKvdCustomAbstractList::DessinerLibelleCreation(QPainter& p, const TInfosDe
   const int32_t r = g_.FixedRows - 1;
   const int32_t y = g_.PositionLigne(r, in);
   if (y < 0) return;
-  const bool derniereVisible = in.DerniereColonneVisible >= g_.DerniereColonneDefilante();
+  // A first column wider than the view is cut, not visible whole: the
+  // label then spans the view, as it does when columns lie past its edge.
+  const bool derniereVisible =
+      in.DerniereColonneVisible >= g_.DerniereColonneDefilante() && in.LimiteVisibleH > in.LimiteFixeH;
   QRect rect(QPoint(0, y), QPoint(derniereVisible ? in.LimiteVisibleH - 1 : in.EtendueH - 1, y + g_.HauteurLigne(r) - 1));
   // Room for the creation pictures, which the cells of the creation row draw.
   if (const QImage gauche = ImageCreation(false); !gauche.isNull() && g_.ColonneGauche == g_.FixedCols)

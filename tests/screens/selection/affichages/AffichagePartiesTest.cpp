@@ -38,6 +38,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {
 namespace {
