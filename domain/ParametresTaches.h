@@ -20,7 +20,7 @@
 #include <string>
 
 #include "database/bases/ParametresBase.h"
-#include "domain/TypesTaches.h"
+#include "services/contrats/TypesTaches.h"
 #include "database/formats/StructuresSQL.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/services/OptionsWrapper.h"

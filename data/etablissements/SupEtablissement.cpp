@@ -9,7 +9,7 @@
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"

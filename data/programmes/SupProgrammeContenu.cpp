@@ -7,7 +7,7 @@
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupDocumentJoint.h"
 #include "database/bases/NetBase.h"

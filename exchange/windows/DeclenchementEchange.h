@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "domain/TypesTaches.h"
+#include "services/contrats/TypesTaches.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "foundation/calendar/Dates.h"
 

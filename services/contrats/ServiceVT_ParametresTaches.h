@@ -5,7 +5,7 @@
 // the machine's own matter, set directly on the parameter set.
 
 #include "database/formats/StructuresSQL.h"
-#include "domain/TypesTaches.h"
+#include "services/contrats/TypesTaches.h"
 #include "services/contrats/Accesseurs.h"
 
 VT_TYPE_PARAMETRE(vt::TypeFrequenceImportExport, "TypeFrequenceImportExport")

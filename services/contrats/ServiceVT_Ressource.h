@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
 #include "services/contrats/ServiceVT_Cours.h"
 
 namespace vt {

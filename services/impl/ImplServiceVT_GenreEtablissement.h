@@ -4,7 +4,7 @@
 // establishments of that kind as they are: the base verification gives them
 // the kind with the empty label.
 
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
 #include "services/impl/ServicesVT.h"
 
 namespace vt {

@@ -3,7 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/programmes/SupProgramme.h"
 #include "data/programmes/SupProgrammeContenu.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "services/impl/ArgumentsParTable.h"

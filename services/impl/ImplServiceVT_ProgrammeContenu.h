@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "services/impl/ServicesVT.h"
 
 namespace vt {

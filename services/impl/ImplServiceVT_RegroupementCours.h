@@ -3,7 +3,7 @@
 // tested; a grouping a course names is not deleted (a refusal, not a
 // cancellation), and the default one goes like any other.
 
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "services/impl/ServicesVT.h"
 
 namespace vt {

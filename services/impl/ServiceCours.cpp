@@ -9,7 +9,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
 #include "base/users/DroitsFonctionnels.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"

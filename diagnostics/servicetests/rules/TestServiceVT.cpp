@@ -4,9 +4,9 @@
 
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "diagnostics/servicetests/rules/ImageMot.h"
 #include "diagnostics/servicetests/rules/MotsAleatoires.h"
 #include "domain/sites/ServiceSite.h"

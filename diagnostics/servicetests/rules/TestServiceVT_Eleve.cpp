@@ -1,7 +1,7 @@
 #include "diagnostics/servicetests/rules/TestServiceVT_Eleve.h"
 
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/etablissements/SupEtablissement.h"

@@ -1,7 +1,7 @@
 #include "diagnostics/servicetests/rules/TestServiceVT_Famille.h"
 
 #include "data/civilites/SupPonderation.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "data/eleves/SupEleve.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"

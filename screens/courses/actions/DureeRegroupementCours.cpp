@@ -4,7 +4,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/commun/TableEntite.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "database/bases/NetBaseApplication.h"

@@ -1,6 +1,6 @@
 #include "screens/courses/rules/RegroupementsCours.h"
 
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "database/xi/Xi.h"
 

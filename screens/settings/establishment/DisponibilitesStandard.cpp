@@ -14,7 +14,6 @@
 #include "domain/occupation/Occupation.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
-#include "messaging/rules/EnvoiCourriers.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/resources/sheets/InfosEleve.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
@@ -98,7 +97,7 @@ TFicheStandard::TFicheStandard(QWidget* parent) : QWidget(parent), peinture_(int
   TitrePage(this, Q(SupConstDisponibiliteParDefautDes));
   choix_ = new TQLbsSkinComboBox(this);
   choix_->setObjectName("CBChoix");
-  choix_->addItems({Q(SupConstEnseignants1), Q(SupConstDiplomes2)});
+  choix_->addItems({Q(Standard_SupConstEnseignants1), Q(SupConstDiplomes2)});
   const auto& onglet = PortAffichageCourant().NomOngletCourant;
   choix_->setCurrentIndex(onglet && onglet() == "CLASSES" ? 1 : 0);
   choix_->setGeometry(8, 36, 200, 24);

@@ -21,6 +21,8 @@ class TQLbsSkinComboBox;
 
 VT_TEXTE(EcrStandDisponibilites, "Disponibilités par défaut")
 VT_TEXTE(SupConstDisponibiliteParDefautDes, "Disponibilités par défaut des")
+// The kinds the page chooses between, under the keys the other screens use.
+inline const TChaineRessource Standard_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 VT_TEXTE(EcrStandVeuillezPatienter, "Enregistrement des disponibilités par défaut...")
 VT_TEXTE(EcrStandEchecEnregistrement,
          "Les disponibilités par défaut n'ont pas pu être enregistrées : les précédentes sont conservées.")

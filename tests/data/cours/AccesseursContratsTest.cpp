@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/contrats/ServiceVT_GenreEtablissement.h"
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_GenreEtablissement.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "foundation/object/Exceptions.h"
 #include "tests/database/BaseEssai.h"

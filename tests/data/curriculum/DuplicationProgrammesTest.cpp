@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "services/contrats/ServiceVT_Programme.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "base/parametres/ParametresUtilisateur.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "foundation/object/Exceptions.h"

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
-#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "services/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cours/SupRegroupementCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "services/contrats/ServiceVT_ProgrammeContenu.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
 #include "services/contrats/ServiceVT_Cursus.h"
 #include "services/contrats/ServiceVT_Module.h"
