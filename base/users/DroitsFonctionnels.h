@@ -53,7 +53,19 @@ inline constexpr TypeDroitsFonctionnels DroitsConsultation = PlageDroits(50, 55)
 // Mask of consultation groups; the rights of a logged-in user missing from the users table.
 inline constexpr TypeDroitsFonctionnels MasqueDroitsConsultation = PlageDroits(50, 61) + PlageDroits(100, 103);
 
-enum class TypeGenreGroupeUtilisateurs : uint8_t;
+// The kinds of user groups. Kind 2 is read and handled, never created.
+enum class TypeGenreGroupeUtilisateurs : uint8_t {
+  GG_Administration,
+  GG_Modification,
+  GG_ConsultationEnModification,
+  GG_Consultation
+};
+
+// The booleans of a set as it stands.
+TypeAutorisations BooleensDesDroits(const TypeDroitsFonctionnels& droits);
+// What a group of that kind may hold: consultation groups never more than
+// their mask, even with a stored set in the older form.
+TypeDroitsFonctionnels DroitsDuGroupe(const TypeDroitsFonctionnels& droits, TypeGenreGroupeUtilisateurs genre);
 
 // The set of the rights whose boolean is true (boolean 49 gives flag 54).
 TypeDroitsFonctionnels DroitsDepuisAutorisations(const TypeAutorisations& autorisations);

@@ -50,13 +50,6 @@ enum class TypeEtatCours : uint8_t { EnEchec, Impose, Pose, APoser, NonPlacable 
 enum class TypeProtectionAcces : uint8_t { AccesLibre, AccesProtege };
 
 enum class TypeGenreUtilisateur : uint8_t { GU_Ordinaire, GU_Superviseur, GU_Invite };
-// Kind 2 is read and handled, never created.
-enum class TypeGenreGroupeUtilisateurs : uint8_t {
-  GG_Administration,
-  GG_Modification,
-  GG_ConsultationEnModification,
-  GG_Consultation
-};
 enum class TypeGenreModif : uint8_t { GM_Creation, GM_Modification, GM_Suppression };
 
 inline constexpr std::string_view LoginSuperviseur = "SPR";
