@@ -8,10 +8,15 @@
 
 #include <QDateEdit>
 
+#include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
+#include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
@@ -90,6 +95,62 @@ TEST_F(CreationEtudiantsDuProgramme, LePrenomTapeAvecLeRetourDuNomResteAuPrenom)
   EXPECT_NE(Etudiant(liste, "DUPONT", "Jean"), 0u) << vus.size() << " line entries";
   EXPECT_EQ(vus, (std::vector<QString>{"", "M"})) << "the name's entry, then the sex's";
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A student's civility cell double-clicked opens the civilities' picker; its
+// "new" button opens their edition list, whose creation row makes a civility
+// typed as a planner does.
+TEST_F(CreationEtudiantsDuProgramme, UneCiviliteCreeeDepuisLaListeDesCivilites) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  TFicheListeEtudiants* liste = MontrerEtudiants();
+  ASSERT_NE(liste, nullptr);
+  // The civility column shown, as the columns' editor would show it.
+  liste->Liste()->SetColonneVisible("ColEleveCivilite", true);
+  liste->Actualiser(true);
+  Attendre();
+  TKvdStringList* l = liste->Liste()->Liste();
+  const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveCivilite")) - 1;
+  ASSERT_GE(c, 0);
+  const QPoint cellule = l->viewport()->mapTo(ecran_, l->RectangleCellule(c, l->FixedRows()).center());
+  TEntreesEnLigne entrees;
+  bool editee = false;
+  TRepondeur repondeur({[&](QWidget* choix) {
+    // The edition list opens over the picker, which waits for it.
+    QTimer::singleShot(100, [&] {
+      auto* f = qobject_cast<TFicheEditionListe*>(QApplication::activeModalWidget());
+      if (!f) return;
+      QApplication::setActiveWindow(f);
+      TKvdStringList* k = f->ListeParametresDonnees()->Liste();
+      entrees.Repondre({"Dr"});
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                        k->viewport()->mapTo(f, k->RectangleCellule(0, 0).center()));
+      editee = true;
+      Capturer("i156_civilites.png");
+      (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                           "/i156_edition_civilites_programme.png");
+      f->findChildren<TQLbsSkinButton*>().front()->click();
+    });
+    QApplication::setActiveWindow(choix);
+    auto* nouveau = choix->findChild<TQLbsSkinButton*>("PanelNouveau");
+    ASSERT_NE(nouveau, nullptr);
+    QTest::mouseClick(nouveau, Qt::LeftButton);
+    Attendre();
+    if (auto* annuler = choix->findChild<TQLbsSkinButton*>("BoutonAnnuler")) annuler->click();
+  }});
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, cellule);
+  QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, cellule);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+  EXPECT_TRUE(editee);
+  bool dr = false;
+  for (uint32_t rang = 1; XiCivilite && rang <= XiNombre(XiCivilite); ++rang) {
+    std::string nom;
+    NomCivilite(XiArticleDeRang(XiCivilite, rang, IndexCiviliteNom), nom);
+    dr = dr || nom == "Dr";
+  }
+  EXPECT_TRUE(dr) << "the civility made on the creation row";
   ecran_->close();
 }
 
