@@ -1,5 +1,6 @@
 #include "printing/dialogs/ChoixDonneesGrille.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -120,6 +121,21 @@ TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(QWidget* parent) : TQLS
   }
   ligne->addLayout(colonne);
   ligne->addStretch(1);
+}
+
+void TFrameImpGrilleChoixDonnees::EmpilerChoix() {
+  // The row's layout goes; its widgets stay, to be placed again.
+  delete layout();
+  auto* grille = new QGridLayout(this);
+  grille->setContentsMargins(5, 2, 5, 2);
+  grille->setVerticalSpacing(2);
+  for (int i = 0; i < 3; ++i) {
+    grille->addWidget(boutons_[i], i, 0);
+    grille->addWidget(nombres_[i], i, 1);
+  }
+  grille->addWidget(parties_[0], 3, 0, 1, 2);
+  grille->addWidget(parties_[1], 4, 0, 1, 2);
+  grille->setColumnStretch(2, 1);
 }
 
 uint32_t TFrameImpGrilleChoixDonnees::NombreDonneesDuGenre(uint8_t genreListe) {

@@ -46,6 +46,9 @@ class TFrameImpGrilleChoixDonnees : public TQLSkinFrame {
   // The same with counts given (tests, and screens that count otherwise).
   void InitialiserDecomptes(uint8_t genreListe, bool avecParties, const TypeDecomptesChoix& decomptes);
   void AfficherNombres();
+  // The three choices one under the other, each with its count, for a
+  // screen whose top row has no width to spare.
+  void EmpilerChoix();
 
   // 0 the selection, 1 the extraction, 2 all; kept across Initialiser.
   uint8_t Choix = 0;

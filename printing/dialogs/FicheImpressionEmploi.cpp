@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -228,13 +229,17 @@ bool TFicheImpressionEmploi::Construire() {
   if (propre >= 0) o.Rendu().Element(propre).Actif = 0;
   if (cibleMail_) TextesEmailEmploiParDefaut(cibleMail_->OptionsEmail(), GenreImpression);
   // ---- Layout ----
+  // Tight margins: the screen's 768 x 680 leave no room for wide ones.
   auto* colonne = new QVBoxLayout(Client());
+  colonne->setContentsMargins(4, 4, 4, 4);
+  colonne->setSpacing(4);
   auto* haut = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
   auto* groupeDonnees = new QGroupBox(
       Cadre(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
+  donnees_->EmpilerChoix();
   auto* colonneDonnees = new QVBoxLayout(groupeDonnees);
   colonneDonnees->addWidget(donnees_);
   modifies_ = new QCheckBox(Q(EcrImpressionEmploiSeulementModifies), groupeDonnees);
@@ -255,13 +260,14 @@ bool TFicheImpressionEmploi::Construire() {
   }
   gauche->addWidget(panneauCours_);
   gauche->addStretch(1);
-  haut->addLayout(gauche, 3);
+  // The choice of data takes what its buttons need, the output the rest.
+  haut->addLayout(gauche);
   auto* groupeCible = new QGroupBox(Cadre(EcrImpressionEmploiSortie), Client());
   groupeCible->setObjectName("GroupBoxCible");
   cible_ = new TFrameImpGrilleCible(groupeCible);
   cible_->Droit = DroitCible;
   (new QVBoxLayout(groupeCible))->addWidget(cible_);
-  haut->addWidget(groupeCible, 2);
+  haut->addWidget(groupeCible, 1);
   colonne->addLayout(haut);
   auto* groupeSemaines =
       new QGroupBox(Cadre(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
@@ -286,7 +292,16 @@ bool TFicheImpressionEmploi::Construire() {
   previ_->setObjectName("Visualisation1");
   previ_->setMinimumSize(180, 180);
   page_ = new TFrameImpGrillePage(onglets_);
-  onglets_->addTab(page_, Q(EmploiSupConstPage1));
+  // A tab taller than the room a 1024 x 768 screen leaves it scrolls: its
+  // boxes keep their size and their texts stay whole.
+  auto ajouterOnglet = [this](QWidget* page, const QString& titre) {
+    auto* defilement = new QScrollArea(onglets_);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(page);
+    onglets_->addTab(defilement, titre);
+  };
+  ajouterOnglet(page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
   contenu->setObjectName("Contenu");
   auto* colonneContenu = new QVBoxLayout(contenu);
@@ -364,7 +379,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneOptions->addStretch(1);
   ligneContenu->addWidget(panneauOptions_);
   colonneContenu->addLayout(ligneContenu, 1);
-  onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
+  ajouterOnglet(contenu, Q(EmploiSupImpressionContenu));
 
   auto* disposition = new QWidget(onglets_);
   auto* colonneDisposition = new QVBoxLayout(disposition);
@@ -517,7 +532,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
-  onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
+  ajouterOnglet(disposition, Q(EmploiSupImpressionDisposition));
   auto* ongletPresentation = new QWidget(onglets_);
   ongletPresentation->setObjectName("TabSheet4");
   auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
@@ -558,7 +573,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   colonnePresentation->addWidget(groupeRenvois_);
   colonnePresentation->addStretch(1);
-  onglets_->addTab(ongletPresentation, Q(EcrImpressionEmploiPresentation));
+  ajouterOnglet(ongletPresentation, Q(EcrImpressionEmploiPresentation));
   if (cibleMail_) {
     email_ = new TFrameImpEnTeteEmail(onglets_);
     onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
@@ -619,7 +634,7 @@ bool TFicheImpressionEmploi::Construire() {
     if (Lancer(false)) accept();
   });
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
-  SetClientSize(900, 900);
+  SetClientSize(768, 680);
   imprimer_->setFocus();
   return true;
 }

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 
 #include "data/eleves/SupEleve.h"
@@ -59,10 +58,14 @@ class IdentiteEleveDuProgramme : public ListeProfesseurs {
     EXPECT_TRUE(LireEnregistrement(XiEleve, n, &e, sizeof e));
     return e;
   }
-  // The editing list's cell clicked (row 0 is the creation row).
-  static void CliquerCellule(TFicheListeEdition* f, int ligne, int colonne) {
-    QTableWidget* t = f->ListeEdition();
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(ligne, colonne)).center());
+  // The editing list's cell clicked in its window, as the mouse does (row 0
+  // is the creation row); a data row's cell is changed on a double click,
+  // which comes after a click.
+  static void CliquerCellule(TFicheListeEdition* f, int ligne, int colonne, bool doubleClic = false) {
+    const QWidget* vue = f->ListeEdition()->Liste()->viewport();
+    const QPoint point = vue->mapTo(f, f->Cellule(ligne, colonne).center());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, point);
+    if (doubleClic) QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, point);
   }
 
  private:
@@ -161,10 +164,15 @@ TEST_F(IdentiteEleveDuProgramme, ChampsDeLaFicheEtListesDEdition) {
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(f);
     lignesAvant = int32_t(f->Lignes().size());
-    f->ListeEdition()->selectRow(f->LigneDe(valence));
-    EXPECT_FALSE(f->SupprimerSelection());
+    // The row clicked, then the Delete key.
+    CliquerCellule(f, f->LigneDe(valence), 0);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Delete);
     lignesApres = int32_t(f->Lignes().size());
-    f->done(2);
+    (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                         "/i156_liste_lieux.png");
+    // The refusal's box took the activation: given back for the button.
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->BoutonQuitter(), Qt::LeftButton);
   }});
   auto* boutonLieu = ident->findChild<QToolButton*>("BtnLieuNaissance");
   ASSERT_NE(boutonLieu, nullptr);
@@ -189,7 +197,7 @@ TEST_F(IdentiteEleveDuProgramme, ChampsDeLaFicheEtListesDEdition) {
     QApplication::setActiveWindow(f);
     if (parDefaut) {
       Repondre({"Autre"});
-      CliquerCellule(f, f->LigneDe(parDefaut), 2);
+      CliquerCellule(f, f->LigneDe(parDefaut), 2, true);
       defautRefuse = messages.size() == 1 && messages.back() == EcrLstSelectionRefPaysParDefaut.Texte() + "\r\n" +
                                                                    EcrLstSelectionModificationImpossible.Texte();
       messages.clear();

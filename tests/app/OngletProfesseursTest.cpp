@@ -284,15 +284,12 @@ TEST_F(OngletProfesseurs, FicheIdentite) {
     // Offscreen no window manager activates the box; the entry's end by
     // loss of focus needs it active.
     QApplication::setActiveWindow(fenetre);
-    QTableWidget* t = fenetre->ListeEdition();
-    const QRect rect = t->visualRect(t->model()->index(fenetre->LigneDe(valence), 0));
-    // A click on a row also opens its name's entry; "Valider" clicked then
-    // ends it unchanged and closes the box on the chosen row.
-    QTimer::singleShot(100, fenetre, [fenetre, &choisie] {
-      choisie = TChampsSaisieSimple::Ouvert() != nullptr;
-      QTest::mouseClick(fenetre->BoutonValider(), Qt::LeftButton);
-    });
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, rect.center());
+    // A click on a row chooses it; "Valider" then closes the box on it.
+    const QWidget* vue = fenetre->ListeEdition()->Liste()->viewport();
+    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {},
+                      vue->mapTo(fenetre, fenetre->Cellule(fenetre->LigneDe(valence), 0).center()));
+    choisie = fenetre->ChoisirSelection() == valence;
+    QTest::mouseClick(fenetre->BoutonValider(), Qt::LeftButton);
   }});
   QTest::mouseClick(fiche->BoutonVille(), Qt::LeftButton);
   Attendre();

@@ -1,9 +1,6 @@
 #include "screens/courses/typologies/FicheEditionListe.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QShortcut>
-#include <QTableWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -12,6 +9,8 @@
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ControleNomme.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -20,15 +19,6 @@
 
 namespace vt {
 
-void BrancherFermetureEtSuppression(TQLSkinFormArrondie& fiche, TQLbsSkinButton* fermer, QTableWidget* liste,
-                                    bool consultation, std::function<void()> supprimer) {
-  QObject::connect(fermer, &QAbstractButton::clicked, &fiche, [&fiche] { fiche.done(1); });
-  if (consultation) return;
-  auto* suppression = new QShortcut(QKeySequence::Delete, liste);
-  suppression->setContext(Qt::WidgetShortcut);
-  QObject::connect(suppression, &QShortcut::activated, &fiche, std::move(supprimer));
-}
-
 TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(PresentationListe(mode).titre), ServicesApplicationToolkit().GetSkinData(1)),
       mode_(mode),
@@ -36,70 +26,109 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
       presentation_(PresentationListe(mode)) {
   PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
-  liste_ = Nomme(new QTableWidget(Client()), "ListeParametresDonnees");
-  liste_->setColumnCount(1);
-  liste_->setColumnWidth(0, presentation_.largeur);
-  liste_->horizontalHeader()->setVisible(false);
-  liste_->verticalHeader()->setVisible(false);
-  liste_->verticalHeader()->setDefaultSectionSize(20);
-  liste_->setShowGrid(false);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeParametresDonnees");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  // The weightings have no vertical lines.
+  TListOptions options{TListOption::goFixedHorzLine, TListOption::goHorzLine};
+  if (mode != ModePonderations) options.Inclure(TListOption::goVertLine);
+  l->SetOptions(options);
+  // In consultation the list only shows: no creation row, nothing changes,
+  // nothing is deleted.
+  l->SetFixedRows(consultation_ ? 0 : 1);
+  if (!consultation_) {
+    l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
+                      TKvdOption::AvecModification});
+    liste_->SetLibelleCreationCourt(Q(presentation_.nouveau));
+    liste_->SetLibelleCreationLong(Q(presentation_.nouveauLong));
+    liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+    liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+      const TypeParametreListe* p = ParametreDeLigne(r);
+      return p ? Q(p->nom) : QString();
+    };
+  } else {
+    l->SetKvdOptions({});
+  }
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return ParametreDeLigne(c.Y) != nullptr; };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  TypeChaineCourte30 id{};
+  id.Definir("1");
+  auto* c = new TInfoColonneCallbacks(id, presentation_.largeur, 0, QString());
+  c->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                 TListKvdDrawState) {
+    const TypeParametreListe* p = ParametreDeLigne(aRow);
+    if (QPainter* peintre = liste->Canvas(); p && peintre)
+      DessinerTexteAvecMarges(*peintre, rect.adjusted(0, 2, 0, 0), Q(p->nom), 2, 2);
+  };
+  if (!consultation_)
+    c->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                            bool& continuer) { SaisirNom(aRow, touche, continuer); };
+  liste_->AjouterInfoColonne(c);
+  // Wide enough for the column without a horizontal bar.
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  liste_->setFixedWidth(liste_->LargeurTotale());
   colonne->addWidget(liste_, 1);
 
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{valider_, Q(edition::EcrEditionQuitterEdition.Texte())}}));
-
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { CelluleCliquee(l); });
-  BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });
+  connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
   Recharger();
-  if (liste_->rowCount() > 0) liste_->selectRow(0);
-  SetClientSize(std::max(presentation_.largeur + 24 + liste_->frameWidth() * 2, 200), 300);
+  if (!lignes_.empty()) liste_->AjouterSelection(1);
+  SetClientSize(std::max(liste_->width() + 20, 200), 300);
 }
 
 void TFicheEditionListe::Recharger() {
   lignes_ = AppelerPort(PortListeParametres(mode_).Lister);
-  const int premiere = consultation_ ? 0 : 1;
-  liste_->clearContents();
-  liste_->setRowCount(int(lignes_.size()) + premiere);
-  if (!consultation_) {
-    auto* nouveau = new QTableWidgetItem(Q(presentation_.nouveau));
-    QFont italique = nouveau->font();
-    italique.setItalic(true);
-    nouveau->setFont(italique);
-    nouveau->setToolTip(Q(presentation_.nouveauLong));
-    liste_->setItem(0, 0, nouveau);
-  }
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    liste_->setItem(int(i) + premiere, 0, new QTableWidgetItem(Q(lignes_[i].nom)));
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 0);
+  liste_->Liste()->viewport()->update();
 }
 
 const TypeParametreListe* TFicheEditionListe::ParametreDeLigne(int32_t ligne) const {
-  const int32_t i = ligne - (consultation_ ? 0 : 1);
+  const int32_t i = ligne - liste_->Liste()->FixedRows();
   return i >= 0 && size_t(i) < lignes_.size() ? &lignes_[size_t(i)] : nullptr;
 }
 
+int32_t TFicheEditionListe::LigneDuParametre(uint32_t numero) const {
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].numero == numero) return int32_t(i) + liste_->Liste()->FixedRows();
+  return -1;
+}
+
 std::vector<TypeParametreListe> TFicheEditionListe::Selection() const {
-  std::set<int> rangs;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedIndexes()) rangs.insert(i.row());
   std::vector<TypeParametreListe> r;
-  for (int l : rangs)
-    if (const TypeParametreListe* p = ParametreDeLigne(l)) r.push_back(*p);
+  const int32_t fixes = liste_->Liste()->FixedRows();
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s)
+    if (const TypeParametreListe* p = ParametreDeLigne(int32_t(liste_->LigneSelectionnee(s)) + fixes - 1))
+      r.push_back(*p);
   return r;
 }
 
 void TFicheEditionListe::Selectionner(uint32_t numero) {
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].numero == numero) liste_->selectRow(int(i) + (consultation_ ? 0 : 1));
+  liste_->ViderSelection();
+  if (const int32_t r = LigneDuParametre(numero); r >= 0) {
+    liste_->AjouterSelection(uint32_t(r - liste_->Liste()->FixedRows() + 1));
+    liste_->MontrerSelection();
+  }
+  liste_->Liste()->viewport()->update();
 }
 
-void TFicheEditionListe::CelluleCliquee(int32_t ligne) {
-  if (consultation_) return;
+void TFicheEditionListe::SaisirNom(int32_t ligne, TypeToucheDeValidation& touche, bool& continuer) {
   const TypeParametreListe* p = ParametreDeLigne(ligne);
+  const bool creation = ligne < liste_->Liste()->FixedRows();
+  if (consultation_ || (!creation && !p)) {
+    continuer = false;
+    return;
+  }
   QString texte = p ? Q(p->nom) : QString();
-  const QRect rect = liste_->visualRect(liste_->model()->index(ligne, 0));
-  if (SaisirTexteDansListe(liste_->viewport(), rect, texte, presentation_.longueur))
-    ValiderNom(ligne, texte.toStdString());
+  TKvdStringList* l = liste_->Liste();
+  if (!SaisirTexteDansListe(l, l->RectangleCellule(0, ligne), texte, touche, {}, 0, presentation_.longueur)) {
+    continuer = false;
+    return;
+  }
+  const bool fait = ValiderNom(ligne, texte.toStdString());
+  // On the creation row the list goes on with another name, unless the
+  // name was refused or the entry left for good.
+  continuer = creation && fait && !(EtatSaisie() & SaisieAnnulee);
 }
 
 bool TFicheEditionListe::ValiderNom(int32_t ligne, const std::string& texte) {
@@ -113,7 +142,7 @@ bool TFicheEditionListe::ValiderNom(int32_t ligne, const std::string& texte) {
 
 bool TFicheEditionListe::SupprimerSelection() {
   const bool fait = SupprimerParametres(mode_, Selection());
-  if (fait) liste_->clearSelection();
+  if (fait) liste_->ViderSelection();
   Recharger();
   return fait;
 }

@@ -1,13 +1,8 @@
 #include "screens/resources/sheets/ListeEdition.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QScreen>
-#include <QShortcut>
+#include <QPainter>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "data/commun/TableEntite.h"
@@ -20,9 +15,12 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/rules/ListesEdition.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Lieu.h"
 #include "services/traitements/TraitementsVT_ModaliteAdmission.h"
 #include "services/traitements/TraitementsVT_Pays.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -102,31 +100,91 @@ TFicheListeEdition::TFicheListeEdition(GL genre, const QString& titre, QWidget* 
   PreparerFicheDialogue(*this, "FicheListeEdition");
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(0, 0, 0, 0);
-  liste_ = Nomme(new QTableWidget(Client()), "ListeEdition");
-  const std::vector<int32_t> largeurs = LargeursColonnes(genre);
-  liste_->setColumnCount(int(largeurs.size()));
-  for (size_t c = 0; c < largeurs.size(); ++c) liste_->setColumnWidth(int(c), largeurs[c]);
-  liste_->verticalHeader()->setVisible(false);
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  liste_->horizontalHeader()->setVisible(genre == GL::Pays);
-  if (genre == GL::Pays)
-    liste_->setHorizontalHeaderLabels(
-        {Q(SupConstCode), Q(SupAffInfosEleveIdentPays), Q(SupAffInfosEleveIdentNationalite)});
-  liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeEdition");
+  const bool pays = genre == GL::Pays;
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  // A creation row, deletion and change in place; one row chosen at a time.
+  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
+  // The countries have a title row above their creation row.
+  l->SetFixedRows(pays ? 2 : 1);
+  liste_->SetLibelleCreationCourt(Q(pays ? SupConstNouvelleListe : SupConstNouveauListe));
+  liste_->SetLibelleCreationLong(Q(genre == GL::Lieux ? EcrLstEditionNouveau
+                                   : pays             ? EcrLstEditionNouvelleNationalite
+                                                      : EcrLstEditionNouvelleAdmission));
+  // A vertical bar only, when the rows do not fit: no counts, no horizontal bar.
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->LibelleExtraction().SetVisible(false);
+  DeclarerColonnes();
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return EntreeDeLigne(c.Y - s->Liste()->FixedRows() + 1) != 0;
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // The selected row's entry becomes its table's current record.
+  liste_->SurSelection = [this](TQLSkinListe*) {
+    const uint32_t entree = Selection();
+    if (void* xi = TableDe(genre_); xi && entree) XiLire(xi, entree);
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t r) {
+    const uint32_t entree = EntreeDeLigne(r - s->Liste()->FixedRows() + 1);
+    return entree ? Q(TexteLigne(genre_, entree, genre_ == GL::Pays ? 2 : 0)) : QString();
+  };
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  // A created row asked its list to bring it into view once the edit ended.
+  liste_->SurTerminerEdition = [this](TKvdCustomAbstractList* liste) {
+    if (hautDemande_ > 0) liste->SetLigneHaut(hautDemande_ + liste->FixedRows() - 1);
+    hautDemande_ = 0;
+  };
   colonne->addWidget(liste_, 1);
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{quitter_, Q(EcrLstEditionFermer)}, {valider_, Q(EcrLstEditionValider)}},
                                          QSize(75, 25)));
   connect(quitter_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int c) { EditerCellule(l, c); });
-  auto* suppression = new QShortcut(QKeySequence::Delete, liste_);
-  suppression->setContext(Qt::WidgetShortcut);
-  connect(suppression, &QShortcut::activated, this, [this] { SupprimerSelection(); });
   Remplir();
   Ajuster();
+}
+
+void TFicheListeEdition::DeclarerColonnes() {
+  const std::vector<int32_t> largeurs = LargeursColonnes(genre_);
+  const QString titres[3] = {Q(SupConstCode), Q(SupAffInfosEleveIdentPays), Q(SupAffInfosEleveIdentNationalite)};
+  liste_->SupprimerColonnes();
+  for (size_t c = 0; c < largeurs.size(); ++c) {
+    TypeChaineCourte30 id{};
+    id.Definir(std::to_string(c));
+    const int32_t col = int32_t(c);
+    const QString titre = genre_ == GL::Pays ? titres[c] : QString();
+    auto* colonne = new TInfoColonneCallbacks(id, largeurs[c], 0, titre);
+    colonne->SurDessinerCellule = [this, col](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                              TListKvdDrawState) { DessinerCellule(col, aRow, rect); };
+    colonne->SurDessinerLigneCreation = [this, col](TKvdCustomAbstractList*, int32_t, int32_t, const QRect& rect,
+                                                    TListKvdDrawState) { DessinerLigneCreation(col, rect); };
+    if (!titre.isEmpty())
+      colonne->SurDessinerTitre = [titre](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                          TListKvdDrawState) {
+        if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, titre);
+      };
+    colonne->SurModifier = [this, col](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                                       bool& continuer) { Modifier(col, aRow, continuer); };
+    liste_->AjouterInfoColonne(colonne);
+  }
+}
+
+void TFicheListeEdition::DessinerCellule(int32_t colonne, int32_t rangee, const QRect& rect) {
+  QPainter* p = liste_->Liste()->Canvas();
+  const uint32_t entree = EntreeDeLigne(rangee - liste_->Liste()->FixedRows() + 1);
+  if (p && entree) DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0), Q(TexteLigne(genre_, entree, colonne)), 2, 2);
+}
+
+void TFicheListeEdition::DessinerLigneCreation(int32_t colonne, const QRect& rect) {
+  // The code typed so far sits at the right of its cell, the name that
+  // follows at the left, so that the two read as one line being made.
+  QPainter* p = liste_->Liste()->Canvas();
+  if (!p || genre_ != GL::Pays || colonne > 1) return;
+  const std::string& texte = colonne == 0 ? codeEnCours_ : nomEnCours_;
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0), Q(texte), 2, 2, colonne == 0 ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 void TFicheListeEdition::Remplir() {
@@ -137,35 +195,20 @@ void TFicheListeEdition::Remplir() {
     for (uint32_t rang = 1; rang <= tous; ++rang)
       if (const uint32_t n = XiArticleDeRang(xi, rang, IndexDe(genre_))) lignes_.push_back(n);
   }
-  liste_->clearContents();
-  liste_->setRowCount(int(lignes_.size()) + 1);
-  // The creation row: the texts of the keys, and, for a country being made,
-  // the code and name typed so far.
-  const bool pays = genre_ == GL::Pays;
-  auto* nouveau = new QTableWidgetItem(
-      Q(pays ? SupConstNouvelleListe : SupConstNouveauListe));
-  QFont italique = nouveau->font();
-  italique.setItalic(true);
-  nouveau->setFont(italique);
-  nouveau->setToolTip(Q(genre_ == GL::Lieux     ? EcrLstEditionNouveau
-                        : genre_ == GL::Pays    ? EcrLstEditionNouvelleNationalite
-                                                : EcrLstEditionNouvelleAdmission));
-  liste_->setItem(0, 0, nouveau);
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    for (int c = 0; c < liste_->columnCount(); ++c)
-      liste_->setItem(int(i) + 1, c, new QTableWidgetItem(Q(TexteLigne(genre_, lignes_[i], c))));
+  const TKvdStringList* l = liste_->Liste();
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, std::max(1, l->LigneHaut() - l->FixedRows() + 1));
 }
 
 void TFicheListeEdition::Ajuster() {
   TMesuresListeEdition m;
-  m.hauteurLigne = liste_->verticalHeader()->defaultSectionSize();
+  m.hauteurLigne = liste_->Liste()->DefaultRowHeight();
   m.legende = 0;  // the skinned title band is part of the client frame here
-  m.cadreVertical = m.cadreHorizontal = liste_->frameWidth();
-  m.largeurBarre = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int32_t lignesFixes = genre_ == GL::Pays ? 2 : 1;
+  m.cadreVertical = m.cadreHorizontal = TQLSkinListe::LargeurBordure;
+  m.largeurBarre = TQLSkinListe::LargeurAscenseur;
+  const int32_t lignesFixes = liste_->Liste()->FixedRows();
   const TGeometrieListeEdition g =
       GeometrieListeEdition(int32_t(lignes_.size()) + lignesFixes, LargeursColonnes(genre_), m);
-  liste_->setVerticalScrollBarPolicy(g.barreVerticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  liste_->SetScrollBars(g.barreVerticale ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
   liste_->setFixedSize(g.largeurListe, g.hauteurListe);
   SetClientSize(g.largeurFenetre, g.hauteurListe + m.hauteurBoutons + 10);
 }
@@ -182,45 +225,67 @@ uint32_t TFicheListeEdition::EntreeDeLigne(int32_t ligne) const {
   return ligne >= 1 && size_t(ligne) <= lignes_.size() ? lignes_[size_t(ligne - 1)] : 0;
 }
 
+QRect TFicheListeEdition::Cellule(int32_t ligne, int32_t colonne) const {
+  const TKvdStringList* l = liste_->Liste();
+  return l->RectangleCellule(colonne, ligne == 0 ? l->FixedRows() - 1 : l->FixedRows() + ligne - 1);
+}
+
+uint32_t TFicheListeEdition::Selection() const {
+  return liste_->NombreSelections() > 0 ? EntreeDeLigne(int32_t(liste_->LigneSelectionnee(1))) : 0;
+}
+
 void TFicheListeEdition::Selectionner(uint32_t numero) {
   const int32_t l = LigneDe(numero);
   if (l < 0) return;
-  liste_->selectRow(l);
-  liste_->scrollToItem(liste_->item(l, 0));
+  liste_->ViderSelection();
+  liste_->AjouterSelection(uint32_t(l));
+  if (void* xi = TableDe(genre_)) XiLire(xi, numero);
+  // Brought into view when the edit ends: the rows shown below the fixed ones.
+  const TKvdStringList* k = liste_->Liste();
+  const int32_t v = k->viewport()->height() / std::max(1, k->DefaultRowHeight()) - 2;
+  hautDemande_ = LigneHautApresCreation(l, std::max(1, k->LigneHaut() - k->FixedRows() + 1), v);
+  liste_->Liste()->viewport()->update();
 }
 
-bool TFicheListeEdition::SaisirCellule(int32_t ligne, int32_t colonne, QString& texte, int32_t longueur,
+bool TFicheListeEdition::SaisirCellule(int32_t colonne, int32_t rangee, QString& texte, int32_t longueur,
                                        bool* normal) {
-  const QRect rect = liste_->visualRect(liste_->model()->index(ligne, colonne));
+  TKvdStringList* l = liste_->Liste();
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  const bool garde = SaisirTexteDansListe(liste_->viewport(), rect, texte, touche, {}, 0, longueur);
+  const bool garde = SaisirTexteDansListe(l, l->RectangleCellule(colonne, rangee), texte, touche, {}, 0, longueur);
   if (normal) *normal = garde && touche != TypeToucheDeValidation::tvAucune;
   return garde;
 }
 
-void TFicheListeEdition::EditerCellule(int32_t ligne, int32_t colonne) {
-  if (ligne < 0 || ligne > int32_t(lignes_.size())) return;
+void TFicheListeEdition::Modifier(int32_t colonne, int32_t rangee, bool& continuer) {
+  const TKvdStringList* l = liste_->Liste();
+  const bool creation = rangee == l->FixedRows() - 1;
+  const uint32_t entree = creation ? 0 : EntreeDeLigne(rangee - l->FixedRows() + 1);
+  if (!creation && !entree) {
+    continuer = false;
+    return;
+  }
   if (genre_ == GL::Pays)
-    EditerPays(ligne, colonne);
+    EditerPays(entree, colonne, rangee, continuer);
   else
-    EditerLieuOuModalite(ligne);
+    EditerLieuOuModalite(entree, rangee, continuer);
   Ajuster();
 }
 
-void TFicheListeEdition::EditerLieuOuModalite(int32_t ligne) {
+void TFicheListeEdition::EditerLieuOuModalite(uint32_t entree, int32_t rangee, bool& continuer) {
+  // One cell: the walk stops after it.
+  continuer = false;
   const bool lieu = genre_ == GL::Lieux;
   void* xi = TableDe(genre_);
   if (!xi) return;
   TPositionXi position(xi);
-  const uint32_t entree = EntreeDeLigne(ligne);
   QString texte = entree ? Q(TexteLigne(genre_, entree, 0)) : QString();
-  if (!SaisirCellule(ligne, 0, texte, lieu ? 30 : 60)) return;
+  if (!SaisirCellule(0, rangee, texte, lieu ? 30 : 60)) return;
   // Places are trimmed; a modality is kept as typed.
   const std::string valeur = lieu ? SansBlancsAutour(texte.toStdString()) : texte.toStdString();
   if (entree) {
     // The row keeps its place until the list is opened again.
-    if (lieu ? ModifierLibelleLieu(entree, valeur) : ModifierLibelleModaliteAdmission(entree, valeur))
-      liste_->item(ligne, 0)->setText(Q(TexteLigne(genre_, entree, 0)));
+    if (lieu) ModifierLibelleLieu(entree, valeur);
+    else ModifierLibelleModaliteAdmission(entree, valeur);
     return;
   }
   if (!(lieu ? CreerLieu(valeur, 0) : CreerModaliteAdmission(valeur))) {
@@ -234,14 +299,15 @@ void TFicheListeEdition::EditerLieuOuModalite(int32_t ligne) {
   Selectionner(cree);
 }
 
-void TFicheListeEdition::EditerPays(int32_t ligne, int32_t colonne) {
+void TFicheListeEdition::EditerPays(uint32_t entree, int32_t colonne, int32_t rangee, bool& continuer) {
   if (!XiPays) return;
   TPositionXi position(XiPays);
-  const uint32_t entree = EntreeDeLigne(ligne);
   const int32_t longueurs[3] = {3, 30, 30};
   if (entree) {
+    // A change of a data row's cell: the walk stops there.
+    continuer = false;
     QString texte = Q(TexteLigne(genre_, entree, colonne));
-    if (!SaisirCellule(ligne, colonne, texte, longueurs[colonne])) return;
+    if (!SaisirCellule(colonne, rangee, texte, longueurs[colonne])) return;
     const std::string valeur = texte.toStdString();
     if (colonne == 0) {
       ModifierCodePays(entree, valeur);
@@ -250,38 +316,39 @@ void TFicheListeEdition::EditerPays(int32_t ligne, int32_t colonne) {
     } else if (entree == NumeroPaysParDefaut()) {
       InformerListeEdition(EcrLstSelectionRefPaysParDefaut.Texte() + "\r\n" +
                            EcrLstSelectionModificationImpossible.Texte());
-      return;
     } else if (!ModifierNationalitePays(entree, valeur)) {
       InformerListeEdition(SupConstNomDejaDansListe.Texte());
-      return;
     } else {
       SignalerModificationBase();
     }
-    for (int c = 0; c < 3; ++c) liste_->item(ligne, c)->setText(Q(TexteLigne(genre_, entree, c)));
     return;
   }
-  // A new country, column by column: the code, then the name, then the
-  // nationality, which creates it. Escape or leaving the field stops.
+  // A new country, column by column as the walk goes: the code, then the
+  // name, then the nationality, which creates it. Escape or leaving the
+  // field stops.
+  if (colonne == 0) {
+    codeEnCours_.clear();
+    nomEnCours_.clear();
+  }
   bool normal = false;
-  QString code, nom, nationalite;
-  if (!SaisirCellule(0, 0, code, 3, &normal) || !normal) return;
-  codeEnCours_ = code.toStdString().substr(0, 3);
-  liste_->item(0, 0)->setText(Q(codeEnCours_));
-  // The code typed so far sits at the right of its cell, the name that
-  // follows at the left, so that the two read as one line being made.
-  liste_->item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  if (!SaisirCellule(0, 1, nom, 30, &normal) || !normal) {
-    Remplir();
+  QString texte;
+  if (!SaisirCellule(colonne, rangee, texte, longueurs[colonne], &normal) || (colonne < 2 && !normal)) {
+    codeEnCours_.clear();
+    nomEnCours_.clear();
+    continuer = false;
     return;
   }
-  nomEnCours_ = nom.toStdString();
-  liste_->setItem(0, 1, new QTableWidgetItem(Q(nomEnCours_)));
-  if (!SaisirCellule(0, 2, nationalite, 30)) {
-    Remplir();
+  if (colonne == 0) {
+    codeEnCours_ = texte.toStdString().substr(0, 3);
     return;
   }
-  if (!CreerPays(nomEnCours_, nationalite.toStdString(), codeEnCours_)) {
-    Remplir();
+  if (colonne == 1) {
+    nomEnCours_ = texte.toStdString();
+    return;
+  }
+  continuer = false;
+  const std::string code = std::exchange(codeEnCours_, {}), nom = std::exchange(nomEnCours_, {});
+  if (!CreerPays(nom, texte.toStdString(), code)) {
     InformerListeEdition(SupConstNomDejaDansListe.Texte());
     return;
   }
@@ -292,9 +359,7 @@ void TFicheListeEdition::EditerPays(int32_t ligne, int32_t colonne) {
 }
 
 bool TFicheListeEdition::SupprimerSelection() {
-  const QList<QTableWidgetSelectionRange> plages = liste_->selectedRanges();
-  if (plages.isEmpty()) return false;
-  const uint32_t entree = EntreeDeLigne(plages.first().topRow());
+  const uint32_t entree = Selection();
   void* xi = TableDe(genre_);
   if (!entree || !xi) return false;
   TPositionXi position(xi);
@@ -322,15 +387,14 @@ bool TFicheListeEdition::SupprimerSelection() {
   if (!fait) return false;
   SignalerModificationBase();
   Remplir();
-  if (genre_ != GL::Modalites) liste_->clearSelection();
+  if (genre_ != GL::Modalites) liste_->ViderSelection();
   Ajuster();
+  liste_->Liste()->viewport()->update();
   return true;
 }
 
 uint32_t TFicheListeEdition::ChoisirSelection() {
-  const QList<QTableWidgetSelectionRange> plages = liste_->selectedRanges();
-  if (plages.isEmpty()) return 0;
-  const uint32_t entree = EntreeDeLigne(plages.first().topRow());
+  const uint32_t entree = Selection();
   void* xi = TableDe(genre_);
   return entree && xi && XiLire(xi, entree) ? entree : 0;
 }

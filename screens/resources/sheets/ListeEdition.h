@@ -7,6 +7,7 @@
 // the current record of its table and the opener answers true.
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,11 +15,10 @@
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QTableWidget;
-
 namespace vt {
 
 class TQLbsSkinButton;
+class TQLSkinListe;
 
 VT_TEXTE(EcrLstEditionLieux, "Lieux")
 VT_TEXTE(EcrLstEditionVilles, "Villes")
@@ -53,17 +53,17 @@ class TFicheListeEdition : public TQLSkinFormArrondie {
  public:
   TFicheListeEdition(TGenreListeEdition genre, const QString& titre, QWidget* parent = nullptr);
 
-  QTableWidget* ListeEdition() const { return liste_; }
+  TQLSkinListe* ListeEdition() const { return liste_; }
   TQLbsSkinButton* BoutonValider() const { return valider_; }
   TQLbsSkinButton* BoutonQuitter() const { return quitter_; }
   // The entries, in the order of the table's name index.
   const std::vector<uint32_t>& Lignes() const { return lignes_; }
-  // The table row of an entry, and back (-1 / 0 when none).
+  // The data row of an entry (from 1), and back (-1 / 0 when none).
   int32_t LigneDe(uint32_t numero) const;
   uint32_t EntreeDeLigne(int32_t ligne) const;
-  // An edit of a cell (the creation row or a data row), the deletion of
-  // the selected row.
-  void EditerCellule(int32_t ligne, int32_t colonne);
+  // The cell of a data row (0: the creation row) in the list's viewport.
+  QRect Cellule(int32_t ligne, int32_t colonne) const;
+  // The deletion of the selected row, as the list's deletion asks it.
   bool SupprimerSelection();
   // Places the window at that corner, kept on the screen.
   void Placer(const QPoint& coin);
@@ -72,16 +72,26 @@ class TFicheListeEdition : public TQLSkinFormArrondie {
   uint32_t ChoisirSelection();
 
  private:
+  void DeclarerColonnes();
   void Remplir();
   void Ajuster();
   void Selectionner(uint32_t numero);
-  bool SaisirCellule(int32_t ligne, int32_t colonne, QString& texte, int32_t longueur, bool* normal = nullptr);
-  void EditerLieuOuModalite(int32_t ligne);
-  void EditerPays(int32_t ligne, int32_t colonne);
+  uint32_t Selection() const;
+  // The inline entry over a cell of the list's grid; normal: ended by a key,
+  // neither cancelled nor left.
+  bool SaisirCellule(int32_t colonne, int32_t rangee, QString& texte, int32_t longueur, bool* normal = nullptr);
+  // The cell routines: rangee is the list's grid row.
+  void DessinerCellule(int32_t colonne, int32_t rangee, const QRect& rect);
+  void DessinerLigneCreation(int32_t colonne, const QRect& rect);
+  void Modifier(int32_t colonne, int32_t rangee, bool& continuer);
+  void EditerLieuOuModalite(uint32_t entree, int32_t rangee, bool& continuer);
+  void EditerPays(uint32_t entree, int32_t colonne, int32_t rangee, bool& continuer);
   TGenreListeEdition genre_;
   std::vector<uint32_t> lignes_;
   std::string codeEnCours_, nomEnCours_;
-  QTableWidget* liste_;
+  // The top row the list is brought to when its edit ends (0: none asked).
+  int32_t hautDemande_ = 0;
+  TQLSkinListe* liste_;
   TQLbsSkinButton* quitter_ = nullptr;
   TQLbsSkinButton* valider_ = nullptr;
 };

@@ -28,8 +28,12 @@ void TChampsSkinSaisieDate::TerminerSaisie(bool garder) {
 }
 
 void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return TerminerSaisie(true);
-  if (e->key() == Qt::Key_Escape) return TerminerSaisie(false);
+  // The keys after the planner's Return or Escape are the next entry's.
+  if (fini_ && finiParTouche_ && RemettreToucheApresSaisie(this, e)) return;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    finiParTouche_ = !fini_;
+    return TerminerSaisie(e->key() != Qt::Key_Escape);
+  }
   TQLbsSkinDateEdit::keyPressEvent(e);
 }
 

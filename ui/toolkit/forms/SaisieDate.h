@@ -28,7 +28,7 @@ class TChampsSkinSaisieDate : public TQLbsSkinDateEdit {
 
  private:
   QEventLoop& boucle_;
-  bool fini_ = false, garde_ = false;
+  bool fini_ = false, garde_ = false, finiParTouche_ = false;
 };
 
 // Program dates (days since 30/12/1899) and calendar dates.

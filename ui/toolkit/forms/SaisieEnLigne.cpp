@@ -1,7 +1,13 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/forms/Tabulation.h"
@@ -12,7 +18,40 @@ namespace {
 uint8_t etatSaisie = 0;
 TTestSaisieEnCours testSaisie;
 QPointer<TChampsSaisieSimple> editeurOuvert;
+
+// The keys that reached an ended entry, in their order, with its window.
+struct TToucheRemise {
+  QPointer<QWidget> fenetre;
+  int touche;
+  Qt::KeyboardModifiers modificateurs;
+  QString texte;
+};
+std::vector<TToucheRemise> touchesRemises;
+
+void RendreTouchesRemises() {
+  std::vector<TToucheRemise> touches;
+  touches.swap(touchesRemises);
+  for (const TToucheRemise& t : touches) {
+    if (!t.fenetre) continue;
+    // The focus as it is at each key: a Return among them may end the next
+    // entry too, whose following keys then wait for the one after.
+    QWidget* cible = t.fenetre->focusWidget() ? t.fenetre->focusWidget() : t.fenetre.data();
+    QKeyEvent touche(QEvent::KeyPress, t.touche, t.modificateurs, t.texte);
+    QCoreApplication::sendEvent(cible, &touche);
+  }
+}
 }  // namespace
+
+bool RemettreToucheApresSaisie(QWidget* entree, QEvent* e) {
+  if (!entree || !e || e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  // Posted: the entry's loop returns before the posted events of this round
+  // are delivered, and its walk opens the next entry first.
+  if (touchesRemises.empty()) QTimer::singleShot(0, QCoreApplication::instance(), RendreTouchesRemises);
+  touchesRemises.push_back({entree->window(), k->key(), k->modifiers(), k->text()});
+  e->accept();
+  return true;
+}
 
 uint8_t& EtatSaisie() { return etatSaisie; }
 
@@ -56,6 +95,9 @@ void TChampsSaisieSimple::TerminerSaisie(bool valider) {
 }
 
 bool TChampsSaisieSimple::event(QEvent* e) {
+  // Ended by the planner's key, the keys after it are the next entry's;
+  // ended by the program (a refresh), those he was typing are still this one's.
+  if (fini_ && finiParTouche_ && RemettreToucheApresSaisie(this, e)) return true;
   // Return and Tab belong to the entry, not to a dialog's default button or
   // to the focus chain.
   if (e->type() == QEvent::ShortcutOverride) {
@@ -72,17 +114,24 @@ bool TChampsSaisieSimple::event(QEvent* e) {
 void TChampsSaisieSimple::keyPressEvent(QKeyEvent* e) {
   using T = TypeToucheDeValidation;
   const bool majuscule = e->modifiers() & Qt::ShiftModifier;
+  std::optional<std::pair<bool, T>> fin;
   switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Terminer(true, T::tvRetour, SaisieValidee);
-    case Qt::Key_Escape: return Terminer(false, T::tvAucune, SaisieAnnulee);
-    case Qt::Key_Tab: return Terminer(true, majuscule ? T::tvTabulationArriere : T::tvTabulationAvant, SaisieValidee);
-    case Qt::Key_Backtab: return Terminer(true, T::tvTabulationArriere, SaisieValidee);
-    case Qt::Key_Up: return Terminer(true, T::tvFlecheHaut, SaisieValidee);
-    case Qt::Key_Down: return Terminer(true, T::tvFlecheBas, SaisieValidee);
-    case Qt::Key_PageUp: return Terminer(true, T::tvPageHaut, SaisieValidee);
-    case Qt::Key_PageDown: return Terminer(true, T::tvPageBas, SaisieValidee);
+    case Qt::Key_Enter: fin = {true, T::tvRetour}; break;
+    case Qt::Key_Escape: fin = {false, T::tvAucune}; break;
+    case Qt::Key_Tab: fin = {true, majuscule ? T::tvTabulationArriere : T::tvTabulationAvant}; break;
+    case Qt::Key_Backtab: fin = {true, T::tvTabulationArriere}; break;
+    case Qt::Key_Up: fin = {true, T::tvFlecheHaut}; break;
+    case Qt::Key_Down: fin = {true, T::tvFlecheBas}; break;
+    case Qt::Key_PageUp: fin = {true, T::tvPageHaut}; break;
+    case Qt::Key_PageDown: fin = {true, T::tvPageBas}; break;
     default: break;
+  }
+  if (fin) {
+    const bool ouvert = !fini_;
+    Terminer(fin->first, fin->second, fin->first ? SaisieValidee : SaisieAnnulee);
+    if (ouvert && fini_) finiParTouche_ = true;
+    return;
   }
   const QString t = e->text();
   if (filtre_ && t.size() == 1 && t[0].isPrint() && !filtre_(t[0])) return;

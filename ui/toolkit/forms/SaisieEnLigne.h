@@ -53,6 +53,14 @@ bool SaisieEnCours(bool annuler);
 // Asks the open editor, if any, to end; true when there was one.
 bool TerminerEditeurOuvert(bool valider);
 
+// A key that reaches an entry once it has ended (the planner typed on while
+// the program was busy: the keys after Return come in the same batch) is
+// the next entry's, not the ended one's, which would take it into its own
+// text. It is handed on once the entry's loop has unwound, to the widget that
+// then has the focus of the entry's window: the walk's next entry, or the
+// list when the walk is over. Answers true when the key was kept.
+bool RemettreToucheApresSaisie(QWidget* entree, QEvent* e);
+
 // Option bits of the simple editor.
 inline constexpr int32_t SaisieObligatoire = 0x01;
 
@@ -85,7 +93,7 @@ class TChampsSaisieSimple : public QLineEdit {
   QEventLoop& boucle_;
   std::function<bool(QChar)> filtre_;
   int32_t option_ = 0;
-  bool fini_ = false;
+  bool fini_ = false, finiParTouche_ = false;
   bool garde_ = true;
   TypeToucheDeValidation touche_ = TypeToucheDeValidation::tvAucune;
 };

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 
 #include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/selection/TextesSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt::essai {
 namespace {
@@ -60,10 +63,21 @@ struct Liste {
   }
 };
 
+// The names the list's rows show, the creation row's text first when it has one.
 std::vector<std::string> Noms(const TFicheEditionListe& f) {
   std::vector<std::string> r;
-  for (int l = 0; l < f.ListeParametresDonnees()->rowCount(); ++l)
-    r.push_back(f.ListeParametresDonnees()->item(l, 0)->text().toStdString());
+  const TKvdStringList* l = f.ListeParametresDonnees()->Liste();
+  if (l->FixedRows() > 0) r.push_back(f.ListeParametresDonnees()->LibelleCreationCourt().toStdString());
+  for (int32_t g = l->FixedRows(); g < l->RowCount(); ++g) r.push_back(f.ParametreDeLigne(g)->nom);
+  return r;
+}
+
+// The grid rows selected.
+std::vector<int32_t> Selectionnees(const TFicheEditionListe& f) {
+  std::vector<int32_t> r;
+  TQLSkinListe* l = f.ListeParametresDonnees();
+  for (int32_t s = 1; s <= l->NombreSelections(); ++s)
+    r.push_back(int32_t(l->LigneSelectionnee(s)) + l->Liste()->FixedRows() - 1);
   return r;
 }
 
@@ -71,6 +85,7 @@ TEST(FicheEditionListe, KindsOfEstablishmentNamedAndDeleted) {
   Liste t;
   t.Installer(ModeGenresEtablissement);
   TFicheEditionListe f(ModeGenresEtablissement);
+  f.show();
   EXPECT_EQ(f.Caption().toStdString(), parametres::EcrEdition_RS_TitreGenreEtablissement.Texte());
   EXPECT_EQ(Noms(f), (std::vector<std::string>{SupConstNouveau1.Texte(), "Annexe", "Collège", "Lycée"}));
 
@@ -79,7 +94,8 @@ TEST(FicheEditionListe, KindsOfEstablishmentNamedAndDeleted) {
   EXPECT_EQ(t.lignes.back().nom, "Établissement régional ad");
   // A rename moves the row, which follows it.
   EXPECT_TRUE(f.ValiderNom(1, "Zone"));
-  EXPECT_EQ(f.ParametreDeLigne(f.ListeParametresDonnees()->currentRow())->nom, "Zone");
+  ASSERT_EQ(Selectionnees(f).size(), 1u);
+  EXPECT_EQ(f.ParametreDeLigne(Selectionnees(f)[0])->nom, "Zone");
   // Refusals: an empty name does nothing; a predefined kind and a name
   // already listed are said apart.
   EXPECT_FALSE(f.ValiderNom(1, "   "));
@@ -92,10 +108,14 @@ TEST(FicheEditionListe, KindsOfEstablishmentNamedAndDeleted) {
   // Deletion takes the first selected kind only, and never a predefined or
   // referenced one.
   t.messages.clear();
+  // The rows clicked, the others with Ctrl.
   auto choisir = [&](std::initializer_list<int> rangs) {
-    f.ListeParametresDonnees()->clearSelection();
-    f.ListeParametresDonnees()->setSelectionMode(QAbstractItemView::MultiSelection);
-    for (int r : rangs) f.ListeParametresDonnees()->selectRow(r);
+    TKvdStringList* l = f.ListeParametresDonnees()->Liste();
+    Qt::KeyboardModifiers touches{};
+    for (int r : rangs) {
+      QTest::mouseClick(l->viewport(), Qt::LeftButton, touches, l->RectangleCellule(0, r).center());
+      touches = Qt::ControlModifier;
+    }
   };
   choisir({1});  // Collège
   EXPECT_FALSE(f.SupprimerSelection());
@@ -117,12 +137,60 @@ TEST(FicheEditionListe, ConsultationShowsOnlyTheNames) {
   EXPECT_EQ(f.Caption().toStdString(), parametres::SupConstCivilites2.Texte());
   EXPECT_EQ(Noms(f), (std::vector<std::string>{"Annexe", "Collège", "Lycée"}));
   EXPECT_EQ(f.ParametreDeLigne(0)->numero, 2u);
-  f.CelluleCliquee(0);
+  // A double click on a name opens no entry.
+  TKvdStringList* l = f.ListeParametresDonnees()->Liste();
+  bool ouverte = false;
+  QTimer::singleShot(50, [&] {
+    if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
+      ouverte = true;
+      QTest::keyClick(e, Qt::Key_Escape);
+    }
+  });
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
+  QTest::qWait(100);
+  EXPECT_FALSE(ouverte);
   EXPECT_EQ(t.lignes.size(), 3u);
   // Civilities go to their own deletion, several at once.
   t.consultation = false;
   EXPECT_TRUE(SupprimerParametres(ModeCivilites, {{2, "Annexe", false}, {3, "Lycée", false}}));
   EXPECT_EQ(t.supprimes, (std::vector<std::string>{"2", "3"}));
+}
+
+// With the mouse and the keys: a name made on the creation row, another
+// renamed by a double click on its row, the Delete key on a selected row.
+TEST(FicheEditionListe, CivilitesALaSourisEtAuClavier) {
+  Liste t;
+  t.Installer(ModeCivilites);
+  TFicheEditionListe f(ModeCivilites);
+  f.show();
+  TKvdStringList* l = f.ListeParametresDonnees()->Liste();
+  QStringList textes;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+    if (!e || !e->isVisible()) return;
+    if (textes.isEmpty()) return QTest::keyClick(e, Qt::Key_Escape);
+    e->selectAll();
+    QTest::keyClicks(e, textes.takeFirst());
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  pilote.start(10);
+  // The walk goes on to another name after the first, left by Escape.
+  textes = {"Dr"};
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
+  EXPECT_EQ(Noms(f), (std::vector<std::string>{parametres::SupConstNouvelle1.Texte(), "Annexe", "Collège", "Dr",
+                                               "Lycée"}));
+  textes = {"Pr"};
+  const QPoint annexe = l->RectangleCellule(0, f.LigneDuParametre(2)).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, annexe);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, annexe);
+  EXPECT_EQ(f.ParametreDeLigne(f.LigneDuParametre(2))->nom, "Pr");
+  pilote.stop();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDuParametre(2)).center());
+  QTest::keyClick(l, Qt::Key_Delete);
+  EXPECT_EQ(t.supprimes, std::vector<std::string>{"2"});
+  (void)f.grab().save("/tmp/i156_edition_civilites.png");
 }
 
 }  // namespace
