@@ -38,6 +38,10 @@ struct TRenduGrille {
   // sequences restart after the lunch break (B).
   uint32_t FinSequences = 0;
   bool RepriseApresDemiPension = false;
+  // Not saved; set by the planning prints: with only used places asked and
+  // none used, the grid stays without hour places rather than showing every
+  // place of its days.
+  bool GarderGrilleVide = false;
 
   // Line widths in device pixels, never below one.
   int32_t EpaisseurCours() const;

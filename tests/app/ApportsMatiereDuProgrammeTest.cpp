@@ -7,6 +7,7 @@
 // window's and the dialogs' system windows; the base is read after each.
 
 #include <algorithm>
+#include <set>
 
 #include <QRadioButton>
 #include <QWindow>
@@ -28,6 +29,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
@@ -173,12 +175,63 @@ class ApportsMatiereDuProgramme : public ListeProfesseurs {
 TEST_F(ApportsMatiereDuProgramme, ReglagesEtNiveaux) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
+  // A skin that holds a pencil: the display's pencils take it.
+  QImage crayon(100, 20, QImage::Format_RGB32);
+  crayon.fill(QColor(200, 0, 0));
+  ServicesApplicationToolkit().GetSkinData(0)->AjouterImage(crayon, "crayon", nullptr, false);
   ASSERT_NO_FATAL_FAILURE(Preparer());
   ParametresUtilisateur().DefinirApportMatiereParDiplome(1);
   ParametresUtilisateur().DefinirApportMatiereModules(0);
   apports_->Actualiser(0);
   Attendre();
   Capturer("apports_par_diplome.png");
+  for (TQLFlatBoutonImage* b : {apports_->CrayonPeriode(), apports_->CrayonCoche()}) {
+    EXPECT_EQ(b->size(), QSize(20, 20));
+    ASSERT_NE(b->Bande(), nullptr);
+    EXPECT_EQ(b->Bande()->Image().pixelColor(1, 1), QColor(200, 0, 0));
+  }
+  // The group rows on the skin's shades 6, 5 and 3 by level, their duration
+  // cells two shades lighter; the list's bottom-right corner round.
+  {
+    TKvdStringList* l = apports_->Liste()->Liste();
+    const QImage image = l->viewport()->grab().toImage();
+    const TJeuxCouleurs jeu = ServicesApplicationToolkit().GetSkinData(0)->SkinJeuxCouleurs();
+    ASSERT_FALSE(jeu.EstVide());
+    const int32_t fonds[] = {6, 5, 3}, durees[] = {4, 3, 1};
+    std::set<int32_t> niveaux;
+    for (size_t i = 0; i < apports_->Montrees().size(); ++i) {
+      const int32_t niveau = apports_->Lignes()[apports_->Montrees()[i]].Niveau;
+      if (niveau == 3 || l->EstSelectionnee(uint32_t(l->FixedRows()) + uint32_t(i))) continue;
+      const QRect type = Cellule(int32_t(i), "5"), duree = Cellule(int32_t(i), "3");
+      EXPECT_EQ(image.pixelColor(type.right() - 3, type.bottom() - 3), VersQColor(jeu.Teinte(fonds[niveau]))) << i;
+      EXPECT_EQ(image.pixelColor(duree.left() + 3, duree.bottom() - 3), VersQColor(jeu.Teinte(durees[niveau]))) << i;
+      niveaux.insert(niveau);
+    }
+    EXPECT_EQ(niveaux.size(), 2u) << "the diploma's and the subjects' groups";
+    EXPECT_EQ(apports_->Liste()->Arrondi().CoinsArrondis(), akBasDroit);
+    EXPECT_EQ(apports_->Liste()->Arrondi().RayonCourbure(), 8);
+  }
+  // The display asks for the width of the main window's width class, the
+  // sixth for the widest; its columns follow the size its width holds.
+  {
+    const QSize taille = ecran_->size();
+    struct {
+      int32_t fenetre, demandee, largeur, matiere, duree;
+    } classes[] = {{700, 540, 500, 40, 32}, {1200, 950, 960, 225, 59}, {1700, 1050, 1100, 275, 59}};
+    for (const auto& c : classes) {
+      ecran_->resize(c.fenetre, taille.height());
+      Attendre();
+      bool sansSeparateur = false;
+      EXPECT_EQ(apports_->CalculerDimensions(TClasseTaille::Moyenne, QRect(0, 0, 2000, 700), sansSeparateur).width(),
+                c.demandee)
+          << c.fenetre;
+      apports_->resize(c.largeur, apports_->height());
+      EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("2"), c.matiere) << c.largeur;
+      EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("3"), c.duree) << c.largeur;
+    }
+    ecran_->resize(taille);
+    Attendre();
+  }
   // By diploma: the diploma's column first, three level buttons.
   EXPECT_EQ(QString::fromStdString(apports_->Liste()->Liste()->ColonneALaPosition(0)->Identifiant.Texte()), "1");
   EXPECT_EQ(apports_->Liste()->NombreNiveaux(), 3);

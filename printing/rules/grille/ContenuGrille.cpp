@@ -50,6 +50,7 @@ void TCoordsUtilesGrille::Calculer(const TOptionsImprimableGrille& options) {
   Tranches.erase(std::unique(Tranches.begin(), Tranches.end()), Tranches.end());
 
   HorairesVisibles.Vider();
+  if (r.SeulementHorairesUtiles && HorairesOccupes.EstVide() && r.GarderGrilleVide) return;
   if (!r.SeulementHorairesUtiles || HorairesOccupes.EstVide()) {
     if (r.HeureFin < r.HeureDebut) return;
     for (uint32_t d : r.JoursUtiles) {

@@ -405,11 +405,17 @@ void TFicheImpressionPlanning::AjusterPourLancement(uint8_t, bool) {
   o.AutoriserRepetitionGrilles = false;
   // As many resources in a grid as the page holds: no limit on the chunks.
   if (o.OptimiserNbLignesParPage) o.NbLignesParGrille = 1 << 20;
+  // A weekday without courses prints its empty grid, not every hour place.
+  o.RenduGrille.GarderGrilleVide = true;
   if (o.GrilleAImprimer == 0) {
     o.OptimiserNbGrillesParPage = false;
     o.NbGrillesMaxParPage = o.SansEnchainementDesJours ? std::max(NombreJours(), 1) : 1;
     o.RenduGrille.EncadrerHoraires = true;
   }
+  // The lines between the resources: thin in grids of their own, thicker
+  // in one grid that chains the weekdays.
+  const bool grillesSeparees = o.GrilleAImprimer == 1 || o.SansEnchainementDesJours;
+  o.RenduGrille.LargeurHoraires = grillesSeparees ? 0.1L : 0.3L;
   // The grouping of a diploma's parts only applies to a selection of diplomas.
   if (!(genre == 1 && CadreDonnees()->Choix == kChoixSelection)) o.FiltreCours &= uint16_t(~0x100u);
 }

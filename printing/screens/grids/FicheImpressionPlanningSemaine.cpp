@@ -112,6 +112,8 @@ void TFicheImpressionPlanningSemaine::Defauts() {
   Rapport().Options().Titre = EcrImpressionPlanningSemainePlanningParSemaine.Texte();
   Rapport().Options().ExemplairesParFeuille = 1;
   o.RenduGrille.SeulementHorairesUtiles = true;
+  // A resource without courses in the weeks of a page keeps its empty grid.
+  o.RenduGrille.GarderGrilleVide = true;
   o.GrilleAImprimer = kSemainesEnLignes;
   o.AutoriserSautPageAnticipe = true;
   o.AutoriserRepetitionGrilles = false;

@@ -33,6 +33,7 @@
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -78,10 +79,29 @@ const TChaineRessource* const HintsSansModules[3][3] = {
 // and of the duration's.
 const int32_t LargeursNoms[6] = {60, 130, 205, 275, 325, 375};
 const int32_t LargeursDurees[6] = {32, 40, 50, 59, 59, 59};
-const int32_t LargeursCadre[6] = {400, 540, 700, 850, 950, 1050};
 
-// The group rows' colours, by level.
-const QColor fondsGroupes[] = {QColor(0x4A, 0x6E, 0x9E), QColor(0xC8, 0xD8, 0xEE), QColor(0xE4, 0xEC, 0xF6)};
+// The size the display asks for: the main window's width class, the
+// widest six alike.
+int32_t TailleAffichage(const QWidget& w) { return std::clamp(ClasseLargeurDe(w.window()->size()), 1, 6); }
+
+// The skin's colour set: the list's when it is skinned, else that of the
+// application's first skin, the one the screen's pictures come from.
+TJeuxCouleurs JeuDuSkin(const TKvdCustomAbstractList* liste) {
+  if (const TQLSkinListe* l = TQLSkinListe::ListeSkinneeDe(liste); l && l->EstSkinnee())
+    return l->GetQLSkinData()->SkinJeuxCouleurs();
+  const TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
+  return skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+}
+
+// A group row's background by its level: the shades a skinned list gives
+// the levels above its fourth (6, 5, 3); the duration, period and tick
+// columns stand out two shades lighter.
+QColor FondGroupe(const TKvdCustomAbstractList* liste, int32_t niveau, const QString& colonne) {
+  static constexpr int32_t niveaux[] = {6, 5, 3}, chiffres[] = {4, 3, 1};
+  const bool chiffre = colonne == "3" || colonne == "7" || colonne == "8";
+  const size_t n = size_t(std::clamp(niveau, 0, 2));
+  return VersQColor(JeuDuSkin(liste).Teinte(chiffre ? chiffres[n] : niveaux[n]));
+}
 
 int32_t ModeCourant() { return ModeApportsUtilisateur(); }
 bool AvecModules() { return ModulesApportsUtilisateur(); }
@@ -180,6 +200,8 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
                  TListOption::goVertLine, TListOption::goRangeSelect});
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   l->SetFixedColor(15073278);
+  // The list's bottom-right corner stays round, whatever its panels show.
+  liste_->SetCoinArrondiFixe(true);
   for (const auto& [id, cle] : Colonnes) {
     const QString colonne = QString::fromLatin1(id);
     auto* c = new TColonneApport(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
@@ -208,7 +230,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
       p->save();
       if (!selectionnee && x.Niveau < 3) {
-        p->fillRect(rect, fondsGroupes[x.Niveau]);
+        p->fillRect(rect, FondGroupe(liste, x.Niveau, colonne));
         if (x.Niveau == 0) p->setPen(Qt::white);
       }
       if (colonne == "8") {
@@ -241,7 +263,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
           const QRect gauche = l->RectangleCellule(premiere, aRow), droite = l->RectangleCellule(premiere + 1, aRow);
           if (aCol == premiere && !selectionnee)
             p->fillRect(QRect(QPoint(gauche.right() + 1, gauche.top()), QPoint(droite.left() - 1, gauche.bottom())),
-                        fondsGroupes[0]);
+                        FondGroupe(liste, 0, "1"));
           zone = gauche.united(droite);
           p->setClipRect(aCol == premiere ? QRect(gauche.topLeft(), QPoint(droite.left() - 1, gauche.bottom())) : rect,
                          Qt::IntersectClip);
@@ -273,11 +295,21 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { CliquerNiveau(s->NiveauCourant()); };
   liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
 
-  // The pencils stand in the second title row of the period and tick columns.
-  const auto crayon = [this](const char* nom, const TChaineRessource& bulle) {
+  // The pencils stand in the second title row of the period and tick columns:
+  // the skin's pencil when the skin holds one, else the lists' own.
+  const auto& imageSkin = PortsColonnesProduit().ImageSkin;
+  const QImage crayonSkin = imageSkin ? imageSkin(0, "crayon") : QImage();
+  const auto crayon = [this, &crayonSkin](const char* nom, const TChaineRessource& bulle) {
     auto* b = Nomme(new TQLFlatBoutonImage(liste_->Liste()->viewport()), nom);
-    b->ChargerPNG("CrayonPourListe");
-    b->setFixedSize(16, 16);
+    if (!crayonSkin.isNull()) {
+      TBitmap bande;
+      bande.SetImage(crayonSkin);
+      b->SetImage(&bande);
+      b->setFixedSize(20, 20);
+    } else {
+      b->ChargerPNG("CrayonPourListe");
+      b->setFixedSize(16, 16);
+    }
     b->setToolTip(Q(bulle));
     return b;
   };
@@ -499,19 +531,17 @@ void TFicheAffichageApportMatiere::Actualiser(int32_t) {
   PlacerCrayons();
 }
 
-QSize TFicheAffichageApportMatiere::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? LargeursCadre[1]
-                          : taille == TClasseTaille::Moyenne ? LargeursCadre[2]
-                                                             : LargeursCadre[3];
-  return {largeur, disponible.height()};
+QSize TFicheAffichageApportMatiere::CalculerDimensions(TClasseTaille, const QRect& disponible, bool&) {
+  return {LargeurFicheSelonClasse(TailleAffichage(*this)), disponible.height()};
 }
 
 void TFicheAffichageApportMatiere::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }
 
 void TFicheAffichageApportMatiere::AjusterLargeurs() {
-  // The display's size: the widest whose frame the width holds.
+  // The widest size whose frame the width holds: the window's class when the
+  // frame has the width it asks for.
   int32_t s = 1;
-  while (s < 6 && LargeursCadre[s] <= width()) ++s;
+  while (s < 6 && LargeurFicheSelonClasse(s + 1) <= width()) ++s;
   const bool modules = AvecModules();
   int32_t diplome = LargeursNoms[s - 1], matiere = LargeursNoms[s - 1];
   int32_t type = 200;

@@ -136,6 +136,23 @@ TEST(ContenuGrille, CoordonneesUtiles) {
   vide.Calculer(o);
   EXPECT_EQ(vide.Coordonnees().NombreTranches(), 5);
   EXPECT_EQ(vide.Coordonnees().NombreHoraires(), 0);
+  // Only used places asked and none used: every place of the days, unless
+  // the grid is to stay empty (with days or plain positions).
+  o.RenduGrille.HeureFin = 17;
+  o.RenduGrille.SeulementHorairesUtiles = true;
+  vide.Calculer(o);
+  EXPECT_EQ(vide.Coordonnees().NombreHoraires(), 20);
+  o.RenduGrille.GarderGrilleVide = true;
+  for (uint32_t placesParJour : {24u, 0u}) {
+    TCoursEssai sansCours(placesParJour);
+    sansCours.Calculer(o);
+    EXPECT_EQ(sansCours.Coordonnees().NombreHoraires(), 0) << placesParJour;
+    EXPECT_EQ(sansCours.Coordonnees().NombreTranches(), 5) << placesParJour;
+  }
+  // A grid with courses shows them as before.
+  jours.Calculer(o);
+  EXPECT_EQ(Visibles(jours.Coordonnees()), (std::vector<uint32_t>{8, 9, 38}));
+  o.RenduGrille.GarderGrilleVide = false;
 
   // Plain positions: from the first to the last occupied within the range.
   o.RenduGrille.HeureFin = 17;

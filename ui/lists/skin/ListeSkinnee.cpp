@@ -213,9 +213,14 @@ void TQLSkinListe::SetScrollBars(TScrollStyle s) {
 
 void TQLSkinListe::ArrondirCoin() {
   if (!ascV_ || !ascH_) return;
-  const bool deux = !ascV_->isHidden() && !ascH_->isHidden();
-  Arrondi().SetCoinsArrondis(deux ? akBasDroit : 0);
-  Arrondi().SetRayonCourbure(deux ? 8 : 0);
+  const bool rond = coinArrondiFixe_ || (!ascV_->isHidden() && !ascH_->isHidden());
+  Arrondi().SetCoinsArrondis(rond ? akBasDroit : 0);
+  Arrondi().SetRayonCourbure(rond ? 8 : 0);
+}
+
+void TQLSkinListe::SetCoinArrondiFixe(bool v) {
+  coinArrondiFixe_ = v;
+  ArrondirCoin();
 }
 
 void TQLSkinListe::DisposerElements() {

@@ -116,8 +116,10 @@ class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, publ
   TScrollStyle ScrollBars() const;
   void SetScrollBars(TScrollStyle s);
   void DisposerElements();
-  // Rounds the bottom-right corner only when both panels show.
+  // Rounds the bottom-right corner only when both panels show, or always
+  // for a list whose screen keeps it round.
   void ArrondirCoin();
+  void SetCoinArrondiFixe(bool v);
 
   // ---- Decorations --------------------------------------------------------------------
   TInfosLibelle& LibelleExtraction() { return *libelleExtraction_; }
@@ -250,6 +252,7 @@ class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, publ
   TListCoord derniereBulle_{0, 0};
   bool enDestruction_ = false;
   bool doubleTampon_ = true;
+  bool coinArrondiFixe_ = false;
   TJeuxCouleurs jeuImages_;
 };
 

@@ -777,6 +777,33 @@ QString LigneAvec(const QString& page, const QString& texte) {
   return {};
 }
 
+// The width in pixels, at 300 dpi, of the widest of a page's long vertical
+// lines (those at least four fifths as long as the longest): the lines
+// between the columns of a grid, which no text or course frame reaches.
+int32_t LargeurTraitsVerticaux(const QString& pdf, int32_t page) {
+  QTemporaryDir dossier;
+  QProcess ppm;
+  ppm.start("pdftoppm", {"-r", "300", "-gray", "-png", "-aa", "no", "-aaVector", "no", "-f", QString::number(page),
+                         "-l", QString::number(page), pdf, dossier.path() + "/p"});
+  if (!ppm.waitForFinished(20000) || ppm.exitCode() != 0) return -1;
+  const QStringList images = QDir(dossier.path()).entryList({"*.png"}, QDir::Files);
+  if (images.isEmpty()) return -1;
+  const QImage image = QImage(dossier.path() + "/" + images.front()).convertToFormat(QImage::Format_Grayscale8);
+  std::vector<int32_t> plusLongue(size_t(image.width()), 0);
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0, suite = 0; y < image.height(); ++y) {
+      suite = qGray(image.pixel(x, y)) < 128 ? suite + 1 : 0;
+      plusLongue[size_t(x)] = std::max(plusLongue[size_t(x)], suite);
+    }
+  const int32_t seuil = *std::max_element(plusLongue.begin(), plusLongue.end()) * 4 / 5;
+  int32_t largeur = 0;
+  for (int x = 0, suite = 0; x < image.width(); ++x) {
+    suite = plusLongue[size_t(x)] >= seuil ? suite + 1 : 0;
+    largeur = std::max(largeur, suite);
+  }
+  return largeur;
+}
+
 void Choisir(QComboBox* liste, const QString& texte) {
   const int i = liste->findText(texte);
   ASSERT_GE(i, 0) << texte.toStdString();
@@ -869,6 +896,35 @@ TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
       {"the hour places without courses left out",
        [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
        [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 22000); }},
+      // Saturday holds no course: its grid stays without hour places.
+      {"a weekday without courses, the hour places with courses only",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 6);
+         jour(f, 1);
+         Cliquer(f, f.CheckBoxPlagesUtiles());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         // Every place of the day would leave the teachers' cells blank.
+         EXPECT_EQ(fois(pages[0], "Aucun cours"), 4) << "one a teacher";
+         EXPECT_FALSE(pages[0].contains("MATHEMATIQUES"));
+       }},
+      {"the lines between the teachers thin in a grid a weekday", [&](TFicheImpressionPlanningJour& f) { jour(f, 2); },
+       [&](const QString& pdf, const QStringList&) {
+         const int32_t largeur = LargeurTraitsVerticaux(pdf, 1);
+         EXPECT_GE(largeur, 1);
+         EXPECT_LE(largeur, 2) << "0.1 mm";
+       }},
+      {"and thick in one grid chaining the weekdays",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         Cliquer(f, f.RadioButtonGrilleUnique());
+       },
+       [&](const QString& pdf, const QStringList&) {
+         const int32_t largeur = LargeurTraitsVerticaux(pdf, 1);
+         EXPECT_GE(largeur, 3) << "0.3 mm";
+         EXPECT_LE(largeur, 5);
+       }},
       {"the hours from the fifth place: DUPONT's course before",
        [](TFicheImpressionPlanningJour& f) {
          QComboBox* debut = f.CadreDisposition()->HeureDebut();
@@ -1047,6 +1103,13 @@ TEST_F(OptionsPlannings, WeekPlanningOptionsSeenInThePdf) {
       {"ten weeks a page, the hour places with courses only", [](TFicheImpressionPlanningSemaine&) {},
        [&](const QString& pdf, const QStringList& pages) {
          ASSERT_EQ(pages.size(), 8);
+         // LAMBERT's two pages come last: without courses, his grids stay
+         // empty rather than show every place of the week's days.
+         EXPECT_EQ(fois(pages[6], "Aucun cours"), 10);
+         EXPECT_EQ(fois(pages[7], "Aucun cours"), 2);
+         EXPECT_FALSE(pages[6].contains("lundi"));
+         EXPECT_TRUE(pages[0].contains("lundi"));
+         EXPECT_FALSE(pages[0].contains("Aucun cours"));
          EXPECT_TRUE(pages[0].contains("07 sept. - 12 sept.") && pages[0].contains("09 nov. - 14 nov."));
          EXPECT_TRUE(pages[1].contains("23 nov. - 28 nov."));
          EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 100000);

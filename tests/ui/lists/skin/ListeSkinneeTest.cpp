@@ -83,6 +83,22 @@ TEST(ListeSkinnee, DispositionSelonLesOptions) {
     // The bottom-right corner is round only when both panels show.
     EXPECT_EQ(l.Arrondi().CoinsArrondis(), c.avecV && c.avecH ? akBasDroit : 0);
   }
+  // A screen may keep the corner round without the panels, through their
+  // later changes too.
+  TQLSkinListe l;
+  l.LibelleExtraction().SetVisible(false);
+  l.LibelleSelection().SetVisible(false);
+  l.SetScrollBars(TScrollStyle::ssNone);
+  l.SetCoinArrondiFixe(true);
+  l.show();
+  EXPECT_EQ(l.Arrondi().CoinsArrondis(), akBasDroit);
+  l.SetScrollBars(TScrollStyle::ssVertical);
+  l.SetScrollBars(TScrollStyle::ssNone);
+  EXPECT_TRUE(l.AscenseurV()->isHidden() && l.AscenseurH()->isHidden());
+  EXPECT_EQ(l.Arrondi().CoinsArrondis(), akBasDroit);
+  EXPECT_EQ(l.Arrondi().RayonCourbure(), 8);
+  l.SetCoinArrondiFixe(false);
+  EXPECT_EQ(l.Arrondi().CoinsArrondis(), 0);
 }
 
 TEST(ListeSkinnee, LibellesBoutonsEtBarresDesPanneaux) {
