@@ -97,14 +97,14 @@ bool FlusherDossierDe(const std::string& fichier) {
 
 std::string FichierVoisin(const std::string& fichier) { return fichier + ".tmp" + std::to_string(::getpid()); }
 
-// The file beside the target written whole and flushed; removed again on a
-// failure, whose cause errno keeps.
+// The file beside the target written whole and flushed (unless the caller
+// flushes it later); removed again on a failure, whose cause errno keeps.
 template <class Remplir>
-bool EcrireVoisin(const std::string& temporaire, mode_t droits, Remplir remplir) {
+bool EcrireVoisin(const std::string& temporaire, mode_t droits, Remplir remplir, bool flusher = true) {
   int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, droits);
   if (fd < 0) return false;
   bool ok = remplir(fd);
-  ok = ::fsync(fd) == 0 && ok;
+  if (flusher) ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     const int cause = errno;
@@ -273,9 +273,11 @@ TRemplacementsFichiers::~TRemplacementsFichiers() {
 }
 
 bool TRemplacementsFichiers::Ecrire(std::string fichier, std::string_view contenu, uint32_t droits) {
-  const bool ok = !fichier.empty() && EcrireVoisin(FichierVoisin(fichier), mode_t(droits), [&](int fd) {
-    return EcrireTout(fd, contenu.data(), contenu.size());
-  });
+  // Flushed by Terminer, once every file of the set is written: a journalled
+  // file system then takes them to the disk in one commit or few, where a
+  // flush after each file waited on the disk each time.
+  auto remplir = [&](int fd) { return EcrireTout(fd, contenu.data(), contenu.size()); };
+  const bool ok = !fichier.empty() && EcrireVoisin(FichierVoisin(fichier), mode_t(droits), remplir, false);
   if (ok) ecrits_.push_back({std::move(fichier)});
   else echecs_.push_back({std::move(fichier), errno});
   return ok;
@@ -285,9 +287,13 @@ bool TRemplacementsFichiers::Terminer() {
   // The folders of the files renamed, each flushed once after all of them.
   std::vector<std::pair<std::string, std::string>> dossiers;  // folder, its first file
   for (const TEcrit& e : ecrits_) {
-    if (::rename(FichierVoisin(e.fichier).c_str(), e.fichier.c_str()) != 0) {
+    const std::string voisin = FichierVoisin(e.fichier);
+    const int fd = ::open(voisin.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(voisin.c_str(), e.fichier.c_str()) != 0) {
       const int cause = errno;
-      ::unlink(FichierVoisin(e.fichier).c_str());
+      ::unlink(voisin.c_str());
       echecs_.push_back({e.fichier, cause});
       continue;
     }

@@ -56,10 +56,10 @@ class TFile : public TClasseNonInstanciable {
 };
 
 // Files replaced as EcrireEnRemplacant replaces one, for a set written
-// together (a site's pages): each is written beside its target and flushed
-// when given, all are renamed by Terminer, and each folder is then flushed
-// once rather than after each file, the flush a file waits on longest. A
-// file not renamed by Terminer leaves its target untouched.
+// together (a site's pages): each is written beside its target when given;
+// Terminer flushes them, renames them, then flushes each folder once,
+// rather than each file and its folder one after the other. A file not
+// renamed by Terminer leaves its target untouched.
 class TRemplacementsFichiers {
  public:
   struct TEchec {
@@ -72,8 +72,8 @@ class TRemplacementsFichiers {
   ~TRemplacementsFichiers();
   // False, the failure kept, when the file beside it could not be written.
   bool Ecrire(std::string fichier, std::string_view contenu, uint32_t droits = 0644);
-  // True when every file given has replaced its target and its folder is on
-  // the disk; the failures in the order met otherwise.
+  // True when every file given is on the disk, has replaced its target and
+  // its folder is on the disk; the failures in the order met otherwise.
   bool Terminer();
   const std::vector<TEchec>& Echecs() const noexcept { return echecs_; }
 
