@@ -389,7 +389,6 @@ bool Utf16VersUtf8(std::string_view octets, bool grosBout, std::string& sortie) 
   return true;
 }
 
-
 // A file read in blocks of 64 KiB, handed out line by line; CR LF, LF and
 // CR alone each end a line.
 class TLecteurBlocs {
