@@ -278,8 +278,8 @@ class TImprimableCoursListe : public TImprimableOldListe {
   }
 
   // A column's title as its width takes it, the long one or the short one,
-  // found once a run for that font and width: looking for the column among
-  // the editor's was most of a title's cost.
+  // cut to the cell, found once a run for that font and width: looking for
+  // the column among the editor's was most of a title's cost.
   QString TexteTitre(ic::Colonne c, const TRectImp& r, QPainter& p) {
     const int dpi = p.device() ? p.device()->logicalDpiX() : 0;
     for (const TitreFait& t : titres_)
@@ -296,7 +296,16 @@ class TImprimableCoursListe : public TImprimableOldListe {
       }
       break;
     }
-    titres_.push_back({c, r.Largeur(), dpi, p.font(), titre});
+    // Cut as the cell cuts it, in the cell's font: given cut, the cell finds
+    // it fitting at its first measure instead of cutting it a character at a
+    // time on every page.
+    const QFont police = p.font();
+    const QPen crayon = p.pen();
+    FixerPoliceCellule(p, kCouleurNoire, kStyleGras);
+    TronquerTexte(titre, p, 0, QStringLiteral("."), r);
+    p.setFont(police);
+    p.setPen(crayon);
+    titres_.push_back({c, r.Largeur(), dpi, police, titre});
     return titre;
   }
 
