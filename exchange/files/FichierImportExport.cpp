@@ -154,12 +154,38 @@ std::string DecoderSourceEchange(std::string_view octets) {
 
 namespace {
 
+// The end of the line that starts at `debut`: its first CR or LF, else the
+// text's end. Two searches by the library rather than a byte at a time.
+size_t FinDeLigne(std::string_view texte, size_t debut) noexcept {
+  if (debut >= texte.size()) return texte.size();
+  const char* p = texte.data() + debut;
+  const size_t reste = texte.size() - debut;
+  const void* lf = std::memchr(p, '\n', reste);
+  const size_t avantLf = lf ? size_t(static_cast<const char*>(lf) - p) : reste;
+  const void* cr = std::memchr(p, '\r', avantLf);
+  return debut + (cr ? size_t(static_cast<const char*>(cr) - p) : avantLf);
+}
+
 // The fields into `champs`, whose strings are reused from line to line; the
 // number of fields.
 size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
   const bool coupe = separateur.size() == 1;
   const char sep = coupe ? separateur[0] : '\n';
   size_t n = 0, debut = 0;
+  if (sep != '\n' && sep != '\r') {
+    // What follows the first line end is left: the fields are those of the
+    // text before it, each found by the library's search (a byte at a time,
+    // the three tests were most of a line's reading).
+    const std::string_view texte = ligne.substr(0, FinDeLigne(ligne, 0));
+    for (;;) {
+      const void* trouve = texte.size() > debut ? std::memchr(texte.data() + debut, sep, texte.size() - debut) : nullptr;
+      const size_t fin = trouve ? size_t(static_cast<const char*>(trouve) - texte.data()) : texte.size();
+      if (n == champs.size()) champs.emplace_back();
+      champs[n++].assign(texte.data() + debut, fin - debut);
+      if (!trouve) return n;
+      debut = fin + 1;
+    }
+  }
   for (;;) {
     size_t fin = debut;
     while (fin < ligne.size() && ligne[fin] != sep && ligne[fin] != '\n' && ligne[fin] != '\r') ++fin;
@@ -226,7 +252,21 @@ std::string TKvdFichierImportExport::ConstruireEntete() const {
 int32_t TKvdFichierImport::CompterChamps(std::string_view ligne) const {
   if (ligne.empty()) return 0;
   if (separateur_.size() != 1) return 1;
-  return 1 + int32_t(std::count(ligne.begin(), ligne.end(), separateur_[0]));
+  // Eight bytes at a time: a byte equal to the separator becomes zero, and
+  // the zero bytes are counted without a carry between them.
+  const uint64_t motif = 0x0101010101010101ull * static_cast<unsigned char>(separateur_[0]);
+  constexpr uint64_t bas7 = 0x7F7F7F7F7F7F7F7Full;
+  int32_t n = 1;
+  size_t i = 0;
+  for (; i + 8 <= ligne.size(); i += 8) {
+    uint64_t mot;
+    std::memcpy(&mot, ligne.data() + i, 8);
+    const uint64_t x = mot ^ motif;
+    // One bit a byte found, summed by a product into the top byte.
+    n += int32_t(((~(((x & bas7) + bas7) | x | bas7) >> 7) * 0x0101010101010101ull) >> 56);
+  }
+  for (; i < ligne.size(); ++i) n += ligne[i] == separateur_[0];
+  return n;
 }
 
 void TKvdFichierImport::VerifierNombreDeColonnes(std::string_view ligne, bool& aContinuer) {
@@ -347,15 +387,6 @@ bool Utf16VersUtf8(std::string_view octets, bool grosBout, std::string& sortie) 
     AjouterCodePoint(sortie, char32_t(u));
   }
   return true;
-}
-
-// The end of the line that starts at `debut`: its first CR or LF, else the
-// text's end.
-size_t FinDeLigne(const std::string& texte, size_t debut) noexcept {
-  const char* p = texte.data();
-  const size_t n = texte.size();
-  while (debut < n && p[debut] != '\n' && p[debut] != '\r') ++debut;
-  return debut;
 }
 
 // A file read in blocks of 64 KiB, handed out line by line; CR LF, LF and

@@ -95,21 +95,37 @@ bool FlusherDossierDe(const std::string& fichier) {
   return ok;
 }
 
+std::string FichierVoisin(const std::string& fichier) { return fichier + ".tmp" + std::to_string(::getpid()); }
+
+// The file beside the target written whole and flushed (unless the caller
+// flushes it later); removed again on a failure, whose cause errno keeps.
+template <class Remplir>
+bool EcrireVoisin(const std::string& temporaire, mode_t droits, Remplir remplir, bool flusher = true) {
+  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, droits);
+  if (fd < 0) return false;
+  bool ok = remplir(fd);
+  if (flusher) ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    const int cause = errno;
+    ::unlink(temporaire.c_str());
+    errno = cause;
+  }
+  return ok;
+}
+
 // Writes a whole file through a file beside it, flushed to disk and then
 // renamed onto the target (or, when it must not replace one, put there only
 // if none has appeared): a failure never leaves a half-written target.
 template <class Remplir>
 bool EcrireParFichierVoisin(const std::string& fichier, bool remplacer, mode_t droits, Remplir remplir) {
   if (fichier.empty()) return false;
-  std::string temporaire = fichier + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, droits);
-  if (fd < 0) return false;
-  bool ok = remplir(fd);
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok && remplacer) {
+  std::string temporaire = FichierVoisin(fichier);
+  if (!EcrireVoisin(temporaire, droits, remplir)) return false;
+  bool ok = true;
+  if (remplacer) {
     ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-  } else if (ok) {
+  } else {
     ok = ::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, fichier.c_str(), RENAME_NOREPLACE) == 0;
     // File systems that cannot refuse to replace: look first.
     if (!ok && errno == EINVAL && !TFile::Existe(fichier) && !TDirectory::Existe(fichier))
@@ -248,6 +264,47 @@ std::string TFile::CheminComplet(std::string_view fichier) {
 bool TFile::EcrireEnRemplacant(std::string_view fichier, std::string_view contenu, uint32_t droits) {
   return EcrireParFichierVoisin(std::string(fichier), true, mode_t(droits),
                                 [&](int fd) { return EcrireTout(fd, contenu.data(), contenu.size()); });
+}
+
+// ---- TRemplacementsFichiers ------------------------------------------------
+
+TRemplacementsFichiers::~TRemplacementsFichiers() {
+  for (const TEcrit& e : ecrits_) ::unlink(FichierVoisin(e.fichier).c_str());
+}
+
+bool TRemplacementsFichiers::Ecrire(std::string fichier, std::string_view contenu, uint32_t droits) {
+  // Flushed by Terminer, once every file of the set is written: a journalled
+  // file system then takes them to the disk in one commit or few, where a
+  // flush after each file waited on the disk each time.
+  auto remplir = [&](int fd) { return EcrireTout(fd, contenu.data(), contenu.size()); };
+  const bool ok = !fichier.empty() && EcrireVoisin(FichierVoisin(fichier), mode_t(droits), remplir, false);
+  if (ok) ecrits_.push_back({std::move(fichier)});
+  else echecs_.push_back({std::move(fichier), errno});
+  return ok;
+}
+
+bool TRemplacementsFichiers::Terminer() {
+  // The folders of the files renamed, each flushed once after all of them.
+  std::vector<std::pair<std::string, std::string>> dossiers;  // folder, its first file
+  for (const TEcrit& e : ecrits_) {
+    const std::string voisin = FichierVoisin(e.fichier);
+    const int fd = ::open(voisin.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(voisin.c_str(), e.fichier.c_str()) != 0) {
+      const int cause = errno;
+      ::unlink(voisin.c_str());
+      echecs_.push_back({e.fichier, cause});
+      continue;
+    }
+    std::string dossier = fs::path(e.fichier).parent_path().string();
+    if (std::none_of(dossiers.begin(), dossiers.end(), [&](const auto& d) { return d.first == dossier; }))
+      dossiers.emplace_back(std::move(dossier), e.fichier);
+  }
+  ecrits_.clear();
+  for (const auto& [dossier, fichier] : dossiers)
+    if (!FlusherDossierDe(fichier)) echecs_.push_back({fichier, errno});
+  return echecs_.empty();
 }
 
 // ---- TDirectory ------------------------------------------------------------

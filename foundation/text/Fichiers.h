@@ -55,6 +55,36 @@ class TFile : public TClasseNonInstanciable {
   static bool EcrireEnRemplacant(std::string_view fichier, std::string_view contenu, uint32_t droits = 0644);
 };
 
+// Files replaced as EcrireEnRemplacant replaces one, for a set written
+// together (a site's pages): each is written beside its target when given;
+// Terminer flushes them, renames them, then flushes each folder once,
+// rather than each file and its folder one after the other. A file not
+// renamed by Terminer leaves its target untouched.
+class TRemplacementsFichiers {
+ public:
+  struct TEchec {
+    std::string fichier;
+    int cause = 0;  // errno
+  };
+  TRemplacementsFichiers() = default;
+  TRemplacementsFichiers(const TRemplacementsFichiers&) = delete;
+  TRemplacementsFichiers& operator=(const TRemplacementsFichiers&) = delete;
+  ~TRemplacementsFichiers();
+  // False, the failure kept, when the file beside it could not be written.
+  bool Ecrire(std::string fichier, std::string_view contenu, uint32_t droits = 0644);
+  // True when every file given is on the disk, has replaced its target and
+  // its folder is on the disk; the failures in the order met otherwise.
+  bool Terminer();
+  const std::vector<TEchec>& Echecs() const noexcept { return echecs_; }
+
+ private:
+  struct TEcrit {
+    std::string fichier;
+  };
+  std::vector<TEcrit> ecrits_;
+  std::vector<TEchec> echecs_;
+};
+
 class TDirectory : public TClasseNonInstanciable {
   VT_CLASSE(TDirectory, TClasseNonInstanciable)
  public:

@@ -93,14 +93,7 @@ void TQLSkinListeParametrable::FixerLargeurZone(long double mm) {
   AjusterZone();
 }
 
-std::vector<int32_t> TQLSkinListeParametrable::ColonnesVisibles() const {
-  std::vector<int32_t> v;
-  for (int32_t rang = 1; rang <= liste_->NombreColonnes(); ++rang) {
-    const int32_t c = liste_->ColonneDeRang(rang);
-    if (c > 0 && liste_->EstColonneAffichee(c)) v.push_back(c);
-  }
-  return v;
-}
+std::vector<int32_t> TQLSkinListeParametrable::ColonnesVisibles() const { return liste_->ColonnesAfficheesParRang(); }
 
 int32_t TQLSkinListeParametrable::NombreColonnesVisibles() const { return int32_t(ColonnesVisibles().size()); }
 

@@ -459,8 +459,11 @@ bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const T
   };
   if (!g || !TDirectory::Creer(DossierGenre(dossier, g->genre))) return false;
   bool ok = true;
+  // The site's files replace the former ones together, the folder flushed
+  // once: on a shared disk that flush after each file was most of the run.
+  TRemplacementsFichiers fichiers;
   auto ecrireChemin = [&](const std::string& chemin, std::string_view contenu) {
-    if (TFile::EcrireEnRemplacant(chemin, contenu)) return;
+    if (fichiers.Ecrire(chemin, contenu)) return;
     noter(chemin);
     ok = false;
   };
@@ -502,6 +505,11 @@ bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const T
   }
   ecrire("_grille.js", ScriptGrille(contenus));
   ecrire("_infos.xml", EcrireInfos(textes.version, textes.annee));
+  if (!fichiers.Terminer()) {
+    const TRemplacementsFichiers::TEchec& premier = fichiers.Echecs().front();
+    if (echec && echec->fichier.empty()) *echec = {premier.fichier, std::strerror(premier.cause)};
+    ok = false;
+  }
   return ok;
 }
 

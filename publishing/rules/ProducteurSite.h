@@ -126,7 +126,8 @@ struct TypeEchecEcritureSite {
 };
 
 // Writes every site file for the kind (whose folder it makes first); each
-// file is written beside its name and renamed. False with nothing written
+// file is written beside its name, and all are renamed together at the end
+// (TRemplacementsFichiers). False with nothing written
 // when the kind folder cannot be made; false too when a file could not be
 // written. `echec`, when given, names the first file that failed (left
 // empty when the kind folder could not be made).

@@ -228,17 +228,28 @@ class TImprimableCoursListe : public TImprimableOldListe {
   ic::LignesCours Lignes;
   bool SigneCapacite = true, Redondance = false;
 
+  // A run's columns and titles are read from the editor once: each page
+  // declares the same columns and draws the same titles.
+  void NouvelleImpression() {
+    colonnes_.clear();
+    colonnesLues_ = false;
+    titres_.clear();
+  }
   void DeclarerColonnes() override {
-    const int32_t n = editeur_.NombreColonnesDansZone();
-    for (int32_t i = 1; i <= n; ++i) {
-      const ic::Colonne c = ic::PositionColonne(editeur_.IdentifiantColonne(i).toStdString());
-      if (!ic::ColonneImprimee(c)) continue;
+    if (!colonnesLues_) {
+      const int32_t n = editeur_.NombreColonnesDansZone();
+      for (int32_t i = 1; i <= n; ++i) {
+        const ic::Colonne c = ic::PositionColonne(editeur_.IdentifiantColonne(i).toStdString());
+        if (ic::ColonneImprimee(c)) colonnes_.push_back({c, editeur_.LargeurColonneImprimee(i)});
+      }
+      colonnesLues_ = true;
+    }
+    for (const auto& [c, largeur] : colonnes_)
       AjouterColonneRoutine(
           [this, c](TImprimableOldListe&, int32_t, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
             DessinerCellule(c, nature, r, p);
           },
-          editeur_.LargeurColonneImprimee(i));
-    }
+          largeur);
   }
   // The line's texts and looks are made once, for all its cells.
   void PositionnerArticle(int32_t numero) override {
@@ -263,6 +274,16 @@ class TImprimableCoursListe : public TImprimableOldListe {
     QFont gras = p.font();
     gras.setBold(true);
     p.setFont(gras);
+    EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, TexteTitre(c, r, p));
+  }
+
+  // A column's title as its width takes it, the long one or the short one,
+  // cut to the cell, found once a run for that font and width: looking for
+  // the column among the editor's was most of a title's cost.
+  QString TexteTitre(ic::Colonne c, const TRectImp& r, QPainter& p) {
+    const int dpi = p.device() ? p.device()->logicalDpiX() : 0;
+    for (const TitreFait& t : titres_)
+      if (t.colonne == c && t.largeur == r.Largeur() && t.dpi == dpi && t.police == p.font()) return t.titre;
     const int32_t i = p.fontMetrics().horizontalAdvance('i');
     QString titre;
     const int32_t n = editeur_.NombreColonnesDansZone();
@@ -275,7 +296,17 @@ class TImprimableCoursListe : public TImprimableOldListe {
       }
       break;
     }
-    EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, titre);
+    // Cut as the cell cuts it, in the cell's font: given cut, the cell finds
+    // it fitting at its first measure instead of cutting it a character at a
+    // time on every page.
+    const QFont police = p.font();
+    const QPen crayon = p.pen();
+    FixerPoliceCellule(p, kCouleurNoire, kStyleGras);
+    TronquerTexte(titre, p, 0, QStringLiteral("."), r);
+    p.setFont(police);
+    p.setPen(crayon);
+    titres_.push_back({c, r.Largeur(), dpi, police, titre});
+    return titre;
   }
 
   // The rectangle of the lines the first line spans.
@@ -483,6 +514,16 @@ class TImprimableCoursListe : public TImprimableOldListe {
   TQLSkinListeParametrable& editeur_;
   int32_t courante_ = 0;
   ic::LigneCours ligne_;
+  struct TitreFait {
+    ic::Colonne colonne;
+    int32_t largeur;
+    int dpi;
+    QFont police;
+    QString titre;
+  };
+  std::vector<TitreFait> titres_;
+  std::vector<std::pair<ic::Colonne, int32_t>> colonnes_;  // and their printed widths
+  bool colonnesLues_ = false;
 };
 
 // ---- The column manager -----------------------------------------------------------------------
@@ -790,8 +831,10 @@ bool TFicheImpCoursListe::Imprimer(int numeroBouton) {
     ~Fin() {
       r.MasquerPatience();
       i.Lignes = {};
+      i.NouvelleImpression();
     }
   } fin{rapport, *imprimable_};
+  imprimable_->NouvelleImpression();
   rapport.AfficherPatience(3);
   rapport.Mesurer();
   imprimable_->SigneCapacite = reglages_.signeCapacite;

@@ -60,6 +60,21 @@ void TOptionsOccupationMatiere::Sauver(TProprietes& p) const {
 
 // ---- The values -------------------------------------------------------------------------------
 
+namespace {
+// Each number once, where it was first met: the sums do not depend on the
+// order, and the thousands of courses of the diplomas come interleaved, which
+// a sort pays in branches it cannot foresee.
+void GarderPremieres(std::vector<uint32_t>& numeros) {
+  if (numeros.empty()) return;
+  std::vector<bool> vus(size_t(*std::max_element(numeros.begin(), numeros.end())) + 1);
+  std::erase_if(numeros, [&](uint32_t n) {
+    if (vus[n]) return true;
+    vus[n] = true;
+    return false;
+  });
+}
+}  // namespace
+
 volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& diplomes,
                                                   const TypeDomaineHebdomadaire& domaine) {
   volumes::TVolumesMatieres volumes;
@@ -77,8 +92,7 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
       tous.insert(tous.end(), cours.begin(), cours.end());
     }
   }
-  std::sort(tous.begin(), tous.end());
-  tous.erase(std::unique(tous.begin(), tous.end()), tous.end());
+  GarderPremieres(tous);
   struct Ajout {
     uint32_t matiere;
     TypeRepartitionCours r;
@@ -93,8 +107,7 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
     TypeRepartitionCours r;
     if (RepartirCoursSurSemaines(c, semaines, nonPlaces, feries, r)) ajouts.push_back({c.matiere, r});
   }
-  std::sort(matieres.begin(), matieres.end());
-  matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+  GarderPremieres(matieres);
   // The subjects in name order, the default one left out.
   const uint32_t defaut = NumeroMatiereParDefaut();
   std::vector<std::pair<std::string, uint32_t>> noms;

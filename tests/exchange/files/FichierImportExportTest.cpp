@@ -59,6 +59,12 @@ TEST(LecteurEchanges, DecoupeLesLignesCommeIlFaut) {
       {"marque d'ordre d'octets", "\xEF\xBB\xBF" "ab\n", false, 0, {{"ab"}}, {1}},
       {"CR seul", "a;b\rc\r\rd", false, 0, {{"a", "b"}, {"c"}, {""}, {"d"}}, {2, 1, 0, 1}},
       {"CR LF et CR mêlés", "a\r\nb\rc\n", false, 0, {{"a"}, {"b"}, {"c"}}, {1, 1, 1}},
+      // Lines longer than the eight bytes counted at once, separators on and
+      // across their bounds, bytes past ASCII beside them.
+      {"ligne longue", "un;deux;trois;quatre;cinq;;sept;huit\n", false, 0,
+       {{"un", "deux", "trois", "+quatre", "+cinq", "+", "+sept", "+huit"}}, {8}},
+      {"ligne longue en UTF-8", "\xC3\xA9t\xC3\xA9;;\xC3\xA0 la mer;\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC;;\n", false, 0,
+       {{"été", "", "à la mer", "+€€€", "+", "+"}}, {6}},
       {"UTF-16 petit bout", std::string("\xFF\xFE" "a\0;\0\xE9\0\r\0\n\0", 12), false, 0, {{"a", "é"}}, {2}},
       {"UTF-16 gros bout", std::string("\xFE\xFF\0a\0;\0\xE9\0\r\0\n", 12), false, 0, {{"a", "é"}}, {2}},
   };

@@ -89,6 +89,36 @@ TEST(TFile, EcrireEnRemplacantReplacesWholeOrNothing) {
   EXPECT_FALSE(TFile::EcrireEnRemplacant("", "x"));
 }
 
+TEST(TRemplacementsFichiers, FilesReplacedTogetherEachFailureKept) {
+  DossierEssai d;
+  DossierEssai::Ecrire(d / "a.htm", "ancien");
+  DossierEssai::Ecrire(d / "sous/b.js", "ancien");
+  {
+    TRemplacementsFichiers f;
+    EXPECT_TRUE(f.Ecrire(d / "a.htm", "nouveau a"));
+    EXPECT_TRUE(f.Ecrire(d / "sous/b.js", "nouveau b"));
+    EXPECT_FALSE(f.Ecrire(d / "absent/c.js", "c"));
+    // Nothing replaced before the end of the set.
+    EXPECT_EQ(DossierEssai::Lire(d / "a.htm"), "ancien");
+    EXPECT_FALSE(f.Terminer());
+    ASSERT_EQ(f.Echecs().size(), 1u);
+    EXPECT_EQ(f.Echecs()[0].fichier, d / "absent/c.js");
+    EXPECT_EQ(f.Echecs()[0].cause, ENOENT);
+  }
+  EXPECT_EQ(DossierEssai::Lire(d / "a.htm"), "nouveau a");
+  EXPECT_EQ(DossierEssai::Lire(d / "sous/b.js"), "nouveau b");
+  EXPECT_EQ(TDirectory::NombreFichiers(d.Chemin().string()), 1);  // nothing left beside them
+  EXPECT_EQ(TDirectory::NombreFichiers((d / "sous")), 1);
+
+  // A set given up before its end leaves the targets and nothing beside them.
+  {
+    TRemplacementsFichiers f;
+    EXPECT_TRUE(f.Ecrire(d / "a.htm", "abandonne"));
+  }
+  EXPECT_EQ(DossierEssai::Lire(d / "a.htm"), "nouveau a");
+  EXPECT_EQ(TDirectory::NombreFichiers(d.Chemin().string()), 1);
+}
+
 TEST(TDirectory, CreerExisteAndListings) {
   DossierEssai d;
   EXPECT_FALSE(TDirectory::Creer(""));

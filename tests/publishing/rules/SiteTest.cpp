@@ -293,6 +293,21 @@ TEST_F(SitePublie, PagesEtIndex) {
   EXPECT_EQ(NombreGrillesModifiees((racine_ / "site").string(), source_, TypeGenreRessource::Professeur), 1);
 }
 
+TEST_F(SitePublie, FichierQuiNePeutRemplacerLeSienNomme) {
+  // A folder where the style sheet goes: that file fails, named with its
+  // cause; the others are written, and nothing is left beside them.
+  fs::remove(racine_ / "site" / "_style.css");
+  fs::create_directories(racine_ / "site" / "_style.css" / "dedans");
+  fs::remove(racine_ / "site" / "_infos.xml");
+  TypeEchecEcritureSite echec;
+  EXPECT_FALSE(GenererSite(index_, TypeGenreRessource::Professeur, textes_, source_, &echec));
+  EXPECT_EQ(echec.fichier, (racine_ / "site" / "_style.css").string());
+  EXPECT_FALSE(echec.cause.empty());
+  EXPECT_TRUE(fs::is_regular_file(racine_ / "site" / "_infos.xml"));
+  for (const auto& e : fs::directory_iterator(racine_ / "site"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(SitePublie, MiseDeCoteEtCopie) {
   const fs::path site = racine_ / "site";
   Ecrire(site / "autre.htm", "x");

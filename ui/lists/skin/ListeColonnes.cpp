@@ -129,6 +129,20 @@ int32_t TKvdStringList::ColonneRang(int32_t r) const {
   return r >= 1 ? NumeroDuMaillon(MaillonA(r, ordreComplet_)) : -1;
 }
 
+std::vector<int32_t> TKvdStringList::NumerosAffichesParRang() const {
+  std::vector<bool> affichees(colonnes_.size() + 1);
+  for (const TypeMaillon* m = ordreAffichage_->Premier; m; m = m->Suivant) {
+    const int32_t n = NumeroDuMaillon(m);
+    if (n >= 1 && size_t(n) < affichees.size()) affichees[size_t(n)] = true;
+  }
+  std::vector<int32_t> numeros;
+  for (const TypeMaillon* m = ordreComplet_->Premier; m; m = m->Suivant) {
+    const int32_t n = NumeroDuMaillon(m);
+    if (n >= 1 && size_t(n) < affichees.size() && affichees[size_t(n)]) numeros.push_back(n);
+  }
+  return numeros;
+}
+
 int32_t TKvdStringList::RangColonne(const QString& identifiant) const {
   const TypeChaineCourte30 id = VersIdentifiant(identifiant);
   int32_t rang = 1;

@@ -46,6 +46,10 @@ class TKvdStringList : public TKvdDrawAbstractList {
   int32_t ColonneAffichee(int32_t p) const;
   QString IdentifiantColonneAffichee(int32_t p) const;
   int32_t ColonneRang(int32_t r) const;
+  // The numbers of the shown columns in the full order, in one walk of each
+  // order: asking ColonneRang and EstColonneVisibleNumero rank by rank walks
+  // both orders again for each column.
+  std::vector<int32_t> NumerosAffichesParRang() const;
   int32_t RangColonne(const QString& identifiant) const;
   int32_t PositionAffichage(int32_t n) const;
   int32_t Rang(int32_t n) const;

@@ -67,6 +67,7 @@ class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, publ
   int32_t ColonneAffichee(int32_t p) const { return liste_->ColonneAffichee(p); }
   QString IdentifiantColonneAffichee(int32_t p) const { return liste_->IdentifiantColonneAffichee(p); }
   int32_t ColonneDeRang(int32_t r) const { return liste_->ColonneRang(r); }
+  std::vector<int32_t> ColonnesAfficheesParRang() const { return liste_->NumerosAffichesParRang(); }
   int32_t RangColonne(int32_t n) const { return liste_->Rang(n); }
   int32_t RangColonneNommee(const QString& id) const { return liste_->RangColonne(id); }
   int32_t PositionAffichageColonne(int32_t n) const { return liste_->PositionAffichage(n); }

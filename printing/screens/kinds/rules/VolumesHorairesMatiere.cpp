@@ -29,18 +29,27 @@ void TVolumesMatieres::Ajouter(uint32_t matiere, uint64_t semaines, uint64_t enP
   const uint64_t masque = TypeDomaineHebdomadaire::MasqueSemaines;
   for (const auto& [bits, m] : {std::pair{semaines & masque & ~enPlus, minutes}, std::pair{enPlus & masque, minutes + 1}}) {
     if (m == 0) continue;
-    for (uint64_t reste = bits; reste; reste &= reste - 1) {
-      const size_t k = size_t(std::countr_zero(reste));
-      v.valeurs[k] += m;
-      totaux_[k] += m;
-    }
+    for (uint64_t reste = bits; reste; reste &= reste - 1) v.valeurs[size_t(std::countr_zero(reste))] += m;
+    totauxAJour_ = false;
     const int64_t somme = m * std::popcount(bits);
     v.total += somme;
     total_ += somme;
   }
 }
 
+const TMinutesSemaines& TVolumesMatieres::TotauxSemaines() const {
+  if (!totauxAJour_) {
+    totaux_.fill(0);
+    for (const TValeursMatiere& v : valeurs_)
+      for (size_t k = 0; k < totaux_.size(); ++k) totaux_[k] += v.valeurs[k];
+    totauxAJour_ = true;
+  }
+  return totaux_;
+}
+
 void TVolumesMatieres::RetirerVides() {
+  // The week totals keep what the subjects that go had.
+  TotauxSemaines();
   std::erase_if(valeurs_, [](const TValeursMatiere& v) { return v.total == 0; });
   std::fill(index_.begin(), index_.end(), 0);
   for (size_t i = 0; i < valeurs_.size(); ++i) index_[valeurs_[i].matiere] = int32_t(i + 1);

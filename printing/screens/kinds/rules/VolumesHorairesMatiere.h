@@ -34,14 +34,17 @@ class TVolumesMatieres {
 
   const std::vector<TValeursMatiere>& Valeurs() const { return valeurs_; }
   const TValeursMatiere* Chercher(uint32_t matiere) const;
-  const TMinutesSemaines& TotauxSemaines() const { return totaux_; }
+  // Summed over the subjects when first asked after an addition: a course
+  // adds to its subject's weeks only.
+  const TMinutesSemaines& TotauxSemaines() const;
   int64_t Total() const { return total_; }
 
  private:
   TValeursMatiere& Valeurs(uint32_t matiere);
   std::vector<TValeursMatiere> valeurs_;
   std::vector<int32_t> index_;  // subject number -> place in valeurs_ + 1, grown on demand
-  TMinutesSemaines totaux_{};
+  mutable TMinutesSemaines totaux_{};
+  mutable bool totauxAJour_ = true;
   int64_t total_ = 0;
 };
 

@@ -146,6 +146,12 @@ TEST(ColonnesDeclarees, CacherMontrerDeplacerGardentLesDeuxOrdresEnAccord) {
     c.action(a.l);
     EXPECT_EQ(Ordres(a.l), c.attendu);
     VerifierGrille(a.l);
+    // The shown columns in the full order, asked in one call, are those the
+    // two orders give rank by rank.
+    std::vector<int32_t> parRang;
+    for (int32_t r = 1; a.l.ColonneRang(r) > 0; ++r)
+      if (a.l.EstColonneVisibleNumero(a.l.ColonneRang(r))) parRang.push_back(a.l.ColonneRang(r));
+    EXPECT_EQ(a.l.NumerosAffichesParRang(), parRang);
   }
 }
 
