@@ -32,7 +32,9 @@ class CreationEtudiantsDuProgramme : public ListeProfesseurs {
     if (!bouton || !bouton->isVisible()) return nullptr;
     Cliquer(bouton, bouton->rect().center());
     if (!CliquerAffichage("LISTE", "ETUDIANTS")) return nullptr;
-    return dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant());
+    TFicheListeEtudiants* liste = nullptr;
+    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
+    return liste;
   }
   // Keys as the window system hands them over: to the main window, which
   // gives them to the widget that has its focus.

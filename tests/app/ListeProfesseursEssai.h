@@ -165,11 +165,17 @@ class ListeProfesseurs : public SessionSurDisque {
   // Clicks the button of a display of the tab on the tab strip, once the
   // buttons stand.
   bool CliquerAffichage(const char* nom, const char* onglet = "PROFESSEURS") {
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
-    TOnglet* o = ecran_->GroupePrincipal().Onglets().Rechercher(onglet);
-    auto* affichage = o ? dynamic_cast<TAffichage*>(o->Affichages().Rechercher(nom)) : nullptr;
-    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
-    if (!bouton || !bouton->isVisible()) return false;
+    // The tab clicked just before shows its displays' buttons once its
+    // change is through: waited for, as slow as a sanitized program is.
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return false;
+    TQLFlatBoutonImage* bouton = nullptr;
+    const bool pret = QTest::qWaitFor([&] {
+      TOnglet* o = ecran_->GroupePrincipal().Onglets().Rechercher(onglet);
+      auto* affichage = o ? dynamic_cast<TAffichage*>(o->Affichages().Rechercher(nom)) : nullptr;
+      bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
+      return bouton && bouton->isVisible();
+    }, 10000);
+    if (!pret) return false;
     QTest::mouseClick(bouton, Qt::LeftButton);
     Attendre();
     return true;
