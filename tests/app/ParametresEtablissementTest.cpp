@@ -427,11 +427,13 @@ TEST_F(ParametresEtablissement, SauvegardeALOuverture) {
   InstallerHorloge({});
 }
 
-// Sites, with the mouse and the keys on the page's lists: a second site
-// made on the creation row, management ticked on, a name already used
-// refused, a site renamed by a double click (the default site's name stays),
-// its colour chosen with one click; Delete refused on the default site,
-// then deleting down to one site switches management off.
+// Sites, with the mouse and the keys on the page's lists: management ticked
+// with one site opens the entry of a second, which left empty leaves it off;
+// sites made on the creation row, management ticked on, a name already used
+// refused, a site renamed by a double click and Return walking on down the
+// names past the default site's, which no entry opens; a colour chosen with
+// one click; Delete refused on the default site, then deleting down to one
+// site switches management off.
 TEST_F(ParametresEtablissement, SitesEtGestion) {
   auto page = Page<TFicheParametreEtablissementSites>();
   page->resize(760, 500);
@@ -444,12 +446,32 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
       if (const uint32_t s = page->SiteDeLigne(r); s && Sites().NomSite(s) == nom) return r;
     return -1;
   };
+  // The next entry that opens, left by Escape; whether one opened.
+  bool ouverte = false;
+  auto quitterEntree = [&ouverte] {
+    ouverte = false;
+    QTimer::singleShot(100, [&ouverte] {
+      if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
+        ouverte = true;
+        QTest::keyClick(e, Qt::Key_Escape);
+      }
+    });
+  };
   EXPECT_EQ(Sites().NombreSites(), 1u);
   ASSERT_EQ(l->FixedRows(), 2);
+  quitterEntree();
+  QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
+  EXPECT_TRUE(ouverte) << "the second site's entry opens";
+  EXPECT_EQ(Sites().NombreSites(), 1u);
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
+  EXPECT_FALSE(page->ActiveSite()->isChecked());
+
   essai::TEntreesEnLigne entrees;
-  entrees.Repondre({"Annexe"});
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
-  ASSERT_EQ(Sites().NombreSites(), 2u);
+  for (const char* nom : {"Annexe", "Zone"}) {
+    entrees.Repondre({nom});
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
+  }
+  ASSERT_EQ(Sites().NombreSites(), 3u);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
   QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
@@ -458,34 +480,28 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
   entrees.Repondre({"Annexe"});  // a name already used
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_EQ(Sites().NombreSites(), 2u);
+  EXPECT_EQ(Sites().NombreSites(), 3u);
 
-  // A double click renames; Return walks on down the names, passing the
-  // default site by, and Escape ends the walk.
-  entrees.Repondre({"Campus Nord"});
+  // In name order the default site lies between the two others: Return
+  // after the first name goes on to the third.
   const int32_t annexe = ligneDe("Annexe");
   ASSERT_GE(annexe, 0);
+  ASSERT_TRUE(Sites().EstSiteParDefaut(page->SiteDeLigne(annexe + 1)));
+  entrees.Repondre({"Aile Est", "Zone Sud"});
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, annexe));
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule(1, annexe));
-  const int32_t nord = ligneDe("Campus Nord");
-  ASSERT_GE(nord, 0);
-  int32_t principal = -1;
-  for (int32_t r = l->FixedRows(); r < l->RowCount(); ++r)
-    if (Sites().EstSiteParDefaut(page->SiteDeLigne(r))) principal = r;
-  ASSERT_GE(principal, 0);
+  const int32_t nord = ligneDe("Aile Est");
+  EXPECT_GE(nord, 0);
+  EXPECT_GE(ligneDe("Zone Sud"), 0);
+  const int32_t principal = annexe + 1;
   const std::string nomPrincipal = Sites().NomSite(page->SiteDeLigne(principal));
-  bool ouverte = false;
-  QTimer::singleShot(100, [&] {
-    if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
-      ouverte = true;
-      QTest::keyClick(e, Qt::Key_Escape);
-    }
-  });
+  quitterEntree();
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
   QTest::qWait(200);
   EXPECT_FALSE(ouverte) << "the default site's name opens no entry";
   EXPECT_EQ(Sites().NomSite(page->SiteDeLigne(principal)), nomPrincipal);
+  ASSERT_GE(nord, 0);
 
   // One click on the colour cell opens the colour dialog.
   QTimer::singleShot(100, [] {
@@ -499,10 +515,12 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
 
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
   QTest::keyClick(l, Qt::Key_Delete);
-  EXPECT_EQ(Sites().NombreSites(), 2u);
+  EXPECT_EQ(Sites().NombreSites(), 3u);
   EXPECT_EQ(messages.size(), 2u);
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, ligneDe("Campus Nord")));
-  QTest::keyClick(l, Qt::Key_Delete);
+  for (const char* nom : {"Aile Est", "Zone Sud"}) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, ligneDe(nom)));
+    QTest::keyClick(l, Qt::Key_Delete);
+  }
   EXPECT_EQ(Sites().NombreSites(), 1u);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
   EXPECT_FALSE(page->ActiveSite()->isChecked());
