@@ -32,6 +32,7 @@
 #include "foundation/services/Patience.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/DialogueConnexion.h"
+#include "screens/settings/users/TextesAdministration.h"
 #include "tests/app/SessionEssai.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -119,7 +120,9 @@ TEST_F(Lancement, EntreeDansLeMotDePasseConnecte) {
 }
 
 // The supervisor reaches the users administration from the "User" menu,
-// types his password again, and the window opens on the users list.
+// types his password again, and the window opens on the users list; its
+// displays' picture buttons say what they show, and the profiles' one
+// shows the profiles.
 TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
   Programme programme;
   programme.application.Demarrer();
@@ -133,7 +136,7 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
     if (menu->menu() && menu->menu()->actions().contains(administration)) emit menu->menu()->aboutToShow();
   EXPECT_TRUE(administration->isEnabled());
   bool confirme = false;
-  std::string page;
+  std::string page, apres, bulles;
   QTimer pilote;
   QObject::connect(&pilote, &QTimer::timeout, [&] {
     QWidget* modale = QApplication::activeModalWidget();
@@ -142,15 +145,31 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
       QTest::keyClick(d->EditMotDePasse(), Qt::Key_Return);
       QTest::mouseClick(d->OKBtn(), Qt::LeftButton);
     } else if (auto* f = qobject_cast<TFicheAdministrationUtilisateurs*>(modale)) {
-      page = f->OngletCourant() ? f->OngletCourant()->Nom() : "";
+      pilote.stop();
+      page = f->AffichageCourant() ? f->AffichageCourant()->Nom() : "";
+      // The displays' buttons, once placed: each says what it shows; the
+      // profiles' one, clicked, shows their page.
+      if (QTest::qWaitFor([f] { return !PositionnementEnCours() && f->BoutonAffichage(PageAffectationUtilisateurs); }, 3000)) {
+        for (const char* code : {PageListeUtilisateurs, PageProfilsUtilisateurs, PageAffectationUtilisateurs})
+          bulles += f->BoutonAffichage(code)->toolTip().toStdString() + "|";
+        TQLFlatBoutonImage* profils = f->BoutonAffichage(PageProfilsUtilisateurs);
+        QApplication::setActiveWindow(f);
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, profils->mapTo(f, profils->rect().center()));
+        apres = f->AffichageCourant() ? f->AffichageCourant()->Nom() : "";
+        (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                             "/i156_administration_programme.png");
+      }
       f->reject();
     }
   });
   pilote.start(20);
-  administration->trigger();
+  Choisir(ecran, "CmdAdministrationUtilisateurs");
   pilote.stop();
   EXPECT_TRUE(confirme);
   EXPECT_EQ(page, PageListeUtilisateurs);
+  EXPECT_EQ(apres, PageProfilsUtilisateurs);
+  EXPECT_EQ(bulles, EslPrincipalAfficherLaListeUtilisateurs.Texte() + "|" + SupConstAfficherProfilsUtilisation.Texte() +
+                        "|" + SupConstAfficherLAffectation.Texte() + "|");
   ecran->close();
 }
 

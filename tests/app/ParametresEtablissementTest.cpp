@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QDate>
@@ -39,8 +39,10 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "ui/grid/control/Libelles.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "services/impl/ServiceRessource.h"
+#include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/PagesParametresEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -130,7 +132,8 @@ TEST_F(ParametresEtablissement, SaisiesSelonLUtilisateurEtLeMode) {
   for (const Cas& c : cas) EXPECT_EQ(active(c.onglet, c.saisie), "non") << c.onglet;
 }
 
-// A start label typed with ripple moves the day's labels; leaving the page saves them.
+// A start label typed with ripple moves the day's labels, and the preview's
+// row titles with them; leaving the page saves them.
 TEST_F(ParametresEtablissement, LesHorairesSontEnregistresEnQuittantLaPage) {
   const TParametresLibelleHeure* l = ParametresLibelleHeureDe(base_.get());
   ASSERT_TRUE(l);
@@ -140,6 +143,16 @@ TEST_F(ParametresEtablissement, LesHorairesSontEnregistresEnQuittantLaPage) {
     auto page = Page<TFicheParametreEtablissementHoraires>();
     page->AppliquerSaisie(page->LibelleDebut(0), "08:15");
     EXPECT_EQ(l->LireLibelle(H_Debut, 1), avant) << "nothing saved before the page goes";
+    // The preview: Monday and Tuesday, a row per place, the titles as typed
+    // where the start is ticked for the screen, none where it is not.
+    TCustomGrilleZoom* g = page->GrilleExemple();
+    EXPECT_EQ(g->ColCount(), 2);
+    EXPECT_EQ(g->RowCount(), int32_t(PlacesParJour()));
+    const bool montre = page->CaseEcran(0)->isChecked();
+    EXPECT_EQ(g->TitreLignes().value(0).toStdString(), montre ? "08h15" : "");
+    QTest::mouseClick(page->CaseEcran(0), Qt::LeftButton);
+    EXPECT_EQ(g->TitreLignes().value(0).toStdString(), montre ? "" : "08h15");
+    QTest::mouseClick(page->CaseEcran(0), Qt::LeftButton);
     page->AppliquerSaisie(page->LibelleDebut(0), "25h00");
     EXPECT_EQ(messages.size(), 1u);
     QTest::mouseClick(page->CaseImpression(2), Qt::LeftButton);
@@ -168,8 +181,14 @@ TEST_F(ParametresEtablissement, JoursFeriesEtPremierLundi) {
   QTest::mouseRelease(g, Qt::LeftButton, {}, g->RectangleCase(3, ligne + 1).center());
   ASSERT_EQ(page->Lignes().size(), 2u);
   EXPECT_TRUE(EstJourFerie(c0 + 7 * ligne + 2));
-  page->ListeJoursFeries()->selectRow(0);
-  page->SupprimerSelection();
+  // The first period clicked in the list brings its month back to the
+  // calendar; Delete takes it away.
+  TKvdStringList* l = page->ListeJoursFeries()->Liste();
+  const int32_t onglet = page->TabSetMois()->currentIndex();
+  page->TabSetMois()->setCurrentIndex(onglet + 2);
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows()).center());
+  EXPECT_EQ(page->TabSetMois()->currentIndex(), onglet);
+  QTest::keyClick(l, Qt::Key_Delete);
   EXPECT_EQ(page->Lignes().size(), 1u);
   EXPECT_FALSE(EstJourFerie(c0 + 7 * ligne + 2));
   // A week later, the first week's holiday would be lost: No keeps the date.
@@ -408,28 +427,110 @@ TEST_F(ParametresEtablissement, SauvegardeALOuverture) {
   InstallerHorloge({});
 }
 
-// Sites: a second site switches management on; deleting down to one site
-// switches it off; the default site cannot go.
+// Sites, with the mouse and the keys on the page's lists: management ticked
+// with one site opens the entry of a second, which left empty leaves it off;
+// sites made on the creation row, management ticked on, a name already used
+// refused, a site renamed by a double click and Return walking on down the
+// names past the default site's, which no entry opens; a colour chosen with
+// one click; Delete refused on the default site, then deleting down to one
+// site switches management off.
 TEST_F(ParametresEtablissement, SitesEtGestion) {
   auto page = Page<TFicheParametreEtablissementSites>();
+  page->resize(760, 500);
+  page->show();
+  QApplication::processEvents();
+  TKvdStringList* l = page->ListeSite()->Liste();
+  auto cellule = [l](int32_t colonne, int32_t rangee) { return l->RectangleCellule(colonne, rangee).center(); };
+  auto ligneDe = [&](const std::string& nom) {
+    for (int32_t r = l->FixedRows(); r < l->RowCount(); ++r)
+      if (const uint32_t s = page->SiteDeLigne(r); s && Sites().NomSite(s) == nom) return r;
+    return -1;
+  };
+  // The next entry that opens, left by Escape; whether one opened.
+  bool ouverte = false;
+  auto quitterEntree = [&ouverte] {
+    ouverte = false;
+    QTimer::singleShot(100, [&ouverte] {
+      if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
+        ouverte = true;
+        QTest::keyClick(e, Qt::Key_Escape);
+      }
+    });
+  };
   EXPECT_EQ(Sites().NombreSites(), 1u);
-  page->CreerSite("Annexe");
-  ASSERT_EQ(Sites().NombreSites(), 2u);
+  ASSERT_EQ(l->FixedRows(), 2);
+  quitterEntree();
   QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
-  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
-  EXPECT_FALSE(page->Trajets().empty());
-  page->CreerSite("Annexe");  // a name already used
-  EXPECT_EQ(messages.size(), 1u);
-  // Row 0 is the creation row; the sites follow in name order.
-  int32_t principal = -1, annexe = -1;
-  for (int32_t r = 1; r < page->ListeSite()->rowCount(); ++r)
-    (page->ListeSite()->item(r, 1)->text() == "Annexe" ? annexe : principal) = r;
-  page->SupprimerSite(principal);
-  EXPECT_EQ(Sites().NombreSites(), 2u);
-  page->SupprimerSite(annexe);
+  EXPECT_TRUE(ouverte) << "the second site's entry opens";
   EXPECT_EQ(Sites().NombreSites(), 1u);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
   EXPECT_FALSE(page->ActiveSite()->isChecked());
+
+  essai::TEntreesEnLigne entrees;
+  for (const char* nom : {"Annexe", "Zone"}) {
+    entrees.Repondre({nom});
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
+  }
+  ASSERT_EQ(Sites().NombreSites(), 3u);
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
+  QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
+  EXPECT_FALSE(page->Trajets().empty());
+  EXPECT_EQ(page->ListeTrajetSite()->Liste()->RowCount(), 1 + int32_t(page->Trajets().size()));
+  entrees.Repondre({"Annexe"});  // a name already used
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Sites().NombreSites(), 3u);
+
+  // In name order the default site lies between the two others: Return
+  // after the first name goes on to the third.
+  const int32_t annexe = ligneDe("Annexe");
+  ASSERT_GE(annexe, 0);
+  ASSERT_TRUE(Sites().EstSiteParDefaut(page->SiteDeLigne(annexe + 1)));
+  entrees.Repondre({"Aile Est", "Zone Sud"});
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, annexe));
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule(1, annexe));
+  const int32_t nord = ligneDe("Aile Est");
+  EXPECT_GE(nord, 0);
+  EXPECT_GE(ligneDe("Zone Sud"), 0);
+  const int32_t principal = annexe + 1;
+  const std::string nomPrincipal = Sites().NomSite(page->SiteDeLigne(principal));
+  quitterEntree();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
+  QTest::qWait(200);
+  EXPECT_FALSE(ouverte) << "the default site's name opens no entry";
+  EXPECT_EQ(Sites().NomSite(page->SiteDeLigne(principal)), nomPrincipal);
+  ASSERT_GE(nord, 0);
+
+  // One click on the colour cell opens the colour dialog.
+  QTimer::singleShot(100, [] {
+    if (auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+      d->setCurrentColor(QColor(0xFF, 0, 0));
+      d->accept();
+    }
+  });
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(0, nord));
+  EXPECT_EQ(uint32_t(Sites().CouleurSite(page->SiteDeLigne(nord))), 0x0000FFu);
+
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, principal));
+  QTest::keyClick(l, Qt::Key_Delete);
+  EXPECT_EQ(Sites().NombreSites(), 3u);
+  EXPECT_EQ(messages.size(), 2u);
+  for (const char* nom : {"Aile Est", "Zone Sud"}) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, ligneDe(nom)));
+    QTest::keyClick(l, Qt::Key_Delete);
+  }
+  EXPECT_EQ(Sites().NombreSites(), 1u);
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
+  EXPECT_FALSE(page->ActiveSite()->isChecked());
+  (void)page->grab().save("/tmp/i156_sites_page.png");
+
+  // In consultation the list only shows the sites.
+  DefinirModeConnexion(MC_Consultation);
+  auto lecture = Page<TFicheParametreEtablissementSites>();
+  EXPECT_EQ(lecture->ListeSite()->Liste()->FixedRows(), 1);
+  EXPECT_FALSE(lecture->ListeSite()->Liste()->KvdOptions().Contient(TKvdOption::AvecCreation));
 }
 
 }  // namespace

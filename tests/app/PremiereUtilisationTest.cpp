@@ -182,27 +182,6 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     QApplication::processEvents();
   }
 
-  // The menu of the bar, its sub-menu, then its entry, each clicked where drawn.
-  static void ChoisirDans(TEcranPrincipal* ecran, const QString& menu, const QString& sous, const QString& entree) {
-    QMenuBar* barre = ecran->menuBar();
-    QMenu* liste = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->text().remove('&') == menu) liste = a->menu();
-    ASSERT_NE(liste, nullptr) << menu.toStdString();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(liste->menuAction()).center());
-    VT_ATTENDRE_VRAI(liste->isVisible(), 2000);
-    QMenu* sousListe = nullptr;
-    for (QAction* a : liste->actions())
-      if (a->menu() && a->text().remove('&') == sous) sousListe = a->menu();
-    ASSERT_NE(sousListe, nullptr) << sous.toStdString();
-    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(sousListe->menuAction()).center());
-    VT_ATTENDRE_VRAI(sousListe->isVisible(), 2000);
-    QAction* choisie = nullptr;
-    for (QAction* a : sousListe->actions())
-      if (a->isVisible() && a->text().remove('&') == entree) choisie = a;
-    ASSERT_NE(choisie, nullptr) << entree.toStdString();
-    QTest::mouseClick(sousListe, Qt::LeftButton, {}, sousListe->actionGeometry(choisie).center());
-  }
   static void Capturer(QWidget* w, const std::string& nom) {
     const char* captures = std::getenv("VT_CAPTURES");
     w->grab().save(QString(captures && *captures ? captures : "/tmp") + "/" + QString::fromStdString(nom) + ".png");

@@ -106,10 +106,10 @@ TEST_F(Route, Etape7_LeSuperviseurCreeUnUtilisateur) {
         Capturer(7, "utilisateurs", &f);
 
         // His profile: dragged onto the consultation profile's row.
-        TGraphicTab* onglet =
-            f.ControleOnglets()->OngletDe(f.ControleOnglets()->Collection()->Rechercher(PageAffectationUtilisateurs));
-        ASSERT_NE(onglet, nullptr);
-        QTest::mouseClick(onglet, Qt::LeftButton, {}, onglet->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !PositionnementEnCours() && f.BoutonAffichage(PageAffectationUtilisateurs); }, 3000));
+        TQLFlatBoutonImage* bouton = f.BoutonAffichage(PageAffectationUtilisateurs);
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
         auto* affectation = dynamic_cast<TFicheListesAffectationUtilisateurs*>(f.Page());
         ASSERT_NE(affectation, nullptr);
         ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeConsultation()));

@@ -1,14 +1,11 @@
 #include "screens/settings/establishment/FeriesEtablissement.h"
 
 #include <QDate>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "base/temps/Jours.h"
@@ -19,10 +16,14 @@
 #include "foundation/text/Format.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/contrats/ServiceVT_ParametresTemps.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -173,7 +174,10 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
   grille_->move(8, 86);
   grille_->setEnabled(modifiable_);
   grille_->PremiereCase = [this] { return PremiereCaseOnglet(PremiereDate(), mois_->currentIndex()); };
-  grille_->Presser = [this] { liste_->clearSelection(); };
+  grille_->Presser = [this] {
+    liste_->ViderSelection();
+    liste_->Liste()->viewport()->update();
+  };
   grille_->Peindre = [this](int32_t c0, int32_t r0, int32_t c1, int32_t r1, bool ferie) {
     for (const TPeriode& p : PeriodesDuRectangle(grille_->PremiereCase(), PremiereDate(), c0, r0, c1, r1))
       AppelSilencieux([&] {
@@ -185,20 +189,31 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
 
   auto* titre2 = new QLabel(Q(EcrParametreEtablissementFeriesTitre2), this);
   titre2->setGeometry(380, 30, 200, 22);
-  liste_ = new QTableWidget(this);
+  liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeJoursFeries");
-  liste_->setGeometry(380, 60, 210, 330);
-  liste_->setColumnCount(2);
-  liste_->setHorizontalHeaderLabels({Q(SupConstDuDate1), Q(SupConstAu1)});
-  liste_->setColumnWidth(0, 92);
-  liste_->setColumnWidth(1, 92);
-  liste_->verticalHeader()->hide();
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
+  l->SetFixedRows(1);
+  // Periods are only deleted here: they are made on the calendar.
+  l->SetKvdOptions(modifiable_ ? TKvdOptions{TKvdOption::AvecSuppression} : TKvdOptions{});
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  DeclarerColonnes();
+  liste_->setGeometry(380, 60, liste_->LargeurTotale(), 330);
   liste_->setEnabled(modifiable_);
-  liste_->installEventFilter(this);
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, &TFicheParametreEtablissementFeries::SuivreSelection);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return LigneDeRangee(c.Y) != nullptr; };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  liste_->SurSelection = [this](TQLSkinListe*) { SuivreSelection(); };
+  liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+    const TLigne* ligne = LigneDeRangee(r);
+    return ligne ? Q(SupConstDuDate1) + " " + TexteDate(ligne->periode.debut) + " " + Q(FeriesTexteAu) + " " +
+                       TexteDate(ligne->periode.fin)
+                 : QString();
+  };
 
   ConstruireOnglets();
   mois_->setCurrentIndex(0);
@@ -213,43 +228,55 @@ void TFicheParametreEtablissementFeries::ConstruireOnglets() {
   mois_->setCurrentIndex(OngletDuJour(PremiereDate(), Maintenant()));
 }
 
+void TFicheParametreEtablissementFeries::DeclarerColonnes() {
+  liste_->SupprimerColonnes();
+  // The start and end dates, then a blank column as wide as a bar.
+  const std::tuple<const char*, int32_t, QString> colonnes[] = {
+      {"1", 76, Q(SupConstDuDate1)}, {"2", 76, Q(SupConstAu1)}, {"3", TQLSkinListe::LargeurAscenseur, QString()}};
+  for (const auto& [id, largeur, titre] : colonnes) {
+    auto* c = NouvelleColonneAdministration(id, largeur, titre);
+    const bool debut = id[0] == '1';
+    if (id[0] != '3')
+      c->SurDessinerCellule = [this, debut](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState) {
+        const TLigne* ligne = LigneDeRangee(aRow);
+        if (QPainter* p = liste->Canvas(); p && ligne)
+          DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0),
+                                  TexteDate(debut ? ligne->periode.debut : ligne->periode.fin), 3, 2);
+      };
+    liste_->AjouterInfoColonne(c);
+  }
+}
+
+const TFicheParametreEtablissementFeries::TLigne* TFicheParametreEtablissementFeries::LigneDeRangee(int32_t rangee) const {
+  const int32_t i = rangee - liste_->Liste()->FixedRows();
+  return i >= 0 && size_t(i) < lignes_.size() ? &lignes_[size_t(i)] : nullptr;
+}
+
 void TFicheParametreEtablissementFeries::ActualiserListe() {
   lignes_ = LireJoursFeries();
-  const QSignalBlocker bloque(liste_);
-  liste_->setRowCount(int(lignes_.size()));
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    liste_->setItem(int(i), 0, new QTableWidgetItem(TexteDate(lignes_[i].periode.debut)));
-    liste_->setItem(int(i), 1, new QTableWidgetItem(TexteDate(lignes_[i].periode.fin)));
-    const QString bulle = Q(SupConstDuDate1) + " " + TexteDate(lignes_[i].periode.debut) + " " + Q(FeriesTexteAu) + " " +
-                          TexteDate(lignes_[i].periode.fin);
-    liste_->item(int(i), 0)->setToolTip(bulle);
-    liste_->item(int(i), 1)->setToolTip(bulle);
-  }
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 0);
+  liste_->Liste()->viewport()->update();
+  SuivreSelection();
   grille_->update();
 }
 
 void TFicheParametreEtablissementFeries::SuivreSelection() {
-  const int r = liste_->currentRow();
-  if (r < 0 || size_t(r) >= lignes_.size() || liste_->selectedItems().isEmpty()) return;
-  mois_->setCurrentIndex(OngletDeLaDate(PremiereDate(), lignes_[size_t(r)].periode.debut));
+  if (liste_->NombreSelections() < 1) return;
+  const TLigne* ligne = LigneDeRangee(int32_t(liste_->LigneSelectionnee(1)) + liste_->Liste()->FixedRows() - 1);
+  if (!ligne) return;
+  mois_->setCurrentIndex(OngletDeLaDate(PremiereDate(), ligne->periode.debut));
   grille_->update();
 }
 
 void TFicheParametreEtablissementFeries::SupprimerSelection() {
-  const int r = liste_->currentRow();
-  if (!modifiable_ || r < 0 || size_t(r) >= lignes_.size()) return;
-  const uint32_t numero = lignes_[size_t(r)].numero;
+  if (!modifiable_ || liste_->NombreSelections() < 1) return;
+  const TLigne* ligne = LigneDeRangee(int32_t(liste_->LigneSelectionnee(1)) + liste_->Liste()->FixedRows() - 1);
+  if (!ligne) return;
+  const uint32_t numero = ligne->numero;
   AppelSilencieux([&] { ServiceJourFerie()->Supprimer(numero); });
-  liste_->clearSelection();
+  liste_->ViderSelection();
   ActualiserListe();
-}
-
-bool TFicheParametreEtablissementFeries::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == liste_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-    SupprimerSelection();
-    return true;
-  }
-  return QWidget::eventFilter(objet, e);
 }
 
 void TFicheParametreEtablissementFeries::ChangerPremierLundi() {

@@ -1,7 +1,8 @@
 #pragma once
 // The public holidays and first Monday page (settings tab FERIES): a month
 // calendar on which holidays are painted by dragging over days, the list of
-// the holiday periods (Delete removes the selected one) and the first Monday
+// the holiday periods (the program's skinned list: Delete removes the
+// selected one, whose month the calendar then shows) and the first Monday
 // of the year, which warns of the holidays and reservations it would lose.
 // Every change goes at once through the holiday and time contracts.
 
@@ -14,9 +15,10 @@
 
 class QLineEdit;
 class QTabBar;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrParametreEtablissementFeriesTitre, "Jours fériés")
 VT_TEXTE(EcrParametreEtablissementFeriesTitre2, "Périodes fériées")
@@ -69,7 +71,7 @@ class TFicheParametreEtablissementFeries : public QWidget {
   QLineEdit* Edit1erLundi() const { return lundi_; }
   QTabBar* TabSetMois() const { return mois_; }
   TCalendrierFeries* GrilleJoursFeries() const { return grille_; }
-  QTableWidget* ListeJoursFeries() const { return liste_; }
+  TQLSkinListe* ListeJoursFeries() const { return liste_; }
   // The holiday periods in date order.
   struct TLigne {
     uint32_t numero;
@@ -81,18 +83,18 @@ class TFicheParametreEtablissementFeries : public QWidget {
   void ChangerPremierLundi();
   // Deletes the selected period of the list.
   void SupprimerSelection();
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  // The period of a grid row of the list (fixed rows counted), null off the periods.
+  const TLigne* LigneDeRangee(int32_t rangee) const;
 
  private:
+  void DeclarerColonnes();
   void ConstruireOnglets();
   void ActualiserListe();
   void SuivreSelection();
   QLineEdit* lundi_;
   QTabBar* mois_;
   TCalendrierFeries* grille_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   std::vector<TLigne> lignes_;
   bool modifiable_ = false;
 };

@@ -1,9 +1,8 @@
 #include "screens/settings/establishment/HorairesEtablissement.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <algorithm>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -16,6 +15,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -115,15 +115,12 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   reinitialiser_->setEnabled(modifiable_);
   connect(reinitialiser_, &QAbstractButton::clicked, this, &TFicheParametreEtablissementHoraires::Reinitialiser);
 
-  exemple_ = new QTableWidget(this);
+  // The preview: the places of Monday and Tuesday as the timetables show
+  // them, at most 20 rows in sight.
+  exemple_ = new TCustomGrilleZoom(this);
   exemple_->setObjectName("GrilleExemple");
+  exemple_->SetEpaisseurTitreLignes(45);
   exemple_->setGeometry(300, 48, 300, 400);
-  exemple_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  exemple_->setSelectionMode(QAbstractItemView::NoSelection);
-  exemple_->setColumnCount(2);
-  exemple_->setHorizontalHeaderLabels(
-      {Q(TJourVT::NomJour(1, true, false, true)), Q(TJourVT::NomJour(2, true, false, true))});
-  exemple_->verticalHeader()->setDefaultSectionSize(18);
   AfficherLibelles();
 }
 
@@ -141,12 +138,22 @@ void TFicheParametreEtablissementHoraires::ActualiserExemple() {
   const size_t n = libelles_.size();
   // An end is shown or printed as the next place's start is.
   for (size_t i = 0; i + 1 < n; ++i) finImpression_[i]->SetCheckedSansNotification(impression_[i + 1]->isChecked());
-  exemple_->setRowCount(int(n));
-  QStringList titres;
-  for (size_t i = 0; i < n; ++i) titres << (ecran_[i]->isChecked() ? Q(libelles_[i].debut) : QString());
-  exemple_->setVerticalHeaderLabels(titres);
-  // The end of the day, when shown, is the title of the row under the last.
-  if (n && finEcran_[n - 1]->isChecked()) exemple_->setToolTip(Q(libelles_[n - 1].fin));
+  // The row titles read the page's labels and boxes, not the stored ones.
+  TLibellesHoraires page;
+  page.lire = [this](TypePositionPlage p, uint32_t i) {
+    return i < libelles_.size() ? (p == H_Debut ? libelles_[i].debut : libelles_[i].fin) : std::string();
+  };
+  page.visibleEcran = [this](TypePositionPlage p, uint32_t i) {
+    if (i >= libelles_.size()) return false;
+    // Only the day's last end has a box of its own.
+    return p == H_Debut ? ecran_[i]->isChecked() : i + 1 == libelles_.size() && finEcran_[i]->isChecked();
+  };
+  constexpr TypeEnsembleJours lundiMardi = (1u << 1) | (1u << 2);
+  InitialiserGrilleJours(*exemple_, 0, int32_t(n), lundiMardi, int32_t(PlacesParHeure()), TTempsVT::JoursOuvres(),
+                         TTempsVT::PremiereDate(), page);
+  exemple_->SetTitreColonnes({Q(TJourVT::NomJour(1, true, false, true)), Q(TJourVT::NomJour(2, true, false, true))});
+  exemple_->SetVisibleRow(std::clamp(int32_t(n), 1, 20));
+  exemple_->update();
 }
 
 void TFicheParametreEtablissementHoraires::Editer(TLibellePlace* libelle) {

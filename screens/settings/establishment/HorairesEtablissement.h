@@ -1,7 +1,7 @@
 #pragma once
 // The hours page (settings tab HORAIRES): the start and end label of every
 // place of the day, whether each start is shown on screen and printed, with
-// a preview of the grid's row titles. A label changed with ripple moves the
+// a preview of the row titles on a timetable grid of Monday and Tuesday. A label changed with ripple moves the
 // following ones; the page keeps its changes until it is left, then saves
 // them through the hour-label contract.
 
@@ -12,12 +12,11 @@
 #include "foundation/text/Textes.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 
-class QTableWidget;
-
 class QAbstractButton;
 
 namespace vt {
 
+class TCustomGrilleZoom;
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 
@@ -56,7 +55,7 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   TLibellePlace* LibelleFin(uint32_t p) const { return fins_[p]; }
   TQLSkinCheckBox* CaseEcran(uint32_t p) const { return ecran_[p]; }
   TQLSkinCheckBox* CaseImpression(uint32_t p) const { return impression_[p]; }
-  QTableWidget* GrilleExemple() const { return exemple_; }
+  TCustomGrilleZoom* GrilleExemple() const { return exemple_; }
   const std::vector<TLibellesPlace>& Libelles() const { return libelles_; }
 
   // Applies a typed text to a label as a double click would, without the entry.
@@ -71,7 +70,7 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   TQLSkinCheckBox* repartir_;
   QAbstractButton* reinitialiser_;
   QWidget* lignes_;
-  QTableWidget* exemple_;
+  TCustomGrilleZoom* exemple_;
   std::vector<TLibellePlace*> debuts_, fins_;
   std::vector<TQLSkinCheckBox*> ecran_, impression_, finEcran_, finImpression_;
   std::vector<TLibellesPlace> libelles_, stockes_;

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
-#include <QTableWidget>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -24,8 +22,11 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -88,10 +89,16 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
   for (uint32_t k = 0; k < PlacesParJour(); ++k) listes_[0]->addItem(Q(TSites::TexteChoixDuree(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixJours; ++k) listes_[1]->addItem(Q(TSites::TexteChoixJours(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixSemaines; ++k) listes_[2]->addItem(Q(TSites::TexteChoixSemaines(k)));
+  // The lists as wide as their longest entry in bold, with the arrow's room.
+  int32_t largeur = 195;
+  for (QComboBox* l : listes_)
+    for (int k = 0; k < l->count(); ++k) largeur = std::max(largeur, l->fontMetrics().horizontalAdvance(l->itemText(k)) + 40);
+  for (QComboBox* l : listes_) l->resize(largeur, l->height());
+  const int32_t droite = 125 + largeur;
   auto* annuler = BoutonPage(Q(ecrplacement::SupConstAnnuler), client);
-  annuler->setGeometry(160, 135, 75, 25);
+  annuler->setGeometry(droite - 160, 135, 75, 25);
   valider_ = BoutonPage(Q(ecrplacement::SupConstValider), client);
-  valider_->setGeometry(245, 135, 75, 25);
+  valider_->setGeometry(droite - 75, 135, 75, 25);
   connect(annuler, &QAbstractButton::clicked, this, &QDialog::reject);
   connect(valider_, &QAbstractButton::clicked, this, &QDialog::accept);
   connect(boutons_[0], &QAbstractButton::clicked, this, &TFicheDelaiTrajetSite::ChoisirAucun);
@@ -99,7 +106,7 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
     connect(boutons_[i + 1], &QAbstractButton::clicked, this, [this, i] { ChoisirListe(i, listes_[i]->currentIndex()); });
     connect(listes_[i], &QComboBox::activated, this, [this, i](int index) { ChoisirListe(i, index); });
   }
-  SetClientSize(330, 170);
+  SetClientSize(droite + 10, 170);
   AfficherDelai();
 }
 
@@ -164,57 +171,95 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   active_->SetCheckedSansNotification(Sites().Activation() != TypeGenreActivation::Aucune);
   connect(active_, &QCheckBox::clicked, this, &TFicheParametreEtablissementSites::BasculerGestion);
 
+  sites_ = new TQLSkinListe(this);
+  sites_->setObjectName("ListeSite");
+  sites_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
+  PreparerListeAdministration(sites_, Q(SupConstNouveau1), Q(EcrParametreEtablissementSitesCreationSite));
+  sites_->LibelleSelection().SetVisible(false);
+  sites_->LibelleExtraction().SetVisible(false);
+  sites_->SetScrollBars(TScrollStyle::ssVertical);
+  DeclarerColonnesSites();
+  sites_->setGeometry(8, 76, sites_->LargeurTotale(), 150);
+  sites_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return SiteDeLigne(c.Y) != 0; };
+  sites_->SurAvancer = sites_->SurAccederAuPremier;
+  sites_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  // The default site keeps its name.
+  sites_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
+    const uint32_t site = SiteDeLigne(c.Y);
+    return !(site && Sites().EstSiteParDefaut(site) && s->IdentifiantColonneAffichee(c.X + 1) == "2");
+  };
+  // Down the names, the default site's is passed by.
+  sites_->SurContinuerEdition = [this](TKvdCustomAbstractList* liste, TListCoord c, TypeToucheDeValidation t,
+                                       TListCoord& offset) {
+    liste->ContinuerEditionParDefaut(c, t, offset);
+    const uint32_t site = c.Y >= liste->FixedRows() ? SiteDeLigne(c.Y + offset.Y) : 0;
+    if (offset.Y != 0 && site && Sites().EstSiteParDefaut(site)) offset.Y += offset.Y > 0 ? 1 : -1;
+  };
+  sites_->SurSuppression = [this](TQLSkinListe* s) {
+    if (s->NombreSelections() > 0) SupprimerSite(int32_t(s->LigneSelectionnee(1)) + s->Liste()->FixedRows() - 1);
+  };
+  sites_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+    const uint32_t site = SiteDeLigne(r);
+    return site ? Q(Sites().NomSite(site)) : QString();
+  };
+  // A site's colour opens with one click on its cell.
+  sites_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier)
+      return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (SiteDeLigne(c.Y) && s->IdentifiantColonneAffichee(c.X + 1) == "1") ColorerSite(c.Y);
+  };
   auto* creation = new QLabel(Q(EcrParametreEtablissementSitesCreationSite), this);
-  creation->setGeometry(8, 258, 195, 30);
+  creation->setGeometry(8, 228, sites_->width(), 30);
   creation->setWordWrap(true);
   QFont petite = creation->font();
   petite.setPointSize(petite.pointSize() - 1);
   creation->setFont(petite);
-  sites_ = new QTableWidget(this);
-  sites_->setObjectName("ListeSite");
-  sites_->setGeometry(8, 76, 190, 180);
-  sites_->setColumnCount(2);
-  sites_->setHorizontalHeaderLabels({"", Q(EcrPrappSites)});
-  sites_->setColumnWidth(0, 30);
-  sites_->setColumnWidth(1, 130);
-  sites_->verticalHeader()->hide();
-  sites_->verticalHeader()->setDefaultSectionSize(19);
-  sites_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  sites_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sites_->setSelectionMode(QAbstractItemView::SingleSelection);
-  sites_->installEventFilter(this);
-  connect(sites_, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    if (c == 0) ColorerSite(r);
-  });
-  connect(sites_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    if (c == 1) EditerNom(r);
-  });
 
-  auto* trajet = new QLabel(Q(EcrParametreEtablissementSitesDureeTrajet), this);
-  trajet->setGeometry(210, 56, 350, 18);
-  trajets_ = new QTableWidget(this);
+  trajets_ = new TQLSkinListe(this);
   trajets_->setObjectName("ListeTrajetSite");
-  trajets_->setGeometry(210, 76, 370, 180);
-  trajets_->setColumnCount(3);
-  trajets_->setHorizontalHeaderLabels({Q(EcrEtatTitre1ListeTrajet), Q(EcrEtatTitre2ListeTrajet), Q(EcrEtatTitre3ListeTrajet)});
-  for (int c = 0; c < 3; ++c) trajets_->setColumnWidth(c, 115);
-  trajets_->verticalHeader()->hide();
-  trajets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  trajets_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  connect(trajets_, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    if (c == 2) ChangerDelai(r);
-  });
+  TKvdStringList* t = trajets_->Liste();
+  t->SetDefaultRowHeight(19);
+  t->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
+  t->SetFixedRows(1);
+  trajets_->LibelleSelection().SetVisible(false);
+  trajets_->LibelleExtraction().SetVisible(false);
+  trajets_->SetScrollBars(TScrollStyle::ssVertical);
+  DeclarerColonnesTrajets();
+  const int32_t gaucheTrajets = sites_->geometry().right() + 14;
+  trajets_->setGeometry(gaucheTrajets, 76, trajets_->LargeurTotale(), 150);
+  auto ligneTrajet = [this](int32_t r) {
+    const int32_t i = r - trajets_->Liste()->FixedRows();
+    return i >= 0 && size_t(i) < trajetsListe_.size();
+  };
+  trajets_->SurAccederAuPremier = [ligneTrajet](TQLSkinListe*, TListCoord c) { return ligneTrajet(c.Y); };
+  trajets_->SurAvancer = trajets_->SurAccederAuPremier;
+  trajets_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  trajets_->SurAccederInfoFantome = [this, ligneTrajet](TQLSkinListe* s, int32_t, int32_t r) {
+    if (!ligneTrajet(r)) return QString();
+    const uint32_t j = trajetsListe_[size_t(r - s->Liste()->FixedRows())];
+    return Q(Sites().NomSiteATrajet(j) + " - " + Sites().NomSiteBTrajet(j));
+  };
+  // A journey's delay opens with one click on its cell.
+  trajets_->OnMouseDown = [this, ligneTrajet](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton || e->modifiers() != Qt::NoModifier)
+      return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (ligneTrajet(c.Y) && s->IdentifiantColonneAffichee(c.X + 1) == "3") ChangerDelai(c.Y);
+  };
+  auto* trajet = new QLabel(Q(EcrParametreEtablissementSitesDureeTrajet), this);
+  trajet->setGeometry(gaucheTrajets, 56, 350, 18);
 
   auto* options = new QLabel(Q(EcrEtatOptionsChangementsSites), this);
-  options->setGeometry(8, 292, 300, 20);
+  options->setGeometry(8, 262, 300, 20);
   auto* permettre = new QLabel(Q(EcrEtatPermettreChangement), this);
-  permettre->setGeometry(8, 314, 250, 20);
+  permettre->setGeometry(8, 284, 250, 20);
   toutMoment_ = BoutonRadio(Q(EcrEtatAToutMoment), this);
   toutMoment_->setObjectName("RBToutMoment");
-  toutMoment_->setGeometry(20, 336, 200, 20);
+  toutMoment_->setGeometry(20, 306, 200, 20);
   surPauses_ = BoutonRadio(Q(EcrEtatSurPausesDefinies), this);
   surPauses_->setObjectName("RBSurPauses");
-  surPauses_->setGeometry(20, 358, 200, 20);
+  surPauses_->setGeometry(20, 328, 200, 20);
   for (TQLSkinRadioButton* b : {toutMoment_, surPauses_})
     connect(b, &QAbstractButton::clicked, this, [this] {
       const TypeGenreActivation a = toutMoment_->isChecked()  ? TypeGenreActivation::ToutMoment
@@ -228,10 +273,10 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   for (int32_t n = 0; n < 3; ++n) {
     pauses_[n] = CaseACocher(Q(*noms[n]), this);
     pauses_[n]->setObjectName(QString("PanelPause%1").arg(n + 1));
-    pauses_[n]->setGeometry(240, 336 + 24 * n, 90, 22);
+    pauses_[n]->setGeometry(240, 306 + 24 * n, 90, 22);
     listesPauses_[n] = new TQLbsSkinComboBox(this);
     listesPauses_[n]->setObjectName(QString("ComboBoxPause%1").arg(n + 1));
-    listesPauses_[n]->setGeometry(335, 336 + 24 * n, 90, 22);
+    listesPauses_[n]->setGeometry(335, 306 + 24 * n, 90, 22);
     connect(pauses_[n], &QCheckBox::clicked, this, [this, n] {
       const bool coche = pauses_[n]->isChecked();
       if (!PauseSiteBasculable(EtatPauses(), uint8_t(n), coche)) {
@@ -256,17 +301,17 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
     });
   }
   auto* nombre = new QLabel(Q(EcrEtatMaximumDeChangements), this);
-  nombre->setGeometry(8, 414, 300, 20);
+  nombre->setGeometry(8, 380, 300, 20);
   auto* profs = new QLabel(Q(EcrEtatMaximumPourProfs), this);
-  profs->setGeometry(20, 438, 160, 22);
+  profs->setGeometry(20, 404, 160, 22);
   auto* classes = new QLabel(Q(EcrEtatMaximumPourClasses), this);
-  classes->setGeometry(20, 464, 160, 22);
+  classes->setGeometry(20, 430, 160, 22);
   maxProfs_ = new TQLbsSkinComboBox(this);
   maxProfs_->setObjectName("ComboMaxProfs");
-  maxProfs_->setGeometry(190, 438, 60, 22);
+  maxProfs_->setGeometry(190, 404, 60, 22);
   maxEleves_ = new TQLbsSkinComboBox(this);
   maxEleves_->setObjectName("ComboMaxEleves");
-  maxEleves_->setGeometry(190, 464, 60, 22);
+  maxEleves_->setGeometry(190, 430, 60, 22);
   const uint32_t a = MaximumChangementsSites(PlacesParJour());
   for (auto [liste, genre] : {std::pair{maxProfs_, uint8_t(0)}, std::pair{maxEleves_, uint8_t(1)}}) {
     for (uint32_t k = 0; k <= a; ++k) liste->addItem(QString::number(k));
@@ -284,12 +329,89 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   // Read-only for anyone but an administrator outside the consultation mode.
   if (!modifiable_)
     for (QWidget* w : findChildren<QWidget*>())
-      if (w != sites_ && w != trajets_) w->setEnabled(false);
+      if (w != sites_ && w != trajets_ && !sites_->isAncestorOf(w) && !trajets_->isAncestorOf(w)) w->setEnabled(false);
 }
 
 uint32_t TFicheParametreEtablissementSites::SiteDeLigne(int32_t ligne) const {
-  const int32_t creation = modifiable_ ? 1 : 0;
-  return ligne < creation ? 0 : Sites().SiteDeRang(uint32_t(ligne - creation + 1));
+  const int32_t r = ligne - sites_->Liste()->FixedRows() + 1;
+  return r >= 1 && uint32_t(r) <= Sites().NombreSites() ? Sites().SiteDeRang(uint32_t(r)) : 0;
+}
+
+int32_t TFicheParametreEtablissementSites::LigneDeSite(uint32_t site) const {
+  for (uint32_t r = 1; r <= Sites().NombreSites(); ++r)
+    if (Sites().SiteDeRang(r) == site) return int32_t(r) + sites_->Liste()->FixedRows() - 1;
+  return -1;
+}
+
+void TFicheParametreEtablissementSites::DeclarerColonnesSites() {
+  sites_->SupprimerColonnes();
+  // The colour has no title and no entry of its own: one click opens it.
+  for (const auto& [id, largeur, titre] : {std::tuple{"1", 30, QString()}, std::tuple{"2", 130, Q(EcrPrappSites)}}) {
+    auto* c = NouvelleColonneAdministration(id, largeur, titre);
+    const int32_t colonne = id[0] - '1';
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState etat) {
+      DessinerSite(colonne, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    if (colonne == 1)
+      c->SurModifier = [this](TKvdCustomAbstractList*, int32_t aCol, int32_t aRow, TypeToucheDeValidation& touche,
+                              bool& continuer) { ModifierNom(aCol, aRow, touche, continuer); };
+    sites_->AjouterInfoColonne(c);
+  }
+}
+
+void TFicheParametreEtablissementSites::DeclarerColonnesTrajets() {
+  const TChaineRessource* titres[3] = {&EcrEtatTitre1ListeTrajet, &EcrEtatTitre2ListeTrajet, &EcrEtatTitre3ListeTrajet};
+  const TChaineRessource* bulles[3] = {&EcrEtatTitre1ListeTrajetHint, &EcrEtatTitre2ListeTrajetHint,
+                                       &EcrEtatTitre3ListeTrajetHint};
+  std::vector<std::pair<QString, QString>> aides;
+  trajets_->SupprimerColonnes();
+  for (int32_t colonne = 0; colonne < 3; ++colonne) {
+    const std::string id = std::to_string(colonne + 1);
+    auto* c = NouvelleColonneAdministration(id.c_str(), 115, Q(*titres[colonne]));
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState etat) {
+      DessinerTrajet(colonne, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    trajets_->AjouterInfoColonne(c);
+    aides.emplace_back(Q(id), Q(*bulles[colonne]));
+  }
+  DonnerBullesColonnes(trajets_, std::move(aides));
+}
+
+void TFicheParametreEtablissementSites::DessinerSite(int32_t colonne, int32_t rangee, const QRect& rect,
+                                                    bool selectionnee) {
+  const uint32_t site = SiteDeLigne(rangee);
+  QPainter* p = sites_->Canevas();
+  if (!site || !p) return;
+  if (colonne == 0) {
+    p->save();
+    p->setPen(Qt::black);
+    p->setBrush(VersQColor(TCouleur(Sites().CouleurSite(site))));
+    p->drawRect(rect.adjusted(3, 3, -4, -4));
+    p->restore();
+    return;
+  }
+  // The names that cannot change show the list's own background.
+  if (!selectionnee && (Sites().EstSiteParDefaut(site) || !modifiable_))
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(sites_->Liste())));
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0), Q(Sites().NomSite(site)), 3, 2);
+}
+
+void TFicheParametreEtablissementSites::DessinerTrajet(int32_t colonne, int32_t rangee, const QRect& rect,
+                                                      bool selectionnee) {
+  const int32_t i = rangee - trajets_->Liste()->FixedRows();
+  QPainter* p = trajets_->Canevas();
+  if (!p || i < 0 || size_t(i) >= trajetsListe_.size()) return;
+  const uint32_t t = trajetsListe_[size_t(i)];
+  // Only the delay changes, and only while the list may be changed.
+  const bool modifiable = trajets_->Liste()->KvdOptions().Contient(TKvdOption::AvecModification);
+  if (!selectionnee && (colonne < 2 || !modifiable))
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(trajets_->Liste())));
+  const std::string texte = colonne == 0 ? Sites().NomSiteATrajet(t)
+                            : colonne == 1 ? Sites().NomSiteBTrajet(t)
+                                           : Sites().TexteDureeTrajet(t);
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 2, 0, 0), Q(texte), 3, 2);
 }
 
 void TFicheParametreEtablissementSites::ActualiserEtat() {
@@ -304,40 +426,32 @@ void TFicheParametreEtablissementSites::ActualiserEtat() {
     surPauses_->SetCheckedSansNotification(Sites().Activation() == TypeGenreActivation::SurPauses);
   }
   if (!geree) {
-    sites_->clearSelection();
-    trajets_->clearSelection();
+    sites_->ViderSelection();
+    trajets_->ViderSelection();
   }
+  // Site management on: the sites are made, changed and deleted, the
+  // delays changed; off, sites are only made. Nothing changes in
+  // consultation, where the sites list has no creation row.
+  TKvdStringList* s = sites_->Liste();
+  s->SetKvdOptions(!modifiable_ ? TKvdOptions{}
+                   : geree      ? TKvdOptions{TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
+                                         TKvdOption::AvecModification}
+                                : TKvdOptions{TKvdOption::AvecCreation});
+  const int32_t fixes = modifiable_ ? 2 : 1;
+  if (s->RowCount() <= fixes) s->SetRowCount(fixes + 1);
+  s->SetFixedRows(fixes);
+  trajets_->Liste()->SetKvdOptions(geree && modifiable_ ? TKvdOptions{TKvdOption::AvecModification} : TKvdOptions{});
 }
 
 void TFicheParametreEtablissementSites::ActualiserSites() {
-  const uint32_t n = Sites().NombreSites();
-  const int32_t creation = modifiable_ ? 1 : 0;
-  sites_->setRowCount(int(n) + creation);
-  if (creation) {
-    sites_->setItem(0, 0, new QTableWidgetItem);
-    sites_->setItem(0, 1, new QTableWidgetItem(Q(SupConstNouveau1)));
-  }
-  for (uint32_t r = 1; r <= n; ++r) {
-    const uint32_t site = Sites().SiteDeRang(r);
-    auto* couleur = new QTableWidgetItem;
-    couleur->setBackground(VersQColor(TCouleur(Sites().CouleurSite(site))));
-    auto* nom = new QTableWidgetItem(Q(Sites().NomSite(site)));
-    // The default site's name is fixed: drawn on the list's background.
-    if (Sites().EstSiteParDefaut(site) || !modifiable_) nom->setForeground(QColor(0x60, 0x60, 0x60));
-    sites_->setItem(int(r) - 1 + creation, 0, couleur);
-    sites_->setItem(int(r) - 1 + creation, 1, nom);
-  }
+  sites_->InitialiserNombreLignes(int32_t(Sites().NombreSites()), 2, 0);
+  sites_->Liste()->viewport()->update();
 }
 
 void TFicheParametreEtablissementSites::ActualiserTrajets() {
   Sites().ListeTrajetsTriee(trajetsListe_);
-  trajets_->setRowCount(int(trajetsListe_.size()));
-  for (size_t i = 0; i < trajetsListe_.size(); ++i) {
-    const uint32_t t = trajetsListe_[i];
-    trajets_->setItem(int(i), 0, new QTableWidgetItem(Q(Sites().NomSiteATrajet(t))));
-    trajets_->setItem(int(i), 1, new QTableWidgetItem(Q(Sites().NomSiteBTrajet(t))));
-    trajets_->setItem(int(i), 2, new QTableWidgetItem(Q(Sites().TexteDureeTrajet(t))));
-  }
+  trajets_->InitialiserNombreLignes(int32_t(trajetsListe_.size()), 2, 0);
+  trajets_->Liste()->viewport()->update();
 }
 
 void TFicheParametreEtablissementSites::RemplirPauses() {
@@ -377,16 +491,24 @@ void TFicheParametreEtablissementSites::ActualiserPauses() {
   }
 }
 
-void TFicheParametreEtablissementSites::EditerNom(int32_t ligne) {
-  if (!modifiable_ || SaisieEnCours(false)) return;
-  const uint32_t site = SiteDeLigne(ligne);
-  if (site && Sites().EstSiteParDefaut(site)) return;
+void TFicheParametreEtablissementSites::ModifierNom(int32_t colonne, int32_t rangee, TypeToucheDeValidation& touche,
+                                                   bool& continuer) {
+  TKvdStringList* l = sites_->Liste();
+  const bool creation = rangee == l->FixedRows() - 1;
+  const uint32_t site = creation ? 0 : SiteDeLigne(rangee);
+  // A site is made one at a time; the default site keeps its name.
+  continuer = false;
+  if (!modifiable_ || (!creation && (!site || Sites().EstSiteParDefaut(site)))) return;
   QString texte = site ? Q(Sites().NomSite(site)) : QString();
-  sites_->scrollToItem(sites_->item(ligne, 1));
-  const QRect r = sites_->visualItemRect(sites_->item(ligne, 1));
-  if (!SaisirTexteDansListe(sites_->viewport(), r, texte, 30)) return;
-  if (site) RenommerSite(ligne, texte.toStdString());
-  else CreerSite(texte.toStdString());
+  if (!SaisirTexteDansListe(l, l->RectangleCellule(colonne, rangee), texte, touche, {}, SaisieObligatoire, 30))
+    return;
+  if (site) {
+    RenommerSite(rangee, texte.toStdString());
+    // Return goes on down the names.
+    continuer = touche != TypeToucheDeValidation::tvAucune;
+  } else {
+    CreerSite(texte.toStdString());
+  }
 }
 
 void TFicheParametreEtablissementSites::CreerSite(const std::string& saisi) {
@@ -443,7 +565,9 @@ void TFicheParametreEtablissementSites::SupprimerSite(int32_t ligne) {
     BasculerGestion();
   }
   ActualiserTrajets();
-  if (trajets_->rowCount()) trajets_->selectRow(0);
+  trajets_->ViderSelection();
+  if (!trajetsListe_.empty()) trajets_->AjouterSelection(1);
+  trajets_->Liste()->viewport()->update();
 }
 
 void TFicheParametreEtablissementSites::ColorerSite(int32_t ligne) {
@@ -456,11 +580,11 @@ void TFicheParametreEtablissementSites::ColorerSite(int32_t ligne) {
 }
 
 void TFicheParametreEtablissementSites::ChangerDelai(int32_t ligne) {
-  if (!modifiable_ || Sites().Activation() == TypeGenreActivation::Aucune || ligne < 0 ||
-      size_t(ligne) >= trajetsListe_.size())
+  const int32_t i = ligne - trajets_->Liste()->FixedRows();
+  if (!modifiable_ || Sites().Activation() == TypeGenreActivation::Aucune || i < 0 || size_t(i) >= trajetsListe_.size())
     return;
   const QRect r(trajets_->mapToGlobal(QPoint(0, 0)), trajets_->size());
-  if (ChoisirDelaiTrajet(trajetsListe_[size_t(ligne)], r)) {
+  if (ChoisirDelaiTrajet(trajetsListe_[size_t(i)], r)) {
     SignalerModificationBase();
     ActualiserTrajets();
   }
@@ -476,7 +600,7 @@ void TFicheParametreEtablissementSites::BasculerGestion() {
     // management stays off.
     etat_->setText(Q(EcrEtatGestionSiteActivee));
     active_->setEnabled(false);
-    EditerNom(0);
+    if (!SaisieEnCours(false)) sites_->Liste()->OuvrirLigneCreation();
     active_->setEnabled(true);
     if (Sites().NombreSites() <= 1) {
       active_->SetCheckedSansNotification(false);
@@ -491,14 +615,6 @@ void TFicheParametreEtablissementSites::BasculerGestion() {
   ActualiserTrajets();
   ActualiserPauses();
   AppelSilencieux([] { AjusterColonnesSites(); });
-}
-
-bool TFicheParametreEtablissementSites::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == sites_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-    SupprimerSite(sites_->currentRow());
-    return true;
-  }
-  return QWidget::eventFilter(objet, e);
 }
 
 }  // namespace vt

@@ -2,23 +2,27 @@
 // The sites page (settings tab SITE): site management on or off, the sites
 // (colour, name, creation, deletion), when people may change site (at any
 // time or at up to three breaks), the most changes per day, and the travel
-// delay of each pair of sites, set in the travel delay dialog.
+// delay of each pair of sites, set in the travel delay dialog. Both lists are
+// the program's skinned lists: a site is made on the sites' creation row and
+// renamed by a double click on its name, its colour and a journey's delay
+// open with one click on their cell, Delete deletes the selected site.
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QComboBox;
 class QLabel;
 class QAbstractButton;
-class QTableWidget;
 
 namespace vt {
 
 class TQLSkinCheckBox;
+class TQLSkinListe;
 class TQLSkinRadioButton;
 
 VT_TEXTE(EcrEtatSites, "Sites")
@@ -26,11 +30,14 @@ VT_TEXTE(EcrEtatActiverGestionSites, "Activer la gestion des sites")
 VT_TEXTE(EcrEtatGestionSiteActivee, "Gestion des sites activée")
 VT_TEXTE(EcrEtatGestionSiteInactive, "Gestion des sites inactive")
 VT_TEXTE(EcrPrappSites, "Sites")
-VT_TEXTE(EcrParametreEtablissementSitesCreationSite, "Double-cliquez sur « Nouveau » pour créer un site")
+VT_TEXTE(EcrParametreEtablissementSitesCreationSite, "Cliquez sur « Nouveau » pour créer un site")
 VT_TEXTE(EcrParametreEtablissementSitesDureeTrajet, "Cliquez sur un délai pour le modifier")
 VT_TEXTE(EcrEtatTitre1ListeTrajet, "Du site")
 VT_TEXTE(EcrEtatTitre2ListeTrajet, "Au site")
 VT_TEXTE(EcrEtatTitre3ListeTrajet, "Délai de trajet")
+VT_TEXTE(EcrEtatTitre1ListeTrajetHint, "Site de départ du trajet")
+VT_TEXTE(EcrEtatTitre2ListeTrajetHint, "Site d'arrivée du trajet")
+VT_TEXTE(EcrEtatTitre3ListeTrajetHint, "Temps nécessaire pour aller d'un site à l'autre : cliquez pour le modifier")
 VT_TEXTE(EcrEtatOptionsChangementsSites, "Changements de site")
 VT_TEXTE(EcrEtatPermettreChangement, "Permettre les changements de site :")
 VT_TEXTE(EcrEtatAToutMoment, "à tout moment")
@@ -82,8 +89,8 @@ class TFicheParametreEtablissementSites : public QWidget {
   explicit TFicheParametreEtablissementSites(QWidget* parent = nullptr);
 
   TQLSkinCheckBox* ActiveSite() const { return active_; }
-  QTableWidget* ListeSite() const { return sites_; }
-  QTableWidget* ListeTrajetSite() const { return trajets_; }
+  TQLSkinListe* ListeSite() const { return sites_; }
+  TQLSkinListe* ListeTrajetSite() const { return trajets_; }
   TQLSkinRadioButton* RBToutMoment() const { return toutMoment_; }
   TQLSkinRadioButton* RBSurPauses() const { return surPauses_; }
   TQLSkinCheckBox* PanelPause(int32_t n) const { return pauses_[n]; }
@@ -92,7 +99,13 @@ class TFicheParametreEtablissementSites : public QWidget {
   QComboBox* ComboMaxEleves() const { return maxEleves_; }
   const std::vector<uint32_t>& Trajets() const { return trajetsListe_; }
 
-  // What the mouse does on the lists, for the tests as for the user.
+  // The site of a grid row of the sites list (fixed rows counted; 0 off the
+  // sites), and back (-1 when not listed).
+  uint32_t SiteDeLigne(int32_t ligne) const;
+  int32_t LigneDeSite(uint32_t site) const;
+
+  // What the mouse does on the lists, for the tests as for the user; rows
+  // are the lists' grid rows.
   void CreerSite(const std::string& nom);
   void RenommerSite(int32_t ligne, const std::string& nom);
   void SupprimerSite(int32_t ligne);
@@ -100,21 +113,21 @@ class TFicheParametreEtablissementSites : public QWidget {
   void ChangerDelai(int32_t ligne);
   void BasculerGestion();
 
- protected:
-  bool eventFilter(QObject* objet, QEvent* e) override;
-
  private:
-  uint32_t SiteDeLigne(int32_t ligne) const;
+  void DeclarerColonnesSites();
+  void DeclarerColonnesTrajets();
+  void DessinerSite(int32_t colonne, int32_t rangee, const QRect& rect, bool selectionnee);
+  void DessinerTrajet(int32_t colonne, int32_t rangee, const QRect& rect, bool selectionnee);
+  void ModifierNom(int32_t colonne, int32_t rangee, TypeToucheDeValidation& touche, bool& continuer);
   void ActualiserEtat();
   void ActualiserSites();
   void ActualiserTrajets();
   void ActualiserPauses();
   void RemplirPauses();
-  void EditerNom(int32_t ligne);
   TQLSkinCheckBox* active_;
   QLabel* etat_;
-  QTableWidget* sites_;
-  QTableWidget* trajets_;
+  TQLSkinListe* sites_;
+  TQLSkinListe* trajets_;
   TQLSkinRadioButton* toutMoment_;
   TQLSkinRadioButton* surPauses_;
   TQLSkinCheckBox* pauses_[3];

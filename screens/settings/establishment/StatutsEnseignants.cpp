@@ -282,19 +282,9 @@ void TFicheParametreCCCAStatutsEnseignants::DeclarerColonnes() {
                                    bool& continuer) { ModifierCellule(col, aRow, touche, continuer); };
     liste_->AjouterInfoColonne(c);
   }
-  liste_->ShowHint = true;
   std::vector<std::pair<QString, QString>> aides;
   for (int col = 0; col < NbColonnes; ++col) aides.emplace_back(QString::number(col + 1), bulles[col]);
-  liste_->SurAccederHint = [aides](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
-    if (colonne < 1 || colonne > aides.size()) return QString();
-    nomCol = aides[colonne - 1].first;
-    return aides[colonne - 1].second;
-  };
-  liste_->SurAutoriserHint = [aides](TQLSkinListe*, uint32_t, const QString& nomCol) {
-    for (const auto& [id, bulle] : aides)
-      if (id == nomCol) return !bulle.isEmpty();
-    return false;
-  };
+  DonnerBullesColonnes(liste_, std::move(aides));
 }
 
 void TFicheParametreCCCAStatutsEnseignants::DessinerCellule(int colonne, int32_t aRow, const QRect& rect,

@@ -1,19 +1,28 @@
 #pragma once
 // The users administration window: the users list, the profiles with their
 // rights and the assignment of users to profiles, one page at a time under
-// one tab of three displays. It opens only for an administrator who has just
+// one tab of three displays, each a picture button with its hint as in the
+// main window's strip. It opens only for an administrator who has just
 // typed his password again, and only while it is shown.
 
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "screens/settings/pages/FicheOnglets.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 namespace vt {
 
+class TAffichage;
+class TGroupeDeTravailVT;
+class TOnglet;
 class TPasswordDlgSkinee;
+class TQLbsSkinButton;
+class TQLControleOngletsEtAffichages;
+class TQLFlatBoutonImage;
+class TQLPanelArrondi;
 class TQLSkinListe;
 class TQLSkinPanelTitre;
 
@@ -42,23 +51,43 @@ class TPageAdministration : public QWidget {
   bool superviseur_ = false;
 };
 
-class TFicheAdministrationUtilisateurs : public TFicheOnglets {
+class TFicheAdministrationUtilisateurs : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   // administrateur: the users-table number of the administrator who opens it.
   explicit TFicheAdministrationUtilisateurs(uint32_t administrateur, QWidget* parent = nullptr);
+  ~TFicheAdministrationUtilisateurs() override;
   uint32_t Administrateur() const noexcept { return administrateur_; }
   // The administrator's stored login.
   std::string LoginAdministrateur() const;
   // Rebuilds the current page; a failure is ignored.
   void Actualiser();
 
- private:
-  uint32_t administrateur_;
-};
+  TQLControleOngletsEtAffichages* ControleOnglets() const { return onglets_; }
+  TOnglet* OngletUtilisateurs() const { return onglet_; }
+  // The display shown and its page (null before the first).
+  TAffichage* AffichageCourant() const;
+  QWidget* Page() const { return page_; }
+  // The button of a display in the strip, once the strip has placed it.
+  TQLFlatBoutonImage* BoutonAffichage(const char* code) const;
+  TQLbsSkinButton* BtnFermer() const { return fermer_; }
 
-// The window's tree: one tab of three displays, built on first use.
-TArbreOnglets& OngletsAdministration();
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void ActiverAffichage(TAffichage* affichage);
+  void Placer();
+  uint32_t administrateur_;
+  std::unique_ptr<TGroupeDeTravailVT> groupe_;
+  TOnglet* onglet_ = nullptr;
+  TQLControleOngletsEtAffichages* onglets_;
+  QWidget* conteneur_;
+  TQLPanelArrondi* arrondi_;
+  QWidget* page_ = nullptr;
+  TQLbsSkinButton* fermer_;
+};
 
 // Asks the current user's password again (his code locked), then shows the
 // window modally on the users list. False when he is not an administrator,

@@ -57,6 +57,20 @@ void PreparerListeAdministration(TQLSkinListe* liste, const QString& creationCou
   liste->SetLibelleCreationLong(creationLong);
 }
 
+void DonnerBullesColonnes(TQLSkinListe* liste, std::vector<std::pair<QString, QString>> bulles) {
+  liste->ShowHint = true;
+  liste->SurAccederHint = [bulles](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    if (colonne < 1 || colonne > bulles.size()) return QString();
+    nomCol = bulles[colonne - 1].first;
+    return bulles[colonne - 1].second;
+  };
+  liste->SurAutoriserHint = [bulles](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    for (const auto& [id, bulle] : bulles)
+      if (id == nomCol) return !bulle.isEmpty();
+    return false;
+  };
+}
+
 QPixmap ImageCocheVerte() {
   QPixmap image = Vierge(14, 14);
   QPainter p(&image);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vt {
 
@@ -26,6 +28,10 @@ TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, in
 // The set-up of the pages' lists: two title rows, rows of 19 pixels, rows
 // created, deleted and changed in place, and the creation row's texts.
 void PreparerListeAdministration(TQLSkinListe* liste, const QString& creationCourt, const QString& creationLong);
+// The hint of each column over its cells, given as (identifier, hint) in the
+// columns' order; a column with an empty hint shows its cell's text only when
+// the cell cuts it.
+void DonnerBullesColonnes(TQLSkinListe* liste, std::vector<std::pair<QString, QString>> bulles);
 
 QPixmap ImageCocheVerte();
 QPixmap ImageVerrouRouge();

@@ -129,16 +129,7 @@ void TFicheListeUtilisateurs::DeclarerColonnes() {
   // The two narrow columns of marks say in a hint what their mark means.
   std::vector<std::pair<QString, QString>> bulles;
   for (const TDecrite& d : colonnes) bulles.emplace_back(d.id, d.bulle ? Q(*d.bulle) : QString());
-  liste_->SurAccederHint = [bulles](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
-    if (colonne < 1 || colonne > bulles.size()) return QString();
-    nomCol = bulles[colonne - 1].first;
-    return bulles[colonne - 1].second;
-  };
-  liste_->SurAutoriserHint = [bulles](TQLSkinListe*, uint32_t, const QString& nomCol) {
-    for (const auto& [id, bulle] : bulles)
-      if (id == nomCol) return !bulle.isEmpty();
-    return false;
-  };
+  DonnerBullesColonnes(liste_, std::move(bulles));
   liste_->SupprimerColonnes();
   for (const TDecrite& d : colonnes) {
     auto* c = NouvelleColonneAdministration(d.id, d.largeur, Q(*d.titre));

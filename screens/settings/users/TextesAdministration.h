@@ -12,6 +12,9 @@ VT_TEXTE(EslPrincipalAfficherListeUtilisateurs, "Liste des utilisateurs")
 VT_TEXTE(SupConstProfils_dutilisation2, "Profils d'utilisation")
 VT_TEXTE(AdministrationUtilisateursEcrAdminUtilisateursAffectationUtilisateursProfils, "Affectation des utilisateurs")
 VT_TEXTE(EcrMenusAdministrationUtilisateurs, "Administration des utilisateurs...")
+VT_TEXTE(EslPrincipalAfficherLaListeUtilisateurs, "Afficher la liste des utilisateurs")
+VT_TEXTE(SupConstAfficherProfilsUtilisation, "Afficher les profils d'utilisation et leurs droits")
+VT_TEXTE(SupConstAfficherLAffectation, "Afficher l'affectation des utilisateurs aux profils")
 
 // ---- Users list ------------------------------------------------------------------------
 VT_TEXTE(EcrListeUtilisateursCode, "Code")

@@ -23,6 +23,8 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/GroupBox.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "tests/AttenteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -552,22 +554,36 @@ TEST_F(Administration, FenetreDerriereLeMotDePasse) {
   p.Dialogue = Taper({"MAITRE"});
   std::vector<std::string> pages;
   bool superviseur = false;
+  std::vector<std::string> bulles;
+  bool images = true;
   p.Fenetre = [&](TFicheAdministrationUtilisateurs& f) {
     QTimer::singleShot(0, &f, [&] {
       ++fenetres;
-      pages.push_back(f.OngletCourant() ? f.OngletCourant()->Nom() : "");
+      pages.push_back(f.AffichageCourant() ? f.AffichageCourant()->Nom() : "");
       auto* page = dynamic_cast<TPageAdministration*>(f.Page());
       superviseur = page && page->AdministrateurEstSuperviseur();
+      // The three displays' buttons, each with its picture and its hint.
+      VT_ATTENDRE_VRAI(!PositionnementEnCours() && f.BoutonAffichage(PageAffectationUtilisateurs) &&
+                           f.BoutonAffichage(PageAffectationUtilisateurs)->isVisible(),
+                       3000);
+      for (const char* code : {PageListeUtilisateurs, PageProfilsUtilisateurs, PageAffectationUtilisateurs}) {
+        TQLFlatBoutonImage* b = f.BoutonAffichage(code);
+        ASSERT_NE(b, nullptr) << code;
+        bulles.push_back(b->toolTip().toStdString());
+        // A picture of its own: not the caption's initial on a bare square.
+        images = images && f.OngletUtilisateurs()->Affichages().Rechercher(code)->ImagePNG() &&
+                 !f.OngletUtilisateurs()->Affichages().Rechercher(code)->ImagePNG()->Vide();
+      }
       Capturer(f, "vt-administration.png");
-      TGraphicTab* profils =
-          f.ControleOnglets()->OngletDe(f.ControleOnglets()->Collection()->Rechercher(PageProfilsUtilisateurs));
+      TQLFlatBoutonImage* profils = f.BoutonAffichage(PageProfilsUtilisateurs);
       ASSERT_NE(profils, nullptr);
       InstallerTesterSaisieEnCours([] { return true; });
       QTest::mouseClick(profils, Qt::LeftButton, {}, profils->rect().center());
       InstallerTesterSaisieEnCours({});
-      pages.push_back(f.OngletCourant()->Nom());
+      pages.push_back(f.AffichageCourant()->Nom());
       QTest::mouseClick(profils, Qt::LeftButton, {}, profils->rect().center());
-      pages.push_back(f.OngletCourant()->Nom());
+      pages.push_back(f.AffichageCourant()->Nom());
+      EXPECT_NE(dynamic_cast<TFicheProfilsUtilisateurs*>(f.Page()), nullptr);
       Capturer(f, "vt-administration-profils.png");
       f.BtnFermer()->click();
     });
@@ -576,6 +592,10 @@ TEST_F(Administration, FenetreDerriereLeMotDePasse) {
   EXPECT_EQ(fenetres, 1);
   EXPECT_TRUE(superviseur);
   EXPECT_EQ(pages, (std::vector<std::string>{PageListeUtilisateurs, PageListeUtilisateurs, PageProfilsUtilisateurs}));
+  EXPECT_EQ(bulles, (std::vector<std::string>{EslPrincipalAfficherLaListeUtilisateurs.Texte(),
+                                              SupConstAfficherProfilsUtilisation.Texte(),
+                                              SupConstAfficherLAffectation.Texte()}));
+  EXPECT_TRUE(images);
 }
 
 }  // namespace

@@ -289,7 +289,26 @@ def a_debut_cours(x, y):
     return None
 
 
+def a_profil_autorisation(x, y):
+    # A user and the tick of the rights his profile grants.
+    if segment(x, y, 10, 11.5, 12, 13.8, 0.8) or segment(x, y, 12, 13.8, 15.5, 8.5, 0.8):
+        return "a"
+    return "e" if personne(x, y, 6.5, 5.5, 0.85) else None
+
+
+def a_affectation(x, y):
+    # A user brought by an arrow into a profile's frame.
+    if cadre(x, y, 10.5, 7, 15.5, 14.5, 0.8):
+        return "a"
+    if abs(y - 10.75) <= 0.55 and 6.5 <= x <= 9.5 or segment(x, y, 9.5, 10.75, 7.8, 9, 0.55) or \
+            segment(x, y, 9.5, 10.75, 7.8, 12.5, 0.55):
+        return "e"
+    return "e" if personne(x, y, 4.5, 4.5, 0.7) else None
+
+
 AFFICHAGES = {
+    "AffichageProfilAutorisation": a_profil_autorisation,
+    "AffichageAffectation": a_affectation,
     "AffichageListeDesCoursDeRessource": a_cours_ressource,
     "AffichageMatieresPerso": a_matieres_perso,
     "AFFICHAGEGROUPE": a_groupe_salles,
