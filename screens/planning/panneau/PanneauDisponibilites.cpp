@@ -283,7 +283,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetVisibleRow(P);
     grille_->SetTitreColonnes(jours);
     // The places of the day by the base's hour labels, as on the week grids.
-    grille_->SetTitreLignes(RemplirTitresHeures(P, LibellesHorairesBase(), grille_->InfosHoraires));
+    DonnerTitresHeures(*grille_, P, LibellesHorairesBase());
   } else if (AppelerPort(port.SemainesEnColonnes)) {
     grille_->SetOrientation(2);
     grille_->SetTitreColonnesTransparent(false);
@@ -294,6 +294,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetVisibleRow(affiches.visibles * P);
     grille_->SetTitreColonnes(titresSemaines);
     // The days run down the rows: their titles stand upright over their places.
+    grille_->SetVertCadreAdjust(caLeft);
     grille_->SetTitreLignes({});
     joursVerticaux_ = jours.mid(affiches.premier, DP);
   } else {
@@ -305,6 +306,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetVisibleCol(affiches.visibles * P);
     grille_->SetVisibleRow(N > 11 ? std::min(N, std::max(1, grille_->height() / 25)) : std::max(N, 1));
     grille_->SetTitreColonnes(places);
+    grille_->SetVertCadreAdjust(caLeft);
     grille_->SetTitreLignes(titresSemaines);
   }
   grille_->setVisible(!planning_ || N > 0);

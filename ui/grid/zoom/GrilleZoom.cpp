@@ -160,10 +160,22 @@ QStringList RemplirTitresHeures(int32_t n, const TLibellesHoraires& l,
   return titres;
 }
 
+void DonnerTitresHeures(TCustomGrilleZoom& g, int32_t n, const TLibellesHoraires& l) {
+  // A start label names the line above its place, the end label the last
+  // line: set on the rows themselves, "08h00" stood on the 09h00 line.
+  g.SetVertCadreAdjust(caBarre);
+  // The first label stands half over the column titles and the end label
+  // below the last line: the row titles run beside the column titles, and
+  // the grid keeps room under its cells, or both are cut in half.
+  g.SetCadrePrioritaire(ssVertical);
+  g.SetMargeBasse(std::max(g.MargeBasse(), 10));
+  g.SetTitreLignes(RemplirTitresHeures(n, l, g.InfosHoraires));
+}
+
 void InitialiserTitresGrilleJours(TCustomGrilleZoom& g, uint64_t semaines, int32_t n, TypeEnsembleJours jours,
                                   const TJoursOuvres& ouvres, TDateTime premiereDate, const TLibellesHoraires& l) {
   g.SetTitreColonnes(RemplirTitresJours(semaines, QStringLiteral("ddd dd MMMM"), jours, ouvres, premiereDate));
-  g.SetTitreLignes(RemplirTitresHeures(n, l, g.InfosHoraires));
+  DonnerTitresHeures(g, n, l);
 }
 
 void InitialiserGrilleJours(TCustomGrilleZoom& g, uint64_t semaines, int32_t n, TypeEnsembleJours jours,

@@ -112,6 +112,8 @@ TLibellesHoraires LibellesDe(const TParametresLibelleHeure& p);
 // n + 1 titles: the start label of each shown place, then the end label of the last.
 QStringList RemplirTitresHeures(int32_t n, const TLibellesHoraires& libelles,
                                 std::vector<std::optional<TInfosLibelleHoraire>>& infos);
+// Those titles as a grid's row titles, each astride the boundary it names.
+void DonnerTitresHeures(TCustomGrilleZoom& g, int32_t n, const TLibellesHoraires& libelles);
 void InitialiserTitresGrilleJours(TCustomGrilleZoom& g, uint64_t semaines, int32_t n, TypeEnsembleJours jours,
                                   const TJoursOuvres& ouvres, TDateTime premiereDate,
                                   const TLibellesHoraires& libelles);

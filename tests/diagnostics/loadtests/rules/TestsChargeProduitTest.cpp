@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "database/bases/NetBase.h"
@@ -248,10 +249,28 @@ struct TTousLesTestsSurCinq {
   }
 };
 
+// The load tests name what they make at random (the kernel's source, which
+// no seed repeats): a name or a pair drawn twice is refused as existing and
+// the creation warns, about one run in sixty. A creation run again makes
+// only what it lacks, so the creations are run until whole, a few times at
+// most: a refusal that stays still fails.
+template <class Tests>
+void CreerJusquAuCompte(TConsoleTestsCharge& console, const Tests& tests) {
+  for (const auto& t : tests) t->Activer(t->GenreOperation() == OTC_Creation);
+  for (int32_t essai = 0; essai < 4; ++essai) {
+    console.LancerOuArreter(false);
+    if (std::none_of(tests.begin(), tests.end(), [](const auto& t) {
+          return t->GenreOperation() == OTC_Creation && t->Etat() == ETC_Avertissement;
+        }))
+      break;
+  }
+}
+
 TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
   TTousLesTestsSurCinq tous;
   TConsoleTestsCharge& console = tous.console;
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
+  CreerJusquAuCompte(console, tests);
   for (const auto& t : tests) t->Activer(t->GenreOperation() != OTC_Suppression);
   console.LancerOuArreter(false);
   for (const auto& t : tests)
@@ -297,8 +316,7 @@ TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
 
   // The creations first: each kind's count made and read back.
-  for (const auto& t : tests) t->Activer(t->GenreOperation() == OTC_Creation);
-  console.LancerOuArreter(false);
+  CreerJusquAuCompte(console, tests);
   std::map<std::string, size_t> comptes;
   for (const auto& t : tests) {
     if (t->GenreOperation() != OTC_Creation) continue;

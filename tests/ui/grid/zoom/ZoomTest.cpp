@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/ControleHeure.h"
 
@@ -241,6 +242,32 @@ TEST(Zoom, CaptureDUneSemaineVide) {
   EXPECT_EQ(g.TitreLignes().front(), "08h00");
   if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
     image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_zoom.png"));
+}
+
+// A grid built the plain way, the rows' alignment left as it stands: each
+// hour still sits on the line it names, the first on the top of the first
+// place, the end label on the bottom of the last.
+TEST(Zoom, ChaqueHeureSurLaLigneQuElleNomme) {
+  std::map<std::pair<int, int>, std::string> stock{
+      {{H_Debut, 0}, "08h00"}, {{H_Debut, 1}, "09h00"}, {{H_Debut, 2}, "10h00"}, {{H_Fin, 2}, "11h00"}};
+  TCustomGrilleZoom g;
+  g.SetEpaisseurTitreColonnes(22);
+  g.SetEpaisseurTitreLignes(44);
+  // Only a frame whose titles answer a double click keeps where it drew them.
+  g.SurTitreLigneDblClickOnLibelle = [](QObject*, const QRect&, int32_t, bool&) {};
+  InitialiserGrilleJours(g, 0b1, 3, JoursLundiASamedi, 1, TJoursOuvres(JoursLundiASamedi), 0,
+                         Libelles(stock, {{H_Debut, 0}, {H_Debut, 1}, {H_Debut, 2}, {H_Fin, 2}}));
+  g.resize(500, 300);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  g.CadreLignes()->grab();
+  const int32_t haut = g.DepuisCellules({0, 0}).y();
+  for (int32_t i = 0; i <= 3; ++i) {
+    const auto r = g.CadreLignes()->RectangleLibelle(i);
+    ASSERT_TRUE(r.has_value()) << i;
+    const int32_t milieu = g.CadreLignes()->y() + (r->top + r->bottom) / 2;
+    EXPECT_NEAR(milieu, haut + i * g.RowHeight(), 2) << g.TitreLignes().value(i).toStdString();
+  }
 }
 
 }  // namespace
