@@ -266,16 +266,41 @@ void CreerJusquAuCompte(TConsoleTestsCharge& console, const Tests& tests) {
   }
 }
 
+// Likewise a new name drawn at random may be one another record has, and
+// that rename is refused: the tests that were active are run, then the
+// modifications that failed again, alone, twice at most. The states of each
+// test's last run.
+template <class Tests>
+std::map<const void*, uint8_t> LancerEnReprenantLesRenommages(TConsoleTestsCharge& console, const Tests& tests) {
+  std::map<const void*, uint8_t> etats;
+  for (int32_t essai = 0; essai < 3; ++essai) {
+    console.LancerOuArreter(false);
+    bool refus = false;
+    for (const auto& t : tests) {
+      if (t->Etat() == ETC_NonSelectionne) continue;
+      etats[&*t] = t->Etat();
+      refus = refus || (t->GenreOperation() == OTC_Modification && t->Etat() != ETC_Reussi && t->Etat() != ETC_AFaire);
+    }
+    if (!refus) break;
+    for (const auto& t : tests) {
+      const auto e = etats.find(&*t);
+      t->Activer(t->GenreOperation() == OTC_Modification && e != etats.end() && e->second != ETC_Reussi &&
+                 e->second != ETC_AFaire);
+    }
+  }
+  return etats;
+}
+
 TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
   TTousLesTestsSurCinq tous;
   TConsoleTestsCharge& console = tous.console;
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
   CreerJusquAuCompte(console, tests);
   for (const auto& t : tests) t->Activer(t->GenreOperation() != OTC_Suppression);
-  console.LancerOuArreter(false);
+  const auto etats = LancerEnReprenantLesRenommages(console, tests);
   for (const auto& t : tests)
-    if (t->Etat() != ETC_NonSelectionne && t->Etat() != ETC_AFaire) {
-      EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+    if (const auto e = etats.find(&*t); e != etats.end() && e->second != ETC_AFaire) {
+      EXPECT_EQ(e->second, ETC_Reussi) << Resume(*t);
     }
 
   // The calendar's periods written back whole, with their names.
@@ -330,16 +355,22 @@ TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
   EXPECT_EQ(comptes["TTestDeChargeCreationApportMatiere"], 50u);
   EXPECT_EQ(comptes["TTestDeChargeCreationJoursFeries"], 5u);
 
-  // Then every test, the particular ones too: the creations have nothing left to make.
-  for (const auto& t : tests) t->Activer(true);
+  // Then every test, the particular ones too: the creations have nothing
+  // left to make. The deletions come last, once the renames are done.
+  for (const auto& t : tests) t->Activer(t->GenreOperation() != OTC_Suppression);
+  auto etats = LancerEnReprenantLesRenommages(console, tests);
+  for (const auto& t : tests) t->Activer(t->GenreOperation() == OTC_Suppression);
   console.LancerOuArreter(false);
+  for (const auto& t : tests)
+    if (t->GenreOperation() == OTC_Suppression) etats[&*t] = t->Etat();
   for (const auto& t : tests) {
     const std::string nom = dynamic_cast<TTestDeCharge&>(*t).NomClasse();
+    const uint8_t etat = etats.count(&*t) ? etats[&*t] : uint8_t(ETC_NonSelectionne);
     if (nom == "TTestDeChargeModificationParamStatutProfesseur") {
-      EXPECT_EQ(t->Etat(), ETC_AFaire);
+      EXPECT_EQ(etat, ETC_AFaire);
       continue;
     }
-    EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+    EXPECT_EQ(etat, ETC_Reussi) << Resume(*t);
     if (t->GenreOperation() == OTC_Creation) {
       TListeIdentsCrees crees;
       t->ListeCrees(crees);
