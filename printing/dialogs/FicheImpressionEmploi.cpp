@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLayout>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -292,16 +293,7 @@ bool TFicheImpressionEmploi::Construire() {
   previ_->setObjectName("Visualisation1");
   previ_->setMinimumSize(180, 180);
   page_ = new TFrameImpGrillePage(onglets_);
-  // A tab taller than the room a 1024 x 768 screen leaves it scrolls: its
-  // boxes keep their size and their texts stay whole.
-  auto ajouterOnglet = [this](QWidget* page, const QString& titre) {
-    auto* defilement = new QScrollArea(onglets_);
-    defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setWidgetResizable(true);
-    defilement->setWidget(page);
-    onglets_->addTab(defilement, titre);
-  };
-  ajouterOnglet(page_, Q(EmploiSupConstPage1));
+  AjouterOngletDefilant(onglets_, page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
   contenu->setObjectName("Contenu");
   auto* colonneContenu = new QVBoxLayout(contenu);
@@ -379,7 +371,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneOptions->addStretch(1);
   ligneContenu->addWidget(panneauOptions_);
   colonneContenu->addLayout(ligneContenu, 1);
-  ajouterOnglet(contenu, Q(EmploiSupImpressionContenu));
+  AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
 
   auto* disposition = new QWidget(onglets_);
   auto* colonneDisposition = new QVBoxLayout(disposition);
@@ -532,7 +524,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
-  ajouterOnglet(disposition, Q(EmploiSupImpressionDisposition));
+  AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
   auto* ongletPresentation = new QWidget(onglets_);
   ongletPresentation->setObjectName("TabSheet4");
   auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
@@ -540,7 +532,6 @@ bool TFicheImpressionEmploi::Construire() {
   colonnePresentation->addWidget(presentation_);
   groupeRenvois_ = new QGroupBox(Cadre(EcrImpressionEmploiRenvois), ongletPresentation);
   groupeRenvois_->setObjectName("GroupBoxRenvois");
-  auto* grilleRenvois = new QGridLayout(groupeRenvois_);
   const TChaineRessource* textesRenvois[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
                                             &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
   const char* nomsRenvois[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
@@ -548,7 +539,6 @@ bool TFicheImpressionEmploi::Construire() {
   for (uint8_t i = 0; i < 4; ++i) {
     renvois_[i] = new QRadioButton(Q(*textesRenvois[i]), groupeRenvois_);
     renvois_[i]->setObjectName(nomsRenvois[i]);
-    grilleRenvois->addWidget(renvois_[i], i, 0);
     connect(renvois_[i], &QRadioButton::clicked, this, [this, i] {
       Emploi().OptionsEmploi().GestionRenvois = i;
       ActualiserRenvois();
@@ -556,24 +546,16 @@ bool TFicheImpressionEmploi::Construire() {
   }
   lignesSousGrille_ = new QLabel(groupeRenvois_);
   lignesSousGrille_->setObjectName("LabelInfoNbLignesSousGrille");
-  grilleRenvois->addWidget(lignesSousGrille_, 1, 1);
   renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
   renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
-  // The layout of the footnotes stands apart from where they go.
-  separateurRenvois_ = new QFrame(groupeRenvois_);
-  separateurRenvois_->setObjectName("PanelSeparateurRenvois");
-  separateurRenvois_->setFrameShape(QFrame::VLine);
-  separateurRenvois_->setFrameShadow(QFrame::Sunken);
-  grilleRenvois->addWidget(separateurRenvois_, 0, 2, 4, 1);
-  grilleRenvois->addWidget(renvoisParBloc_, 3, 3);
-  grilleRenvois->setColumnStretch(4, 1);
+  separateurRenvois_ = DisposerGroupeRenvois(groupeRenvois_, renvois_, lignesSousGrille_, renvoisParBloc_);
   connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
     Emploi().OptionsEmploi().EstRenvoisParBloc = c;
     ActualiserRenvois();
   });
   colonnePresentation->addWidget(groupeRenvois_);
   colonnePresentation->addStretch(1);
-  ajouterOnglet(ongletPresentation, Q(EcrImpressionEmploiPresentation));
+  AjouterOngletDefilant(onglets_, ongletPresentation, Q(EcrImpressionEmploiPresentation));
   if (cibleMail_) {
     email_ = new TFrameImpEnTeteEmail(onglets_);
     onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
@@ -1007,6 +989,35 @@ void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
   // The supervision follows only a run that left a site to look at.
   const auto& present = PortPublicationEmploi().SitePresent;
   PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+void AjouterOngletDefilant(QTabWidget* onglets, QWidget* page, const QString& titre) {
+  // Tight margins: the tab's room is that of a 1024 x 768 screen.
+  if (QLayout* l = page->layout()) {
+    const QMargins m = l->contentsMargins();
+    l->setContentsMargins(std::min(m.left(), 4), std::min(m.top(), 4), std::min(m.right(), 4), std::min(m.bottom(), 4));
+  }
+  auto* defilement = new QScrollArea(onglets);
+  defilement->setFrameShape(QFrame::NoFrame);
+  defilement->setWidgetResizable(true);
+  defilement->setWidget(page);
+  onglets->addTab(defilement, titre);
+}
+
+QFrame* DisposerGroupeRenvois(QGroupBox* groupe, QRadioButton* const (&renvois)[4], QLabel* info,
+                              QCheckBox* parBloc) {
+  auto* grille = new QGridLayout(groupe);
+  for (int i = 0; i < 4; ++i) grille->addWidget(renvois[i], i, 0);
+  if (info) grille->addWidget(info, 1, 1);
+  // The layout of the footnotes stands apart from where they go.
+  auto* separateur = new QFrame(groupe);
+  separateur->setObjectName("PanelSeparateurRenvois");
+  separateur->setFrameShape(QFrame::VLine);
+  separateur->setFrameShadow(QFrame::Sunken);
+  grille->addWidget(separateur, 0, 2, 4, 1);
+  grille->addWidget(parBloc, 3, 3);
+  grille->setColumnStretch(4, 1);
+  return separateur;
 }
 
 void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,

@@ -310,6 +310,18 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
 void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
                         const TOptionsRapport& rapport, uint8_t genreCible);
 
+// A tab of a print screen that scrolls when it is taller than the room a
+// 1024 x 768 screen leaves it: its boxes keep their size and their texts
+// stay whole.
+void AjouterOngletDefilant(QTabWidget* onglets, QWidget* page, const QString& titre);
+
+// The footnotes' group as the print screens lay it out: the four places one
+// under the other (with the lines' note beside "Sous chaque grille" when
+// given), a vertical rule, then "Agencer comme les grilles"; the rule is
+// returned.
+QFrame* DisposerGroupeRenvois(QGroupBox* groupe, QRadioButton* const (&renvois)[4], QLabel* info,
+                              QCheckBox* parBloc);
+
 // The timetable print screen under its class name, for the print
 // definitions' GRILLEKVD keys.
 void InstallerImpressionEmploi();

@@ -88,7 +88,7 @@ TFrameImpPageTitre::TFrameImpPageTitre(QWidget* parent) : TQLSkinFrame(parent) {
   memo_->installEventFilter(this);
   inserer_ = new QPushButton(Q(FrameImpressionPageTitreInserer), boite_);
   inserer_->setObjectName("ButtonInserer");
-  inserer_->setFixedWidth(70);
+  inserer_->setFixedWidth(std::max(70, inserer_->sizeHint().width()));
   // The memo keeps the focus the tag goes in at.
   inserer_->setFocusPolicy(Qt::NoFocus);
   inserer_->setEnabled(false);
@@ -105,7 +105,9 @@ TFrameImpPageTitre::TFrameImpPageTitre(QWidget* parent) : TQLSkinFrame(parent) {
   g->addWidget(inserer_, 0, 3, Qt::AlignTop);
   g->addWidget(periode_, 1, 0);
   g->addWidget(date_, 1, 1);
-  g->addWidget(semaine_, 1, 2);
+  // Under the insert button too: the box keeps to the width of a tab of a
+  // screen sized for 1024 x 768.
+  g->addWidget(semaine_, 1, 2, 1, 2);
   g->setColumnStretch(0, 1);
 
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] {

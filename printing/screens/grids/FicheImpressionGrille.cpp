@@ -108,19 +108,24 @@ bool TFicheImpressionGrille::Construire() {
   Defauts();
 
   // ---- Layout ----
+  // Tight margins: the screen's 768 x 680 leave no room for wide ones.
   auto* colonne = new QVBoxLayout(Client());
+  colonne->setContentsMargins(4, 4, 4, 4);
+  colonne->setSpacing(4);
   auto* haut = new QHBoxLayout;
   auto* groupeDonnees = new QGroupBox(CadreTexte(EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
+  donnees_->EmpilerChoix();
   (new QVBoxLayout(groupeDonnees))->addWidget(donnees_);
-  haut->addWidget(groupeDonnees, 3);
+  // The choice of data takes what its buttons need, the output the rest.
+  haut->addWidget(groupeDonnees);
   auto* groupeCible = new QGroupBox(CadreTexte(EcrImpressionEmploiSortie), Client());
   groupeCible->setObjectName("GroupBoxCible");
   cible_ = new TFrameImpGrilleCible(groupeCible);
   cible_->Droit = DroitCible;
   (new QVBoxLayout(groupeCible))->addWidget(cible_);
-  haut->addWidget(groupeCible, 2);
+  haut->addWidget(groupeCible, 1);
   colonne->addLayout(haut);
   // The courses of the general planning display are chosen there.
   groupeDonnees->setVisible(Genre != kListeCours);
@@ -133,7 +138,7 @@ bool TFicheImpressionGrille::Construire() {
   previ_->setMinimumSize(180, 180);
   page_ = new TFrameImpGrillePage(onglets_);
   page_->setObjectName("Page");
-  onglets_->addTab(page_, Q(EmploiSupConstPage1));
+  AjouterOngletDefilant(onglets_, page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
   contenu->setObjectName("Contenu");
   auto* colonneContenu = new QVBoxLayout(contenu);
@@ -143,7 +148,7 @@ bool TFicheImpressionGrille::Construire() {
     colonneContenu->addWidget(rubriques_, 1);
   }
   colonneContenu->addStretch(1);
-  onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
+  AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
   auto* disposition = new QWidget(onglets_);
   disposition->setObjectName("TabSheet3");
   auto* colonneDisposition = new QVBoxLayout(disposition);
@@ -155,7 +160,7 @@ bool TFicheImpressionGrille::Construire() {
   AjouterDispoBlocs(blocs, colonneBlocs);
   colonneDisposition->addWidget(blocs);
   colonneDisposition->addStretch(1);
-  onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
+  AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
   auto* presentation = new QWidget(onglets_);
   presentation->setObjectName("TabSheet4");
   auto* colonnePresentation = new QVBoxLayout(presentation);
@@ -164,7 +169,6 @@ bool TFicheImpressionGrille::Construire() {
   if (AvecRenvois()) {
     groupeRenvois_ = new QGroupBox(CadreTexte(EcrImpressionEmploiRenvois), presentation);
     groupeRenvois_->setObjectName("GroupBoxRenvois");
-    auto* ligne = new QHBoxLayout(groupeRenvois_);
     const TChaineRessource* textes[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
                                         &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
     const char* noms[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
@@ -172,12 +176,11 @@ bool TFicheImpressionGrille::Construire() {
     for (uint8_t i = 0; i < 4; ++i) {
       renvois_[i] = new QRadioButton(Q(*textes[i]), groupeRenvois_);
       renvois_[i]->setObjectName(noms[i]);
-      ligne->addWidget(renvois_[i]);
       connect(renvois_[i], &QRadioButton::clicked, this, [this, i] { FixerRenvois(i); });
     }
     renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
     renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
-    ligne->addWidget(renvoisParBloc_);
+    DisposerGroupeRenvois(groupeRenvois_, renvois_, nullptr, renvoisParBloc_);
     connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
       OptionsGrilleVT().EstRenvoisParBloc = c;
       AppliquerRegles();
@@ -186,7 +189,7 @@ bool TFicheImpressionGrille::Construire() {
     colonnePresentation->addWidget(groupeRenvois_);
   }
   colonnePresentation->addStretch(1);
-  onglets_->addTab(presentation, Q(EcrImpressionEmploiPresentation));
+  AjouterOngletDefilant(onglets_, presentation, Q(EcrImpressionEmploiPresentation));
   if (cibleMail_) {
     email_ = new TFrameImpEnTeteEmail(onglets_);
     email_->setObjectName("ParametresEmail");
@@ -256,8 +259,7 @@ bool TFicheImpressionGrille::Construire() {
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
   // The output frame keeps its buttons whatever height the tabs ask for.
   groupeCible->setMinimumHeight(groupeCible->sizeHint().height());
-  // The grouping of a diploma's parts takes a line of the layout tab.
-  SetClientSize(900, groupeRegroupement_ ? 910 : 860);
+  SetClientSize(768, 680);
   imprimer_->setFocus();
   return true;
 }
@@ -304,12 +306,15 @@ void TFicheImpressionGrille::AjouterFiltreCours(QWidget* onglet, QVBoxLayout* co
   groupeFiltre_ = new QGroupBox(CadreTexte(EcrImpressionEmploiCoursAImprimer), onglet);
   groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
   auto* grille = new QGridLayout(groupeFiltre_);
-  int ligne = -1, col = 1;
+  // Each title on a line of its own above its boxes: beside them, the
+  // group would be wider than the tab of a screen sized for 1024 x 768.
+  int ligne = -1, col = 0;
   for (int32_t bit = 0; bit < 8; ++bit) {
     if (const TChaineRessource* titre = TitreCaseFiltreCours(bit)) {
       auto* label = new QLabel(Q(*titre), groupeFiltre_);
-      grille->addWidget(label, ++ligne, 0);
-      col = 1;
+      grille->addWidget(label, ++ligne, 0, 1, -1);
+      ++ligne;
+      col = 0;
       // The components of a group are the timetable's: never offered here.
       if (bit == 7) label->hide();
     }

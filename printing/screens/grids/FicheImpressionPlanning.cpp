@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -164,14 +163,16 @@ void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout*
   // The day boxes: the seven days from the reference date's weekday.
   auto* groupeJours = new QGroupBox(CadreTexte(EcrImpressionPlanningJoursAImprimer), groupe);
   groupeJours->setObjectName("GroupBoxJours");
-  auto* ligneJours = new QHBoxLayout(groupeJours);
+  // Four a line: seven in one would be wider than the tab of a screen
+  // sized for 1024 x 768.
+  auto* ligneJours = new QGridLayout(groupeJours);
   joursCases_ = plannings::JoursDesCases(TJourVT::JourDeLaDate(TTempsVT::PremiereDate()));
   for (int32_t k = 0; k < 7; ++k) {
     auto* c = new QCheckBox(QString::fromStdString(TJourVT::NomJour(joursCases_[size_t(k)], true, false, true)),
                             groupeJours);
     c->setObjectName(QString("CheckBoxPlageJour%1").arg(k));
     jours_[size_t(k)] = c;
-    ligneJours->addWidget(c);
+    ligneJours->addWidget(c, k / 4, k % 4);
     connect(c, &QCheckBox::clicked, this, [this] {
       JoursDepuisCases();
       AppliquerRegles();

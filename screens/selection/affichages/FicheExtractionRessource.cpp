@@ -6,14 +6,11 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QPainter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,6 +32,7 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/affichages/ExtractionServices.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -43,6 +41,11 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -73,6 +76,7 @@ inline const TChaineRessource ExtRes_Proprietaire{"SupConstPropriété_de4", "Pr
 inline const TChaineRessource ExtRes_AccessibleA{"SupConstAccessible_à3", "Accessible à"};
 inline const TChaineRessource ExtRes_Toutes{"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"};
 inline const TChaineRessource ExtRes_AuMoinsUne{"ChoixRubriquesAuMoinsUne", "Au moins une"};
+inline const TChaineRessource ExtRes_Nom{"SupConstNom1", "Nom"};
 inline const TChaineRessource ExtRes_EnCours{"SupConstExtraction_en_cours_...7", "Extraction en cours..."};
 
 // The criteria's colours: occupied places blue, free places aqua.
@@ -117,9 +121,12 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   pile->addLayout(colonnes, 1);
 
   // Left: the occupation brushes and the week grid.
-  auto* occupation = new QGroupBox(Q(EcrExtRsOccRessources), client);
+  auto* occupation = new QWidget(client);
   occupation->setObjectName("GroupBoxOccupation");
   auto* go = new QVBoxLayout(occupation);
+  go->setContentsMargins(0, 0, 0, 0);
+  titreOccupation_ = Nomme(new TQLSkinPuceTitre(occupation, Q(EcrExtRsOccRessources)), "PuceTitreOccupation");
+  go->addWidget(titreOccupation_);
   auto pinceau = [&](const char* nom, const TChaineRessource& texte, const QColor& couleur) {
     auto* ligne = new QHBoxLayout;
     auto* b = Nomme(new QToolButton(occupation), nom);
@@ -145,17 +152,28 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   brosses->addButton(pinceauLibre_);
   connect(pinceauOccupe_, &QToolButton::clicked, this, [this] { ChoisirPinceau(true); });
   connect(pinceauLibre_, &QToolButton::clicked, this, [this] { ChoisirPinceau(false); });
-  grille_ = Nomme(new QTableWidget(occupation), "GrilleExtraction");
-  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille_->setSelectionMode(QAbstractItemView::NoSelection);
-  grille_->verticalHeader()->setDefaultSectionSize(20);
-  grille_->horizontalHeader()->setDefaultSectionSize(78);
-  grille_->verticalHeader()->setFixedWidth(45);
-  grille_->setGridStyle(Qt::SolidLine);
-  grille_->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: silver; }"));
-  grille_->viewport()->installEventFilter(this);
+  // The program's week grid: the places painted in each cell, a stroke of
+  // the brush from the cell pressed to the cell the mouse is over.
+  grille_ = Nomme(new TQLCustomGrille(occupation), "GrilleExtraction");
+  grille_->SetGrilleOption(go_NoSelection);
+  grille_->SetEpaisseurTitreColonnes(20);
+  grille_->SetEpaisseurTitreLignes(45);
+  grille_->SetLinesColor(QColor(192, 192, 192));
+  grille_->SetForceLinesColor(true);
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
+  grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                       TCoordonneeGrille c) {
+    if (b == Qt::LeftButton && c.Col >= 0 && c.Row >= 0) PresserCellule(c.Col, c.Row);
+  };
+  grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    if (trait_.EnCours() && c.Col >= 0 && c.Row >= 0) GlisserVers(c.Col, c.Row);
+  };
+  grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                     TCoordonneeGrille) {
+    if (b == Qt::LeftButton) Relacher();
+  };
   go->addWidget(grille_, 1);
-  colonnes->addWidget(occupation, 1);
+  colonnes->addWidget(occupation);
 
   // Right: families, access, sites.
   auto* droite = new QVBoxLayout;
@@ -188,11 +206,25 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   droite->addWidget(acces);
   auto* groupeSites = new QGroupBox(Q(ExtRes_Sites), client);
   groupeSites->setObjectName("GroupBoxSites");
-  sites_ = Nomme(new QListWidget(groupeSites), "ListeSite");
-  sites_->setMaximumHeight(100);
+  // The program's skinned list: a title row, then one row a site, the
+  // chosen ones ticked.
+  sites_ = Nomme(new TQLSkinListe(groupeSites), "ListeSite");
+  sites_->Liste()->SetDefaultRowHeight(19);
+  sites_->Liste()->SetFixedRows(1);
+  sites_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  sites_->LibelleSelection().SetVisible(false);
+  sites_->LibelleExtraction().SetVisible(false);
+  sites_->SetScrollBars(TScrollStyle::ssVertical);
+  sites_->setFixedHeight(100);
+  sites_->SurAccederAuPremier = [this](TQLSkinListe* l, TListCoord c) {
+    const int32_t ligne = c.Y - l->Liste()->FixedRows() + 1;
+    return ligne >= 1 && size_t(ligne) <= lignesSites_.size();
+  };
+  sites_->SurAvancer = sites_->SurAccederAuPremier;
+  sites_->SurSelection = [this](TQLSkinListe*) { BasculerSiteSelectionne(); };
   (new QVBoxLayout(groupeSites))->addWidget(sites_);
   droite->addWidget(groupeSites);
-  colonnes->addLayout(droite);
+  colonnes->addLayout(droite, 1);
 
   // The weeks over which the occupation is judged.
   objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
@@ -232,7 +264,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   avecParties_->setVisible(onglet_ == "CLASSES");
   groupeFamilles_->setVisible(onglet_ != "GROUPES");
   Remplir();
-  groupeSites->setVisible(salles && sites_->count() > 0);
+  groupeSites->setVisible(salles && !lignesSites_.empty());
   SetClientSize(775, 604);
   pinceauOccupe_->setChecked(true);
   ChoisirPinceau(true);
@@ -251,23 +283,82 @@ void TFicheExtractionRessource::Remplir() {
       if (login != "SPR") acces_->addItem(QString::fromStdString(login));
     }
   if (p.Sites)
-    for (const auto& [n, texte] : p.Sites()) {
-      auto* item = new QListWidgetItem(QString::fromStdString(texte), sites_);
-      item->setData(Qt::UserRole, n);
-      item->setCheckState(Qt::Unchecked);
-    }
-  const std::vector<std::string> jours =
-      p.Jours ? p.Jours() : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
+    for (const auto& [n, texte] : p.Sites()) lignesSites_.emplace_back(n, QString::fromStdString(texte));
+  DeclarerColonnesSites();
+  sites_->InitialiserNombreLignes(int32_t(lignesSites_.size()), 2, 1);
+  // The days' names and each hour's time of day, as the day grids show them.
+  const std::vector<std::string> jours = p.Jours ? p.Jours() : TitresJoursOuvres(false);
   const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
-  grille_->setColumnCount(int(jours.size()));
-  grille_->setRowCount(int(places));
-  for (size_t j = 0; j < jours.size(); ++j)
-    grille_->setHorizontalHeaderItem(int(j), new QTableWidgetItem(QString::fromStdString(jours[j])));
-  for (int r = 0; r < int(places); ++r) {
-    const std::string heure = p.LibelleHeure ? p.LibelleHeure(2 * uint32_t(r)) : std::to_string(r + 1);
-    grille_->setVerticalHeaderItem(r, new QTableWidgetItem(QString::fromStdString(heure)));
-    for (int j = 0; j < int(jours.size()); ++j) grille_->setItem(r, j, new QTableWidgetItem);
-  }
+  placesParJour_ = std::max<uint32_t>(places, 1);
+  QStringList titresJours, titresHeures;
+  for (const std::string& jour : jours) titresJours << QString::fromStdString(jour);
+  const std::vector<std::string> heures = TitresPlacesJournee();
+  for (uint32_t r = 0; r < places; ++r)
+    titresHeures << (r < heures.size() ? QString::fromStdString(heures[r]) : QString());
+  // Every day and every place in view: 78 x 20 pixels a cell at the least,
+  // a bar to scroll the places when the dialog is lower than they need.
+  grille_->SetColCount(int32_t(jours.size()));
+  grille_->SetRowCount(int32_t(places));
+  grille_->SetVisibleCol(int32_t(jours.size()));
+  grille_->SetVisibleRow(int32_t(places));
+  grille_->SetMinColWidth(78);
+  grille_->SetMinRowHeight(20);
+  grille_->SetTitreColonnes(titresJours);
+  grille_->SetTitreLignes(titresHeures);
+  // As wide as its days ask, the rest of the width to the families and access.
+  grille_->setFixedWidth(45 + 78 * int(jours.size()) + 4 + grille_->LargeurAscenseurVertical());
+}
+
+void TFicheExtractionRessource::DeclarerColonnesSites() {
+  // The tick, then the site's name over the rest of the list's width.
+  auto dessinerCoche = [](TKvdCustomAbstractList* l, const QRect& rect) {
+    const QImage coche = ImageColonne("CocheVerte");
+    if (QPainter* p = l->Canvas(); p && !coche.isNull())
+      p->drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
+  };
+  auto site = [this](TKvdCustomAbstractList* l, int32_t rangee) -> const std::pair<uint32_t, QString>* {
+    const int32_t ligne = rangee - l->FixedRows() + 1;
+    return ligne >= 1 && size_t(ligne) <= lignesSites_.size() ? &lignesSites_[size_t(ligne - 1)] : nullptr;
+  };
+  auto colonne = [this](const char* id, int32_t largeur, const QString& titre) {
+    TypeChaineCourte30 identifiant{};
+    identifiant.Definir(id);
+    auto* c = new TInfoColonneCallbacks(identifiant, largeur, 0, titre);
+    sites_->AjouterInfoColonne(c);
+    return c;
+  };
+  TInfoColonneCallbacks* coches = colonne("1", 20, QString());
+  coches->SurDessinerCellule = [this, site, dessinerCoche](TKvdCustomAbstractList* l, int32_t, int32_t rangee,
+                                                           const QRect& rect, TListKvdDrawState) {
+    if (const auto* s = site(l, rangee); s && sitesChoisis_.count(s->first)) dessinerCoche(l, rect);
+  };
+  coches->SurDessinerTitre = [dessinerCoche](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect,
+                                             TListKvdDrawState) { dessinerCoche(l, rect); };
+  // As wide as the list less its bar and the tick's column.
+  TInfoColonneCallbacks* noms = colonne("2", 220 - TQLSkinListe::LargeurAscenseur - 22, Q(ExtRes_Nom));
+  noms->SurDessinerCellule = [site](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect,
+                                    TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    if (const auto* s = site(l, rangee); s && p)
+      p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, s->second);
+  };
+}
+
+void TFicheExtractionRessource::BasculerSiteSelectionne() {
+  if (sites_->NombreSelections() == 0) return;
+  const int32_t ligne = int32_t(sites_->LigneSelectionnee(1));
+  if (ligne < 1 || size_t(ligne) > lignesSites_.size()) return;
+  const uint32_t site = lignesSites_[size_t(ligne - 1)].first;
+  if (!sitesChoisis_.erase(site)) sitesChoisis_.insert(site);
+  // The row let go, so that the next click on it is a selection again.
+  sites_->ViderSelection();
+  sites_->Liste()->viewport()->update();
+}
+
+int32_t TFicheExtractionRessource::LigneSite(uint32_t site) const {
+  for (size_t i = 0; i < lignesSites_.size(); ++i)
+    if (lignesSites_[i].first == site) return int32_t(i) + 1;
+  return -1;
 }
 
 void TFicheExtractionRessource::RemplirFamilles() {
@@ -328,12 +419,12 @@ void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {
   pinceauOccupe_->setChecked(occupe);
   pinceauLibre_->setChecked(!occupe);
   // The brush's own cursor over the grid.
-  grille_->viewport()->setCursor(CurseurApplication(occupe ? CurseurPinceauOccupe : CurseurPinceauLibre));
+  grille_->SetGrilleCursor(CurseurApplication(occupe ? CurseurPinceauOccupe : CurseurPinceauLibre));
 }
 
 void TFicheExtractionRessource::PresserCellule(int32_t jour, int32_t tranche) {
   TypeFicheCours& f = FicheCours();
-  trait_.Presser(jour, tranche, uint32_t(grille_->rowCount()), pinceauOccupe_->isChecked(), f.PlacesOccupees,
+  trait_.Presser(jour, tranche, placesParJour_, pinceauOccupe_->isChecked(), f.PlacesOccupees,
                  f.PlacesLibres);
   Redessiner();
 }
@@ -349,33 +440,17 @@ void TFicheExtractionRessource::Relacher() {
   objetDomaine_->setEnabled(GenreCritereOccupation(f.PlacesOccupees, f.PlacesLibres) != 0);
 }
 
-void TFicheExtractionRessource::Redessiner() {
-  const TypeFicheCours& f = FicheCours();
-  const size_t parJour = size_t(grille_->rowCount());
-  auto dans = [](const std::vector<bool>& v, size_t place) { return place < v.size() && v[place]; };
-  for (int j = 0; j < grille_->columnCount(); ++j)
-    for (int r = 0; r < grille_->rowCount(); ++r)
-      if (QTableWidgetItem* item = grille_->item(r, j)) {
-        const size_t place = size_t(j) * parJour + size_t(r);
-        item->setBackground(dans(f.PlacesOccupees, place) ? QBrush(CouleurOccupee)
-                            : dans(f.PlacesLibres, place) ? QBrush(CouleurLibre)
-                                                          : QBrush());
-      }
-}
+void TFicheExtractionRessource::Redessiner() { grille_->Rafraichir(); }
 
-bool TFicheExtractionRessource::eventFilter(QObject* objet, QEvent* e) {
-  if (grille_ && objet == grille_->viewport()) {
-    const auto type = e->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
-      auto* souris = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = grille_->indexAt(souris->position().toPoint());
-      if (type == QEvent::MouseButtonRelease) Relacher();
-      else if (i.isValid() && type == QEvent::MouseButtonPress) PresserCellule(i.column(), i.row());
-      else if (i.isValid() && (souris->buttons() & Qt::LeftButton)) GlisserVers(i.column(), i.row());
-      return true;
-    }
-  }
-  return TQLSkinFormArrondie::eventFilter(objet, e);
+void TFicheExtractionRessource::DessinerCellule(int32_t jour, int32_t tranche, const QRect& r) {
+  QPainter* p = grille_->Canvas();
+  if (!p || jour < 0 || tranche < 0) return;
+  const TypeFicheCours& f = FicheCours();
+  const size_t place = size_t(jour) * placesParJour_ + size_t(tranche);
+  auto dans = [place](const std::vector<bool>& v) { return place < v.size() && v[place]; };
+  // Other cells keep the grid's colour.
+  if (dans(f.PlacesOccupees)) p->fillRect(r, CouleurOccupee);
+  else if (dans(f.PlacesLibres)) p->fillRect(r, CouleurLibre);
 }
 
 TCriteresRessources TFicheExtractionRessource::Criteres() const {
@@ -394,9 +469,7 @@ TCriteresRessources TFicheExtractionRessource::Criteres() const {
   if (k.AvecProprietaire) k.Proprietaire.DepuisChaine(proprietaire_->currentText().toStdString());
   k.AvecAcces = acces_->isVisible() && acces_->currentIndex() > 0;
   if (k.AvecAcces) k.Acces.DepuisChaine(acces_->currentText().toStdString());
-  if (sites_->isVisibleTo(this))
-    for (int i = 0; i < sites_->count(); ++i)
-      if (sites_->item(i)->checkState() == Qt::Checked) k.Sites.insert(sites_->item(i)->data(Qt::UserRole).toUInt());
+  if (sites_->isVisibleTo(this)) k.Sites = sitesChoisis_;
   k.LimiterAuxExtraites = depuisListe_->isChecked();
   k.AvecParties = avecParties_->isVisibleTo(this) && avecParties_->isChecked();
   return k;

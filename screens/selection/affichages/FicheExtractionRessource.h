@@ -5,6 +5,10 @@
 // Enlever set the resources' extracted marks.
 
 #include <QDialog>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/selection/affichages/rules/CriteresRessources.h"
@@ -13,16 +17,17 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 
 namespace vt {
 
+class TQLCustomGrille;
+class TQLSkinListe;
 class TQLSkinObjetDomaine;
+class TQLSkinPuceTitre;
 class TQLSkinCustomDomaine;
 
 class TFicheExtractionRessource : public TQLSkinFormArrondie {
@@ -41,11 +46,17 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   void ChoisirPinceau(bool occupe);
   void SetSemaines(uint64_t semaines);
 
-  QTableWidget* Grille() const { return grille_; }
+  // The week grid: one column per working day, one row per place of a day.
+  TQLCustomGrille* Grille() const { return grille_; }
+  TQLSkinPuceTitre* TitreOccupation() const { return titreOccupation_; }
   QTreeWidget* Familles() const { return familles_; }
   QComboBox* ComboProprietaire() const { return proprietaire_; }
   QComboBox* ComboAcces() const { return acces_; }
-  QListWidget* ListeSites() const { return sites_; }
+  // The sites to keep (rooms): a click on a site's row chooses it or lets it go.
+  TQLSkinListe* ListeSites() const { return sites_; }
+  const std::set<uint32_t>& SitesChoisis() const { return sitesChoisis_; }
+  // The row of a site (from 1; the title row is 0), -1 when none.
+  int32_t LigneSite(uint32_t site) const;
   QCheckBox* DepuisListe() const { return depuisListe_; }
   QCheckBox* AvecParties() const { return avecParties_; }
   QRadioButton* RadioToutes() const { return toutes_; }
@@ -55,12 +66,14 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Remplir();
   void RemplirFamilles();
   void Redessiner();
+  void DessinerCellule(int32_t jour, int32_t tranche, const QRect& r);
+  void DeclarerColonnesSites();
+  void BasculerSiteSelectionne();
   void Extraire(TOperationRessources operation);
 
   TypeGenreRessource genre_;
@@ -68,7 +81,9 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   TTraitPinceau trait_;
   uint64_t semaines_ = 0;
   QToolButton *pinceauOccupe_ = nullptr, *pinceauLibre_ = nullptr;
-  QTableWidget* grille_ = nullptr;
+  TQLSkinPuceTitre* titreOccupation_ = nullptr;
+  TQLCustomGrille* grille_ = nullptr;
+  uint32_t placesParJour_ = 1;
   TQLSkinObjetDomaine* objetDomaine_ = nullptr;
   TQLSkinCustomDomaine* domaine_ = nullptr;
   QWidget* groupeFamilles_ = nullptr;
@@ -76,7 +91,9 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   QTreeWidget* familles_ = nullptr;
   QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
   QLabel* labelAcces_ = nullptr;
-  QListWidget* sites_ = nullptr;
+  TQLSkinListe* sites_ = nullptr;
+  std::vector<std::pair<uint32_t, QString>> lignesSites_;
+  std::set<uint32_t> sitesChoisis_;
   QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
   QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
 };

@@ -1,0 +1,125 @@
+// The resource extraction reached from the teachers' list: "Définir une
+// extraction" of the menus, the week grid painted with the mouse (the free
+// brush over the week, dragged back to shrink the stroke), "Extraire" clicked; the
+// teachers marked in the base are those the painted places pick, and the
+// dialog stands whole on a 1024 x 768 screen with its title and grid.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "base/temps/Grille.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/MarquesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
+#include "screens/selection/affichages/FicheExtractionRessource.h"
+#include "screens/selection/affichages/rules/CriteresRessources.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/toolkit/skin/PuceTitre.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+
+namespace vt::essai {
+namespace {
+
+class ExtractionRessourcesDuProgramme : public ListeProfesseurs {};
+
+// A teacher's occupation per place over the weeks, read from the base.
+std::vector<uint32_t> OccupationLue(uint32_t prof, uint64_t semaines) {
+  TTableauParPlace codes(NombrePlaces());
+  TPositionSauvee position(XiRessource);
+  XiLire(XiRessource, prof);
+  CalculerOccupationRessource(nullptr, TypeDomaineHebdomadaire::DepuisEntier64(semaines), codes, true);
+  return codes.Codes();
+}
+
+// The centre of a cell of the grid, in the dialog's pixels.
+QPoint CentreCellule(QWidget* fiche, TQLCustomGrille* grille, int32_t jour, int32_t tranche) {
+  const TRect r = grille->RectangleCellule({jour, tranche});
+  const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  return grille->GetScrollBox()->CellArea()->mapTo(fiche, centre);
+}
+
+TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesEnseignants) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 2u);
+  CliquerProfesseur(profs.front());
+  TCriteresRessources vus;
+  QRect place;
+  bool domaineActif = false;
+  int32_t dernier = 0, jours = 0;
+  std::vector<std::string> ecrases;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionRessource*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    place = fiche->frameGeometry();
+    TQLCustomGrille* grille = fiche->Grille();
+    ASSERT_NE(grille, nullptr);
+    ASSERT_GE(grille->RowCount(), 3);
+    // The title and every cell of the first day in view, the day's title whole.
+    TQLSkinPuceTitre* titre = fiche->TitreOccupation();
+    ASSERT_NE(titre, nullptr);
+    if (titre->width() < titre->sizeHint().width()) ecrases.push_back("PuceTitreOccupation");
+    if (grille->ColWidth() < 78) ecrases.push_back("GrilleExtraction " + std::to_string(grille->ColWidth()));
+    QWindow* fenetre = fiche->windowHandle();
+    // The free brush chosen with the mouse, then a stroke from Monday's
+    // first place to the last place of the week, taken back by one row: the
+    // band keeps every day's places but the last.
+    auto* libre = fiche->findChild<QWidget*>("SpeedBoutonLibre");
+    ASSERT_NE(libre, nullptr);
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, libre->mapTo(fiche, libre->rect().center()));
+    jours = grille->ColCount();
+    dernier = grille->RowCount() - 1;
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
+    QTest::mouseMove(fenetre, CentreCellule(fiche, grille, jours - 1, dernier));
+    QTest::mouseMove(fenetre, CentreCellule(fiche, grille, jours - 1, dernier - 1));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, jours - 1, dernier - 1));
+    QApplication::processEvents();
+    vus = fiche->Criteres();
+    domaineActif = fiche->ObjetDomaine()->isEnabled();
+    // The painted cells are blue on screen, the third one is not.
+    const char* dossier = std::getenv("VT_CAPTURES");
+    const QImage image = fiche->grab().toImage();
+    image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_extraction_ressources.png");
+    EXPECT_EQ(QColor(image.pixel(CentreCellule(fiche, grille, 0, 0))), QColor(0, 255, 255));
+    EXPECT_EQ(QColor(image.pixel(CentreCellule(fiche, grille, jours - 1, dernier - 1))), QColor(0, 255, 255));
+    EXPECT_NE(QColor(image.pixel(CentreCellule(fiche, grille, jours - 1, dernier))), QColor(0, 255, 255));
+    QPushButton* extraire = fiche->Bouton(OR_Extraire);
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
+  }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(place.isEmpty());
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(place))
+      << place.width() << "x" << place.height();
+  EXPECT_EQ(ecrases, std::vector<std::string>{});
+  // The stroke painted free every place but each day's last, nothing
+  // occupied.
+  std::vector<size_t> peintes, attendues;
+  for (size_t p = 0; p < vus.Libres.size(); ++p)
+    if (vus.Libres[p]) peintes.push_back(p);
+  for (int32_t j = 0; j < jours; ++j)
+    for (int32_t t = 0; t < dernier; ++t) attendues.push_back(size_t(j * (dernier + 1) + t));
+  EXPECT_EQ(peintes, attendues);
+  EXPECT_EQ(std::count(vus.Occupees.begin(), vus.Occupees.end(), true), 0);
+  EXPECT_TRUE(domaineActif);
+  // The base marks the teachers free at those places, and those only.
+  size_t extraits = 0;
+  for (uint32_t prof : profs) {
+    const bool attendu = RespecteOccupation(OccupationLue(prof, vus.Semaines), vus.Occupees, vus.Libres);
+    EXPECT_EQ(RessourceMarquee(prof), attendu) << prof;
+    extraits += attendu;
+  }
+  // The small base has a teacher busy there and others free.
+  EXPECT_GT(extraits, 0u);
+  EXPECT_LT(extraits, profs.size());
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
