@@ -179,7 +179,9 @@ TEST_F(CommandesListesDuProgramme, ToutSelectionnerParCtrlA) {
     EXPECT_TRUE(repondeur.Fini());
   }
   for (uint32_t r = 1; r <= XiNombre(XiEleve); ++r)
-    if (const uint32_t e = XiArticleDeRang(XiEleve, r, 0)) EXPECT_EQ(CiviliteEleve(e), "Pr") << "student " << e;
+    if (const uint32_t e = XiArticleDeRang(XiEleve, r, 0)) {
+      EXPECT_EQ(CiviliteEleve(e), "Pr") << "student " << e;
+    }
 
   auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
   ASSERT_NE(matieres, nullptr);
@@ -416,7 +418,9 @@ TEST_F(CommandesListesDuProgramme, MatieresCocheesExtraitesEtParFamille) {
     EXPECT_TRUE(Trier(f, "- Poles"));
     for (const TLigneMatiere& l : f->Affichees())
       if (l.EstRubrique()) rubriques.push_back(l.Cle);
-      else if (l.Matiere == extraite.front() && !rubriques.empty()) EXPECT_EQ(rubriques.back(), "Langues");
+      else if (l.Matiere == extraite.front() && !rubriques.empty()) {
+        EXPECT_EQ(rubriques.back(), "Langues");
+      }
     f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
                    "/matieres_par_famille.png");
     CliquerDans(f, f->BoutonAnnuler(), f->BoutonAnnuler()->rect().center());

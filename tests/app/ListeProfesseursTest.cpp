@@ -301,8 +301,9 @@ TEST_F(ListeProfesseurs, LesPlanningsMontrentLEnseignantClique) {
     ASSERT_NE(planning, nullptr);
     VT_ATTENDRE_VRAI(planning->Grille()->isVisible(), 2000);
     EXPECT_FALSE(planning->Message()->isVisible()) << planning->Message()->text().toStdString();
-    if (c.affichage != std::string("PLANNINGJOUR"))
+    if (c.affichage != std::string("PLANNINGJOUR")) {
       EXPECT_EQ(JoursCoupes(planning->Grille()), std::vector<std::string>{});
+    }
     Capturer((std::string("i156_") + c.affichage + ".png").c_str());
   }
   EXPECT_TRUE(messages.empty()) << messages.front();

@@ -20,6 +20,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include <QGroupBox>
 #include <QLineEdit>
+#include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -149,7 +150,7 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
         }
       });
       QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, nouvelle);
-      QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 3000);
+      VT_ATTENDRE_VRAI(!TChampsSaisieSimple::Ouvert(), 3000);
       Attendre(100);
     };
     // Escape in the entry ends the entry, not the dialog.
@@ -157,7 +158,7 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
       if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) QTest::keyClick(e, Qt::Key_Escape);
     });
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, nouvelle);
-    QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 3000);
+    VT_ATTENDRE_VRAI(!TChampsSaisieSimple::Ouvert(), 3000);
     Attendre(100);
     resteOuverte = f->isVisible();
     taper("Groupes");

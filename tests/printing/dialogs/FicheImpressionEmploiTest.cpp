@@ -1003,7 +1003,9 @@ TEST_F(FicheEmploi, ResetOfTheSettingsToldOnce) {
       ASSERT_TRUE(fiche.Construire());
       const bool dit = c.message && ouverture == 0;
       EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
-      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+      if (dit) {
+        EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+      }
     }
     EXPECT_EQ(communes.RemonterExceptions, c.emplois && !c.message) << "cleared once told";
   }

@@ -396,7 +396,9 @@ TEST_F(FichesGrilles, ResetOfTheSettingsToldByTheScreenItConcerns) {
       ASSERT_TRUE(fiche->Construire());
       const bool dit = c.message && ouverture == 0;
       EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
-      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+      if (dit) {
+        EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+      }
     }
   }
   communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
