@@ -30,6 +30,9 @@ class CreationEtudiantsDuProgramme : public ListeProfesseurs {
     TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
     TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
     if (!bouton || !bouton->isVisible()) return nullptr;
+    // The strip refuses a tab's click while it still places the buttons of
+    // the tab shown before.
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
     Cliquer(bouton, bouton->rect().center());
     if (!CliquerAffichage("LISTE", "ETUDIANTS")) return nullptr;
     TFicheListeEtudiants* liste = nullptr;

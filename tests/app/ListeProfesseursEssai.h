@@ -167,13 +167,14 @@ class ListeProfesseurs : public SessionSurDisque {
   bool CliquerAffichage(const char* nom, const char* onglet = "PROFESSEURS") {
     // The tab clicked just before shows its displays' buttons once its
     // change is through: waited for, as slow as a sanitized program is.
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return false;
+    // A button stands visible while the next ones are still being placed,
+    // and the strip refuses clicks until the last one is: both waited for.
     TQLFlatBoutonImage* bouton = nullptr;
     const bool pret = QTest::qWaitFor([&] {
       TOnglet* o = ecran_->GroupePrincipal().Onglets().Rechercher(onglet);
       auto* affichage = o ? dynamic_cast<TAffichage*>(o->Affichages().Rechercher(nom)) : nullptr;
       bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
-      return bouton && bouton->isVisible();
+      return bouton && bouton->isVisible() && !PositionnementEnCours();
     }, 10000);
     if (!pret) return false;
     QTest::mouseClick(bouton, Qt::LeftButton);
