@@ -24,6 +24,7 @@
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -91,14 +92,14 @@ TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
                  Q(EcrExportationAutoVerdaneSave), Q(EcrExportationAutoVerdaneHeureFixe),
                  Q(EcrExportationAutoVerdaneIntervalle)});
   pile->addWidget(Declenchement);
-  auto* titreGroupe = new QLabel(Q(EcrExportationAutoVerdaneCreationRegroupement) + " ", Client());
+  auto* titreGroupe = new TQLSkinPuceTitre(Client(), Q(EcrExportationAutoVerdaneCreationRegroupement) + " ");
   titreGroupe->setObjectName("PuceTitreGroupe");
   pile->addWidget(titreGroupe);
   auto* commentaire = new QLabel(Q(EcrExportataionAutoVerdaneComment), Client());
   commentaire->setObjectName("LabelCommentaire");
   commentaire->setWordWrap(true);
   pile->addWidget(commentaire);
-  auto* titreCours = new QLabel(Q(EcrExportationAutoVerdaneCoursExportes) + " ", Client());
+  auto* titreCours = new TQLSkinPuceTitre(Client(), Q(EcrExportationAutoVerdaneCoursExportes) + " ");
   titreCours->setObjectName("PuceTitreCours");
   pile->addWidget(titreCours);
   LabelModification = new QLabel(Q(EcrExportationAutoVerdaneLabelModif), Client());

@@ -22,6 +22,8 @@
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -70,6 +72,16 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
                         [&](QWidget* w) {
                           auto* f = qobject_cast<TFicheExportationAutoVerdane*>(w);
                           ASSERT_NE(f, nullptr);
+                          // The titles of the groups' and the courses' blocks, whole.
+                          for (const auto& [nom, texte] : std::vector<std::pair<const char*, QString>>{
+                                   {"PuceTitreGroupe", Q(EcrExportationAutoVerdaneCreationRegroupement) + " "},
+                                   {"PuceTitreCours", Q(EcrExportationAutoVerdaneCoursExportes) + " "}}) {
+                            auto* titre = f->findChild<TQLSkinPuceTitre*>(nom);
+                            ASSERT_NE(titre, nullptr) << nom;
+                            EXPECT_EQ(titre->Caption(), texte);
+                            EXPECT_TRUE(titre->isVisible()) << nom;
+                            EXPECT_GE(titre->width(), titre->sizeHint().width()) << nom;
+                          }
                           f->grab().save(dossierCaptures + "/programme-export-automatique-verdane.png");
                           Cliquer(f->BtnFermer);
                         }});

@@ -43,6 +43,9 @@
 #include <QPushButton>
 #include "screens/settings/preferences/PreferencesGenerales.h"
 #include "screens/planning/occupation/BlocOccupation.h"
+#include "screens/planning/occupation/ParametresListeSalles.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
 #include <QCheckBox>
@@ -465,6 +468,35 @@ TEST_F(ParametresOptions, PreferencesDesDonnees) {
   }
   u.DefinirModeOccupation(mode);
   u.DefinirOccupationJoursFeries(feries);
+  // The teachers' page in the preferences window: each place of display
+  // under its bullet title, whole.
+  {
+    bool vue = false;
+    std::vector<std::string> fautes;
+    OuvrirFichePreference(false, "DON", "DOENS", [&](TFicheOnglets& f) {
+      QTimer::singleShot(0, &f, [&] {
+        vue = f.Page() != nullptr;
+        for (const auto& [nom, texte] : std::vector<std::pair<const char*, QString>>{
+                 {"PuceTitreListes", Q(EcrParamDansLesListes)},
+                 {"PuceTitreFicheCours", Q(EcrParamDansLaFicheCours)},
+                 {"PuceTitreGrilles", Q(EcrParamSurLesGrilles)}}) {
+          auto* t = vue ? f.Page()->findChild<TQLSkinPuceTitre*>(nom) : nullptr;
+          if (!t) {
+            fautes.push_back(std::string(nom) + " missing");
+          } else {
+            if (t->Caption() != texte) fautes.push_back(std::string(nom) + " reads " + t->Caption().toStdString());
+            if (!t->isVisible()) fautes.push_back(std::string(nom) + " hidden");
+            if (t->width() < t->sizeHint().width()) fautes.push_back(std::string(nom) + " cut");
+          }
+        }
+        if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+          f.grab().save(QString::fromLocal8Bit(dossier) + "/preferences-enseignants.png");
+        f.BtnFermer()->click();
+      });
+    });
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(fautes, std::vector<std::string>{});
+  }
   {
     TFicheParametresListeClasses classes;
     EXPECT_EQ(classes.Occupation()->CaseCoursNonPlaces() != nullptr, true);

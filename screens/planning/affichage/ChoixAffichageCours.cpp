@@ -24,6 +24,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 
 namespace vt {
 
@@ -261,8 +262,14 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   }
   couleurs_[2]->setVisible(SitesAffiches() == 1);
   droite->addWidget(couleur);
-  parametres_ = Nomme(new QGroupBox(this), "PanelParametres");
+  // The title of the selected item's fields, over their frame; hidden until
+  // an item with titled fields is selected.
+  titreChamps_ = Nomme(new TQLSkinPuceTitre(this), "PuceTitreChampsAffichage");
+  titreChamps_->hide();
+  droite->addWidget(titreChamps_);
+  parametres_ = Nomme(new QWidget(this), "PanelParametres");
   new QVBoxLayout(parametres_);
+  parametres_->layout()->setContentsMargins(0, 0, 0, 0);
   droite->addWidget(parametres_);
   apercu_ = new TApercuBlocCours(this);
   droite->addWidget(apercu_);
@@ -333,12 +340,15 @@ void TFicheChoixAffichageCoursOrdre::ActualiserListeGenre() {
   apercu_->SetGenre(genre);
 }
 
-QString TFicheChoixAffichageCoursOrdre::TitreChamps() const { return parametres_->title(); }
+QString TFicheChoixAffichageCoursOrdre::TitreChamps() const {
+  return titreChamps_->isVisibleTo(this) ? titreChamps_->Caption() : QString();
+}
 
 void TFicheChoixAffichageCoursOrdre::MiseAJourBoutons() {
   const int32_t ligne = LigneSelectionnee();
   const uint8_t genre = GenreSelectionne();
   // The field frame of the row's item, made again at each change of row.
+  titreChamps_->hide();
   delete champs_;
   champs_ = nullptr;
   const std::vector<uint8_t> lignes = LignesOrdreAffichage(genre);
@@ -363,19 +373,21 @@ void TFicheChoixAffichageCoursOrdre::MiseAJourBoutons() {
         titre = Q(TitreParties);
         champs_ = new TFicheChoixChampsAffichage(parametres_, SorteChampsAffichage::TDOptions, GA_Grille, CR_Diplomes);
       } else {
-        // The promotion and the parts, one under the other.
-        champs_ = new QWidget(parametres_);
+        // The promotion and the parts, one under the other, each under its
+        // own title: the frame's title stays hidden.
+        champs_ = Nomme(new QWidget(parametres_), "FicheChoixAffichageGrillePromoTDOpt");
         auto* l = new QVBoxLayout(champs_);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel(Q(TitrePromo), champs_));
+        l->addWidget(Nomme(new TQLSkinPuceTitre(champs_, Q(TitrePromo)), "PuceTitrePromo"));
         l->addWidget(new TFicheChoixChampsAffichage(champs_, SorteChampsAffichage::Promotions, GA_Grille, CR_Diplomes));
-        l->addWidget(new QLabel(Q(TitreParties), champs_));
+        l->addWidget(Nomme(new TQLSkinPuceTitre(champs_, Q(TitreParties)), "PuceTitreTdOpt"));
         l->addWidget(new TFicheChoixChampsAffichage(champs_, SorteChampsAffichage::TDOptions, GA_Grille, CR_Diplomes));
       }
       break;
     default: break;
   }
-  parametres_->setTitle(titre);
+  titreChamps_->SetCaption(titre);
+  titreChamps_->setVisible(!titre.isEmpty());
   parametres_->setVisible(champs_ != nullptr);
   if (champs_) {
     parametres_->layout()->addWidget(champs_);

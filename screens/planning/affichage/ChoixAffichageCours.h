@@ -14,13 +14,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+
+class TQLSkinPuceTitre;
 
 // The per-user settings the frames write.
 struct TPortsChoixAffichage {
@@ -116,9 +117,11 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QPushButton* BtnUp() const { return haut_; }
   QPushButton* BtnDown() const { return bas_; }
   QRadioButton* CouleurSite() const { return couleurs_[2]; }
-  // The field frame of the selected row's item (none for the others) and its title.
+  // The field frame of the selected row's item (none for the others) and its
+  // title (empty while the title is hidden).
   QWidget* CadreChamps() const { return champs_; }
   QString TitreChamps() const;
+  TQLSkinPuceTitre* PuceTitreChamps() const { return titreChamps_; }
 
  private:
   void ActualiserListeGenre();
@@ -129,7 +132,8 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   QPushButton *haut_, *bas_;
   QRadioButton* couleurs_[3];
   TApercuBlocCours* apercu_;
-  QGroupBox* parametres_;
+  TQLSkinPuceTitre* titreChamps_;
+  QWidget* parametres_;
   QWidget* champs_ = nullptr;
   TFicheChoixAffichageNumeroOrdreSeance* numeros_;
 };

@@ -16,6 +16,7 @@
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -42,10 +43,17 @@ QGroupBox* GroupeChampsParLieux(const QString& titre, SorteChampsAffichage sorte
     const TChaineRessource& texte = g == GA_Liste ? EcrParamDansLesListes
                                     : g == GA_FicheCours ? EcrParamDansLaFicheCours
                                                          : EcrParamSurLesGrilles;
-    auto* lieu = new QGroupBox(Q(texte), choix);
+    const char* nom = g == GA_Liste ? "PuceTitreListes" : g == GA_FicheCours ? "PuceTitreFicheCours" : "PuceTitreGrilles";
+    // Each place's frame under its place's bullet title.
+    auto* lieu = new QWidget(choix);
     auto* l = new QVBoxLayout(lieu);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* puce = new TQLSkinPuceTitre(lieu, Q(texte));
+    puce->setObjectName(nom);
+    l->addWidget(puce);
     champs.push_back(new TFicheChoixChampsAffichage(lieu, sorte, g, categorie));
     l->addWidget(champs.back());
+    l->addStretch(1);
     rangee->addWidget(lieu);
   }
   return choix;

@@ -35,7 +35,8 @@ class TQLSkinPanelTitre;
 class TFicheChoixChampsAffichage;
 
 // A box of field frames of one kind, one per place of display (lists,
-// course sheet, grids), side by side under their places' titles; the frames
+// course sheet, grids), side by side, each under its place's bullet title
+// (PuceTitreListes, PuceTitreFicheCours, PuceTitreGrilles); the frames
 // are added to `champs` in the order of the places.
 QGroupBox* GroupeChampsParLieux(const QString& titre, SorteChampsAffichage sorte, TypeCategorieRessource categorie,
                                 const std::vector<TypeGenreAffichage>& lieux,

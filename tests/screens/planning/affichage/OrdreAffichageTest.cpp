@@ -19,6 +19,8 @@
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
+#include "tests/AttenteQt.h"
+#include "ui/toolkit/skin/PuceTitre.h"
 
 namespace vt {
 namespace {
@@ -342,15 +344,39 @@ TEST(ChampsAffichage, TheOrderFrameShowsTheFieldsOfTheSelectedItem) {
   TFicheChoixAffichageCoursOrdre cadre;
   cadre.resize(560, 420);
   cadre.show();
+  TQLSkinPuceTitre* titre = cadre.PuceTitreChamps();
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->objectName(), "PuceTitreChampsAffichage");
+  EXPECT_FALSE(titre->isVisible()) << "no row selected, no fields: no title";
+  // A title shown is shown whole, once the layout has placed it.
+  const auto entier = [](TQLSkinPuceTitre* t) { return t->isVisible() && t->width() >= t->sizeHint().width(); };
   cadre.SetGenreRessource(2);
   cadre.SelectionnerLigne(1);
   ASSERT_TRUE(cadre.CadreChamps());
   EXPECT_EQ(cadre.TitreChamps().toStdString(), "Affichage du nom des parties");
+  VT_ATTENDRE_VRAI(entier(titre), 2000);
   cadre.SetGenreRessource(0);
   cadre.SelectionnerLigne(3);  // the rooms
   EXPECT_EQ(cadre.TitreChamps().toStdString(), "Affichage des salles");
-  cadre.SelectionnerLigne(4);  // the weighting: no fields
+  VT_ATTENDRE_VRAI(entier(titre), 2000);
+  // The diplomas' item on a teacher's timetable: the promotions and the
+  // parts, each under its own title, the frame's own title hidden.
+  cadre.SelectionnerLigne(2);
+  ASSERT_TRUE(cadre.CadreChamps());
+  EXPECT_FALSE(titre->isVisible());
+  EXPECT_EQ(cadre.TitreChamps(), QString());
+  for (const auto& [nom, texte] : std::vector<std::pair<const char*, const char*>>{
+           {"PuceTitrePromo", "Affichage des promotions"}, {"PuceTitreTdOpt", "Affichage du nom des parties"}}) {
+    auto* t = cadre.CadreChamps()->findChild<TQLSkinPuceTitre*>(nom);
+    ASSERT_NE(t, nullptr) << nom;
+    EXPECT_EQ(t->Caption().toStdString(), texte);
+    VT_ATTENDRE_VRAI(entier(t), 2000);
+  }
+  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
+    cadre.grab().save(QString::fromLocal8Bit(dossier) + "/choix-affichage-promotions-parties.png");
+  cadre.SelectionnerLigne(4);  // the weighting: no fields, no title
   EXPECT_EQ(cadre.CadreChamps(), nullptr);
+  EXPECT_FALSE(titre->isVisible());
   cadre.SelectionnerLigne(1);
   cadre.grab().save("/tmp/w70_choix_affichage_champs.png");
 }
