@@ -1,7 +1,9 @@
 // The road's steps the planner waits on, timed on a base of 400 teachers,
 // 150 rooms, 100 diplomas and 3,000 courses: opening the base, each tab,
-// the timetables, the plannings, placing a course by hand and saving, each
-// through the main window with the road's own mouse events. The baseline,
+// the timetables, the plannings, placing a course by hand, saving, the
+// course sheet, a timetable and a list printed to PDF, the site published
+// and saving with each automatic export or import on, each through the
+// main window with the road's own mouse events. The baseline,
 // in the same run, is reading the base's file into memory; each step is
 // printed in seconds and as a ratio to it, and a step the planner waits on
 // over 2 s is marked. The base is built by code first (through the
@@ -24,10 +26,34 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+
 #include "app/Lancement.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "domain/fiche/FicheCours.h"
+#include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/autoimport/FicheImportAutomatique.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "foundation/values/Indices.h"
+#include "printing/Cibles.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/listes/FicheImpressionListe.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "publishing/site/FicheHTML.h"
+#include "publishing/site/RepertoireDestination.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/services/TraitementsCours.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -35,6 +61,7 @@
 #include "tests/road/CoursEtVues.h"
 #include "tests/road/PlacementALaMain.h"
 #include "tests/road/Route.h"
+#include "tests/road/Sorties.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt::route {
@@ -114,6 +141,36 @@ class BancRoute : public Route {
     return crees == Diplomes * CoursParDiplome ? base : std::string{};
   }
 
+  // The menu's save, its events then handled; the save and the exports it
+  // runs are done when the menu's entry returns.
+  void Sauver() {
+    Choisir("Fichier", "Enregistrer");
+    QApplication::processEvents();
+  }
+  // The course on the list's `rang`th row in view (0: the first) clicked
+  // (the caller has waited enough since the last press for it not to make
+  // a double click); true once the sheet's record holds it alone.
+  bool CliquerCours(int32_t rang) {
+    TKvdCustomAbstractList* liste = TFicheListeCours2::Instance()->ListeCours()->Liste();
+    const int32_t ligne = liste->LigneHaut() + rang;
+    const uint32_t cours = TFicheListeCours2::CoursDeLaLigne(uint32_t(ligne - liste->FixedRows() + 1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->RectangleCellule(1, ligne).center());
+    return cours && QTest::qWaitFor([cours] { return FicheCours().Cours.Nombre == 1 && ContientIndice(FicheCours().Cours, cours); },
+                                    20000);
+  }
+  // A field's text replaced as typed; a box, radio or button clicked on its
+  // mark, its window made active first.
+  static void Remplacer(QLineEdit* champ, const std::string& texte) {
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClicks(champ, QString::fromStdString(texte));
+  }
+  static void CliquerCase(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w->window());
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+  }
+
   struct Mesure {
     std::string etape;
     double secondes;
@@ -189,7 +246,196 @@ TEST_F(BancRoute, EtapesDuPlanificateur) {
     DoubleCliquer(cadre);
     ASSERT_TRUE(QTest::qWaitFor([cours] { return CoursPlace(cours); }, 20000));
   });
-  Mesurer("saving", [&] { Enregistrer(); });
+  // The save alone, before any automatic export is set: the menu's entry
+  // runs it, its events then handled.
+  Mesurer("saving", [&] { Sauver(); });
+
+  // The course sheet: a course of the list clicked, the sheet shown from
+  // the Cours menu; then another course clicked while it is shown.
+  ASSERT_TRUE(CliquerAffichage(ecran_, "COURS", "LISTE"));
+  messages.clear();
+  const int pause = QApplication::doubleClickInterval() + 50;
+  QTest::qWait(pause);
+  Mesurer("course sheet opened", [&] {
+    ASSERT_TRUE(CliquerCours(0));
+    Choisir("Cours", "Fiche cours");
+    ASSERT_TRUE(QTest::qWaitFor([] { return TFicheCours::Instance(false) && TFicheCours::Instance(false)->isVisible(); }, 20000));
+    QApplication::processEvents();
+  });
+  QTest::qWait(pause);
+  Mesurer("course sheet of a click", [&] {
+    ASSERT_TRUE(CliquerCours(1));
+    QApplication::processEvents();
+  });
+  TFicheCours::Instance(false)->hide();
+
+  // The outputs, as the road's outputs step makes them, into the bench's
+  // folder: the first teacher's timetable and the teachers' list to PDF.
+  const fs::path sorties = Dossier() / "sorties";
+  fs::remove_all(sorties);
+  fs::create_directories(sorties);
+  Choisir("Cours", "Emploi du temps");
+  Attendre();
+  Mesurer("timetable printed to PDF", [&] {
+    nomFichier = (sorties / "emploi-du-temps.pdf").string();
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheImpressionEmploi>(
+        [](TFicheImpressionEmploi& f) {
+          f.CadreCible()->BoutonGenre(kCiblePDF)->click();
+          QTest::mouseClick(f.ButtonImprimer(), Qt::LeftButton);
+        },
+        fait);
+    Choisir("Fichier", "Imprimer");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 120000));
+    autre = nullptr;
+  });
+  EXPECT_GE(PagesPDF(sorties / "emploi-du-temps.pdf"), 1);
+  ASSERT_TRUE(CliquerOnglet(ecran_, "PROFESSEURS"));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre();
+  Mesurer("teachers' list printed to PDF", [&] {
+    nomFichier = (sorties / "liste-enseignants.pdf").string();
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheImpressionListe>(
+        [](TFicheImpressionListe& f) {
+          f.Panneau()->BoutonDonnees(2)->click();
+          QRadioButton* cible = f.Panneau()->BoutonCible(3);
+          QTest::mouseClick(cible, Qt::LeftButton, {}, QPoint(5, cible->height() / 2));
+          QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+        },
+        fait);
+    Choisir("Fichier", "Imprimer");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 120000));
+    autre = nullptr;
+  });
+  EXPECT_GE(PagesPDF(sorties / "liste-enseignants.pdf"), 1);
+
+  // The site: its folder chosen, the teachers' timetables published, the
+  // supervision window that follows closed.
+  const fs::path site = sorties / "site";
+  fs::create_directories(site);
+  nomFichier = (site / "index.htm").string();
+  reponse = "Non";
+  {
+    auto dossier = std::make_shared<bool>(false);
+    autre = UneFois<TFicheRepertoireDestination>(
+        [](TFicheRepertoireDestination& f) {
+          Cliquer(f.BtnModifier());
+          Cliquer(f.findChild<QAbstractButton*>("ButtonFermer"));
+        },
+        dossier);
+    Choisir("Fichier", "Dossier de publication...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *dossier && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  }
+  Mesurer("site published", [&] {
+    auto publie = std::make_shared<bool>(false), supervise = std::make_shared<bool>(false);
+    std::function<bool(QWidget*)> emplois = UneFois<TFicheImpressionEmploi>(
+        [](TFicheImpressionEmploi& f) {
+          QTest::mouseClick(f.CadreDonnees()->RadioButton(2), Qt::LeftButton);
+          QTest::mouseClick(f.ButtonImprimer(), Qt::LeftButton);
+        },
+        publie);
+    std::function<bool(QWidget*)> supervision = UneFois<TFicheHTML>([](TFicheHTML& f) { f.reject(); }, supervise);
+    autre = [emplois, supervision](QWidget* w) { return emplois(w) || supervision(w); };
+    Choisir("Fichier", "Création des pages Web");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *publie && *supervise && !QApplication::activeModalWidget(); }, 120000));
+    autre = nullptr;
+  });
+  EXPECT_TRUE(fs::exists(site / "enseignants.htm"));
+
+  // The automatic exports of a save, each set from its window of the
+  // Fichier menu as the road's outputs step sets them, then the base saved
+  // with that one alone on; then all four on.
+  const fs::path exports = sorties / "exports";
+  fs::create_directories(exports / "verdane");
+  const fs::path fichierProfs = exports / "enseignants.txt";
+  {
+    TCardinalDynArray professeurs;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+    std::ofstream f(fichierProfs, std::ios::binary);
+    // The school's file of its teachers: each one known by its code, name
+    // and first name, given an identifier and an address.
+    for (uint32_t i = 0; i < Professeurs; ++i)
+      f << "M.\tP" << i << "\tProfesseur" << i << "\t\tBanc\t\t\t\t\tp" << i << "@banc.fr\t\t\t\t\t\t\t\tID-P" << i << "\n";
+  }
+  reponse = "Non";
+  auto reglerCours = [&](bool actif) {
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheExportAutomatique>(
+        [&, actif](TFicheExportAutomatique& f) {
+          // The folder by its browse button.
+          nomFichier = exports.string();
+          CliquerCase(f.findChild<QWidget*>("ParcourirChemin"));
+          if (f.Declenchement->CheckBoxActiver->isChecked() != actif) CliquerCase(f.Declenchement->CheckBoxActiver);
+          if (actif) CliquerCase(f.Declenchement->RadioSave);
+          CliquerCase(f.RBExportTexteAvecSeparateur);
+          CliquerCase(f.BtnValider);
+        },
+        fait);
+    Choisir("Fichier", "Exportation automatique des cours...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  };
+  auto reglerSQL = [&](bool actif) {
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheExportAutoSQL>(
+        [&, actif](TFicheExportAutoSQL& f) {
+          Remplacer(f.EditChemin1Etab, (exports / "Banc.sql").string());
+          if (f.Declenchement->CheckBoxActiver->isChecked() != actif) CliquerCase(f.Declenchement->CheckBoxActiver);
+          if (actif) CliquerCase(f.Declenchement->RadioSave);
+          CliquerCase(f.BtnValider);
+        },
+        fait);
+    Choisir("Fichier", "Exportation automatique SQL...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  };
+  auto reglerVerdane = [&](bool actif) {
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheExportationAutoVerdane>(
+        [&, actif](TFicheExportationAutoVerdane& f) {
+          Remplacer(f.EditChemin1Etab, (exports / "verdane").string() + "/");
+          if (f.Declenchement->CheckBoxActiver->isChecked() != actif) CliquerCase(f.Declenchement->CheckBoxActiver);
+          if (actif) CliquerCase(f.Declenchement->RadioSave);
+          // A run on save asks nobody: the groups it makes are dropped.
+          if (actif) CliquerCase(f.RadioSupprimer);
+          CliquerCase(f.BtnValider);
+        },
+        fait);
+    Choisir("Fichier", "Exportation automatique vers Verdane...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  };
+  auto reglerImport = [&](bool actif) {
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheImportAutomatique>(
+        [&, actif](TFicheImportAutomatique& f) {
+          nomFichier = fichierProfs.string();
+          CliquerCase(f.findChild<QWidget*>("ParcourirChemin"));
+          if (f.Declenchement->CheckBoxActiver->isChecked() != actif) CliquerCase(f.Declenchement->CheckBoxActiver);
+          if (actif) CliquerCase(f.Declenchement->RadioSave);
+          CliquerCase(f.BtnValider);
+        },
+        fait);
+    Choisir("Fichier", "Importation automatique des enseignants...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  };
+  const std::vector<std::pair<std::string, std::function<void(bool)>>> echanges = {
+      {"SQL script", reglerSQL}, {"export to Verdane", reglerVerdane},
+      {"course export", reglerCours}, {"teacher import", reglerImport}};
+  for (const auto& [nom, regler] : echanges) {
+    ASSERT_NO_FATAL_FAILURE(regler(true));
+    SignalerModificationBase();
+    Mesurer("saving with the " + nom, [&] { Sauver(); });
+    ASSERT_NO_FATAL_FAILURE(regler(false));
+  }
+  EXPECT_TRUE(fs::exists(exports / "Banc.sql"));
+  EXPECT_TRUE(fs::exists(exports / "EXPAUTO_CRS.TXT"));
+  EXPECT_TRUE(fs::exists(exports / "verdane" / "KVD_MATIERE.DBF"));
+  EXPECT_TRUE(ChercherRessourceParIdentifiant(TypeGenreRessource::Professeur, "ID-P0"));
+  for (const std::string& m : messages) ADD_FAILURE() << "said: " << m;
 
   std::printf("\nbaseline: reading the base file (%.0f KiB) %.4f s\n", double(fs::file_size(base)) / 1024, lecture);
   std::printf("%-28s %10s %12s\n", "step", "seconds", "x baseline");
