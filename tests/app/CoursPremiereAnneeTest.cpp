@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -280,25 +281,41 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
   const QString dossier = captures && *captures ? captures : "/tmp";
   fiche->grab().save(dossier + "/vt-fiche-listes.png");
 
+  // The picker's openings counted by its showings: the pilot may see it
+  // again while its Annuler takes effect.
   int choix = 0;
-  autre = [&choix](QWidget* modale) {
+  struct TCompteurAffichages : QObject {
+    int* n;
+    explicit TCompteurAffichages(int* compte) : n(compte) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) ++*n;
+      return false;
+    }
+  } compteur(&choix);
+  QPointer<QWidget> suivie;
+  autre = [&](QWidget* modale) {
     auto* selection = qobject_cast<TFicheSelection*>(modale);
     if (!selection) return false;
-    ++choix;
-    QTest::mouseClick(selection->BoutonAnnuler(), Qt::LeftButton);
+    if (suivie != selection) {
+      suivie = selection;
+      selection->installEventFilter(&compteur);
+      ++choix;
+    }
+    if (selection->isVisible()) QTest::mouseClick(selection->BoutonAnnuler(), Qt::LeftButton);
     return true;
   };
   TKvdStringList* profs = fiche->Liste(professeurs)->Liste();
   const QPoint prof = profs->RectangleCellule(0, 1).center();
   QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, prof);
-  EXPECT_EQ(fiche->RangsSelectionnes(professeurs), std::vector<uint32_t>{2});
-  // Far from the click, or its press would make a double click of its own.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   QTest::mouseDClick(profs->viewport(), Qt::LeftButton, {}, prof);
   Attendre();
   EXPECT_EQ(choix, 1) << "the teachers' picker opened";
   autre = nullptr;
+  if (suivie) suivie->removeEventFilter(&compteur);
+  // Far from the double click, or its press would make one of its own.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, prof);
+  EXPECT_EQ(fiche->RangsSelectionnes(professeurs), std::vector<uint32_t>{2});
 
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
   Attendre();
