@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,16 +35,20 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
 #include "screens/settings/users/DialogueConnexion.h"
+#include "tests/AttenteQt.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/app/TextesPeints.h"
+#include "tests/road/CoursEtVues.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -220,18 +228,168 @@ TEST_F(CoursPremiereAnnee, PeriodeEtFicheDeCoursDeLaListe) {
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
   for (int categorie = 1; categorie < TFicheCours::NombreListes; ++categorie) {
-    QTableWidget* l = fiche->Liste(categorie);
-    if (!l) continue;
     std::set<std::string> vues;
-    for (int r = 0; r < l->rowCount(); ++r) {
-      const QTableWidgetItem* item = l->item(r, 0);
-      const std::string nom = item ? item->text().toStdString() : std::string();
-      if (nom.empty() || nom[0] == '+') continue;
+    for (int rang = 2; rang <= fiche->MultiListes()->NombreLignes(categorie + 1) + 1; ++rang) {
+      const std::string nom = fiche->TexteLigne(categorie, rang).toStdString();
+      if (nom.empty()) continue;
       EXPECT_TRUE(vues.insert(nom).second) << "row " << nom << " twice in list " << categorie;
     }
   }
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-tous-cours.png");
+  ecran->close();
+}
+
+// The texts a list of a panel paints whole in their columns ("1" and "2").
+void VerifierTextesEntiers(TQLMListe* liste) {
+  TKvdStringList* l = liste->Liste();
+  int32_t droite = 0;
+  for (const char* id : {"1", "2"}) {
+    if (liste->IndiceColonne(id) < 1) continue;
+    const QRect c = l->RectangleCellule(liste->PositionAffichageColonne(liste->IndiceColonne(id)) - 1, 0);
+    for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(l->viewport())) {
+      if (t.Position.x() < c.left() || t.Position.x() >= c.right()) continue;
+      EXPECT_LE(t.Position.x() + t.Largeur, c.right() + 1) << t.Texte.toStdString() << " cut in column " << id;
+    }
+    droite = std::max(droite, c.right());
+  }
+  EXPECT_LE(droite, l->viewport()->width()) << "the columns lie in the list";
+}
+
+// The course sheet opened from the menu on a course of the list: its lists
+// paint their rows whole, a double click on a teacher's row opens the
+// teachers' picker, the extended view puts a week editor over each row.
+// Then "Nouveau cours": a teacher added from the "+" row, replaced by a
+// double click on it, removed by Delete, the lists painted whole.
+TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  ecran->resize(1024, 768);
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  Attendre();
+  Choisir(ecran, "Cours", Q(EcrMenusFicheCours).remove('&'));
+  Attendre();
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  VT_ATTENDRE_VRAI(fiche->isVisible(), 2000);
+  const int professeurs = GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur));
+  ASSERT_GE(fiche->MultiListes()->NombreLignes(professeurs + 1), 1) << "the course has a teacher";
+  for (int kind = 0; kind < TFicheCours::NombreListes; ++kind) VerifierTextesEntiers(fiche->Liste(kind));
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossier = captures && *captures ? captures : "/tmp";
+  fiche->grab().save(dossier + "/vt-fiche-listes.png");
+
+  // The picker's openings counted by its showings: the pilot may see it
+  // again while its Annuler takes effect.
+  int choix = 0;
+  struct TCompteurAffichages : QObject {
+    int* n;
+    explicit TCompteurAffichages(int* compte) : n(compte) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) ++*n;
+      return false;
+    }
+  } compteur(&choix);
+  QPointer<QWidget> suivie;
+  autre = [&](QWidget* modale) {
+    auto* selection = qobject_cast<TFicheSelection*>(modale);
+    if (!selection) return false;
+    if (suivie != selection) {
+      suivie = selection;
+      selection->installEventFilter(&compteur);
+      ++choix;
+    }
+    if (selection->isVisible()) QTest::mouseClick(selection->BoutonAnnuler(), Qt::LeftButton);
+    return true;
+  };
+  TKvdStringList* profs = fiche->Liste(professeurs)->Liste();
+  const QPoint prof = profs->RectangleCellule(0, 1).center();
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseDClick(profs->viewport(), Qt::LeftButton, {}, prof);
+  Attendre();
+  EXPECT_EQ(choix, 1) << "the teachers' picker opened";
+  autre = nullptr;
+  if (suivie) suivie->removeEventFilter(&compteur);
+  // Far from the double click, or its press would make one of its own.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, prof);
+  EXPECT_EQ(fiche->RangsSelectionnes(professeurs), std::vector<uint32_t>{2});
+
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+  Attendre();
+  TQLSkinCustomDomaine* semaines = fiche->EditeurLigne(professeurs, 2);
+  ASSERT_NE(semaines, nullptr);
+  EXPECT_TRUE(semaines->isVisible());
+  EXPECT_TRUE(profs->viewport()->rect().contains(semaines->geometry())) << "over its row, in the list";
+  EXPECT_LE(fiche->frameGeometry().right(), ecran->screen()->availableGeometry().right() + 1);
+  fiche->grab().save(dossier + "/vt-fiche-listes-etendue.png");
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+  Attendre();
+
+  // The creation: each step once the pilot has returned, the pickers' modal
+  // loops running outside its call; a step waits for the picker it opened.
+  int etape = 0, pickers = 0, lignesProfs = -1;
+  QElapsedTimer depuis;
+  autre = [&](QWidget* modale) {
+    if (auto* selection = qobject_cast<TFicheSelection*>(modale)) {
+      ++pickers;
+      route::ChoisirDerniereLigne(selection);
+      return true;
+    }
+    auto* creation = qobject_cast<TFicheCreation*>(modale);
+    if (!creation) return false;
+    TKvdStringList* l = creation->Liste(professeurs)->Liste();
+    const int n = creation->MultiListes()->NombreLignes(professeurs + 1);
+    const auto poster = [l](int rangee, bool deux) {
+      QTimer::singleShot(0, l, [l, rangee, deux] {
+        const QPoint p = l->RectangleCellule(0, rangee).center();
+        if (deux) QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+        else QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+      });
+    };
+    switch (etape) {
+      case 0:  // "+" clicked: a teacher added.
+        ++etape;
+        poster(0, false);
+        return true;
+      case 1:
+        if (pickers < 1 || n < 1) return true;
+        for (int kind = 0; kind < TFicheCreation::NombreListes; ++kind) VerifierTextesEntiers(creation->Liste(kind));
+        EXPECT_LE(creation->frameGeometry().height(), 768);
+        creation->grab().save(dossier + "/vt-creation-listes.png");
+        ++etape;
+        depuis.start();
+        return true;
+      case 2:  // Far from the last press, a double click on the row replaces it.
+        if (depuis.elapsed() < QApplication::doubleClickInterval() + 50) return true;
+        ++etape;
+        poster(1, true);
+        return true;
+      case 3:
+        if (pickers < 2) return true;
+        lignesProfs = n;
+        ++etape;
+        depuis.start();
+        return true;
+      case 4:  // The row clicked, then Delete.
+        if (depuis.elapsed() < QApplication::doubleClickInterval() + 50) return true;
+        ++etape;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 1).center());
+        EXPECT_NE(creation->RubriqueCourante(), nullptr);
+        QTest::keyClick(l, Qt::Key_Delete);
+        EXPECT_EQ(creation->MultiListes()->NombreLignes(professeurs + 1), 0) << "Delete removed the teacher";
+        QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+        return true;
+      default: return false;
+    }
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TFicheCreation::Instance(); }, 20000)) << "the creation screen closed";
+  autre = nullptr;
+  EXPECT_EQ(etape, 5);
+  EXPECT_EQ(lignesProfs, 1) << "the teacher replaced, not added";
   ecran->close();
 }
 

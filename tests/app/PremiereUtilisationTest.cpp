@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +42,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/Calendrier.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "tests/road/CoursEtVues.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -161,17 +161,8 @@ class PremiereUtilisation : public essai::SessionSurDisque {
         QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
         return;
       }
-      // A subject and a teacher first, each by a double click on its list's
-      // "+" row; then "Créer".
-      for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
-        QTableWidget* l = creation->Liste(categorie);
-        if (l->rowCount() >= 2) continue;
-        // Once the pilot has returned: the picker's modal loop must not run
-        // inside this call, which the pilot's timer would wait for.
-        const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
-        QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
-        return;
-      }
+      // A subject and a teacher first, then "Créer".
+      if (route::AjouterMatiereEtProfesseur(creation)) return;
       if (avantCreer) std::exchange(avantCreer, nullptr)(creation);
       QTest::mouseClick(creation->BoutonCreer(), Qt::LeftButton);
     }
@@ -443,12 +434,9 @@ TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
     SCOPED_TRACE(int(categorie));
     messages.clear();
-    QTableWidget* l = fiche->Liste(categorie);
-    // A planner's double click: the first press and release, then the second
-    // press (QTest's double click alone leaves the list without the row pressed).
-    const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ligne);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne);
+    // A planner's click on the list's creation row.
+    TKvdStringList* l = fiche->Liste(categorie)->Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
     Attendre();
     EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
   }

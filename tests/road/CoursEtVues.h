@@ -26,6 +26,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -70,17 +71,17 @@ inline void ChoisirDerniereLigne(TFicheSelection* choix) {
                     Qt::LeftButton);
 }
 
-// On the creation screen, a subject and a teacher, each by a double click
-// on its list's "+" row (the picker then answered by the pilot); false once
-// both are there. The click is posted for when the pilot has returned: the
+// On the creation screen, a subject and a teacher, each by a click on its
+// list's "+" row (the picker then answered by the pilot); false once both
+// are there. The click is posted for when the pilot has returned: the
 // picker's modal loop must not run inside the pilot's call.
 inline bool AjouterMatiereEtProfesseur(TFicheCreation* creation) {
   for (const uint8_t categorie :
        {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
-    QTableWidget* l = creation->Liste(categorie);
-    if (l->rowCount() >= 2) continue;
-    const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
-    QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
+    if (creation->MultiListes()->NombreLignes(categorie + 1) >= 1) continue;
+    TKvdStringList* l = creation->Liste(categorie)->Liste();
+    const QPoint ligne = l->RectangleCellule(0, 0).center();
+    QTimer::singleShot(0, l, [l, ligne] { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ligne); });
     return true;
   }
   return false;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -82,6 +84,59 @@ const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
     &FicheCours_SupConstSalles1};
 
 constexpr int HauteurLigneCreation = 17;
+constexpr int32_t LargeurListesCreation = 240;
+
+// The dialog and the kind of a cell's list (the cells are plain routines).
+TFicheCreation* CreationDeLaListe(TKvdCustomAbstractList* liste, int& k) {
+  int32_t numero = 0;
+  TFicheCreation* f = FenetreDuPanneau<TFicheCreation>(liste, numero);
+  k = numero - 1;
+  return f;
+}
+
+QFont PoliceListeCreation(bool gras) {
+  QFont f("Arial", 8);
+  f.setBold(gras);
+  return f;
+}
+
+// A list's title is its adding row: the subject's only while there is none.
+void DessinerTitreCreation(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                           TListKvdDrawState) {
+  int k = -1;
+  QPainter* p = liste->Canvas();
+  if (!CreationDeLaListe(liste, k) || !p || aCol != 0 || k < 0 || k >= TFicheCreation::NombreListes) return;
+  const bool ajout = k != CategorieMatiere || FicheCreation().NombreRubriques(uint8_t(k)) <= 1;
+  p->setFont(PoliceListeCreation(false));
+  p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
+              (ajout ? "+ " : "") + Q(TitresListes[k]->Texte()));
+}
+
+// A room too small for the head-count in some course week ends on a red "<".
+void DessinerLigneCreation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                           TListKvdDrawState) {
+  int k = -1;
+  const TFicheCreation* f = CreationDeLaListe(liste, k);
+  QPainter* p = liste->Canvas();
+  if (!f || !p) return;
+  p->setFont(PoliceListeCreation(true));
+  const bool marque = f->SalleTropPetite(k, aRow);
+  p->drawText(rect.adjusted(3, 0, marque ? -14 : -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
+              f->TexteLigne(k, aRow));
+  if (!marque) return;
+  const QPen avant = p->pen();
+  p->setPen(Qt::red);
+  p->drawText(QRect(rect.right() - 11, rect.top(), 12, rect.height()), int(Qt::AlignCenter), "<");
+  p->setPen(avant);
+}
+
+// The creation row adds, another row is replaced.
+void ModifierLigneCreation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                           bool& continuer) {
+  continuer = false;
+  int k = -1;
+  if (TFicheCreation* f = CreationDeLaListe(liste, k); f && k >= 0) f->ModifierRubrique(k, aRow);
+}
 
 uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
 
@@ -116,6 +171,8 @@ D Verrouillees() {
 VT_INSTANCE_STATIQUE(PortsCreation, TypePortsCreation)
 
 TFicheCreation* TFicheCreation::Instance() { return Ouverte(); }
+
+TQLMListe* TFicheCreation::Liste(int k) const { return multi_->Liste(k + 1); }
 
 TFicheCreation::TFicheCreation(QWidget* parent) : QDialog(parent) {
   setObjectName("FicheCreation");
@@ -221,40 +278,55 @@ void TFicheCreation::Construire() {
   gp->addWidget(aidePlacement_, 0, 2, Qt::AlignRight | Qt::AlignTop);
   racine->addWidget(placement, 2, 0);
 
-  // Subject and resources: one list per kind, each opening on its creation row.
+  // Subject and resources: one list per kind in one panel, each opening on
+  // its creation row (a click adds, a double click on a row replaces it).
   auto* ressources = new QGroupBox(Q(SupConstMatiereEtRessources), this);
-  auto* gr = new QGridLayout(ressources);
-  gr->setSpacing(4);
-  for (int k = 0; k < NombreListes; ++k) {
-    auto* l = new QTableWidget(1, 2, ressources);
-    l->setObjectName(QString("Liste%1").arg(k));
-    l->horizontalHeader()->hide();
-    l->verticalHeader()->hide();
-    l->verticalHeader()->setDefaultSectionSize(HauteurLigneCreation);
-    l->setShowGrid(false);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setColumnWidth(0, 190);
-    l->setColumnWidth(1, 14);
-    l->setFixedWidth(190 + 14 + 4 + 14);
-    l->setFixedHeight(HauteurLigneCreation * (k == 0 ? 2 : 4) + 4);
-    l->installEventFilter(this);
-    l->viewport()->installEventFilter(this);
-    connect(l, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) { ModifierRubrique(k, row); });
-    connect(l, &QTableWidget::itemSelectionChanged, this, [this, k, l] {
-      if (k == 0) return;
-      const auto rangs = l->selectionModel()->selectedRows();
-      if (rangs.isEmpty() || rangs.front().row() == 0) return;
-      courante_ = FicheCreation().RubriqueDeCategorie(size_t(rangs.front().row() + 1), uint8_t(k));
-      for (int j = 1; j < NombreListes; ++j)
-        if (j != k) listes_[size_t(j)]->clearSelection();
-      DisposerEditeurs();
-    });
-    listes_[size_t(k)] = l;
-    gr->addWidget(l, k == 0 ? 0 : (k + 1) / 2, k == 0 ? 0 : (k + 1) % 2);
-  }
+  auto* gr = new QVBoxLayout(ressources);
+  multi_ = Nomme(new TQLMultiListes(ressources), "MultiListesCreation");
+  multi_->SetListCount(NombreListes);
+  multi_->SetDefaultRowHeight(HauteurLigneCreation);
+  multi_->SetShowHint(true);
+  multi_->SupprimerColonnes();
+  const int32_t largeurTexte = LargeurListesCreation - multi_->LargeurAscenseur() - 4;
+  multi_->AjouterColonne("1", largeurTexte, ModifierLigneCreation, DessinerLigneCreation, DessinerTitreCreation,
+                         DessinerTitreCreation);
+  multi_->AjouterColonne("2", multi_->LargeurAscenseur(), ModifierLigneCreation);
+  multi_->setFixedWidth(3 + largeurTexte + multi_->LargeurAscenseur());
+  // Seven titles and three rows in view at the least: more scroll in their
+  // list, and the dialog keeps within a 768-pixel high screen.
+  multi_->setMinimumHeight((NombreListes + 3) * (HauteurLigneCreation + 1));
+  multi_->SurSelection = [this](TQLSkinListe* l) {
+    const int k = multi_->IndiceListe(l) - 1;
+    courante_ = k > CategorieMatiere && l->NombreSelections() > 0
+                    ? FicheCreation().RubriqueDeCategorie(size_t(l->LigneSelectionnee(1)) + 1, uint8_t(k))
+                    : nullptr;
+    DisposerEditeurs();
+  };
+  // The subject leaves only through another subject.
+  multi_->SurRequeteSuppression = [this](TQLSkinListe* l, TListCoord) {
+    return multi_->IndiceListe(l) - 1 > CategorieMatiere && courante_;
+  };
+  multi_->SurSuppression = [this](TQLSkinListe*) {
+    RetirerRubriqueCourante();
+    multi_->Deselectionner();
+  };
+  multi_->SurAccederInfoFantome = [](TQLSkinListe*, int32_t, int32_t) { return Q(Creation_Selection); };
+  multi_->SurListeAccederHint = [this](QObject* s, int32_t k, uint32_t colonne, uint32_t ligne, QString& nomCol,
+                                       int32_t& largeurSup) {
+    // Columns count from 1 here: the label's is the first.
+    if (colonne != 1) return QString();
+    nomCol = "1";
+    const QString libelle = TexteLigne(k, int(ligne));
+    if (libelle.isEmpty()) return QString();
+    // The hint is drawn in bold: the list weighs the bold width against its column.
+    const QString hint = TexteHintLigne(libelle);
+    QFont gras("Arial", 8);
+    gras.setBold(true);
+    const auto* l = static_cast<TQLSkinListe*>(s)->Liste();
+    largeurSup = QFontMetrics(gras).horizontalAdvance(libelle) - l->fontMetrics().horizontalAdvance(hint);
+    return hint;
+  };
+  gr->addWidget(multi_, 1);
   racine->addWidget(ressources, 3, 0, 2, 1);
 
   // Weeks: one week-domain object whose rows follow the mobility, with the
@@ -388,9 +460,9 @@ void TFicheCreation::Construire() {
     const int n = effectif_->text().remove(' ').toInt(&ok);
     FicheCreation().Effectif = ok && n > 0 ? uint32_t(n) : 0;
     effectif_->setText(FicheCreation().Effectif ? QString::number(FicheCreation().Effectif) : QString());
-    RemplirListe(CategorieSalle);
+    multi_->Invalider();
   });
-  connect(site_, &QComboBox::currentIndexChanged, this, [this] { RemplirListe(CategorieSalle); });
+  connect(site_, &QComboBox::currentIndexChanged, this, [this] { multi_->Invalider(); });
 }
 
 void TFicheCreation::RemplirCombos() {
@@ -476,59 +548,38 @@ uint32_t TFicheCreation::SiteChoisi() const {
   return site_->isEnabled() && site_->currentIndex() > 0 ? site_->currentData().toUInt() : 0;
 }
 
-void TFicheCreation::RemplirListe(int k) {
+QString TFicheCreation::TexteLigne(int k, int ligne) const {
   const TypeFicheCours& fiche = FicheCreation();
-  QTableWidget* l = listes_[size_t(k)];
   // Rank 1 is the row without element, the creation row.
-  const int n = std::max(int(fiche.NombreRubriques(uint8_t(k))) - 1, 0);
-  l->blockSignals(true);
-  l->setRowCount(n + 1);
-  const bool sansMatiere = k == CategorieMatiere && n == 0;
-  auto* titre = new QTableWidgetItem((k != CategorieMatiere || sansMatiere ? "+ " : "") + Q(TitresListes[k]->Texte()));
-  titre->setForeground(QColor(0x40, 0x40, 0x40));
-  l->setItem(0, 0, titre);
-  l->setItem(0, 1, new QTableWidgetItem());
-  // The weeks of the lowest editor: the course weeks, or the potential weeks
-  // with mobile sessions.
-  const bool tropPetites = k == CategorieSalle && SallesTropPetites(fiche, domaine_->Domaine(1)->Domaine().Semaines() |
-                                                                            fiche.SemainesCours.Semaines());
-  for (int i = 1; i <= n; ++i) {
-    const TRubrique* r = fiche.RubriqueDeCategorie(size_t(i + 1), uint8_t(k));
-    QString texte = r ? Q(TexteRubrique(r, true, 0)) : QString();
-    if (k == CategorieSalle && r && Sites().AvecSites() && SiteChoisi() == 0)
-      texte += " (" + Q(Sites().NomSite(SiteDeLaSalle(r->Element))) + ")";
-    auto* item = new QTableWidgetItem(texte);
-    QFont gras = l->font();
-    gras.setBold(true);
-    item->setFont(gras);
-    l->setItem(i, 0, item);
-    // The rooms too small for the head-count in some course week.
-    auto* marque = new QTableWidgetItem(tropPetites ? "<" : "");
-    marque->setForeground(Qt::red);
-    marque->setFont(gras);
-    l->setItem(i, 1, marque);
-  }
-  l->blockSignals(false);
+  const TRubrique* r = ligne > 0 ? fiche.RubriqueDeCategorie(size_t(ligne + 1), uint8_t(k)) : nullptr;
+  if (!r) return {};
+  QString texte = Q(TexteRubrique(r, true, 0));
+  if (k == CategorieSalle && Sites().AvecSites() && SiteChoisi() == 0)
+    texte += " (" + Q(Sites().NomSite(SiteDeLaSalle(r->Element))) + ")";
+  return texte;
+}
+
+// The weeks of the lowest editor: the course weeks, or the potential weeks
+// with mobile sessions.
+bool TFicheCreation::SalleTropPetite(int k, int ligne) const {
+  const TypeFicheCours& fiche = FicheCreation();
+  return k == CategorieSalle && ligne > 0 && fiche.RubriqueDeCategorie(size_t(ligne + 1), uint8_t(k)) &&
+         SallesTropPetites(fiche, domaine_->Domaine(1)->Domaine().Semaines() | fiche.SemainesCours.Semaines());
 }
 
 void TFicheCreation::ActualiserListes() {
-  for (int k = 0; k < NombreListes; ++k) RemplirListe(k);
+  for (int k = 0; k < NombreListes; ++k)
+    multi_->SetNombreLignes(k + 1, std::max(int32_t(FicheCreation().NombreRubriques(uint8_t(k))) - 1, 0));
+  multi_->Invalider();
   ControlerCreation();
 }
 
 void TFicheCreation::SelectionnerRubriqueCourante() {
-  for (QTableWidget* l : listes_) {
-    l->blockSignals(true);
-    l->clearSelection();
-    l->blockSignals(false);
-  }
-  if (courante_) {
-    const size_t rang = FicheCreation().Rubriques->Rang(courante_);
-    QTableWidget* l = listes_[size_t(courante_->Categorie & 127)];
-    l->blockSignals(true);
-    l->selectRow(int(rang) - 1);
-    l->blockSignals(false);
-  }
+  multi_->Deselectionner();
+  if (courante_)
+    if (TQLMListe* l = multi_->Liste((courante_->Categorie & 127) + 1))
+      l->AjouterSelection(uint32_t(FicheCreation().Rubriques->Rang(courante_)) - 1);
+  multi_->Invalider();
   DisposerEditeurs();
 }
 
@@ -697,7 +748,7 @@ void TFicheCreation::EditeurModifie(int i) {
     appliquer(false);
   }
   AfficherEffectifCalcule();
-  RemplirListe(CategorieSalle);
+  multi_->Invalider();
   DisposerEditeurs();
   fiche.CalculerOccupations();
   RepeindreGrille();
@@ -708,7 +759,7 @@ void TFicheCreation::ModifierRubrique(int k, int ligne) {
   TypeFicheCours& fiche = FicheCreation();
   TEditeurRubriques edition(fiche, uint8_t(k));
   TRubrique* remplacee = ligne > 0 ? fiche.RubriqueDeCategorie(size_t(ligne + 1), uint8_t(k)) : nullptr;
-  const QRect ancre(listes_[size_t(k)]->mapToGlobal(QPoint(0, 0)), listes_[size_t(k)]->size());
+  const QRect ancre(multi_->mapToGlobal(QPoint(0, 0)), multi_->size());
   if (k == CategorieMatiere) {
     // The creation row of the subject replaces the subject there is.
     if (!remplacee) remplacee = fiche.PremiereRubriqueMatiere();
@@ -758,70 +809,7 @@ QString TexteHintLigne(const QString& libelle) {
   return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
 }
 
-bool TFicheCreation::HintLigne(QTableWidget* l, const QHelpEvent* e) {
-  const QModelIndex i = l->indexAt(e->pos());
-  const QTableWidgetItem* item = i.isValid() && i.column() == 0 && i.row() > 0 ? l->item(i.row(), 0) : nullptr;
-  if (!item || item->text().isEmpty()) {
-    QToolTip::hideText();
-    return true;
-  }
-  // As wide as its column but 4 pixels, the label needs no hint.
-  if (QFontMetrics(item->font()).horizontalAdvance(item->text()) <= l->columnWidth(0) - 4) {
-    QToolTip::hideText();
-    return true;
-  }
-  QToolTip::showText(e->globalPos(), TexteHintLigne(item->text()), l->viewport(), l->visualRect(i));
-  return true;
-}
-
-bool TFicheCreation::GlisserLigne(int k, QEvent* e) {
-  QTableWidget* l = listes_[size_t(k)];
-  const auto* souris = static_cast<QMouseEvent*>(e);
-  const QPoint ecran = souris->globalPosition().toPoint();
-  const QPoint dansListe = l->mapFromGlobal(ecran);
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-      // The creation row never leaves.
-      listeGlisser_ = souris->button() == Qt::LeftButton && l->rowAt(souris->pos().y()) > 0 ? k : -1;
-      debutGlisser_ = souris->pos();
-      glisse_ = false;
-      return false;
-    case QEvent::MouseMove:
-      if (listeGlisser_ != k || !(souris->buttons() & Qt::LeftButton)) return false;
-      if (!glisse_) {
-        if ((souris->pos() - debutGlisser_).manhattanLength() < QApplication::startDragDistance()) return false;
-        glisse_ = true;
-        TFantome* f = CreerFantomeGlissement(l->font(), QSize(120, HauteurLigneCreation + 2), true, false);
-        f->SetTexte(Q(Creation_Selection));
-        f->show();
-      }
-      PlacerFantomeColore(ecran, dansListe, l->width(), l->height());
-      return true;
-    case QEvent::MouseButtonRelease: {
-      const bool glisse = listeGlisser_ == k && glisse_;
-      listeGlisser_ = -1;
-      glisse_ = false;
-      if (!glisse) return false;
-      LibererFantome();
-      if (!l->rect().contains(dansListe)) RetirerRubriqueCourante();
-      // The list sees the release too, so that it ends its own press.
-      return false;
-    }
-    default: return false;
-  }
-}
-
 bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
-  for (int k = 0; k < NombreListes; ++k) {
-    QTableWidget* l = listes_[size_t(k)];
-    if (!l || o != l->viewport()) continue;
-    if (e->type() == QEvent::ToolTip) return HintLigne(l, static_cast<QHelpEvent*>(e));
-    // The subject row leaves only through another subject.
-    if (k > 0 && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-         e->type() == QEvent::MouseButtonRelease) &&
-        GlisserLigne(k, e))
-      return true;
-  }
   if (o == grille_->viewport() && !nonPlacable_->isChecked()) {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
       auto* m = static_cast<QMouseEvent*>(e);
@@ -833,13 +821,6 @@ bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
       peinture_.reset();
       return true;
     }
-  }
-  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-    for (int k = 1; k < NombreListes; ++k)
-      if (o == listes_[size_t(k)]) {
-        RetirerRubriqueCourante();
-        return true;
-      }
   }
   return QDialog::eventFilter(o, e);
 }

@@ -30,6 +30,8 @@ class QTableWidget;
 namespace vt {
 
 class TQLFlatBoutonImage;
+class TQLMListe;
+class TQLMultiListes;
 class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 class TRubrique;
@@ -150,7 +152,14 @@ class TFicheCreation : public QDialog {
   QCheckBox* Protection() const { return protection_; }
   QCheckBox* RespecterPauses() const { return pauses_; }
   QPlainTextEdit* Memo() const { return memo_; }
-  QTableWidget* Liste(int categorie) const { return listes_[size_t(categorie)]; }
+  // The lists by kind (subject 0 to rooms 6); their rows are the sheet's
+  // entries of the kind after the creation row.
+  TQLMultiListes* MultiListes() const { return multi_; }
+  TQLMListe* Liste(int categorie) const;
+  // The label of row `ligne` of a kind's list (1 the first entry), and
+  // whether it is a room too small for the head-count.
+  QString TexteLigne(int categorie, int ligne) const;
+  bool SalleTropPetite(int categorie, int ligne) const;
   QTableWidget* Grille() const { return grille_; }
   // The week editors: 2 rows without mobile sessions (course weeks, the
   // current row's weeks), 3 with (potential weeks, number of sessions, the
@@ -173,7 +182,6 @@ class TFicheCreation : public QDialog {
  private:
   void Construire();
   void RemplirCombos();
-  void RemplirListe(int categorie);
   void AfficherEffectifCalcule();
   void DisposerEditeurs();
   // The object's rows rebuilt when their number no longer suits the mobility.
@@ -190,11 +198,6 @@ class TFicheCreation : public QDialog {
   void RepeindreGrille();
   void ChoisirPinceau(int mode);
   void Peindre(const QPoint& position, bool debut);
-  // A row's hint: its label in bold when the column cuts it.
-  bool HintLigne(QTableWidget* l, const QHelpEvent* e);
-  // A row dragged out of list k: the ghost follows; let go outside the
-  // list, the row leaves the sheet as with Delete.
-  bool GlisserLigne(int k, QEvent* e);
 
   TGardeModeFiche garde_{TypeModeFiche::Creation};
   TRubrique* courante_ = nullptr;
@@ -215,11 +218,7 @@ class TFicheCreation : public QDialog {
   QRadioButton *accesGroupe_ = nullptr, *accesPersonnalise_ = nullptr;
   QPushButton* boutonAcces_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
-  std::array<QTableWidget*, NombreListes> listes_{};
-  // The list a row is pressed in (-1 none), where, and whether its ghost is up.
-  int listeGlisser_ = -1;
-  QPoint debutGlisser_;
-  bool glisse_ = false;
+  TQLMultiListes* multi_ = nullptr;
   QTableWidget* grille_ = nullptr;
   TQLSkinObjetDomaine* domaine_ = nullptr;
   // The editor being changed (see Editeur), -1 at rest; set while the

@@ -118,12 +118,7 @@ constexpr int32_t LargeurRubrique = 200;
 
 // The dialog and list number of a cell's list (the cells are plain routines).
 TFicheExtractionCours* FicheDeLaListe(TKvdCustomAbstractList* liste, int32_t& numero) {
-  TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
-  auto* panneau = s ? qobject_cast<TQLMultiListes*>(s->parentWidget()) : nullptr;
-  numero = panneau ? panneau->IndiceListe(s) : 0;
-  for (QWidget* w = panneau; w; w = w->parentWidget())
-    if (auto* fiche = qobject_cast<TFicheExtractionCours*>(w)) return fiche;
-  return nullptr;
+  return FenetreDuPanneau<TFicheExtractionCours>(liste, numero);
 }
 
 void DessinerRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {

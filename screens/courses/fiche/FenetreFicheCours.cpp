@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +43,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/PlacementEcran.h"
@@ -56,9 +56,10 @@ namespace vt {
 
 namespace {
 
-// Column 0 the rubric text, 1 its markers, 2 its week editor (extended view).
-constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
+// Column "1" the rubric text, "2" its markers, "3" its week editor
+// (extended view), "4" as wide as the lists' bar.
 constexpr int HauteurLigneFiche = 15;
+constexpr int LargeurSemainesFiche = 423;
 
 VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCours*, nullptr)
 
@@ -91,6 +92,89 @@ std::string LibelleRessource(uint32_t ressource) {
   TypeRessourceXi r;
   if (!TRessource::Lire(ressource, r)) return {};
   return r.nom.Texte();
+}
+
+QFont PoliceFicheCours() {
+  QFont gras("Arial", 8);
+  gras.setBold(true);
+  return gras;
+}
+
+// The sheet and the kind of a cell's list (the cells are plain routines).
+TFicheCours* FicheCoursDeLaListe(const TKvdCustomAbstractList* liste, int& kind) {
+  int32_t numero = 0;
+  TFicheCours* f = FenetreDuPanneau<TFicheCours>(liste, numero);
+  kind = numero - 1;
+  return f && kind >= 0 && kind < TFicheCours::NombreListes ? f : nullptr;
+}
+
+// The creation row: "+" and the kind's name, then the number of its rows.
+void DessinerCreationFiche(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                           TListKvdDrawState) {
+  int kind = -1;
+  QPainter* p = liste->Canvas();
+  if (!FicheCoursDeLaListe(liste, kind) || !p) return;
+  p->setFont(PoliceFicheCours());
+  if (aCol == 0) {
+    p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
+                QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte()));
+  } else if (aCol == 1) {
+    const int n = std::max(int(FicheCours().NombreRubriques(uint8_t(kind))) - 1, 0);
+    p->drawText(QRect(rect.left(), rect.top(), std::min(25, rect.width()), rect.height()),
+                int(Qt::AlignVCenter | Qt::AlignRight), QString::number(n));
+  }
+}
+
+// A rubric's text: silver outside the sheet's weeks, the red dot at its end
+// when the resource is closed to the user.
+void DessinerTexteFiche(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  int kind = -1;
+  QPainter* p = liste->Canvas();
+  const TRubrique* r = FicheCoursDeLaListe(liste, kind) ? FicheCours().RubriqueDeCategorie(size_t(aRow + 1), uint8_t(kind))
+                                                    : nullptr;
+  if (!p || !r) return;
+  p->setFont(PoliceFicheCours());
+  const QPen avant = p->pen();
+  if (r->HorsSemainesFiche) p->setPen(QColor(0xC0, 0xC0, 0xC0));
+  QRect texte = rect.adjusted(5, 0, -2, 0);
+  if (r->Protegee) {
+    const QImage point = ImageColonne("PointRougeEnRelief");
+    p->drawImage(rect.right() - point.width() - 1, rect.center().y() - point.height() / 2, point);
+    texte.setRight(texte.right() - point.width() - 2);
+  }
+  p->drawText(texte, int(Qt::AlignVCenter | Qt::AlignLeft), Q(TexteRubrique(r, true, 0)));
+  p->setPen(avant);
+}
+
+// The markers of a row: their pictures side by side, then their numbers.
+void DessinerMarquesFiche(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                          TListKvdDrawState) {
+  int kind = -1;
+  const TFicheCours* f = FicheCoursDeLaListe(liste, kind);
+  QPainter* p = liste->Canvas();
+  if (!f || !p) return;
+  const auto marques = f->MarquesLigne(kind, aRow + 1);
+  const QPixmap images = ImagesMarqueurs(marques);
+  int x = rect.left() + 2;
+  if (!images.isNull()) {
+    p->drawPixmap(x, rect.center().y() - images.height() / 2, images);
+    x += images.width() + 3;
+  }
+  QString nombres;
+  for (const auto& m : marques)
+    if (m.nombre) nombres += QString::number(m.valeur) + " ";
+  p->setFont(PoliceFicheCours());
+  p->drawText(QRect(x, rect.top(), rect.right() - x, rect.height()), int(Qt::AlignVCenter | Qt::AlignLeft),
+              nombres.trimmed());
+}
+
+// A double click on a row's text or markers changes it, a click on the
+// creation row adds to the kind.
+void ModifierLigneFiche(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                        bool& continuer) {
+  continuer = false;
+  int kind = -1;
+  if (TFicheCours* f = FicheCoursDeLaListe(liste, kind)) f->ModifierLigne(kind, aRow);
 }
 
 // Whether the window was placed in this run: at its first showing it goes
@@ -181,34 +265,37 @@ TFicheCours::TFicheCours(QWidget* parent)
   infosLayout->addWidget(placement_);
   racine->addWidget(infos);
 
+  multi_ = Nomme(new TQLMultiListes(this), "MultiListes");
+  multi_->SetListCount(NombreListes);
+  multi_->SetDefaultRowHeight(HauteurLigneFiche);
+  multi_->SetShowHint(true);
+  multi_->SupprimerColonnes();
+  multi_->AjouterColonne("1", 85, ModifierLigneFiche, DessinerTexteFiche, DessinerCreationFiche, DessinerCreationFiche);
+  multi_->AjouterColonne("2", 30, ModifierLigneFiche, DessinerMarquesFiche, DessinerCreationFiche,
+                         DessinerCreationFiche);
+  multi_->AjouterColonne("3", LargeurSemainesFiche);
+  multi_->AjouterColonne("4", multi_->LargeurAscenseur() - 2);
+  multi_->AfficherColonne("3", false);
+  TKvdOptions options = multi_->KvdOptions();
+  multi_->SetKvdOptions(options.Inclure(TKvdOption::AvecMultiSelec));
+  // The main window's resource editor follows the selected resource rows.
+  multi_->SurSelection = [](TQLSkinListe*) { ActualiserBarreDomaines(); };
+  // Delete removes the selected rows; a row dragged out is the sheet's own
+  // drag (its ghost says where it would go), never the list's.
+  multi_->SurRequeteSuppression = [](TQLSkinListe* l, TListCoord) {
+    return l->Liste()->ModeInteraction() != TModeInteraction::GlissementSuppression;
+  };
+  multi_->SurSuppression = [this](TQLSkinListe* l) { RetirerSelection(multi_->IndiceListe(l) - 1, false, {}); };
+  multi_->SurListeAccederHint = [this](QObject*, int32_t kind, uint32_t colonne, uint32_t ligne, QString& nomCol,
+                                       int32_t&) { return HintLigne(kind, colonne, ligne, nomCol); };
+  multi_->SurTopLeftChange = [this](QObject*, int32_t numero) { PlacerEditeurs(numero - 1); };
   for (int i = 0; i < NombreListes; ++i) {
-    auto* l = new QTableWidget(0, 3, this);
-    l->horizontalHeader()->hide();
-    l->verticalHeader()->hide();
-    l->verticalHeader()->setMinimumSectionSize(HauteurLigneFiche);
-    l->verticalHeader()->setDefaultSectionSize(HauteurLigneFiche + 2);
-    l->setShowGrid(false);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setColumnWidth(ColonneTexte, 150);
-    l->setColumnWidth(ColonneMarques, 40);
-    l->setColumnWidth(ColonneSemaines, 423);
-    l->setColumnHidden(ColonneSemaines, true);
-    l->viewport()->installEventFilter(this);
-    // A right click on a list is the list's own: the sheet's menu stays shut.
-    l->setContextMenuPolicy(Qt::PreventContextMenu);
-    l->installEventFilter(this);
-    listes_.push_back(l);
-    connect(l, &QTableWidget::cellDoubleClicked, this, [this, i](int ligne, int colonne) {
-      if (colonne == ColonneTexte || colonne == ColonneMarques) ModifierLigne(i, ligne);
-    });
-    // The main window's resource editor follows the selected resource row.
-    connect(l, &QTableWidget::itemSelectionChanged, this, [] { ActualiserBarreDomaines(); });
-    racine->addWidget(l);
+    TQLMListe* l = multi_->Liste(i + 1);
+    // The hints carry more than a cut label: the site, the place's troubles.
+    l->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+    l->Liste()->viewport()->installEventFilter(this);
   }
+  racine->addWidget(multi_);
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
   connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
   connect(boutonLegende_, &QToolButton::clicked, this, [this] { BasculerLegende(); });
@@ -228,6 +315,8 @@ TFicheCours::~TFicheCours() {
   Unique() = nullptr;
   fichePlacee = false;
 }
+
+TQLMListe* TFicheCours::Liste(int kind) const { return multi_->Liste(kind + 1); }
 
 void TFicheCours::Rattacher(QWidget* fenetrePrincipale) {
   if (!fenetrePrincipale || parentWidget() == fenetrePrincipale) return;
@@ -283,7 +372,7 @@ void TFicheCours::resizeEvent(QResizeEvent* e) {
   g.largeur = g.largeurUtile = width();
   g.hauteur = height();
   g.marge = Marge;
-  g.hauteurTete = listes_.empty() ? 60 : std::max(listes_.front()->y(), 2 * Marge);
+  g.hauteurTete = multi_ ? std::max(multi_->y(), 2 * Marge) : 60;
   g.hautEncoche = g.hauteurTete + 2;
   g.etendue = etendue_;
   setMask(ContourFicheCours(g));
@@ -317,20 +406,20 @@ void TFicheCours::Charger() {
 
 void TFicheCours::RemplirListes() {
   const TSelectionFiche selection = SelectionCourante();
-  for (QTableWidget* l : listes_) l->clearSelection();
+  multi_->Deselectionner();
   for (int i = 0; i < NombreListes; ++i) RemplirListe(i);
   RetablirSelection(selection);
   AjusterTaille();
+  multi_->Invalider();
 }
 
 TFicheCours::TSelectionFiche TFicheCours::SelectionCourante() const {
   TSelectionFiche s;
   for (int kind = 0; kind < NombreListes; ++kind)
-    for (const QModelIndex& i : listes_[size_t(kind)]->selectionModel()->selectedRows()) {
-      if (i.row() == 0) continue;
-      s.lignes.emplace_back(kind, i.row());
-      const QTableWidgetItem* it = listes_[size_t(kind)]->item(i.row(), ColonneTexte);
-      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
+    for (uint32_t rang : RangsSelectionnes(kind)) {
+      s.lignes.emplace_back(kind, int(rang) - 1);
+      const auto& ressources = ressourcesLignes_[size_t(kind)];
+      const uint32_t ressource = rang - 2 < ressources.size() ? ressources[rang - 2] : 0;
       if (kind != CategorieMatiere && ressource) s.ressources.push_back(ressource);
     }
   return s;
@@ -340,93 +429,77 @@ TFicheCours::TSelectionFiche TFicheCours::SelectionCourante() const {
 // resource's row of one course says nothing of the others.
 void TFicheCours::RetablirSelection(const TSelectionFiche& selection) {
   const bool une = PlusieursCours(FicheCours());
-  const auto selectionner = [this](int kind, int ligne) {
-    QTableWidget* l = listes_[size_t(kind)];
-    l->selectionModel()->select(l->model()->index(ligne, 0),
-                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  };
   int faits = 0;
   for (int kind = CategorieMatiere + 1; kind < NombreListes && !selection.ressources.empty(); ++kind) {
-    QTableWidget* l = listes_[size_t(kind)];
-    for (int ligne = 1; ligne < l->rowCount() && !(une && faits > 0); ++ligne) {
-      const QTableWidgetItem* it = l->item(ligne, ColonneTexte);
-      const uint32_t ressource = it ? it->data(Qt::UserRole).toUInt() : 0;
-      if (ressource && std::find(selection.ressources.begin(), selection.ressources.end(), ressource) !=
-                           selection.ressources.end()) {
-        selectionner(kind, ligne);
+    const auto& ressources = ressourcesLignes_[size_t(kind)];
+    for (size_t i = 0; i < ressources.size() && !(une && faits > 0); ++i)
+      if (ressources[i] && std::find(selection.ressources.begin(), selection.ressources.end(), ressources[i]) !=
+                               selection.ressources.end()) {
+        multi_->Liste(kind + 1)->AjouterSelection(uint32_t(i + 1));
         ++faits;
       }
-    }
   }
   if (!selection.ressources.empty()) return;
   for (const auto& [kind, ligne] : selection.lignes) {
     if (une && faits > 0) break;
-    if (ligne < listes_[size_t(kind)]->rowCount()) {
-      selectionner(kind, ligne);
+    if (ligne <= multi_->NombreLignes(kind + 1)) {
+      multi_->Liste(kind + 1)->AjouterSelection(uint32_t(ligne));
       ++faits;
     }
   }
 }
 
+// Every kind begins with its empty rubric, drawn as the creation row; the
+// rows after it are the kind's rubrics.
 void TFicheCours::RemplirListe(int kind) {
   const TypeFicheCours& fiche = FicheCours();
-  QTableWidget* l = listes_[size_t(kind)];
-  l->clearContents();
-  const int nombre = int(fiche.NombreRubriques(uint8_t(kind)));
-  // Every kind begins with its empty rubric, drawn as the creation row.
-  l->setRowCount(std::max(nombre, 1));
-  QFont gras("Arial", 8);
-  gras.setBold(true);
-  auto* creation = new QTableWidgetItem(QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte()));
-  creation->setFont(gras);
-  creation->setFlags(Qt::ItemIsEnabled);
-  l->setItem(0, ColonneTexte, creation);
-  auto* compte = new QTableWidgetItem(QString::number(std::max(nombre - 1, 0)));
-  compte->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  compte->setFlags(Qt::ItemIsEnabled);
-  l->setItem(0, ColonneMarques, compte);
-  const bool plusieurs = PlusieursCours(fiche);
-  for (int ligne = 2; ligne <= nombre; ++ligne) {
+  const int nombre = std::max(int(fiche.NombreRubriques(uint8_t(kind))) - 1, 0);
+  auto& ressources = ressourcesLignes_[size_t(kind)];
+  ressources.clear();
+  for (int ligne = 2; ligne <= nombre + 1; ++ligne) {
     const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
-    if (!r) continue;
-    auto* texte = new QTableWidgetItem(Q(TexteRubrique(r, true, 0)));
-    texte->setFont(gras);
-    texte->setData(Qt::UserRole, r->Element);
-    if (r->HorsSemainesFiche) texte->setForeground(QColor(0xC0, 0xC0, 0xC0));
-    if (r->Protegee) texte->setText(texte->text() + QStringLiteral("  ●"));
-    texte->setToolTip(
-        Q(HintAvecSiteSalle(HintLibelleRubrique(*r, LibelleRessource(r->Element), deplacement_.get()), *r, fiche)));
-    l->setItem(ligne - 1, ColonneTexte, texte);
-    const auto marques = MarquesRubrique(*r, plusieurs, kind == CategorieSalle && TSalle::EstGroupeDeSalles(r->Element),
-                                         LibelleRessource(r->Element), deplacement_.get());
-    QString nombres;
-    QStringList hints;
-    for (const auto& m : marques) {
-      if (m.nombre) nombres += QString::number(m.valeur) + " ";
-      if (!m.hint.empty()) hints << Q(m.hint);
-    }
-    auto* cellule = new QTableWidgetItem(nombres.trimmed());
-    cellule->setData(Qt::DecorationRole, ImagesMarqueurs(marques));
-    cellule->setToolTip(hints.join('\n'));
-    cellule->setData(Qt::UserRole, int(marques.size()));
-    l->setItem(ligne - 1, ColonneMarques, cellule);
+    ressources.push_back(r ? r->Element : 0);
   }
-  if (etendue_) RemplirEditeurs(kind);
-  // Up to four rows in view; more scroll.
-  const int enVue = std::min(std::max(nombre, 1), 4);
-  l->setVerticalScrollBarPolicy(nombre > 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  l->setFixedHeight(l->rowHeight(0) * enVue + 2 * l->frameWidth());
+  multi_->SetNombreLignes(kind + 1, nombre);
+  RemplirEditeurs(kind);
+}
+
+QString TFicheCours::HintLigne(int kind, uint32_t colonne, uint32_t ligne, QString& nomCol) const {
+  const TypeFicheCours& fiche = FicheCours();
+  const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne) + 1, uint8_t(kind));
+  if (!r) return {};
+  if (colonne == 1) {
+    nomCol = "1";
+    return Q(HintAvecSiteSalle(HintLibelleRubrique(*r, LibelleRessource(r->Element), deplacement_.get()), *r, fiche));
+  }
+  if (colonne != 2) return {};
+  nomCol = "2";
+  QStringList hints;
+  for (const auto& m : MarquesLigne(kind, int(ligne) + 1))
+    if (!m.hint.empty()) hints << Q(m.hint);
+  return hints.join('\n');
 }
 
 void TFicheCours::RemplirEditeurs(int kind) {
   const TypeFicheCours& fiche = FicheCours();
-  QTableWidget* l = listes_[size_t(kind)];
+  TQLMListe* l = multi_->Liste(kind + 1);
+  auto& objets = ObjetsSousListe(*l);
+  // Later: the editor being changed may be the one whose change reloads the sheet.
+  for (QPointer<QObject>& o : objets)
+    if (auto* w = qobject_cast<QWidget*>(o.data())) {
+      w->hide();
+      w->deleteLater();
+    }
+  objets.clear();
+  // The editors are made for the extended view only, over the rows' weeks cells.
+  if (!etendue_) return;
   const bool reelles = !fiche.SemainesCours.EstVide();
   const TypeDomaineHebdomadaire verrouillees = AppelerPort(PortSaisieDomaines().SemainesVerrouillees);
-  for (int ligne = 2; ligne <= l->rowCount(); ++ligne) {
+  for (int ligne = 2; ligne <= multi_->NombreLignes(kind + 1) + 1; ++ligne) {
     const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
+    auto* editeur = new TQLSkinCustomDomaine(l->Liste()->viewport());
+    objets.emplace_back(editeur);
     if (!r) continue;
-    auto* editeur = new TQLSkinCustomDomaine();
     ParametrerEditeurDomaine(*editeur, kind == CategorieMatiere ? (reelles ? 0x90FB90 : 0xFFB793) : 0x85FAFC, {});
     if (kind == CategorieMatiere) {
       const TypeDomaineHebdomadaire& semaines = reelles ? fiche.SemainesCours : fiche.SemainesPotentielles;
@@ -455,13 +528,45 @@ void TFicheCours::RemplirEditeurs(int kind) {
     editeur->SurPostModificationDomaine = [this, kind, ligne](QObject* s) {
       ModifierSemainesLigne(kind, ligne, *static_cast<TQLSkinCustomDomaine*>(s));
     };
-    l->setCellWidget(ligne - 1, ColonneSemaines, editeur);
+  }
+  PlacerEditeurs(kind);
+}
+
+QString TFicheCours::TexteLigne(int kind, int ligne) const {
+  const TRubrique* r = ligne >= 2 ? FicheCours().RubriqueDeCategorie(size_t(ligne), uint8_t(kind)) : nullptr;
+  return r ? Q(TexteRubrique(r, true, 0)) : QString();
+}
+
+TQLSkinCustomDomaine* TFicheCours::EditeurLigne(int kind, int ligne) const {
+  const auto& objets = ObjetsSousListe(*multi_->Liste(kind + 1));
+  return ligne >= 2 && size_t(ligne - 2) < objets.size()
+             ? qobject_cast<TQLSkinCustomDomaine*>(objets[size_t(ligne - 2)].data())
+             : nullptr;
+}
+
+// Each editor over its row's weeks cell, shown while the row is in view.
+void TFicheCours::PlacerEditeurs(int kind) {
+  if (kind < 0 || kind >= NombreListes) return;
+  TQLMListe* l = multi_->Liste(kind + 1);
+  TKvdStringList* k = l->Liste();
+  const int32_t colonne = l->PositionAffichageColonne(l->IndiceColonne("3")) - 1;
+  const QRect vue = k->viewport()->rect();
+  auto& objets = ObjetsSousListe(*l);
+  for (size_t i = 0; i < objets.size(); ++i) {
+    auto* editeur = qobject_cast<QWidget*>(objets[i].data());
+    if (!editeur) continue;
+    const int32_t rangee = int32_t(i) + k->FixedRows();
+    const QRect cellule = etendue_ && rangee >= k->LigneHaut() ? k->RectangleCellule(colonne, rangee) : QRect();
+    const bool visible = cellule.isValid() && vue.contains(cellule.center());
+    if (visible) editeur->setGeometry(cellule.adjusted(2, 1, -2, -1));
+    editeur->setVisible(visible);
   }
 }
 
 void TFicheCours::SelectionnerSeule(int kind, int ligne) {
-  for (QTableWidget* l : listes_) l->clearSelection();
-  listes_[size_t(kind)]->selectRow(ligne - 1);
+  multi_->Deselectionner();
+  multi_->Liste(kind + 1)->AjouterSelection(uint32_t(ligne - 1));
+  multi_->Invalider();
 }
 
 const TRubrique* TFicheCours::RubriqueSelectionnee() const {
@@ -518,7 +623,7 @@ void TFicheCours::BasculerEtendue() {
   etendue_ = !etendue_;
   boutonEtendre_->setText(etendue_ ? QStringLiteral("«") : QStringLiteral("»"));
   boutonEtendre_->setToolTip(Q(etendue_ ? EcrFicheCoursReduireFiche.Texte() : SupConstEtendre_la_fiche3.Texte()));
-  for (QTableWidget* l : listes_) l->setColumnHidden(ColonneSemaines, !etendue_);
+  multi_->AfficherColonne("3", etendue_);
   RemplirListes();
   // Reduced near the left edge, the window stays on its monitor.
   if (!etendue_) {
@@ -527,26 +632,45 @@ void TFicheCours::BasculerEtendue() {
   }
 }
 
+// The text column as wide as the widest rubric, the markers' as their
+// number, the window as wide as its lists or its head; each list shows up
+// to four rows, more scroll.
 void TFicheCours::AjusterTaille() {
-  int texte = 106;
-  const QFontMetrics mesure(font());
-  for (QTableWidget* l : listes_)
-    for (int ligne = 0; ligne < l->rowCount(); ++ligne)
-      if (const QTableWidgetItem* it = l->item(ligne, ColonneTexte))
-        texte = std::max(texte, mesure.horizontalAdvance(it->text()) + 8);
-  int marques = 30;
-  for (QTableWidget* l : listes_)
-    for (int ligne = 1; ligne < l->rowCount(); ++ligne)
-      if (const QTableWidgetItem* it = l->item(ligne, ColonneMarques))
-        marques = std::max(marques, 10 * it->data(Qt::UserRole).toInt() + 6);
-  for (QTableWidget* l : listes_) {
-    l->setColumnWidth(ColonneTexte, texte);
-    l->setColumnWidth(ColonneMarques, marques);
+  const TypeFicheCours& fiche = FicheCours();
+  int texte = 106, marques = 30, lignes = 0;
+  const QFontMetrics mesure(PoliceFicheCours());
+  for (int kind = 0; kind < NombreListes; ++kind) {
+    texte = std::max(texte, mesure.horizontalAdvance(QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte())) + 8);
+    const int n = multi_->NombreLignes(kind + 1);
+    for (int ligne = 2; ligne <= n + 1; ++ligne) {
+      const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));
+      if (!r) continue;
+      const int point = r->Protegee ? ImageColonne("PointRougeEnRelief").width() + 2 : 0;
+      texte = std::max(texte, mesure.horizontalAdvance(Q(TexteRubrique(r, true, 0))) + point + 8);
+      marques = std::max(marques, 10 * int(MarquesLigne(kind, ligne).size()) + 6);
+    }
+    lignes += 1 + std::min(n, 3);
   }
-  const int largeur = texte + marques + (etendue_ ? 423 : 0) + 2 * Marge + 8;
-  // Never narrower than the head: its title and buttons stay whole.
-  setFixedWidth(std::max(largeur, layout()->minimumSize().width()));
+  const int barre = multi_->LargeurAscenseur() - 2;
+  const int bordures = 2 * TQLSkinListe::LargeurBordure + 2;
+  int liste = texte + marques + (etendue_ ? LargeurSemainesFiche : 0) + barre + bordures;
+  // Never narrower than the head: its title and buttons stay whole; the
+  // text column takes what the head leaves.
+  const int tete =
+      std::max(layout()->itemAt(0)->minimumSize().width(), layout()->itemAt(1)->minimumSize().width());
+  if (tete > liste) {
+    texte += tete - liste;
+    liste = tete;
+  }
+  for (int kind = 0; kind < NombreListes; ++kind) {
+    TQLMListe* l = multi_->Liste(kind + 1);
+    l->SetLargeurColonneNommee("1", texte);
+    l->SetLargeurColonneNommee("2", marques);
+  }
+  multi_->setFixedSize(liste, lignes * (HauteurLigneFiche + 1) + NombreListes * TQLSkinListe::LargeurBordure + 2);
+  setFixedWidth(liste + 2 * Marge);
   adjustSize();
+  for (int kind = 0; kind < NombreListes; ++kind) PlacerEditeurs(kind);
   // Grown wider against the screen's right edge (a longer head, the extended
   // view), the sheet moves left: it showed its buttons out of sight.
   if (isVisible()) move(CoinSurEcran(pos(), frameGeometry().size(), screen()));
@@ -554,8 +678,8 @@ void TFicheCours::AjusterTaille() {
 
 std::vector<uint32_t> TFicheCours::RangsSelectionnes(int kind) const {
   std::vector<uint32_t> rangs;
-  for (const QModelIndex& i : listes_[size_t(kind)]->selectionModel()->selectedRows())
-    if (i.row() > 0) rangs.push_back(uint32_t(i.row() + 1));
+  const TQLMListe* l = multi_->Liste(kind + 1);
+  for (int32_t i = 1; l && i <= l->NombreSelections(); ++i) rangs.push_back(l->LigneSelectionnee(i) + 1);
   std::sort(rangs.begin(), rangs.end());
   return rangs;
 }
@@ -670,18 +794,19 @@ void TFicheCours::SuivreGlisser(const QPoint& ecran) {
 
 bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < NombreListes; ++i) {
-    QTableWidget* l = listes_[size_t(i)];
-    if (o != l->viewport() && o != l) continue;
+    TKvdStringList* l = multi_->Liste(i + 1)->Liste();
+    if (o != l->viewport()) continue;
+    if (e->type() == QEvent::Resize) PlacerEditeurs(i);
     // Only a mouse event is one: other events reach the filter too.
     const bool estSouris = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
                            e->type() == QEvent::MouseButtonRelease;
     const auto* souris = estSouris ? static_cast<QMouseEvent*>(e) : nullptr;
-    if (e->type() == QEvent::MouseButtonPress && o == l->viewport() && souris->button() == Qt::LeftButton) {
+    if (e->type() == QEvent::MouseButtonPress && souris->button() == Qt::LeftButton) {
       debutGlisser_ = souris->pos();
       listeGlisser_ = i;
       // Row 0 of a list is its creation row: it never leaves.
-      const int ligne = l->rowAt(souris->pos().y());
-      ligneGlisser_ = ligne > 0 ? ligne + 1 : 0;
+      const int rangee = l->SourisVersCellule(souris->pos().x(), souris->pos().y()).Y;
+      ligneGlisser_ = rangee >= l->FixedRows() ? rangee + 1 : 0;
       glisse_ = false;
     } else if (e->type() == QEvent::MouseMove && listeGlisser_ == i && glisse_) {
       SuivreGlisser(souris->globalPosition().toPoint());
@@ -695,13 +820,11 @@ bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
       glisse_ = false;
       listeGlisser_ = -1;
       LibererFantome();
-      // The list sees the release too, so that it leaves its drag selection.
+      // The list sees the release too, so that it leaves its press; a
+      // press's removal is the sheet's, never the list's.
       RetirerSelection(i, true, souris->globalPosition().toPoint(), ligneGlisser_);
     } else if (e->type() == QEvent::MouseButtonRelease) {
       listeGlisser_ = -1;
-    } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-      RetirerSelection(i, false, {});
-      return true;
     }
   }
   return QWidget::eventFilter(o, e);
@@ -743,7 +866,7 @@ void AfficherFicheCours(bool masquerSiVide) { AfficherFicheCoursHorsZone(masquer
 void MasquerFicheCours() {
   if (TFicheCours* fiche = TFicheCours::Instance(false)) {
     fiche->hide();
-    for (int i = 0; i < TFicheCours::NombreListes; ++i) fiche->Liste(i)->clearSelection();
+    fiche->MultiListes()->Deselectionner();
   }
   ActualiserBarreDomaines();
 }

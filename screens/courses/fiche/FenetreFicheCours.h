@@ -13,6 +13,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,7 +25,6 @@
 #include "ui/lists/labels/LibellesRessources.h"
 
 class QLabel;
-class QTableWidget;
 class QToolButton;
 
 namespace vt {
@@ -59,6 +59,8 @@ class TQLSkinCustomDomaine;
 class TRubrique;
 class TQLPopupMenu;
 class TMenuContextuel;
+class TQLMListe;
+class TQLMultiListes;
 
 // The legend window that explains the sheet's colours and signs belongs to
 // the resource screens: shown beside the sheet's bounds (screen
@@ -103,7 +105,14 @@ class TFicheCours : public QWidget {
   QLabel* Titre() const noexcept { return titre_; }
   QLabel* Periode() const noexcept { return periode_; }
   QLabel* Placement() const noexcept { return placement_; }
-  QTableWidget* Liste(int kind) const { return listes_[size_t(kind)]; }
+  // One list per rubric kind in one panel; row 0 of each is its creation row.
+  TQLMultiListes* MultiListes() const noexcept { return multi_; }
+  TQLMListe* Liste(int kind) const;
+  // The text of row `ligne` of a kind (2 for the first rubric).
+  QString TexteLigne(int kind, int ligne) const;
+  // The week editor of row `ligne` of a kind (2 for the first rubric) in
+  // the extended view; nullptr otherwise.
+  TQLSkinCustomDomaine* EditeurLigne(int kind, int ligne) const;
   QToolButton* BoutonEtendre() const noexcept { return boutonEtendre_; }
   QToolButton* BoutonMemo() const noexcept { return boutonMemo_; }
   QToolButton* BoutonLegende() const noexcept { return boutonLegende_; }
@@ -162,6 +171,10 @@ class TFicheCours : public QWidget {
   TSelectionFiche SelectionCourante() const;
   void RetablirSelection(const TSelectionFiche& selection);
   void RemplirEditeurs(int kind);
+  void PlacerEditeurs(int kind);
+  // A row's hint (`ligne` 1 for the first rubric): its name and what the
+  // candidate place does to it, or its markers' meanings.
+  QString HintLigne(int kind, uint32_t colonne, uint32_t ligne, QString& nomCol) const;
   void CommencerGlisser(int kind, const QPoint& ecran);
   void SuivreGlisser(const QPoint& ecran);
   bool DeposerSurGrilles(int kind, int ligne, const QPoint& ecran) const;
@@ -183,7 +196,10 @@ class TFicheCours : public QWidget {
   TQLPopupMenu* menu_ = nullptr;
   std::unique_ptr<TMenuContextuel> menuContextuel_;
   bool legende_ = false;
-  std::vector<QTableWidget*> listes_;
+  TQLMultiListes* multi_ = nullptr;
+  // The resource of each rubric row as last loaded, for the selection kept
+  // across a reload.
+  std::array<std::vector<uint32_t>, NombreListes> ressourcesLignes_{};
   TypeEnteteFiche entete_;
   std::unique_ptr<TypeDeplacementFiche> deplacement_;
   bool etendue_ = false;

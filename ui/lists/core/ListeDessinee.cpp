@@ -453,6 +453,9 @@ void TKvdDrawAbstractList::SequenceModification(TListCoord cellule) {
     if (!vivante) return;
     celluleEditee_ = {-1, -1};
     celluleBlanche_ = {-1, -1};
+    // The cell blanked for the change is drawn again: a change made in a
+    // dialog (a picker) left it white, its text unseen, until a repaint.
+    viewport()->update();
     appelEditeur_ = false;
     ActiverBulles(true);
     premiereSaisie_ = false;

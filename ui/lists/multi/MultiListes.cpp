@@ -107,6 +107,13 @@ void SetNombreLignesSousListe(TQLSkinListe& liste, int32_t n) {
   liste.SetScrollBars(n <= 2 ? TScrollStyle::ssNone : TScrollStyle::ssVertical);
 }
 
+TQLMultiListes* PanneauDeListe(const TKvdCustomAbstractList* liste, int32_t& numero) {
+  TQLSkinListe* s = liste ? TQLSkinListe::ListeSkinneeDe(liste) : nullptr;
+  TQLMultiListes* panneau = PanneauDe(s);
+  numero = panneau ? panneau->IndiceListe(s) : 0;
+  return numero ? panneau : nullptr;
+}
+
 // ---- TQLMultiListes --------------------------------------------------------------------------
 
 TQLMultiListes::TQLMultiListes(QWidget* parent) : QFrame(parent), TSkinnableParCompagnon(this) {

@@ -158,4 +158,15 @@ void SetNombreLignesAllouees(TQLSkinListe& liste, int32_t n);
 std::vector<QPointer<QObject>>& ObjetsSousListe(TQLSkinListe& liste);
 void SetNombreLignesSousListe(TQLSkinListe& liste, int32_t n);
 
+// The panel an inner list of a cell routine lies in, with the list's number
+// there (0 and nullptr when it lies in none); the window of class F that
+// holds the panel, for routines that are plain functions.
+TQLMultiListes* PanneauDeListe(const TKvdCustomAbstractList* liste, int32_t& numero);
+template <class F>
+F* FenetreDuPanneau(const TKvdCustomAbstractList* liste, int32_t& numero) {
+  for (QWidget* w = PanneauDeListe(liste, numero); w; w = w->parentWidget())
+    if (auto* f = qobject_cast<F*>(w)) return f;
+  return nullptr;
+}
+
 }  // namespace vt

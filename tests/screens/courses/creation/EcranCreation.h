@@ -4,7 +4,6 @@
 // sheet's screens told that creation is on. Made in EcranCreation.cpp.
 
 #include <QRect>
-#include <QTableWidget>
 #include <QTest>
 #include <string>
 #include <utility>
@@ -12,9 +11,11 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
+#include "ui/lists/multi/MultiListes.h"
 
 namespace vt::essai {
 
@@ -22,10 +23,23 @@ class FicheCreationEcran : public BaseCreation {
  public:
   void SetUp() override;
   void TearDown() override;
-  static void DoubleClic(QTableWidget* l, int ligne) {
-    // The press that a double click follows sets the item view's pressed row.
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne, 0)).center());
+  // A click on a list's creation row (0) adds an entry, a double click on
+  // another row replaces that entry; a click on a row selects it.
+  static QPoint CentreLigne(TQLMListe* l, int ligne) {
+    l->Liste()->AmenerEnVue({0, ligne});
+    return l->Liste()->RectangleCellule(0, ligne).center();
+  }
+  static void DoubleClic(TQLMListe* l, int ligne) {
+    const QPoint p = CentreLigne(l, ligne);
+    if (ligne == 0) QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, p);
+    else QTest::mouseDClick(l->Liste()->viewport(), Qt::LeftButton, {}, p);
+  }
+  static void Clic(TQLMListe* l, int ligne) {
+    QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, CentreLigne(l, ligne));
+  }
+  // The rows of a kind's list, its creation row included.
+  static int LignesListe(const TFicheCreation& d, int categorie) {
+    return d.MultiListes()->NombreLignes(categorie + 1) + 1;
   }
   // The room list opened on a creation sheet holding one room of the group.
   void PreparerListeSalles();

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCursor>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -70,8 +71,8 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   ASSERT_EQ(demandes.size(), 1u);
   EXPECT_EQ(demandes[0], std::make_pair(TypeGenreRessource::Professeur, true));  // adding: several at once
   EXPECT_TRUE(d.BoutonCreer()->isEnabled());
-  ASSERT_EQ(d.Liste(1)->rowCount(), 2);
-  EXPECT_EQ(d.Liste(1)->item(1, 0)->text(), "DUPONT");
+  ASSERT_EQ(LignesListe(d, 1), 2);
+  EXPECT_EQ(d.TexteLigne(1, 1), "DUPONT");
   // The new row is the current one: its weeks in the third editor.
   ASSERT_NE(d.RubriqueCourante(), nullptr);
   EXPECT_EQ(d.Editeur(2)->Domaine(), D::Plage(1, 10));
@@ -80,20 +81,20 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   reponses = {{prof2, 1}};
   DoubleClic(d.Liste(1), 1);
   EXPECT_EQ(demandes.back(), std::make_pair(TypeGenreRessource::Professeur, false));
-  EXPECT_EQ(d.Liste(1)->item(1, 0)->text(), "MARTIN");
+  EXPECT_EQ(d.TexteLigne(1, 1), "MARTIN");
 
   // An entered head-count of 25 and a room of 10: the room is marked.
   d.Effectif()->setText("25");
   QTest::keyClick(d.Effectif(), Qt::Key_Return);
   reponses = {{petite, 1}};
   DoubleClic(d.Liste(CategorieSalle), 0);
-  ASSERT_EQ(d.Liste(CategorieSalle)->rowCount(), 2);
-  EXPECT_EQ(d.Liste(CategorieSalle)->item(1, 1)->text(), "<");
+  ASSERT_EQ(LignesListe(d, CategorieSalle), 2);
+  EXPECT_TRUE(d.SalleTropPetite(CategorieSalle, 1));
   // Two rooms of the group, whose capacity is not stated: nobody lacks room.
   reponses = {{gs, 2}};
   DoubleClic(d.Liste(CategorieSalle), 0);
-  ASSERT_EQ(d.Liste(CategorieSalle)->rowCount(), 4);
-  EXPECT_EQ(d.Liste(CategorieSalle)->item(3, 1)->text(), "");
+  ASSERT_EQ(LignesListe(d, CategorieSalle), 4);
+  EXPECT_FALSE(d.SalleTropPetite(CategorieSalle, 3));
   // The grouping gives the computed head-count.
   Effectif(groupe, 35);
   reponses = {{groupe, 1}};
@@ -185,13 +186,20 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   reponses = {{groupe, 1}};
   DoubleClic(d.Liste(2), 0);
-  ASSERT_EQ(d.Liste(3)->rowCount(), 3);
-  d.Liste(3)->setFocus();
-  d.Liste(3)->selectRow(1);
-  QTest::keyClick(d.Liste(3), Qt::Key_Delete);
+  ASSERT_EQ(LignesListe(d, 3), 3);
+  Clic(d.Liste(3), 1);
+  ASSERT_NE(d.RubriqueCourante(), nullptr);
+  QTest::keyClick(d.Liste(3)->Liste(), Qt::Key_Delete);
   // The class and the grouping containing it leave.
-  EXPECT_EQ(d.Liste(3)->rowCount(), 2);
-  EXPECT_EQ(d.Liste(2)->rowCount(), 1);
+  EXPECT_EQ(LignesListe(d, 3), 2);
+  EXPECT_EQ(LignesListe(d, 2), 1);
+  EXPECT_EQ(d.RubriqueCourante(), nullptr);
+  // The subject stays: it leaves only through another subject.
+  DoubleClic(d.Liste(0), 0);
+  ASSERT_EQ(LignesListe(d, 0), 2);
+  Clic(d.Liste(0), 1);
+  QTest::keyClick(d.Liste(0)->Liste(), Qt::Key_Delete);
+  EXPECT_EQ(LignesListe(d, 0), 2);
   reponses = {{vide, 1}};
   DoubleClic(d.Liste(2), 0);
   ASSERT_EQ(messages.size(), 1u);
@@ -199,12 +207,13 @@ TEST_F(FicheCreationEcran, RemoveRowAndRefuseEmptyGrouping) {
 }
 
 // A row's label too long for its column shows whole in its hint; a row
-// dragged out carries the "Sélection" ghost, yellow over its list and red
-// outside, where letting it go removes it as Delete does.
+// dragged out carries the "Sélection" ghost, red outside the list, where
+// letting it go removes it as Delete does.
 TEST_F(FicheCreationEcran, RowHintsAndDraggingOut) {
   TypeRessourceXi r{};
   ASSERT_TRUE(TRessource::Lire(prof2, r));
-  r.nom.Definir("BARTHELEMY-DE-LA-FONTAINE-SUD");
+  // Thirty letters, as many as a name holds, and wide ones.
+  r.nom.Definir("BARTHELEMY-MMMMMMMMMMMMMMMMMMM");
   EXPECT_FALSE(Ressources()->ModifierArticle(prof2, &r));
   TFicheCreation d;
   d.Initialiser(D::Plage(1, 10));
@@ -214,51 +223,51 @@ TEST_F(FicheCreationEcran, RowHintsAndDraggingOut) {
     reponses = {{n, 1}};
     DoubleClic(d.Liste(1), 0);
   }
-  QTableWidget* l = d.Liste(1);
-  ASSERT_EQ(l->rowCount(), 3);
+  TKvdStringList* l = d.Liste(1)->Liste();
+  ASSERT_EQ(LignesListe(d, 1), 3);
+  QWidget* v = l->viewport();
+  auto envoyer = [v](QEvent::Type type, const QPoint& local, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+    QCursor::setPos(v->mapToGlobal(local));
+    QMouseEvent e(type, QPointF(local), QPointF(v->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+  };
+  // The hint follows the mouse over the rows.
   auto hint = [&](int ligne) {
     QToolTip::hideText();
-    const QPoint p = l->visualItemRect(l->item(ligne, 0)).center();
-    QHelpEvent e(QEvent::ToolTip, p, l->viewport()->mapToGlobal(p));
-    QApplication::sendEvent(l->viewport(), &e);
+    envoyer(QEvent::MouseMove, CentreLigne(d.Liste(1), ligne), Qt::NoButton, Qt::NoButton);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   };
   int longue = -1;
   for (int i = 1; i < 3; ++i)
-    if (l->item(i, 0)->text().startsWith("BARTHELEMY")) longue = i;
+    if (d.TexteLigne(1, i).startsWith("BARTHELEMY")) longue = i;
   ASSERT_GT(longue, 0);
   EXPECT_TRUE(hint(3 - longue).isEmpty()) << "a label that fits has no hint";
-  EXPECT_EQ(hint(longue), TexteHintLigne(l->item(longue, 0)->text()));
+  EXPECT_EQ(hint(longue), TexteHintLigne(d.TexteLigne(1, longue)));
   QToolTip::hideText();
+  envoyer(QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::NoButton);
 
   // Dragged within the list, then out of it and let go there.
-  QWidget* v = l->viewport();
-  const QPoint appui = l->visualItemRect(l->item(longue, 0)).center();
-  auto envoyer = [v](QEvent::Type type, const QPoint& local, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
-    QMouseEvent e(type, QPointF(local), QPointF(v->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
-    QApplication::sendEvent(v, &e);
-  };
+  const QPoint appui = CentreLigne(d.Liste(1), longue);
   envoyer(QEvent::MouseButtonPress, appui, Qt::LeftButton, Qt::LeftButton);
   ASSERT_NE(d.RubriqueCourante(), nullptr);
-  envoyer(QEvent::MouseMove, appui + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, appui + QPoint(0, 8), Qt::NoButton, Qt::LeftButton);
   ASSERT_NE(Fantome(), nullptr);
   EXPECT_EQ(Fantome()->Texte(), "Sélection");
-  EXPECT_EQ(Fantome()->CouleurFond(), 0x00FFFFu) << "yellow over the list";
   const QPoint dehors = appui + QPoint(l->width() + 40, 0);
   envoyer(QEvent::MouseMove, dehors, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(Fantome()->CouleurFond(), 0x0000FFu) << "red outside";
   Fantome()->grab().save("/tmp/creation-fantome.png");
   envoyer(QEvent::MouseButtonRelease, dehors, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(Fantome(), nullptr);
-  EXPECT_EQ(l->rowCount(), 2) << "the row left the sheet";
+  EXPECT_EQ(LignesListe(d, 1), 2) << "the row left the sheet";
   EXPECT_EQ(Lignes(1).size(), 1u);
 
   // Let go over the list, the row stays.
-  const QPoint autre = l->visualItemRect(l->item(1, 0)).center();
+  const QPoint autre = CentreLigne(d.Liste(1), 1);
   envoyer(QEvent::MouseButtonPress, autre, Qt::LeftButton, Qt::LeftButton);
-  envoyer(QEvent::MouseMove, autre + QPoint(0, 12), Qt::NoButton, Qt::LeftButton);
-  envoyer(QEvent::MouseButtonRelease, autre + QPoint(0, 12), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(l->rowCount(), 2);
+  envoyer(QEvent::MouseMove, autre + QPoint(0, 8), Qt::NoButton, Qt::LeftButton);
+  envoyer(QEvent::MouseButtonRelease, autre + QPoint(0, 8), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(LignesListe(d, 1), 2);
 }
 
 // A course created outside the working weeks widens them and says so; the

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "services/contrats/ServiceVT_RegroupementCours.h"
@@ -17,6 +16,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/rules/HintLibelleFiche.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/HintSiteFiche.h"
@@ -70,10 +70,10 @@ TEST_F(FicheCoursEcran, DoubleClickOnARowOpensTheResourceChoice) {
     choix.push_back(genre);
     return std::vector<TypeRessourceChoisie>{};
   };
+  // Row 0 the creation row, clicked; another row double-clicked.
   auto doubleClic = [&](int kind, int ligne) {
-    QTableWidget* l = fiche->Liste(kind);
-    ASSERT_LT(ligne, l->rowCount());
-    emit l->cellDoubleClicked(ligne, 0);
+    ASSERT_LT(ligne, LignesFiche(*fiche, kind));
+    DoubleCliquerLigneFiche(*fiche, kind, ligne + 1);
   };
   int32_t genre = 0;
   PortAffichagesCours().GenreListeCourant = [&] { return genre; };

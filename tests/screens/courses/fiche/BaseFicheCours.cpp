@@ -7,6 +7,10 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/fiche/InstallationFicheCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/multi/MultiListes.h"
+
+#include <QTest>
 
 namespace vt::essai {
 
@@ -81,6 +85,36 @@ TypePortSaisieDomaines& FicheCoursEcran::InstallerSaisieSurFiche() {
   };
   port.SemainesTravail = [] { return DomainePlein; };
   return port;
+}
+
+QPoint FicheCoursEcran::CentreLigneFiche(TFicheCours& fiche, int kind, int rang, int colonne) {
+  TKvdStringList* l = fiche.Liste(kind)->Liste();
+  l->AmenerEnVue({colonne, rang - 1});
+  return l->RectangleCellule(colonne, rang - 1).center();
+}
+
+void FicheCoursEcran::CliquerLigneFiche(TFicheCours& fiche, int kind, int rang, bool ajouter) {
+  TKvdStringList* l = fiche.Liste(kind)->Liste();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, ajouter ? Qt::ControlModifier : Qt::NoModifier,
+                    CentreLigneFiche(fiche, kind, rang));
+}
+
+void FicheCoursEcran::DoubleCliquerLigneFiche(TFicheCours& fiche, int kind, int rang) {
+  TKvdStringList* l = fiche.Liste(kind)->Liste();
+  const QPoint p = CentreLigneFiche(fiche, kind, rang);
+  if (rang == 1) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+  else QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+}
+
+int FicheCoursEcran::LignesFiche(const TFicheCours& fiche, int kind) {
+  return fiche.MultiListes()->NombreLignes(kind + 1) + 1;
+}
+
+QString FicheCoursEcran::NombresLigneFiche(const TFicheCours& fiche, int kind, int rang) {
+  QStringList nombres;
+  for (const TypeMarqueFiche& m : fiche.MarquesLigne(kind, rang))
+    if (m.nombre) nombres << QString::number(m.valeur);
+  return nombres.join(' ');
 }
 
 }  // namespace vt::essai

@@ -8,8 +8,12 @@
 #include "base/temps/Jours.h"
 #include "tests/domain/relations/BaseRelations.h"
 
+#include <QPoint>
+#include <QString>
+
 namespace vt {
 struct TypePortSaisieDomaines;
+class TFicheCours;
 }  // namespace vt
 
 namespace vt::essai {
@@ -35,6 +39,18 @@ class FicheCoursEcran : public BaseRelations {
   // The week-domain entry on the sheet's courses, with the right to change them.
   TypePortSaisieDomaines& InstallerSaisieSurFiche();
   TJoursOuvres ouvres_{TypeEnsembleJours(0x3E)};
+
+ public:
+  // The sheet's lists driven as the planner does (`rang` 1 the creation
+  // row, 2 the first rubric): the row's centre in its inner list's
+  // viewport, a click on it (Ctrl adds to the selection), a double click.
+  static QPoint CentreLigneFiche(TFicheCours& fiche, int kind, int rang, int colonne = 0);
+  static void CliquerLigneFiche(TFicheCours& fiche, int kind, int rang, bool ajouter = false);
+  static void DoubleCliquerLigneFiche(TFicheCours& fiche, int kind, int rang);
+  // The rows of a kind's list, its creation row included; a row's numbers
+  // in its markers' column.
+  static int LignesFiche(const TFicheCours& fiche, int kind);
+  static QString NombresLigneFiche(const TFicheCours& fiche, int kind, int rang);
 };
 
 }  // namespace vt::essai

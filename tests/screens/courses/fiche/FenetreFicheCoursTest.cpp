@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -20,6 +19,7 @@
 #include "foundation/services/Resultat.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/fiche/HintSiteFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/EditeursSemainesFiche.h"
@@ -58,19 +58,20 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   ASSERT_NE(fiche, nullptr);
   EXPECT_TRUE(fiche->isVisible());
   EXPECT_EQ(fiche->Titre()->text().toStdString(), "2 " + SupConstCours.Texte());
-  EXPECT_EQ(fiche->Liste(1)->rowCount(), 3) << "the creation row, Durand, Martin";
-  EXPECT_EQ(fiche->Liste(1)->item(2, 0)->text().toStdString(), "Martin");
-  EXPECT_EQ(fiche->Liste(1)->item(2, 1)->text().toStdString(), "2") << "both courses use Martin";
-  EXPECT_EQ(fiche->Liste(1)->item(1, 1)->text().toStdString(), "1");
-  EXPECT_EQ(fiche->Liste(6)->rowCount(), int(FicheCours().NombreRubriques(CategorieSalle)));
+  EXPECT_EQ(LignesFiche(*fiche, 1), 3) << "the creation row, Durand, Martin";
+  EXPECT_EQ(fiche->TexteLigne(1, 3).toStdString(), "Martin");
+  EXPECT_EQ(NombresLigneFiche(*fiche, 1, 3).toStdString(), "2") << "both courses use Martin";
+  EXPECT_EQ(NombresLigneFiche(*fiche, 1, 2).toStdString(), "1");
+  EXPECT_EQ(LignesFiche(*fiche, 6), int(FicheCours().NombreRubriques(CategorieSalle)));
   fiche->grab().save("/tmp/fiche-cours.png");
   // The outline keeps the lists and cuts the hollow corners beside them.
-  const QPoint liste = fiche->Liste(1)->geometry().center();
+  const QPoint liste = fiche->Liste(1)->mapTo(fiche, fiche->Liste(1)->rect().center());
   EXPECT_TRUE(fiche->mask().contains(liste));
   EXPECT_FALSE(fiche->mask().contains(QPoint(2, liste.y())));
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
   EXPECT_TRUE(fiche->Etendue());
-  EXPECT_NE(fiche->Liste(1)->cellWidget(2, 2), nullptr) << "a week editor per row";
+  ASSERT_NE(fiche->EditeurLigne(1, 3), nullptr) << "a week editor per row";
+  EXPECT_TRUE(fiche->EditeurLigne(1, 3)->isVisible());
   fiche->grab().save("/tmp/fiche-cours-etendue.png");
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
 
@@ -85,7 +86,7 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   PortAffichagesCours().Informer = [&](const std::string& t, const std::string&) { messages.push_back(t); };
   int actualisations = 0;
   PortAffichagesCours().ActualiserFicheCours = [&] { ++actualisations; };
-  fiche->Liste(1)->selectRow(2);
+  CliquerLigneFiche(*fiche, 1, 3);
   fiche->RetirerSelection(1, true, fiche->frameGeometry().center());
   EXPECT_TRUE(retraits.empty());
   fiche->RetirerSelection(0, false, {});
@@ -98,8 +99,7 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_TRUE(retraits.empty());
   EXPECT_EQ(messages, std::vector<std::string>{FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
   messages.clear();
-  fiche->Liste(6)->clearSelection();
-  fiche->Liste(6)->selectRow(1);
+  CliquerLigneFiche(*fiche, 6, 2);
   // The removal's question defaults to the refusal: the planner answers "Oui".
   InstallerBoiteDeDialogue([](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject*,
                               uint32_t, uint8_t) { return BD_ReponseOui; });
@@ -131,10 +131,13 @@ TEST_F(FicheCoursEcran, SelectedRowsSurviveAReload) {
   AfficherFicheCours(true);
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
-  ASSERT_EQ(fiche->Liste(1)->item(1, 0)->text().toStdString(), "Martin");
-  fiche->Liste(1)->selectRow(1);
-  fiche->Liste(6)->selectionModel()->select(fiche->Liste(6)->model()->index(1, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ASSERT_EQ(fiche->TexteLigne(1, 2).toStdString(), "Martin");
+  CliquerLigneFiche(*fiche, 1, 2);
+  EXPECT_EQ(fiche->RangsSelectionnes(1), std::vector<uint32_t>{2});
+  // A click selects in one list only; the room is added to the selection here.
+  CliquerLigneFiche(*fiche, 6, 2);
+  EXPECT_TRUE(fiche->RangsSelectionnes(1).empty());
+  fiche->Liste(1)->AjouterSelection(1);
   ASSERT_EQ(fiche->RangsSelectionnes(6), std::vector<uint32_t>{2});
   fiche->Charger();
   EXPECT_EQ(fiche->RangsSelectionnes(1), std::vector<uint32_t>{2});
@@ -143,13 +146,12 @@ TEST_F(FicheCoursEcran, SelectedRowsSurviveAReload) {
   // Durand comes before Martin; only Martin's row, the first found, stays.
   FicheCours().ChargerCours(b, true, true);
   fiche->Charger();
-  ASSERT_EQ(fiche->Liste(1)->item(2, 0)->text().toStdString(), "Martin");
+  ASSERT_EQ(fiche->TexteLigne(1, 3).toStdString(), "Martin");
   EXPECT_EQ(fiche->RangsSelectionnes(1), std::vector<uint32_t>{3});
   EXPECT_TRUE(fiche->RangsSelectionnes(6).empty());
 
   // The course row has no resource: kept by its place.
-  fiche->Liste(1)->clearSelection();
-  fiche->Liste(0)->selectRow(1);
+  CliquerLigneFiche(*fiche, 0, 2);
   fiche->Charger();
   EXPECT_EQ(fiche->RangsSelectionnes(0), std::vector<uint32_t>{2});
   MasquerFicheCours();
@@ -206,7 +208,7 @@ TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
   ASSERT_NE(fiche, nullptr);
   if (!fiche->Etendue()) fiche->BasculerEtendue();
   auto editeur = [&](int kind, int ligne) {
-    return qobject_cast<TQLSkinCustomDomaine*>(fiche->Liste(kind)->cellWidget(ligne - 1, 2));
+    return fiche->EditeurLigne(kind, ligne);
   };
 
   // The course row: weeks 11 and 12 added to both courses.
@@ -224,10 +226,10 @@ TEST_F(FicheCoursEcran, WeekEditorsOfTheRowsGoThroughTheDomainChange) {
 
   // A resource row: the row becomes the only selection and its resource's
   // weeks change; weeks outside the sheet's allowed weeks are not touched.
-  ASSERT_GE(fiche->Liste(1)->rowCount(), 2);
+  ASSERT_GE(LignesFiche(*fiche, 1), 2);
   TQLSkinCustomDomaine* ligne = editeur(1, 2);
   ASSERT_NE(ligne, nullptr);
-  fiche->Liste(6)->selectAll();
+  for (int rang = 2; rang <= LignesFiche(*fiche, 6); ++rang) CliquerLigneFiche(*fiche, 6, rang, true);
   ligne->SurPreModificationDomaine(ligne);
   EXPECT_EQ(fiche->RubriqueSelectionnee(), FicheCours().RubriqueDeCategorie(2, 1));
   ligne->SetDomaine(D::Plage(3, 10));
@@ -284,7 +286,7 @@ TEST_F(FicheCoursEcran, ProblemCoursesBecomeTheExtractionAndTheEditorsComeBack) 
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
   if (!fiche->Etendue()) fiche->BasculerEtendue();
-  auto editeur = [&] { return qobject_cast<TQLSkinCustomDomaine*>(fiche->Liste(CategorieMatiere)->cellWidget(1, 2)); };
+  auto editeur = [&] { return fiche->EditeurLigne(CategorieMatiere, 2); };
   auto extraits = [&] {
     std::set<uint32_t> r;
     for (uint32_t n : {a, b, autre}) {
@@ -370,8 +372,9 @@ TEST_F(FicheCoursEcran, LegendContextMenuAndShowingAgain) {
   const size_t avant = CatalogueMenuContextuel().Items().size();
   CatalogueMenuContextuel().Ajouter(&bloc, 15, -1, -1, {}, 0);
   CatalogueMenuContextuel().Ajouter(&liste, 5, -1, -1, {}, 0);
-  QContextMenuEvent surListe(QContextMenuEvent::Mouse, QPoint(5, 5), fiche->Liste(1)->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(fiche->Liste(1)->viewport(), &surListe);
+  QWidget* vueListe = fiche->Liste(1)->Liste()->viewport();
+  QContextMenuEvent surListe(QContextMenuEvent::Mouse, QPoint(5, 5), vueListe->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(vueListe, &surListe);
   EXPECT_EQ(fiche->Menu(), nullptr);
   // Its entries take the sheet's state first, as the grids' block menu has
   // them take it.

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,6 +15,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
@@ -116,9 +116,9 @@ class GlisserFicheEcran : public BaseGrille {
   // Row 1 of the list of a kind (its first resource) pressed, dragged to a
   // screen point, the ghost's colour and text read there, then let go.
   void Glisser(int kind, const QPoint& ecran, uint32_t* couleur = nullptr, QString* texte = nullptr) {
-    QTableWidget* l = fiche->Liste(kind);
+    TKvdStringList* l = fiche->Liste(kind)->Liste();
     QWidget* v = l->viewport();
-    const QPoint appui = l->visualRect(l->model()->index(1, 0)).center();
+    const QPoint appui = l->RectangleCellule(0, 1).center();
     auto envoyer = [v](QEvent::Type type, const QPoint& local, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
       QMouseEvent e(type, QPointF(local), QPointF(v->mapToGlobal(local)), bouton, boutons, Qt::NoModifier);
       QApplication::sendEvent(v, &e);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTest>
 #include <map>
 #include <QToolButton>

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTest>
 
 #include "domain/fiche/FicheCours.h"
@@ -178,11 +177,12 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
                : TypeDomaineHebdomadaire{};
   };
   fiche->SetBlocDeplacement(std::move(d));
-  const QTableWidgetItem* marques = fiche->Liste(1)->item(1, 1);
-  ASSERT_NE(marques, nullptr);
-  EXPECT_EQ(marques->text(), "");
-  const QPixmap rangee = marques->data(Qt::DecorationRole).value<QPixmap>();
-  EXPECT_EQ(rangee.size(), QSize(3 * 11 + 2, 11)) << "wish, protected, lunch break";
+  const auto marques = fiche->MarquesLigne(1, 2);
+  ASSERT_EQ(marques.size(), 3u) << "wish, protected, lunch break";
+  for (const TypeMarqueFiche& m : marques) {
+    EXPECT_FALSE(m.nombre);
+    EXPECT_FALSE(ImageColonne(m.image).isNull()) << m.image;
+  }
   ASSERT_TRUE(fiche->grab().save("/tmp/wimg_fiche_marqueurs.png"));
   fiche->SetBlocDeplacement(nullptr);
 }
