@@ -93,6 +93,23 @@ int32_t ResolutionDesImages() {
   return image.logicalDpiY();
 }
 
+// A copy of the font that shares nothing with it. Copies of a font share
+// its data, and the text engine keeps in that data the glyph source it last
+// resolved, for its own thread: pages replayed on several threads at once
+// would take it from each other's hands. Changing the size and giving it
+// back detaches the copy and leaves its request as it was.
+QFont PoliceDetachee(const QFont& police) {
+  QFont f = police;
+  if (const int pixels = f.pixelSize(); pixels > 0) {
+    f.setPixelSize(pixels + 1);
+    f.setPixelSize(pixels);
+  } else if (const qreal points = f.pointSizeF(); points > 0) {
+    f.setPointSizeF(points + 1);
+    f.setPointSizeF(points);
+  }
+  return f;
+}
+
 }  // namespace
 
 TPageEnregistree::TPageEnregistree(int32_t largeur, int32_t hauteur)
@@ -208,7 +225,7 @@ void TPageEnregistree::Rejouer(QPainter& p) const {
               if (t.Police != courante) {
                 const size_t i = size_t(t.Police);
                 if (!resolues[i]) {
-                  QFont f = polices_[i];
+                  QFont f = PoliceDetachee(polices_[i]);
                   // A size in points was measured at the page's resolution.
                   if (f.pixelSize() <= 0 && dpiCible > 0) f.setPointSizeF(f.pointSizeF() * dpi_ / dpiCible);
                   polices[i] = p.device() ? QFont(f, p.device()) : f;

@@ -301,9 +301,13 @@ void TRapport::FixerPlagePages(int32_t premiere, int32_t derniere) {
 }
 
 QByteArray TRapport::PageEnPNG(int32_t n) const {
+  if (!Page(n)) return {};
+  return PageEnPNG(n, ConvertisseurRequis());
+}
+
+QByteArray TRapport::PageEnPNG(int32_t n, const TConvertisseurUnitesImp& c) const {
   const TPageEnregistree* image = Page(n);
   if (!image) return {};
-  const TConvertisseurUnitesImp& c = ConvertisseurRequis();
   QRect cadre = image->boundingRect();
   int32_t l = std::max(c.PixelsVersPixelsEcranX(cadre.right() + 1), 1);
   int32_t h = std::max(c.PixelsVersPixelsEcranY(cadre.bottom() + 1), 1);

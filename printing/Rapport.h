@@ -20,6 +20,7 @@
 #include "printing/rules/Documents.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/rules/Options.h"
+#include "printing/rules/Unites.h"
 
 namespace vt {
 
@@ -157,6 +158,10 @@ class TRapport {
   bool Executer();
   void FixerPlagePages(int32_t premiere, int32_t derniere);
   QByteArray PageEnPNG(int32_t n) const;
+  // The same with the run's converter given: it reads nothing else than the
+  // page, so pages recorded and no longer drawn on can be encoded on several
+  // threads at once.
+  QByteArray PageEnPNG(int32_t n, const TConvertisseurUnitesImp& c) const;
 
   // Progress through the wait screen, when one is given.
   void FixerProgression(IProgression* progression) { progression_ = progression; }

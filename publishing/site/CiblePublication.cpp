@@ -1,12 +1,19 @@
 #include "publishing/site/CiblePublication.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "base/temps/Grille.h"
@@ -85,7 +92,70 @@ void ProprietesDeLImpression(TRapport& rapport, const TOptionsImprimableEmploi& 
   image.Sauver(*g.image);
 }
 
+// The images of the pages to publish, encoded ahead of their writing on a
+// few threads: rendering a page and compressing it was nearly all of a
+// publication's time, and the pages are independent. The pages are written
+// in their order by the caller's thread, which takes each image when it
+// comes to it; a few pages only are encoded ahead, so that a stop leaves
+// little work to wait for. At its end, whatever stopped it, the pages not
+// begun are dropped and those begun awaited: the report's pages outlive
+// every encoding.
+class TEncodagePages {
+ public:
+  TEncodagePages(const TRapport& rapport, std::vector<int32_t> pages, int32_t fils)
+      : rapport_(rapport), pages_(pages.begin(), pages.end()) {
+    if (const TConvertisseurUnitesImp* c = ConvertisseurUnitesCourant(); c && fils > 1) {
+      convertisseur_ = *c;
+      pool_.setMaxThreadCount(fils);
+      avance_ = size_t(fils) * 2;
+      Lancer();
+    }
+  }
+  ~TEncodagePages() {
+    pool_.clear();
+    pool_.waitForDone();
+  }
+  TEncodagePages(const TEncodagePages&) = delete;
+  TEncodagePages& operator=(const TEncodagePages&) = delete;
+
+  // The page's image; a failure to make it is raised here, for that page.
+  QByteArray Image(int32_t page) {
+    const auto it = enCours_.find(page);
+    if (it == enCours_.end()) return rapport_.PageEnPNG(page);
+    std::future<QByteArray> image = std::move(it->second);
+    enCours_.erase(it);
+    Lancer();
+    return image.get();
+  }
+
+ private:
+  void Lancer() {
+    while (!pages_.empty() && enCours_.size() < avance_) {
+      const int32_t page = pages_.front();
+      pages_.pop_front();
+      auto promesse = std::make_shared<std::promise<QByteArray>>();
+      enCours_.emplace(page, promesse->get_future());
+      pool_.start([this, page, promesse] {
+        try {
+          promesse->set_value(rapport_.PageEnPNG(page, *convertisseur_));
+        } catch (...) {
+          promesse->set_exception(std::current_exception());
+        }
+      });
+    }
+  }
+
+  const TRapport& rapport_;
+  std::deque<int32_t> pages_;
+  std::optional<TConvertisseurUnitesImp> convertisseur_;
+  size_t avance_ = 0;
+  std::map<int32_t, std::future<QByteArray>> enCours_;
+  QThreadPool pool_;
+};
+
 }  // namespace
+
+int32_t TCiblePublicationHTMLEmploi::PagesEncodeesEnParallele = 0;
 
 TCiblePublicationHTMLEmploi::TCiblePublicationHTMLEmploi(TRapport& rapport, TImprimableEmploi& emploi,
                                                          int32_t dpiReference, int32_t dpiEcran)
@@ -141,20 +211,34 @@ void TCiblePublicationHTMLEmploi::GenererPages() {
   const int32_t pages = r.NombrePages();
   r.DebuterProgression(uint32_t(std::max(pages, 0)));
   r.AfficherMessageProgression(SupImpressionGenerationEnCours.Texte());
+  std::vector<uint32_t> ressources;
+  std::vector<int32_t> publiees;
+  for (int32_t n = 1; n <= pages; ++n) {
+    ressources.push_back(emploi_.SourceEmploi().RessourceDeLaPage(uint32_t(n)));
+    if (RessourcePubliee(ressources.back())) publiees.push_back(n);
+  }
+  const int32_t fils = PagesEncodeesEnParallele > 0 ? PagesEncodeesEnParallele : QThread::idealThreadCount();
+  // Declared after `fin`: its threads are done before the report lets its
+  // pages go.
+  TEncodagePages images(r, std::move(publiees), fils);
   uint32_t precedente = 0;
   for (int32_t n = 1; n <= pages; ++n) {
     r.AvancerProgression(1);
-    const uint32_t ressource = emploi_.SourceEmploi().RessourceDeLaPage(uint32_t(n));
-    PublierPage(n, n == 1 || ressource != precedente, grilles, ressource);
+    const uint32_t ressource = ressources[size_t(n - 1)];
+    PublierPage(n, n == 1 || ressource != precedente, grilles, ressource, [&] { return images.Image(n); });
     precedente = ressource;
   }
 }
 
+bool TCiblePublicationHTMLEmploi::RessourcePubliee(uint32_t ressource) {
+  // Student groups are never published.
+  return TRessource::Existe(ressource) && GenreSite(TRessource::Genre(ressource));
+}
+
 void TCiblePublicationHTMLEmploi::PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles,
-                                              uint32_t ressource) {
-  if (!TRessource::Existe(ressource)) return;
+                                              uint32_t ressource, const std::function<QByteArray()>& encoder) {
+  if (!RessourcePubliee(ressource)) return;
   const TypeGenreRessource genre = TRessource::Genre(ressource);
-  if (!GenreSite(genre)) return;  // student groups are never published
   const TOptionsImprimableEmploi& o = emploi_.OptionsEmploi();
   TRessourcesGrilles& source = emploi_.SourceEmploi();
   std::string nomImage, nomGrille;
@@ -204,7 +288,7 @@ void TCiblePublicationHTMLEmploi::PublierPage(int32_t page, bool premiere, std::
   g.images = grilles;
   const std::string xml = CheminDansDossier(dossier, nomGrille, "xml");
   const std::string png = CheminDansDossier(dossier, nomImage, "png");
-  const QByteArray octets = Rapport().PageEnPNG(page);
+  const QByteArray octets = encoder();
   if (xml.empty() || png.empty())
     throw EExceptionImpressionAnnoncee(Format(SupGestImpHtmlProblemeRepertoire.Texte(), {dossierSite}));
   auto ecrire = [](const std::string& chemin, std::string_view contenu) {

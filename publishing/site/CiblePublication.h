@@ -7,6 +7,8 @@
 // The same target prints a timetable again from its grid file (the
 // supervision's regeneration, the conversion of an older site).
 
+#include <QByteArray>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,16 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   // was.
   static bool ConvertirSiteObsolete();
 
+  // How many pages' images are made at once, each on a thread of its own;
+  // 0: as many as the machine runs at once; 1: one after the other on the
+  // publishing thread.
+  static int32_t PagesEncodeesEnParallele;
+
  private:
-  void PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles, uint32_t ressource);
+  static bool RessourcePubliee(uint32_t ressource);
+  // `encoder` gives the page's PNG bytes.
+  void PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles, uint32_t ressource,
+                   const std::function<QByteArray()>& encoder);
   // The site's pages and scripts for the report's kind; a file not written
   // raises EExceptionImpressionAnnoncee naming it, with the system's reason.
   void ProduireSite();

@@ -2,7 +2,8 @@
 // for the web: the site's only output, one image and one grid file per
 // teacher, the site's pages with the periods' dates, a second publication
 // that replaces the first one's images, a grid file printed again, an older
-// site converted, and a site file that cannot be written.
+// site converted, a site file that cannot be written, and the images made
+// several at a time against one after the other, stopped mid-way.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/parametres/EnregistrementParametres.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/object/ObjetInterfacable.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Progression.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/PortsImpression.h"
@@ -129,6 +133,81 @@ TEST_F(Publication, EachTeacherGetsAnImageAndAGridFileAndTheSiteItsPages) {
   for (const char* page : {"index.htm", "enseignants.htm", "_ressource.js", "_grille.js"})
     EXPECT_TRUE(fs::exists(site_ / page)) << page;
   EXPECT_NE(Lire(site_ / "_grille.js").find(attendus.front()), std::string::npos);
+}
+
+// A wait screen whose stop button is pressed once `pages` pages of the
+// site have begun (the steps of the layout before them do not count).
+class TArretApres : public TObjetInterfacable, public IProgression {
+  VT_CLASSE(TArretApres, TObjetInterfacable)
+  VT_INTERFACES(IProgression)
+ public:
+  explicit TArretApres(int32_t pages) : TObjetInterfacable(nullptr, false), pages_(pages) {}
+  bool Interrompu() override { return pagesEnCours_ && commencees_ >= pages_; }
+  void SetMessage(const std::string& texte) override {
+    if (texte == SupImpressionGenerationEnCours.Texte()) pagesEnCours_ = true;
+  }
+  void SetTexteInfoProgression(const std::string&) override {}
+  void SetValeur(uint32_t) override {}
+  void SetValeurMin(uint32_t) override {}
+  void SetValeurMax(uint32_t) override {}
+  void Avancer(uint32_t) override {
+    if (pagesEnCours_) ++commencees_;
+  }
+  void Afficher() override {}
+  void Masquer() override {}
+
+ private:
+  int32_t pages_, commencees_ = 0;
+  bool pagesEnCours_ = false;
+};
+
+// The images made several at a time are, byte for byte, those made one
+// after the other; a stop asked for while pages are being made leaves the
+// pages written before it, listed by the site, and the run is no success.
+TEST_F(Publication, PagesMadeTogetherAreThoseMadeOneAfterTheOtherAndAStopStops) {
+  struct TRetour {
+    ~TRetour() { TCiblePublicationHTMLEmploi::PagesEncodeesEnParallele = 0; }
+  } retour;
+  auto publier = [&](int32_t ensemble, IProgression* progression) {
+    TCiblePublicationHTMLEmploi::PagesEncodeesEnParallele = ensemble;
+    auto fiche = Ecran();
+    // Without the time of day on the pages, two runs draw the same pixels.
+    fiche->Rapport().Options().Date = false;
+    fiche->Rapport().FixerProgression(progression);
+    const bool fait = fiche->Lancer(false);
+    fiche->Rapport().FixerProgression(nullptr);
+    return fait;
+  };
+  auto contenu = [&] {
+    std::map<std::string, std::string> fichiers;
+    for (const auto& e : fs::recursive_directory_iterator(site_))
+      if (e.is_regular_file()) fichiers[fs::relative(e.path(), site_).string()] = Lire(e.path());
+    return fichiers;
+  };
+  ASSERT_TRUE(publier(1, nullptr));
+  const std::map<std::string, std::string> uneApresLAutre = contenu();
+  ASSERT_EQ(Fichiers(Enseignants(), ".png").size(), profs.size());
+  fs::remove_all(site_);
+  ASSERT_TRUE(publier(4, nullptr));
+  const std::map<std::string, std::string> ensemble = contenu();
+  ASSERT_EQ(ensemble.size(), uneApresLAutre.size());
+  for (const auto& [nom, octets] : uneApresLAutre) {
+    ASSERT_TRUE(ensemble.count(nom)) << nom;
+    EXPECT_TRUE(ensemble.at(nom) == octets) << nom << " differs";
+  }
+
+  // Stopped as the second page begins: the first one alone is written.
+  fs::remove_all(site_);
+  TArretApres arret(1);
+  EXPECT_FALSE(publier(4, &arret)) << "a stopped run is no success";
+  const std::vector<std::string> images = Fichiers(Enseignants(), ".png");
+  ASSERT_EQ(images.size(), 1u);
+  const std::string chemin = (fs::path(GenreSite(TypeGenreRessource::Professeur)->dossier) / (images[0] + ".png")).string();
+  EXPECT_TRUE(Lire(Enseignants() / (images[0] + ".png")) == uneApresLAutre.at(chemin));
+  EXPECT_EQ(Fichiers(Enseignants(), ".xml"), images);
+  const std::string grilles = Lire(site_ / "_grille.js");
+  for (uint32_t p : profs)
+    EXPECT_EQ(grilles.find(NomDe(p)) != std::string::npos, NomDe(p) == images[0]) << NomDe(p);
 }
 
 // A second run over the same weeks rewrites the grid file; the images the
