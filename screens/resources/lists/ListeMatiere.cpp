@@ -107,11 +107,7 @@ uint32_t MatiereLigneListe() { return XiMatiere ? XiArticleCourant(XiMatiere) : 
 
 TInfoColonneVTListeMatiere::TInfoColonneVTListeMatiere(TFichelisteMatiere* fiche, uint8_t genre, int32_t largeur,
                                                        const QString& hint, bool modifiable)
-    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneMatiere(genre).toStdString()), largeur,
-                                   hint, genre, fiche),
-      fiche_(fiche) {
-  ModifiableParColonne = modifiable;
-}
+    : TInfoColonneVTListeRessource(fiche, genre, largeur, hint, modifiable), fiche_(fiche) {}
 
 QString TInfoColonneVTListeMatiere::TexteCellule() const {
   if (!XiMatiere || MatiereLigneListe() == 0) return {};

@@ -18,6 +18,7 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
@@ -189,6 +190,20 @@ TFicheListeRessource* TFicheListeRessource::Courante(uint8_t genreListe) {
   IAffichageListe* liste = AffichageListeCourant();
   if (!liste || liste->GenreListe() != genreListe) return nullptr;
   return dynamic_cast<TFicheListeRessource*>(liste);
+}
+
+void TFicheListeRessource::MontrerRessourceCreee(uint32_t cree, void (*trier)(uint8_t, bool, bool)) {
+  if (XiRelationRessources) {
+    TPositionXi position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(cree, cree)) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  trier(0, true, false);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
 }
 
 TypeListeTriee TFicheListeRessource::ListeTriee() const {
