@@ -21,6 +21,7 @@
 #include "screens/resources/CommandesMatieres.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
@@ -412,12 +413,7 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* parent)
   liste_->SetNombreTris(1);
   liste_->Liste()->ShowKvdHint = true;
   // The rows are the subject table's, in its display order.
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiMatiere) XiEmpiler(XiMatiere);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiMatiere) XiDepiler(XiMatiere);
-  };
+  GarderCurseursPendantParcours(*liste_, XiMatiere);
   liste_->SurParseur = [](TQLSkinListe* s, const QString& texte) {
     return int32_t(ChercherLigneSaisieMatiere(texte.toStdString())) + s->Liste()->FixedRows() - 1;
   };

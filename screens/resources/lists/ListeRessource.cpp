@@ -24,6 +24,7 @@
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/SaisieRessources.h"
 #include "screens/resources/rules/SelectionRessources.h"
@@ -117,14 +118,7 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiEmpiler(XiRessource);
-    if (XiRelationRessources) XiEmpiler(XiRelationRessources);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiRelationRessources) XiDepiler(XiRelationRessources);
-    if (XiRessource) XiDepiler(XiRessource);
-  };
+  GarderCurseursPendantParcours(*liste_, XiRessource, XiRelationRessources);
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
   liste_->SurParseur = [this](TQLSkinListe* s, const QString& texte) {
     return int32_t(ChercherRangSaisieRessource(texte.toStdString(), genreRessource_)) + s->Liste()->FixedRows() - 1;
