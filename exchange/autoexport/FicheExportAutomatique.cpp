@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "database/bases/NetBaseApplication.h"
+#include "exchange/autoexport/FenetreEchangeAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
@@ -29,8 +29,6 @@
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/TexteQt.h"
-#include "ui/toolkit/legacy/Registre.h"
-#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -49,11 +47,8 @@ const TChaineRessource AutoValider{"SupConstValider", "Valider"};
 const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
 const TChaineRessource AutoChoisirRep{"EcrExportationAutoVerdaneChoisirRep", "Choisir le dossier d'exportation"};
 
-constexpr const char* CleRegistreSession = "Session";
 constexpr const char* ValeurRegistreFormat = "Format Export Automatique";
 constexpr int RoleChamp = Qt::UserRole + 1;
-
-QString SansExtension(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
 
 std::string AvecBarre(std::string dossier) {
   if (!dossier.empty() && dossier.back() != '/') dossier += '/';
@@ -73,10 +68,7 @@ TFicheExportAutomatique::TDialogues& TFicheExportAutomatique::Dialogues() {
       [](bool enregistrer, const std::string& initial, std::string& choisi) {
         return ChoisirFichierFormatEchange(enregistrer, initial, Q(TexteEcranExportLabelFormat), "FEX", choisi);
       },
-      [](const std::string& question) {
-        return AfficherBoiteDeDialogue(true, question, AutoTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2,
-                                       GB_Confirmation) == BD_ReponseOui;
-      },
+      [](const std::string& question) { return ConfirmerEchange(question, AutoTitre.Texte()); },
       [](std::string& dossier) { return ChoisirRepertoire(dossier, AutoChoisirRep.Texte(), AutoValider.Texte()); },
   };
   return dialogues;
@@ -93,22 +85,11 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   QGroupBox* modalites = Groupe(Client(), AutoModalites, "GBModalitesExport");
   auto* pileModalites = new QVBoxLayout(modalites);
   pileModalites->addWidget(new QLabel(Q(AutoChemin), modalites));
-  auto* ligneChemin = new QHBoxLayout;
-  EditCheminExport = new QLineEdit(modalites);
-  EditCheminExport->setObjectName("EditCheminExport");
-  EditCheminExport->setReadOnly(true);
-  auto* parcourir = new TQLFlatBoutonImage(modalites);
-  parcourir->setObjectName("ParcourirChemin");
-  parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
-  parcourir->OnClick = [this] {
+  pileModalites->addLayout(LigneCheminEchange(modalites, EditCheminExport, "EditCheminExport", [this] {
     std::string dossier = EditCheminExport->text().toStdString();
     if (!Dialogues().ChoisirDossier || !Dialogues().ChoisirDossier(dossier)) return;
     EditCheminExport->setText(Q(AvecBarre(dossier)));
-  };
-  ligneChemin->addWidget(EditCheminExport, 1);
-  ligneChemin->addWidget(parcourir);
-  pileModalites->addLayout(ligneChemin);
+  }));
   auto* ligneNom = new QHBoxLayout;
   ligneNom->addWidget(new QLabel(Q(AutoNomFichier) + " : ", modalites));
   EditNomFichierExport = new QLineEdit(modalites);
@@ -127,22 +108,15 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   haut->addWidget(modalites);
 
   // The format file.
-  QGroupBox* formats = Groupe(Client(), TexteEcranExportGestionFormats, "GBGestionFormats");
-  auto* pileFormats = new QVBoxLayout(formats);
-  auto* ligneFormat = new QHBoxLayout;
-  ligneFormat->addWidget(new QLabel(Q(TexteEcranExportNomFormat) + " :", formats));
-  LabelNomFichierFormat = new QLabel(formats);
-  LabelNomFichierFormat->setObjectName("LabelNomFichierFormat");
-  ligneFormat->addWidget(LabelNomFichierFormat, 1);
-  pileFormats->addLayout(ligneFormat);
-  BtnLoadFormat = Bouton(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
-  BtnSaveFormat = Bouton(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
-  pileFormats->addWidget(BtnLoadFormat);
-  pileFormats->addWidget(BtnSaveFormat);
-  pileFormats->addStretch();
+  const TBoiteFormatsEchange formats = BoiteFormatsEchange(Client(), "GBGestionFormats",
+                                                           Q(TexteEcranExportNomFormat) + " :", nullptr,
+                                                           "LabelNomFichierFormat");
+  LabelNomFichierFormat = formats.NomFormat;
+  BtnLoadFormat = formats.Charger;
+  BtnSaveFormat = formats.Enregistrer;
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChargerFormat(); });
   connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { EnregistrerFormat(); });
-  haut->addWidget(formats);
+  haut->addWidget(formats.Groupe);
 
   // The columns.
   QGroupBox* champs = Groupe(Client(), TexteEcranExportChampsExporter, "GBChampsExport");
@@ -331,24 +305,17 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   BtnSaveFormat->setEnabled(false);
 }
 
-void TFicheExportAutomatique::SansReaction(const std::function<void()>& f) {
-  const bool avant = enMiseAJour_;
-  enMiseAJour_ = true;
-  f();
-  enMiseAJour_ = avant;
-}
-
 void TFicheExportAutomatique::ChargerParametres(const TParametresExportAutoASCII& parametres) {
   Export.ChargerParametres(parametres);
   EditCheminExport->setText(Q(Export.Parametres.Repertoire));
   EditNomFichierExport->setText(Q(Export.Parametres.NomFichier));
-  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  ChargerDeclenchement(*Declenchement, parametres);
 }
 
 void TFicheExportAutomatique::InitialiserExport() {
   Export.InitialiserExport();
   EditCheminExport->setText(Q(Export.Parametres.Repertoire));
-  LabelNomFichierFormat->setText(SansExtension(Export.FichierFormat));
+  LabelNomFichierFormat->setText(NomFormatEchange(Export.FichierFormat));
   MettreAJourFormatExport();
   Export.FormatModifie = false;
   BtnSaveFormat->setEnabled(false);
@@ -357,7 +324,7 @@ void TFicheExportAutomatique::InitialiserExport() {
 void TFicheExportAutomatique::MettreAJourFormatExport() {
   Export.AppliquerDisponibilites();
   const TListeDonneesImportExportVT& c = Export.Catalogue;
-  SansReaction([&] {
+  SansReactionEchange(enMiseAJour_, [&] {
     CBChampsPremiereLigne->setChecked(c.AvecEntete);
     CBCoursDeployes->setChecked(c.CoursDeployes);
     CBDetaillerParSeances->setChecked(c.CoursParSeance);
@@ -393,7 +360,7 @@ void TFicheExportAutomatique::MettreAJourFormatExport() {
 
 void TFicheExportAutomatique::MettreAJourListes() {
   TDonneeImportExport* cours = Export.Cours();
-  SansReaction([&] {
+  SansReactionEchange(enMiseAJour_, [&] {
     ListChampsDisponibles->clear();
     ListChampsAExporter->clear();
     if (!cours) return;
@@ -498,21 +465,16 @@ void TFicheExportAutomatique::MonterChamp(int sens) {
 }
 
 void TFicheExportAutomatique::EnregistrerFormat() {
-  std::string choisi;
-  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(true, Export.FichierFormat, choisi)) return;
-  const bool autreNom = SansExtension(choisi).toUpper() != SansExtension(Export.FichierFormat).toUpper();
-  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer && !Dialogues().Confirmer(TexteEcranExportRemplacerFormat.Texte()))
-    return;
-  if (!Export.SauverFormat(choisi)) return;
-  LabelNomFichierFormat->setText(SansExtension(choisi));
+  const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Export.FichierFormat);
+  if (!choisi || !Export.SauverFormat(*choisi)) return;
+  LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   BtnSaveFormat->setEnabled(false);
 }
 
 void TFicheExportAutomatique::ChargerFormat() {
-  std::string choisi;
-  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(false, Export.FichierFormat, choisi)) return;
-  if (!Export.ChargerFormat(choisi)) return;
-  LabelNomFichierFormat->setText(SansExtension(choisi));
+  const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Export.FichierFormat);
+  if (!choisi || !Export.ChargerFormat(*choisi)) return;
+  LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatExport();
   BtnSaveFormat->setEnabled(false);
   Previsualiser();
@@ -546,10 +508,7 @@ void TFicheExportAutomatique::Valider() {
     p.Repertoire = dossier;
     p.NomFichier = EditNomFichierExport->text().toStdString();
     p.Extension = Export.Catalogue.TypeFormat == 0 ? ".DBF" : ".TXT";
-    p.Actif = Declenchement->Actif();
-    p.Frequence = Declenchement->Frequence();
-    p.Heure = Declenchement->Heure();
-    p.Intervalle = Declenchement->Intervalle();
+    LireDeclenchement(*Declenchement, p);
     ChargerParametres(p);
   }
   // A format changed and not saved is offered to be kept.
@@ -574,10 +533,7 @@ void CommandeExportAutomatique(QWidget* parent) {
 
 void InstallerExportAutomatiqueFenetre() {
   TPortsExportAutomatique& ports = PortsExportAutomatique();
-  ports.LireFormat = [] { return TRegistre().LireChaine(CleRegistreSession, ValeurRegistreFormat); };
-  ports.EcrireFormat = [](const std::string& chemin) {
-    TRegistre().EcrireChaine(CleRegistreSession, ValeurRegistreFormat, chemin);
-  };
+  DonnerRegistreFormat(ports.LireFormat, ports.EcrireFormat, ValeurRegistreFormat);
   ports.Signaler = [](const std::string& message) {
     AfficherBoiteDeDialogue(true, message, AutoTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   };

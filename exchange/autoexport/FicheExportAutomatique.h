@@ -92,8 +92,6 @@ class TFicheExportAutomatique : public TQLSkinFormArrondie {
  private:
   void Modifie();
   void ChoisirSeparateur();
-  // Runs a change of the controls without the handlers answering it.
-  void SansReaction(const std::function<void()>& f);
 
   bool montre_ = false;
   bool enMiseAJour_ = false;

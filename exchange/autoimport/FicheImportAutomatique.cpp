@@ -16,6 +16,7 @@
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "exchange/autoexport/FenetreEchangeAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/FicheImport.h"
@@ -29,8 +30,6 @@
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/TexteQt.h"
-#include "ui/toolkit/legacy/Registre.h"
-#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -44,10 +43,7 @@ const TChaineRessource AutoOptions{"SupConstOptions1", "Options"};
 const TChaineRessource AutoFiltreTexte{"EcrExporFiltreTexte", "Fichiers texte"};
 const TChaineRessource AutoFiltreTous{"EcrExporFiltreTousFichiers", "Tous les fichiers"};
 
-constexpr const char* CleRegistreSession = "Session";
 constexpr const char* ValeurRegistreFormat = "Format Import Automatique";
-
-QString SansExtension(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
 
 QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* nom) {
   return GroupeEchange(parent, Q(titre), nom);
@@ -77,10 +73,7 @@ TFicheImportAutomatique::TDialogues& TFicheImportAutomatique::Dialogues() {
       [](bool enregistrer, const std::string& initial, std::string& choisi) {
         return ChoisirFichierFormatEchange(enregistrer, initial, Q(EcrExportLabelFormatImport), "FIM", choisi);
       },
-      [](const std::string& question) {
-        return AfficherBoiteDeDialogue(true, question, EcrImportAutomatiqueTitre.Texte(), false, 0, 0, 0, nullptr,
-                                       1 | 2, GB_Confirmation) == BD_ReponseOui;
-      },
+      [](const std::string& question) { return ConfirmerEchange(question, EcrImportAutomatiqueTitre.Texte()); },
       [](const std::string& message, const std::string& titre) {
         AfficherBoiteDeDialogue(true, message, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
       },
@@ -101,19 +94,9 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   auto* libelleChemin = new QLabel(Q(EcrImportAutomatiqueChemin), modalites);
   libelleChemin->setObjectName("LabelCheminPrincipal");
   pileModalites->addWidget(libelleChemin);
-  auto* ligneChemin = new QHBoxLayout;
-  EditCheminImport = new QLineEdit(modalites);
-  EditCheminImport->setObjectName("EditCheminImport");
-  EditCheminImport->setReadOnly(true);
+  pileModalites->addLayout(
+      LigneCheminEchange(modalites, EditCheminImport, "EditCheminImport", [this] { ParcourirChemin(); }));
   EditCheminImport->setMinimumWidth(260);
-  auto* parcourir = new TQLFlatBoutonImage(modalites);
-  parcourir->setObjectName("ParcourirChemin");
-  parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
-  parcourir->OnClick = [this] { ParcourirChemin(); };
-  ligneChemin->addWidget(EditCheminImport, 1);
-  ligneChemin->addWidget(parcourir);
-  pileModalites->addLayout(ligneChemin);
   Declenchement = new TDeclenchementEchange(
       modalites, {Q(EcrImportAutomatiqueActiver), Q(EcrExportationAutoVerdaneFermeture),
                   Q(EcrExportationAutoVerdaneSave), Q(EcrExportationAutoVerdaneHeureFixe),
@@ -123,24 +106,15 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   haut->addWidget(modalites, 1);
 
   // The format file.
-  QGroupBox* formats = Groupe(Client(), TexteEcranExportGestionFormats, "GroupBoxGestionFormats");
-  auto* pileFormats = new QVBoxLayout(formats);
-  auto* ligneFormat = new QHBoxLayout;
-  auto* libelleFormat = new QLabel(Q(TexteEcranExportNomFormat) + " : ", formats);
-  libelleFormat->setObjectName("LabelLibelleNomFormat");
-  ligneFormat->addWidget(libelleFormat);
-  LabelNomFormat = new QLabel(formats);
-  LabelNomFormat->setObjectName("LabelNomFormat");
-  ligneFormat->addWidget(LabelNomFormat, 1);
-  pileFormats->addLayout(ligneFormat);
-  BtnLoadFormat = BoutonEchange(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
-  BtnSaveFormat = BoutonEchange(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
-  pileFormats->addWidget(BtnLoadFormat);
-  pileFormats->addWidget(BtnSaveFormat);
-  pileFormats->addStretch();
+  const TBoiteFormatsEchange formats = BoiteFormatsEchange(Client(), "GroupBoxGestionFormats",
+                                                           Q(TexteEcranExportNomFormat) + " : ",
+                                                           "LabelLibelleNomFormat", "LabelNomFormat");
+  LabelNomFormat = formats.NomFormat;
+  BtnLoadFormat = formats.Charger;
+  BtnSaveFormat = formats.Enregistrer;
   connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChargerFormat(); });
   connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { EnregistrerFormat(); });
-  haut->addWidget(formats);
+  haut->addWidget(formats.Groupe);
 
   // The separator and the first line.
   auto* milieu = new QHBoxLayout;
@@ -228,13 +202,6 @@ TFicheImportAutomatique::~TFicheImportAutomatique() {
   AffListe->Definir(nullptr, 0, 0, {});
 }
 
-void TFicheImportAutomatique::SansReaction(const std::function<void()>& f) {
-  const bool avant = enMiseAJour_;
-  enMiseAJour_ = true;
-  f();
-  enMiseAJour_ = avant;
-}
-
 void TFicheImportAutomatique::SignalerParametresModifies(bool modifie) {
   Import.FormatModifie = modifie;
   BtnSaveFormat->setEnabled(modifie);
@@ -247,17 +214,17 @@ void TFicheImportAutomatique::ChargerParametresImport(const TParametresImportAut
   if (!initialise_) {
     initialise_ = true;
     Import.InitialiserImport();
-    LabelNomFormat->setText(SansExtension(Import.FichierFormat));
+    LabelNomFormat->setText(NomFormatEchange(Import.FichierFormat));
     SignalerParametresModifies(false);
   }
   EditCheminImport->setText(Q(parametres.Repertoire));
   EditCheminImport->setToolTip(Q(parametres.Repertoire));
-  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  ChargerDeclenchement(*Declenchement, parametres);
 }
 
 void TFicheImportAutomatique::MettreAJourFormatImport() {
   const TListeDonneesImportExportVT& c = Import.Catalogue;
-  SansReaction([&] {
+  SansReactionEchange(enMiseAJour_, [&] {
     ChampsPremiereLigne->setChecked(c.AvecEntete);
     const int s = static_cast<unsigned char>(c.Separateur);
     if (s == 9 || s == 32 || s == 44 || s == 59) {
@@ -343,22 +310,16 @@ void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
 }
 
 void TFicheImportAutomatique::EnregistrerFormat() {
-  std::string choisi;
-  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(true, Import.FichierFormat, choisi)) return;
-  const bool autreNom = SansExtension(choisi).toUpper() != SansExtension(Import.FichierFormat).toUpper();
-  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer &&
-      !Dialogues().Confirmer(TexteEcranExportRemplacerFormat.Texte()))
-    return;
-  if (!Import.SauverFormat(choisi)) return;
-  LabelNomFormat->setText(SansExtension(choisi));
+  const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Import.FichierFormat);
+  if (!choisi || !Import.SauverFormat(*choisi)) return;
+  LabelNomFormat->setText(NomFormatEchange(*choisi));
   SignalerParametresModifies(false);
 }
 
 void TFicheImportAutomatique::ChargerFormat() {
-  std::string choisi;
-  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(false, Import.FichierFormat, choisi)) return;
-  if (!Import.ChargerFormat(choisi)) return;
-  LabelNomFormat->setText(SansExtension(choisi));
+  const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Import.FichierFormat);
+  if (!choisi || !Import.ChargerFormat(*choisi)) return;
+  LabelNomFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatImport();
   SignalerParametresModifies(false);
   PrevisualiserFichierImport(false);
@@ -377,10 +338,7 @@ void TFicheImportAutomatique::Valider() {
   } else {
     TParametresImportAutoASCII p;
     p.Repertoire = fichier;
-    p.Actif = Declenchement->Actif();
-    p.Frequence = Declenchement->Frequence();
-    p.Heure = Declenchement->Heure();
-    p.Intervalle = Declenchement->Intervalle();
+    LireDeclenchement(*Declenchement, p);
     ChargerParametresImport(p);
   }
   // A format changed and not saved is offered to be kept.
@@ -414,10 +372,7 @@ void CommandeImportAutomatique(QWidget* parent) {
 
 void InstallerImportAutomatiqueFenetre() {
   TPortsImportAutomatique& ports = PortsImportAutomatique();
-  ports.LireFormat = [] { return TRegistre().LireChaine(CleRegistreSession, ValeurRegistreFormat); };
-  ports.EcrireFormat = [](const std::string& chemin) {
-    TRegistre().EcrireChaine(CleRegistreSession, ValeurRegistreFormat, chemin);
-  };
+  DonnerRegistreFormat(ports.LireFormat, ports.EcrireFormat, ValeurRegistreFormat);
   ports.Administrateur = [] { return UtilisateurCourantEstAdministrateur(); };
   InstallerAttenteSkinnee(ports.Attente);
 }

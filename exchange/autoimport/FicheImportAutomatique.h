@@ -92,7 +92,6 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
  private:
   void SignalerParametresModifies(bool modifie);
   void ChoisirSeparateur();
-  void SansReaction(const std::function<void()>& f);
 
   bool montre_ = false;
   bool enMiseAJour_ = false;

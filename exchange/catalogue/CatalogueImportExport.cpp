@@ -345,6 +345,29 @@ const TDonneeCatalogue DonneesPrincipales[] = {
      TypeDonneeExport::BaseStatutaire},
 };
 
+// ---- Occupations ---------------------------------------------------------------------------
+
+// An occupation column, export only: its rate, its duration or its volume,
+// over the year or over the chosen period. Its long name joins the span's
+// caption and the measure's; its keys, type and width are the same in every
+// kind that has one.
+enum TMesureOccupation { MO_Taux, MO_Duree, MO_Volume };
+enum TPorteeOccupation { PO_Annee, PO_Periode };
+
+TColonneCatalogue ColonneOccupation(TMesureOccupation mesure, TPorteeOccupation portee, int32_t numero, const char* nom,
+                                    int32_t positionExport) {
+  static constexpr const char* courtes[2][3] = {
+      {"SupImportExportOccupationTauxC", "SupImportExportOccupationC", "SupImportExportOccupationVolC"},
+      {"SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriodeC",
+       "SupImportExportOccupationPeriodeVolC"}};
+  static constexpr const char* mesures[3] = {"SupConstTauxDOccupation",
+                                             "EcrParametrePreferenceDonneesApportOccDureeBrute",
+                                             "SupConstVolumeHoraire"};
+  static constexpr int32_t largeurs[3] = {8, 8, 17};
+  const char* longue = portee == PO_Periode ? "SupImportExportOccupationPeriode" : "SupConstOccupation1";
+  return {numero, nom, courtes[portee][mesure], longue, D, largeurs[mesure], __, positionExport, {}, mesures[mesure]};
+}
+
 // ---- Subjects and modules ----------------------------------------------------------------
 
 std::vector<TColonneCatalogue> ColonnesMatieres() {
@@ -436,21 +459,15 @@ std::vector<TColonneCatalogue> ColonnesProfesseurs(const TRoutinesPartagees& p, 
       {27, "ColProfIdentMatiere", "SupImportExportIdentMatiereC", "SupImportExportIdentMatiere", T, 255, 21, 22,
        RoutineTexte(&L::IdentifiantsMatieres, 0, 255)},
       {28, "ColProfMotDePasse", "SupImportExportMDPC", "SupConstMot_de_passe3", T, 0, 22, __, RoutineMotDePasse()},
-      {6, "ColProfOccAnnuelTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 23, {},
-       "SupConstTauxDOccupation"},
-      {29, "ColProfOccAnnuelDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 24, {},
-       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {30, "ColProfOccAnnuelVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 25, {},
-       "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Annee, 6, "ColProfOccAnnuelTaux", 23),
+      ColonneOccupation(MO_Duree, PO_Annee, 29, "ColProfOccAnnuelDuree", 24),
+      ColonneOccupation(MO_Volume, PO_Annee, 30, "ColProfOccAnnuelVolume", 25),
       {7, "ColProfOccPond", "SupImportExportOccupPondereC", "SupConstOccup._pondé.6", D, 8, __, 26},
       {15, "ColProfPond", "SupImportExportPonderationC", "SupConstPondération2", D, 8, __, 27},
       {8, "ColProfEcartAnnuel", "SupImportExportEcartC", "SupConstEcart1", D, 8, __, 28},
-      {14, "ColProfOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
-       8, __, 29, {}, "SupConstTauxDOccupation"},
-      {31, "ColProfOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
-       __, 30, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {32, "ColProfOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
-       17, __, 31, {}, "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Periode, 14, "ColProfOccPeriodeTaux", 29),
+      ColonneOccupation(MO_Duree, PO_Periode, 31, "ColProfOccPeriodeDuree", 30),
+      ColonneOccupation(MO_Volume, PO_Periode, 32, "ColProfOccPeriodeVolume", 31),
       {104, "ColProfNbMois", "SupImportExportNbMoisC", "SupImportExportNbMois", E, 6, __, 0},
       {105, "ColProfQuotiteMensuelle", "SupImportExportApportMensuelC", "SupImportExportApportMensuel", D, 6, __, 0},
       {106, "ColProfModeCalcul", "SupImportExportModeC", "SupConstMode1", T, 6, __, 0},
@@ -522,20 +539,14 @@ std::vector<TColonneCatalogue> ColonnesGroupes(const TRoutinesPartagees& p) {
        RoutineTexte(&L::NomComposante, 0, 255)},
       {3, "ColGroupeEffSaisi", "SupImportExportEffectifC", "SupColonEffSaisiLong", E, 6, 5, 5, RoutineEffectif(999)},
       {6, "ColGroupeEffCalcule", "SupImportExportEffectifCalculeC", "SupColonEffCalculeLong", E, 6, __, 6},
-      {4, "ColGroupeOccAnnuelleTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
-       "SupConstTauxDOccupation"},
-      {9, "ColGroupeOccAnnuelleDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
-       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {10, "ColGroupeOccAnnuelleVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
-       "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Annee, 4, "ColGroupeOccAnnuelleTaux", 7),
+      ColonneOccupation(MO_Duree, PO_Annee, 9, "ColGroupeOccAnnuelleDuree", 8),
+      ColonneOccupation(MO_Volume, PO_Annee, 10, "ColGroupeOccAnnuelleVolume", 9),
       {7, "ColGroupeIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 6, 10, p.identifiant},
       {8, "IdentEleveGroupe", "SupImportExportIdentEleveC", "SupImportExportIdentEleve", T, 81, __, 11},
-      {13, "ColGroupeOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
-       8, __, 12, {}, "SupConstTauxDOccupation"},
-      {14, "ColGroupeOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
-       __, 13, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {15, "ColGroupeOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
-       17, __, 14, {}, "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Periode, 13, "ColGroupeOccPeriodeTaux", 12),
+      ColonneOccupation(MO_Duree, PO_Periode, 14, "ColGroupeOccPeriodeDuree", 13),
+      ColonneOccupation(MO_Volume, PO_Periode, 15, "ColGroupeOccPeriodeVolume", 14),
   };
 }
 
@@ -551,12 +562,9 @@ std::vector<TColonneCatalogue> ColonnesDiplomes(const TRoutinesPartagees& p, con
       {5, "ColClasseEffSaisi", "SupImportExportEffectifC", "SupColonEffSaisiLong", E, 7, 4, 4, RoutineEffectif(999)},
       {6, "ColClasseMHJ", "SupImportExportMhJournalierC", "SupConstMh_journalier2", D, 8, 5, 5, mhj.import},
       {10, "ColClasseMHH", "SupImportExportMhHebdomadaireC", "SupConstMh_hebdomadaire2", D, 6, 6, 6, mhh.import},
-      {7, "ColClasseOccAnnuelTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
-       "SupConstTauxDOccupation"},
-      {15, "ColClasseOccAnnuelDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
-       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {16, "ColClasseOccAnnuelVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
-       "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Annee, 7, "ColClasseOccAnnuelTaux", 7),
+      ColonneOccupation(MO_Duree, PO_Annee, 15, "ColClasseOccAnnuelDuree", 8),
+      ColonneOccupation(MO_Volume, PO_Annee, 16, "ColClasseOccAnnuelVolume", 9),
       {8, "ColClasseCalendrier", "SupImportExportCalendrierC", "SupConstCalendrier1", T, 31, 7, 10,
        RoutineCalendrierDiplome()},
       {9, "ColClasseLibelleLong", "SupImportExportLibelleLongC", "SupConstLibellé_long3", T, 74, 8, 11,
@@ -568,12 +576,9 @@ std::vector<TColonneCatalogue> ColonnesDiplomes(const TRoutinesPartagees& p, con
       {12, "ColClasseEffCalcule", "SupImportExportEffectifCalculeC", "SupImportExportNombreEtaudiants", E, 7, __, 14},
       {13, "ColClasseIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 11, 15, p.identifiant},
       {14, "IdentEleveClasse", "SupImportExportIdentEleveC", "SupImportExportIdentEleve", T, 81, __, 16},
-      {17, "ColClasseOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
-       8, __, 17, {}, "SupConstTauxDOccupation"},
-      {18, "ColClasseOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
-       __, 18, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {19, "ColClasseOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
-       17, __, 19, {}, "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Periode, 17, "ColClasseOccPeriodeTaux", 17),
+      ColonneOccupation(MO_Duree, PO_Periode, 18, "ColClasseOccPeriodeDuree", 18),
+      ColonneOccupation(MO_Volume, PO_Periode, 19, "ColClasseOccPeriodeVolume", 19),
   };
 }
 
@@ -587,22 +592,16 @@ std::vector<TColonneCatalogue> ColonnesSalles(const TRoutinesPartagees& p, const
       {4, "ColSalleFamille", "SupImportExportFamilleC", "SupConstFamille1", T, 63, 4, 4, famille.import},
       {5, "ColSalleEff", "SupImportExportCapaciteC", "SupConstCapacité2", E, 6, 5, 5, RoutineEffectif(999)},
       {6, "ColSalleNb", "SupImportExportNombreOccurrencesC", "SupConstNombre1", E, 7, 6, 6, RoutineNombreSalles()},
-      {7, "ColSalleOccAnnuelleTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
-       "SupConstTauxDOccupation"},
-      {12, "ColSalleOccAnnuelleDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
-       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {13, "ColSalleOccAnnuelleVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
-       "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Annee, 7, "ColSalleOccAnnuelleTaux", 7),
+      ColonneOccupation(MO_Duree, PO_Annee, 12, "ColSalleOccAnnuelleDuree", 8),
+      ColonneOccupation(MO_Volume, PO_Annee, 13, "ColSalleOccAnnuelleVolume", 9),
       {8, "ColSalleAcces", "SupImportExportProprietaireC", "SupConstPropriétaire2", T, 5, 7, 10,
        RoutineProprietaireSalle()},
       {10, "ColSalleIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 8, 11, p.identifiant},
       {11, "ColSalleSite", "SupImportExportSiteC", "SupConstSite1", T, 31, 9, 12, RoutineTexte(&L::Site, 0, 30)},
-      {14, "ColSalleOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
-       8, __, 13, {}, "SupConstTauxDOccupation"},
-      {15, "ColSalleOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
-       __, 14, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
-      {16, "ColSalleOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
-       17, __, 15, {}, "SupConstVolumeHoraire"},
+      ColonneOccupation(MO_Taux, PO_Periode, 14, "ColSalleOccPeriodeTaux", 13),
+      ColonneOccupation(MO_Duree, PO_Periode, 15, "ColSalleOccPeriodeDuree", 14),
+      ColonneOccupation(MO_Volume, PO_Periode, 16, "ColSalleOccPeriodeVolume", 15),
   };
 }
 

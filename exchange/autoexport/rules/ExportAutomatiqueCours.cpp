@@ -559,6 +559,19 @@ std::vector<TEntreeListeExport> CoursExportables() {
   return entrees;
 }
 
+// What one export kept of the courses, their lines and the texts it made:
+// forgotten before a run, so that nothing of the base's earlier state is
+// written again, and after it, so that the memory goes.
+void OublierMemoiresExport() {
+  RelationsMemorisees() = {};
+  RessourcesMemorisees() = {};
+  LigneSuivie() = {};
+  JourMemorise() = {};
+  OublierDatesFaites();
+  RessourcesLues().clear();
+  TextesFaits().clear();
+}
+
 }  // namespace
 
 TPortsExportAutomatique& PortsExportAutomatique() {
@@ -701,13 +714,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   // here over the course's relations read once.
   const auto& propres = ValeursPropres();
   std::set<int32_t> numeros;
-  RelationsMemorisees() = {};
-  RessourcesMemorisees() = {};
-  LigneSuivie() = {};
-  JourMemorise() = {};
-  OublierDatesFaites();
-  RessourcesLues().clear();
-  TextesFaits().clear();
+  OublierMemoiresExport();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
     TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position);
     TColonneFichier* colonne = fichier.Colonne(position);
@@ -777,13 +784,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     const TExportCatalogue enCours(parcours);
     fichier.Exporter(0, limite);
   }
-  RelationsMemorisees() = {};
-  RessourcesMemorisees() = {};
-  LigneSuivie() = {};
-  JourMemorise() = {};
-  OublierDatesFaites();
-  RessourcesLues().clear();
-  TextesFaits().clear();
+  OublierMemoiresExport();
   if (apercu) {
     const size_t entete = fichier.AvecEntete() ? 1 : 0;
     if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);

@@ -36,6 +36,8 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/core/ListeDessinee.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -72,6 +74,14 @@ TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(const TypeChaineCourt
   if (fiche) {
     if (auto d = RechercherDefinitionColonne(fiche->Sorte(), identifiant.Texte())) Definition = *d;
   }
+}
+
+TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(TFicheListeRessource* fiche, uint8_t numero,
+                                                           int32_t largeur, const QString& hint, bool modifiable)
+    : TInfoColonneVTListeRessource(
+          TypeChaineCourte30::De(IdentifiantColonneDeLaSorte(fiche->Sorte(), numero).toStdString()), largeur, hint,
+          numero, fiche) {
+  ModifiableParColonne = modifiable;
 }
 
 void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
@@ -476,6 +486,12 @@ void TInfoColonneVTListeRessource::DessinerNomLigneCreation(const QRect& rect) {
   DessinerTexteAvecMarges(*p, rect, QString::fromStdString(RessourceEnSaisie().nom.Texte()), 3, 2);
 }
 
+void TInfoColonneVTListeRessource::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (!Peintre() || !EnCreation()) return;
+  if (NumeroColonne == 2) DessinerNomLigneCreation(rect);
+  else if (NumeroColonne == 1) DessinerCodeLigneCreation(rect);
+}
+
 void TInfoColonneVTListeRessource::DessinerCodeLigneCreation(const QRect& rect) {
   QPainter* p = Peintre();
   if (!p || !EnCreation()) return;
@@ -558,6 +574,21 @@ void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const Q
   if (aRow != derniere) return;
   const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre(bouton), rect);
   DessinerTitreColonne(reste);
+}
+
+bool TInfoColonneVTListeRessource::BasculerSiZoneDeploiement(TInfoModificationCellule& m, bool (*basculer)(uint32_t),
+                                                             TypeListeTriee tri, void (*trier)(uint8_t, bool, bool)) {
+  // The press that started the edit, in the list's viewport.
+  const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);
+  const QPoint souris = dessinee ? dessinee->PointDernierAppui() : QPoint(-1, -1);
+  if (EnCreation() || !ClicDansZoneDeploiement(Cellule(m), souris)) return false;
+  m.Continuer = false;
+  m.Avancer = true;
+  if (basculer(RessourceLigneListe())) {
+    if (EtatTri(tri).Courant != 0) trier(0, true, false);
+    if (Fiche) Fiche->Actualiser(true);
+  }
+  return true;
 }
 
 bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point) {

@@ -23,6 +23,7 @@
 #include "data/ressources/TableRessources.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
 
@@ -50,6 +51,10 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
  public:
   TInfoColonneVTListeRessource(const TypeChaineCourte30& identifiant, int32_t largeur, const QString& libelle,
                                uint8_t numero, TFicheListeRessource* fiche);
+  // The column of place `numero` in the identifier table of the list's kind
+  // (the fiche's Sorte), changed in place when `modifiable`.
+  TInfoColonneVTListeRessource(TFicheListeRessource* fiche, uint8_t numero, int32_t largeur, const QString& hint,
+                               bool modifiable);
 
   // The list's call turned into a TInfoModificationCellule for
   // ModifierCellule; the re-sort when the chain stops on the sort column.
@@ -91,6 +96,9 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   // The name and the code typed so far on the creation line.
   void DessinerNomLigneCreation(const QRect& rect);
   void DessinerCodeLigneCreation(const QRect& rect);
+  // The creation line of the lists that take a code (column 1) and a name
+  // (column 2) on it; a list whose line takes more draws its own.
+  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   // The code; a TD or option in italics, moved right, with its partition's
   // colour square.
   void DessinerCode(const QRect& rect, TListKvdDrawState etat);
@@ -109,6 +117,13 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton);
   // Whether the point (list coordinates) lies in the 15 leftmost pixels of the cell.
   static bool ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point);
+  // The press that started the edit fell in the deploy zone of a row's cell
+  // (not on the creation line): the chain ends there and `basculer` shows or
+  // hides what the row's resource holds; when it did, the list sorted again
+  // by `trier` unless its sort `tri` is the display order, and refreshed.
+  // False, nothing done, for a press elsewhere.
+  bool BasculerSiZoneDeploiement(TInfoModificationCellule& m, bool (*basculer)(uint32_t), TypeListeTriee tri,
+                                 void (*trier)(uint8_t, bool, bool));
 
  protected:
   // Chooses the routine by column number.

@@ -146,13 +146,6 @@ bool& DiplomesDeployes() {
 
 // ---- Columns ---------------------------------------------------------------------------------
 
-TInfoColonneVTListeClasse::TInfoColonneVTListeClasse(TFicheListeClasse* fiche, uint8_t genre, int32_t largeur,
-                                                     const QString& hint, bool modifiable)
-    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneClasse(genre).toStdString()), largeur,
-                                   hint, genre, fiche) {
-  ModifiableParColonne = modifiable;
-}
-
 QString TInfoColonneVTListeClasse::TexteCellule() const {
   const TypeRessourceXi r = LireRessourceLigneListe();
   const uint32_t n = RessourceLigneListe();
@@ -276,13 +269,6 @@ void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect
       if (aRow == derniere) DessinerTitreColonne(rect);
       return;
   }
-}
-
-void TInfoColonneVTListeClasse::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-  QPainter* p = Peintre();
-  if (!p || !EnCreation()) return;
-  if (NumeroColonne == CC_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CC_Code) DessinerCodeLigneCreation(rect);
 }
 
 void TInfoColonneVTListeClasse::BasculerComposantes(TInfoModificationCellule& m) {
@@ -496,18 +482,7 @@ bool TFicheListeClasse::TerminerCreation() {
     ViderRessourceEnSaisie();
     return false;
   }
-  // The new diploma is extracted, so that the list shows it.
-  if (XiRelationRessources) {
-    TPositionXi position(XiRelationRessources);
-    if (ExisteRelationEntreRessources(cree, cree)) {
-      XiRelationRessources->deplie = 1;
-      XiModifier(XiRelationRessources);
-    }
-  }
-  TrierListeClasses(0, true, false);
-  SignalerModificationBase();
-  ActualiserAffichageCourant(true, true, true, 0);
-  ViderRessourceEnSaisie();
+  MontrerRessourceCreee(cree, TrierListeClasses);
   return false;
 }
 

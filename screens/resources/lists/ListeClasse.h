@@ -49,11 +49,9 @@ class TPanneauEtudiants;
 
 class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
  public:
-  TInfoColonneVTListeClasse(TFicheListeClasse* fiche, uint8_t genre, int32_t largeur, const QString& hint,
-                            bool modifiable);
+  using TInfoColonneVTListeRessource::TInfoColonneVTListeRessource;
   void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   void DessinerTitre(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
-  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   // The cell's full text (a narrow cell's hint); empty for pictures.
   QString TexteCellule() const;
 

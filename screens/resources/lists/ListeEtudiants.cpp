@@ -20,6 +20,7 @@
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ColonnesRessources.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 #include "screens/resources/OperationsRessources.h"
@@ -232,12 +233,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiEleve) XiEmpiler(XiEleve);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiEleve) XiDepiler(XiEleve);
-  };
+  GarderCurseursPendantParcours(*liste_, XiEleve);
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
   // Each visible row takes its week editor again as it is drawn.
   liste_->OnPreTopLeftChanged = [](TQLSkinListe*, TListCoord, TListCoord) { DetacherEditeursDePresence(); };

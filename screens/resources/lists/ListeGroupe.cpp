@@ -138,13 +138,6 @@ void AlignerComposantesSurGroupe(uint32_t groupe) {
 
 // ---- Columns ---------------------------------------------------------------------------------
 
-TInfoColonneVTListeGroupe::TInfoColonneVTListeGroupe(TFicheListeGroupe* fiche, uint8_t numero, int32_t largeur,
-                                                     const QString& hint, bool modifiable)
-    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneGroupe(numero).toStdString()), largeur,
-                                   hint, numero, fiche) {
-  ModifiableParColonne = modifiable;
-}
-
 QString TInfoColonneVTListeGroupe::TexteCellule() const {
   const TypeRessourceXi r = LireRessourceLigneListe();
   const bool groupe = r.genre == G::Groupe;
@@ -235,30 +228,13 @@ void TInfoColonneVTListeGroupe::DessinerTitre(int32_t, int32_t aRow, const QRect
   }
 }
 
-void TInfoColonneVTListeGroupe::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-  QPainter* p = Peintre();
-  if (!p || !EnCreation()) return;
-  if (NumeroColonne == CG_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CG_Code) DessinerCodeLigneCreation(rect);
-}
-
 void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
   const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CG_Code: ModifierCode(m); break;
     case CG_Nom: {
       // The deploy zone of a group shows or hides its components.
-      const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);
-      const QPoint souris = dessinee ? dessinee->PointDernierAppui() : QPoint(-1, -1);
-      if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
-        m.Continuer = false;
-        m.Avancer = true;
-        if (BasculerComposantesDuGroupe(RessourceLigneListe())) {
-          if (EtatTri(TypeListeTriee::Groupes).Courant != 0) TrierListeGroupes(0, true, false);
-          if (Fiche) Fiche->Actualiser(true);
-        }
-        break;
-      }
+      if (BasculerSiZoneDeploiement(m, BasculerComposantesDuGroupe, TypeListeTriee::Groupes, TrierListeGroupes)) break;
       if (!EnCreation() && r.genre != G::Groupe) {
         m.Continuer = false;
         break;

@@ -42,11 +42,9 @@ class TPanneauEtudiants;
 
 class TInfoColonneVTListeGroupe : public TInfoColonneVTListeRessource {
  public:
-  TInfoColonneVTListeGroupe(TFicheListeGroupe* fiche, uint8_t numero, int32_t largeur, const QString& hint,
-                            bool modifiable);
+  using TInfoColonneVTListeRessource::TInfoColonneVTListeRessource;
   void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   void DessinerTitre(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
-  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   QString TexteCellule() const;
 
  protected:

@@ -21,6 +21,7 @@
 #include "screens/resources/CommandesMatieres.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
@@ -107,11 +108,7 @@ uint32_t MatiereLigneListe() { return XiMatiere ? XiArticleCourant(XiMatiere) : 
 
 TInfoColonneVTListeMatiere::TInfoColonneVTListeMatiere(TFichelisteMatiere* fiche, uint8_t genre, int32_t largeur,
                                                        const QString& hint, bool modifiable)
-    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneMatiere(genre).toStdString()), largeur,
-                                   hint, genre, fiche),
-      fiche_(fiche) {
-  ModifiableParColonne = modifiable;
-}
+    : TInfoColonneVTListeRessource(fiche, genre, largeur, hint, modifiable), fiche_(fiche) {}
 
 QString TInfoColonneVTListeMatiere::TexteCellule() const {
   if (!XiMatiere || MatiereLigneListe() == 0) return {};
@@ -416,12 +413,7 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* parent)
   liste_->SetNombreTris(1);
   liste_->Liste()->ShowKvdHint = true;
   // The rows are the subject table's, in its display order.
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiMatiere) XiEmpiler(XiMatiere);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiMatiere) XiDepiler(XiMatiere);
-  };
+  GarderCurseursPendantParcours(*liste_, XiMatiere);
   liste_->SurParseur = [](TQLSkinListe* s, const QString& texte) {
     return int32_t(ChercherLigneSaisieMatiere(texte.toStdString())) + s->Liste()->FixedRows() - 1;
   };

@@ -643,19 +643,7 @@ bool TFicheListeProfesseur::TerminerCreation() {
       AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     return false;
   }
-  // The new teacher is extracted, so that the list shows it: a display
-  // state, set in the link table itself.
-  if (XiRelationRessources) {
-    TPositionXi position(XiRelationRessources);
-    if (ExisteRelationEntreRessources(cree, cree)) {
-      XiRelationRessources->deplie = 1;
-      XiModifier(XiRelationRessources);
-    }
-  }
-  TrierListeEnseignants(0, true, false);
-  SignalerModificationBase();
-  ActualiserAffichageCourant(true, true, true, 0);
-  ViderRessourceEnSaisie();
+  MontrerRessourceCreee(cree, TrierListeEnseignants);
   return false;
 }
 

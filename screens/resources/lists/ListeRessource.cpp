@@ -18,11 +18,13 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/SaisieRessources.h"
 #include "screens/resources/rules/SelectionRessources.h"
@@ -116,14 +118,7 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiEmpiler(XiRessource);
-    if (XiRelationRessources) XiEmpiler(XiRelationRessources);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiRelationRessources) XiDepiler(XiRelationRessources);
-    if (XiRessource) XiDepiler(XiRessource);
-  };
+  GarderCurseursPendantParcours(*liste_, XiRessource, XiRelationRessources);
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
   liste_->SurParseur = [this](TQLSkinListe* s, const QString& texte) {
     return int32_t(ChercherRangSaisieRessource(texte.toStdString(), genreRessource_)) + s->Liste()->FixedRows() - 1;
@@ -189,6 +184,20 @@ TFicheListeRessource* TFicheListeRessource::Courante(uint8_t genreListe) {
   IAffichageListe* liste = AffichageListeCourant();
   if (!liste || liste->GenreListe() != genreListe) return nullptr;
   return dynamic_cast<TFicheListeRessource*>(liste);
+}
+
+void TFicheListeRessource::MontrerRessourceCreee(uint32_t cree, void (*trier)(uint8_t, bool, bool)) {
+  if (XiRelationRessources) {
+    TPositionXi position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(cree, cree)) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  trier(0, true, false);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
 }
 
 TypeListeTriee TFicheListeRessource::ListeTriee() const {

@@ -110,6 +110,11 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // A left release over the first title row of an occupation column opens
   // the occupation menu at the title cell's corner (`e` in the viewport).
   void RelacherSouris(const QMouseEvent* e);
+  // After the creation line made resource `cree`: it is extracted, so that
+  // the list shows it (a display state, set in the link table itself); the
+  // list sorted again by `trier`, the base marked changed, the display
+  // refreshed and the record being entered emptied.
+  static void MontrerRessourceCreee(uint32_t cree, void (*trier)(uint8_t, bool, bool));
 
  protected:
   // Declares the columns (the list is emptied before).

@@ -146,13 +146,6 @@ bool BasculerSallesDuGroupe(uint32_t groupe) {
 
 // ---- Columns ---------------------------------------------------------------------------------
 
-TInfoColonneVTListeSalle::TInfoColonneVTListeSalle(TFicheListeSalle* fiche, uint8_t numero, int32_t largeur,
-                                                   const QString& hint, bool modifiable)
-    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneSalle(numero).toStdString()), largeur,
-                                   hint, numero, fiche) {
-  ModifiableParColonne = modifiable;
-}
-
 QString TInfoColonneVTListeSalle::TexteCellule() const {
   const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
@@ -280,31 +273,13 @@ void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect&
   }
 }
 
-void TInfoColonneVTListeSalle::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-  QPainter* p = Peintre();
-  if (!p || !EnCreation()) return;
-  if (NumeroColonne == CS_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CS_Code) DessinerCodeLigneCreation(rect);
-}
-
 void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
   const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CS_Code: ModifierCode(m); break;
     case CS_Nom: {
       // The deploy zone of a room group shows or hides its rooms.
-      // The press that started the edit, in the list's viewport.
-      const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);
-      const QPoint souris = dessinee ? dessinee->PointDernierAppui() : QPoint(-1, -1);
-      if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
-        m.Continuer = false;
-        m.Avancer = true;
-        if (BasculerSallesDuGroupe(RessourceLigneListe())) {
-          if (EtatTri(TypeListeTriee::Salles).Courant != 0) TrierListeSalles(0, true, false);
-          if (Fiche) Fiche->Actualiser(true);
-        }
-        break;
-      }
+      if (BasculerSiZoneDeploiement(m, BasculerSallesDuGroupe, TypeListeTriee::Salles, TrierListeSalles)) break;
       ModifierNom(m);
       break;
     }

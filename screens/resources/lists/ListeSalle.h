@@ -37,11 +37,9 @@ class TFicheListeSalle;
 
 class TInfoColonneVTListeSalle : public TInfoColonneVTListeRessource {
  public:
-  TInfoColonneVTListeSalle(TFicheListeSalle* fiche, uint8_t numero, int32_t largeur, const QString& hint,
-                           bool modifiable);
+  using TInfoColonneVTListeRessource::TInfoColonneVTListeRessource;
   void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   void DessinerTitre(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
-  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
   // The cell's full text for its hint (the site's name, "<<>>" without
   // one); empty for the columns drawn as pictures.
   QString TexteCellule() const;

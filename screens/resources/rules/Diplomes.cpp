@@ -64,17 +64,19 @@ bool BasculerComposantesDiplome(uint32_t diplome) {
   return true;
 }
 
-void DefinirComposantesDiplomes(bool affichees) {
-  if (!XiRessource) return;
+TCardinalDynArray DiplomesDeLaBase() {
   TCardinalDynArray diplomes;
-  {
-    TPositionXi position(XiRessource);
-    ParcourirRessourcesDuGenre(G::Classe, [&] {
-      diplomes.push_back(XiArticleCourant(XiRessource));
-      return false;
-    });
-  }
-  for (uint32_t d : diplomes) MarquerLiens(LiensComposantesDiplome(d), affichees ? 1 : 0);
+  if (!XiRessource) return diplomes;
+  TPositionXi position(XiRessource);
+  ParcourirRessourcesDuGenre(G::Classe, [&] {
+    diplomes.push_back(XiArticleCourant(XiRessource));
+    return false;
+  });
+  return diplomes;
+}
+
+void DefinirComposantesDiplomes(bool affichees) {
+  for (uint32_t d : DiplomesDeLaBase()) MarquerLiens(LiensComposantesDiplome(d), affichees ? 1 : 0);
 }
 
 TCompteursDiplomes CompterDiplomes() {

@@ -31,6 +31,9 @@ bool ComposantesDiplomeAffichees(uint32_t diplome);
 bool BasculerComposantesDiplome(uint32_t diplome);
 // Every diploma shows (or hides) its components.
 void DefinirComposantesDiplomes(bool affichees);
+// The base's diplomas in index order (none without a resource table); the
+// resource table's cursor is left where it was.
+TCardinalDynArray DiplomesDeLaBase();
 
 struct TCompteursDiplomes {
   uint32_t diplomes[2] = {}, td[2] = {}, options[2] = {};  // [0] shown, [1] that may be shown

@@ -14,6 +14,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/ListeSelection.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
@@ -156,12 +157,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent, uint8_t genreListe) : QWidget(
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiEleve) XiEmpiler(XiEleve);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiEleve) XiDepiler(XiEleve);
-  };
+  GarderCurseursPendantParcours(*liste_, XiEleve);
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierEtudiants(); };
   liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { Trier(); };

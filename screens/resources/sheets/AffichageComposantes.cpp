@@ -12,6 +12,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/OperationsRessources.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeGroupe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
@@ -136,12 +137,7 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidge
     return n != 0 && XiRessource && XiLire(XiRessource, n);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiEmpiler(XiRessource);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiDepiler(XiRessource);
-  };
+  GarderCurseursPendantParcours(*liste_, XiRessource);
   liste_->SurSuppression = [this](TQLSkinListe*) { RetirerSelection(); };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t) {
     const uint32_t n = s->NombreSelections() > 0 ? ComposanteDeLigne(int32_t(s->LigneSelectionnee(1)) + FixesComposantes - 1) : 0;

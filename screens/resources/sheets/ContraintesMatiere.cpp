@@ -9,6 +9,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "services/contrats/ServiceVT_IncompatibiliteMatieres.h"
@@ -134,14 +135,7 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* pa
     return ligne != nullptr;
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiMatiere) XiEmpiler(XiMatiere);
-    if (XiRelationMatieres) XiEmpiler(XiRelationMatieres);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiRelationMatieres) XiDepiler(XiRelationMatieres);
-    if (XiMatiere) XiDepiler(XiMatiere);
-  };
+  GarderCurseursPendantParcours(*liste_, XiMatiere, XiRelationMatieres);
   liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { titre_->SetCaption(TexteTitre()); };
   liste_->SurAccederHint = [this](TQLSkinListe*, uint32_t, uint32_t ligne, QString&, int32_t&) {

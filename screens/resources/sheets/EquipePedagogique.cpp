@@ -18,6 +18,7 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "printing/product/PortsImpression.h"
+#include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/sheets/OccupationMatiere.h"
 #include "screens/selection/FicheSelection.h"
@@ -169,12 +170,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* parent) : QWidge
     return ligne && XiRessource && XiLire(XiRessource, ligne->professeur);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiEmpiler(XiRessource);
-  };
-  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
-    if (XiRessource) XiDepiler(XiRessource);
-  };
+  GarderCurseursPendantParcours(*liste_, XiRessource);
   // Three levels on the diplomas tab when their subjects are personalised.
   const int32_t niveaux = genreListe_ == GenreListeDiplomes && AvecMatieresPersoDesDiplomes() ? 3 : 2;
   liste_->SetNombreNiveaux(niveaux);

@@ -588,15 +588,7 @@ bool ReprendreGestionEleves() {
   TBilanPartiesElevesEnCommun bilan;
   Patienter2(PartieEleves_Traitement.Texte(), [&] {
     if (!XiRessource) return;
-    TCardinalDynArray diplomes;
-    {
-      TPositionXi position(XiRessource);
-      ParcourirRessourcesDuGenre(G::Classe, [&] {
-        diplomes.push_back(XiArticleCourant(XiRessource));
-        return false;
-      });
-    }
-    if (!ControlerPartiesElevesEnCommun(diplomes, false, bilan, true)) RendreLiensObligatoiresPartiesElevesCommuns();
+    if (!ControlerPartiesElevesEnCommun(DiplomesDeLaBase(), false, bilan, true)) RendreLiensObligatoiresPartiesElevesCommuns();
   });
   SignalerCoherenceAffectation(bilan);
   return !bilan.Annule;
@@ -614,16 +606,8 @@ void InstallerVerificationPartiesElevesEnCommun() {
   // An older base: diplomas whose links follow their students but whose
   // parts share students without a link.
   PortsTraitementApresLecture().LiensClassesIncoherents = [](TSupNetBase&) {
-    TCardinalDynArray diplomes;
     if (!XiRessource) return false;
-    {
-      TPositionXi position(XiRessource);
-      ParcourirRessourcesDuGenre(G::Classe, [&] {
-        diplomes.push_back(XiArticleCourant(XiRessource));
-        return false;
-      });
-    }
-    return ExistePartiesElevesEnCommunSansLien(diplomes);
+    return ExistePartiesElevesEnCommunSansLien(DiplomesDeLaBase());
   };
 }
 

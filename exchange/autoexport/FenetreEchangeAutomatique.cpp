@@ -1,0 +1,97 @@
+#include "exchange/autoexport/FenetreEchangeAutomatique.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "exchange/catalogue/TextesEcransExport.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+
+namespace vt {
+
+namespace {
+constexpr const char* CleRegistreSession = "Session";
+}  // namespace
+
+QHBoxLayout* LigneCheminEchange(QWidget* parent, QLineEdit*& chemin, const char* nom,
+                                const std::function<void()>& parcourir) {
+  auto* ligne = new QHBoxLayout;
+  chemin = new QLineEdit(parent);
+  chemin->setObjectName(nom);
+  chemin->setReadOnly(true);
+  auto* bouton = new TQLFlatBoutonImage(parent);
+  bouton->setObjectName("ParcourirChemin");
+  bouton->ChargerPNG("Btn3PointsPetit");
+  bouton->setFixedSize(bouton->size());  // one state of its picture's strip, as loaded
+  bouton->OnClick = parcourir;
+  ligne->addWidget(chemin, 1);
+  ligne->addWidget(bouton);
+  return ligne;
+}
+
+TBoiteFormatsEchange BoiteFormatsEchange(QWidget* parent, const char* nomGroupe, const QString& libelle,
+                                         const char* nomLibelle, const char* nomFormat) {
+  TBoiteFormatsEchange b;
+  b.Groupe = GroupeEchange(parent, Q(TexteEcranExportGestionFormats), nomGroupe);
+  auto* pile = new QVBoxLayout(b.Groupe);
+  auto* ligne = new QHBoxLayout;
+  auto* titre = new QLabel(libelle, b.Groupe);
+  if (nomLibelle) titre->setObjectName(nomLibelle);
+  ligne->addWidget(titre);
+  b.NomFormat = new QLabel(b.Groupe);
+  b.NomFormat->setObjectName(nomFormat);
+  ligne->addWidget(b.NomFormat, 1);
+  pile->addLayout(ligne);
+  b.Charger = BoutonEchange(b.Groupe, Q(TexteEcranExportCharger), "BtnLoadFormat");
+  b.Enregistrer = BoutonEchange(b.Groupe, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
+  pile->addWidget(b.Charger);
+  pile->addWidget(b.Enregistrer);
+  pile->addStretch();
+  return b;
+}
+
+QString NomFormatEchange(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
+
+std::optional<std::string> FormatAEnregistrer(const TChoixFormatEchange& choisir,
+                                              const std::function<bool(const std::string&)>& confirmer,
+                                              const std::string& actuel) {
+  std::string choisi;
+  if (!choisir || !choisir(true, actuel, choisi)) return std::nullopt;
+  const bool autreNom = NomFormatEchange(choisi).toUpper() != NomFormatEchange(actuel).toUpper();
+  if (autreNom && QFileInfo::exists(Q(choisi)) && confirmer && !confirmer(TexteEcranExportRemplacerFormat.Texte()))
+    return std::nullopt;
+  return choisi;
+}
+
+std::optional<std::string> FormatACharger(const TChoixFormatEchange& choisir, const std::string& actuel) {
+  std::string choisi;
+  if (!choisir || !choisir(false, actuel, choisi)) return std::nullopt;
+  return choisi;
+}
+
+bool ConfirmerEchange(const std::string& question, const std::string& titre) {
+  return AfficherBoiteDeDialogue(true, question, titre, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+void DonnerRegistreFormat(std::function<std::string()>& lire, std::function<void(const std::string&)>& ecrire,
+                          const char* valeur) {
+  lire = [valeur] { return TRegistre().LireChaine(CleRegistreSession, valeur); };
+  ecrire = [valeur](const std::string& chemin) { TRegistre().EcrireChaine(CleRegistreSession, valeur, chemin); };
+}
+
+void SansReactionEchange(bool& enMiseAJour, const std::function<void()>& f) {
+  const bool avant = enMiseAJour;
+  enMiseAJour = true;
+  f();
+  enMiseAJour = avant;
+}
+
+}  // namespace vt
