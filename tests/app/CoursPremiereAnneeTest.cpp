@@ -7,19 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,8 +34,11 @@
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/occupation/Occupation.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "ui/lists/multi/MultiListes.h"
@@ -44,6 +50,7 @@
 #include "tests/app/SessionEssai.h"
 #include "tests/app/TextesPeints.h"
 #include "tests/road/CoursEtVues.h"
+#include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
@@ -394,23 +401,25 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
 }
 
 // The creation dialog's constraint grid titled with the working days and
-// the base's hours, and its week ruler numbering the weeks whole.
+// the base's hours, every place of the day in view, and its week ruler
+// numbering the weeks whole.
 void VerifierGrilleEtSemaines(TFicheCreation* creation) {
-  QTableWidget* grille = creation->Grille();
+  TQLCustomGrille* grille = creation->Grille();
+  ASSERT_NE(grille, nullptr);
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
-  EXPECT_EQ(grille->columnCount(), ouvres.Nombre());
-  for (int j = 0; j < grille->columnCount(); ++j) {
-    const QTableWidgetItem* titre = grille->horizontalHeaderItem(j);
-    ASSERT_NE(titre, nullptr);
-    EXPECT_EQ(titre->text().toStdString(), TJourVT::NomJour(ouvres.JourDIndice(j), false, false, false));
-  }
+  ASSERT_EQ(grille->ColCount(), ouvres.Nombre());
+  ASSERT_EQ(grille->TitreColonnes().size(), ouvres.Nombre());
+  for (int j = 0; j < grille->ColCount(); ++j)
+    EXPECT_EQ(grille->TitreColonnes()[j].toStdString(), TJourVT::NomJour(ouvres.JourDIndice(j), false, false, false));
   const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
   ASSERT_NE(libelles, nullptr);
-  ASSERT_NE(grille->verticalHeaderItem(0), nullptr);
-  EXPECT_EQ(grille->verticalHeaderItem(0)->text().toStdString(), libelles->LireLibelle(H_Debut, 0));
-  // The hour fits its row.
-  const QFontMetrics mesure(grille->verticalHeader()->font());
-  EXPECT_LE(mesure.height(), grille->rowHeight(0) + 2);
+  EXPECT_EQ(grille->RowCount(), int32_t(PlacesParJour()));
+  ASSERT_FALSE(grille->TitreLignes().isEmpty());
+  EXPECT_EQ(grille->TitreLignes()[0].toStdString(), libelles->LireLibelle(H_Debut, 0));
+  // No bar: the last place's cell lies inside the grid (its closing line on the edge).
+  const TRect derniere = grille->RectangleCellule({grille->ColCount() - 1, grille->RowCount() - 1});
+  EXPECT_LE(derniere.bottom, grille->CellArea()->height() + 1) << "the last place is out of view";
+  EXPECT_LE(derniere.right, grille->CellArea()->width() + 1) << "the last day is out of view";
   TQLSkinCustomDomaine* semaines = creation->Editeur(1);
   ASSERT_NE(semaines, nullptr);
   EXPECT_FALSE(semaines->Sur1Chiffre());
@@ -448,6 +457,99 @@ TEST_F(CoursPremiereAnnee, LaCreationTitreSaGrilleEtSesSemaines) {
   Attendre();
   autre = nullptr;
   EXPECT_TRUE(vue);
+  ecran->close();
+}
+
+// The centre of a cell of the creation's day grid, in the dialog.
+QPoint CentreCelluleCreation(TFicheCreation* creation, int32_t jour, int32_t place) {
+  TQLCustomGrille* grille = creation->Grille();
+  const TRect r = grille->RectangleCellule({jour, place});
+  return grille->CellArea()->mapTo(creation, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+// "Nouveau cours" on a 1024 x 768 screen: the dialog opens over the main
+// window and whole on the screen; a stroke of the red brush from the
+// first day's second place to the second day's fourth makes those places
+// unavailable, the green brush a wish on the third day, both painted on the
+// grid; each list's adding row shows the adding picture before its title;
+// mobile sessions make it higher, and it stays whole.
+TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
+  Programme programme(QSize(1024, 768));
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  const QString dossier = "/tmp/shots-n";
+  QDir().mkpath(dossier);
+  bool vue = false;
+  QElapsedTimer depuis;
+  QRect place, zone, principale, mobiles;
+  std::vector<std::string> titres;
+  std::vector<uint32_t> indisponibles, voeux;
+  QImage image;
+  std::array<QPoint, 3> centres{};
+  autre = [&](QWidget* modale) -> bool {
+    auto* creation = qobject_cast<TFicheCreation*>(modale);
+    if (!creation) return false;
+    if (!creation->isVisible()) return true;
+    if (vue) {
+      // The third week editor of mobile sessions in place, the dialog higher.
+      if (depuis.elapsed() < 300) return true;
+      mobiles = creation->frameGeometry();
+      creation->grab().save(dossier + "/creation-mobiles.png");
+      QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+      return true;
+    }
+    vue = true;
+    place = creation->frameGeometry();
+    zone = creation->screen()->availableGeometry();
+    principale = ecran->frameGeometry();
+    QWindow* fenetre = creation->windowHandle();
+    QPushButton* rouge = creation->PinceauIndisponibilites();
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, rouge->mapTo(creation, rouge->rect().center()));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCelluleCreation(creation, 0, 1));
+    QTest::mouseMove(fenetre, CentreCelluleCreation(creation, 1, 3));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCelluleCreation(creation, 1, 3));
+    QPushButton* vert = creation->PinceauVoeux();
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, vert->mapTo(creation, vert->rect().center()));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCelluleCreation(creation, 2, 0));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCelluleCreation(creation, 2, 0));
+    const uint32_t ppj = PlacesParJour();
+    for (uint32_t p = 0; p < 3 * ppj; ++p) {
+      if (PlaceDansOccupation(FicheCreation().IndisposCours, p)) indisponibles.push_back(p);
+      if (PlaceDansOccupation(FicheCreation().VoeuxCours, p)) voeux.push_back(p);
+    }
+    QApplication::processEvents();
+    image = creation->grab().toImage();
+    centres = {CentreCelluleCreation(creation, 0, 2), CentreCelluleCreation(creation, 2, 0),
+               CentreCelluleCreation(creation, 3, 0)};
+    for (int k = 0; k < TFicheCreation::NombreListes; ++k)
+      for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(creation->Liste(k)->Liste()->viewport()))
+        titres.push_back(t.Texte.toStdString());
+    creation->grab().save(dossier + "/creation-1024x768.png");
+    creation->Grille()->grab().save(dossier + "/creation-grille.png");
+    QCheckBox* mobile = creation->MobilesFixe();
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, mobile->mapTo(creation, QPoint(8, mobile->height() / 2)));
+    depuis.start();
+    return true;
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TFicheCreation::Instance(); }, 20000)) << "the creation screen closed";
+  autre = nullptr;
+  ASSERT_TRUE(vue);
+  EXPECT_TRUE(zone.contains(place)) << "dialog " << place.x() << "," << place.y() << " " << place.width() << "x"
+                                    << place.height();
+  EXPECT_TRUE(principale.contains(place.center())) << "the dialog is not over the main window";
+  EXPECT_GT(mobiles.height(), place.height()) << "mobile sessions add a week editor";
+  EXPECT_TRUE(zone.contains(mobiles)) << "with mobile sessions " << mobiles.y() << " " << mobiles.height();
+  const uint32_t ppj = PlacesParJour();
+  EXPECT_EQ(indisponibles, (std::vector<uint32_t>{1, 2, 3, ppj + 1, ppj + 2, ppj + 3}));
+  EXPECT_EQ(voeux, (std::vector<uint32_t>{2 * ppj}));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(centres[0]), QColor(Qt::red)) << "an unavailable place is red";
+  EXPECT_EQ(image.pixelColor(centres[1]).rgb() & 0xFFFFFFu, CouleurPeinteVoeu) << "a wished place is green";
+  EXPECT_EQ(image.pixelColor(centres[2]).rgb() & 0xFFFFFFu, CouleurPeinteGrille) << "another place is grey";
+  // The adding rows read their titles after a picture, no "+ " before them.
+  EXPECT_NE(std::find(titres.begin(), titres.end(), "Enseignants"), titres.end());
+  for (const std::string& t : titres) EXPECT_NE(t.rfind("+ ", 0), 0u) << t;
   ecran->close();
 }
 

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainter>
-#include <QTableWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -49,11 +48,18 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/planning/panneau/PeintureDisponibilites.h"
 #include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
+#include "ui/grid/control/GrilleJours.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/ListeFermee.h"
+#include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
+#include "ui/toolkit/forms/PlacementFenetre.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -108,8 +114,14 @@ void DessinerTitreCreation(TKvdCustomAbstractList* liste, int32_t aCol, int32_t,
   if (!CreationDeLaListe(liste, k) || !p || aCol != 0 || k < 0 || k >= TFicheCreation::NombreListes) return;
   const bool ajout = k != CategorieMatiere || FicheCreation().NombreRubriques(uint8_t(k)) <= 1;
   p->setFont(PoliceListeCreation(false));
-  p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
-              (ajout ? "+ " : "") + Q(TitresListes[k]->Texte()));
+  int32_t gauche = 0;
+  if (ajout) {
+    // The adding picture at the left, centred in the row's height.
+    const QImage image = ImageColonne(NomImageAjoutItem);
+    p->drawImage(rect.left(), rect.top() + (rect.height() - image.height()) / 2, image);
+    gauche = image.width() + 2;
+  }
+  p->drawText(rect.adjusted(gauche, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft), Q(TitresListes[k]->Texte()));
 }
 
 // A room too small for the head-count in some course week ends on a red "<".
@@ -139,11 +151,6 @@ void ModifierLigneCreation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow,
 }
 
 uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
-
-int NombreJours() {
-  const int jours = int(NombrePlaces() / std::max<uint32_t>(PlacesParJour(), 1));
-  return std::clamp(jours, 1, 7);
-}
 
 void InformerCreation(const std::string& texte, const std::string& titre) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 0);
@@ -378,27 +385,40 @@ void TFicheCreation::Construire() {
   }
   pinceaux->addStretch(1);
   gg->addLayout(pinceaux);
-  grille_ = Nomme(new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes), "GrilleCreation");
-  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille_->setSelectionMode(QAbstractItemView::NoSelection);
-  grille_->verticalHeader()->setDefaultSectionSize(12);
-  grille_->verticalHeader()->setMinimumSectionSize(10);
-  grille_->horizontalHeader()->setDefaultSectionSize(48);
-  grille_->viewport()->installEventFilter(this);
-  grille_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grille_->setMinimumHeight(26 + 12 * grille_->rowCount());
-  grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  // Titled with the working days and the hours of the day, as the planner
-  // reads a timetable; the hours in a font that fits the grid's low rows.
+  // The program's day grid on the processing weeks: a stroke of the brush
+  // from the cell pressed to the cell the mouse is over.
+  grille_ = Nomme(new TQLCustomGrille(contraintes), "GrilleCreation");
   QStringList jours, heures;
   for (const std::string& jour : TitresJoursOuvres(false)) jours << Q(jour);
   for (const std::string& heure : TitresPlacesJournee()) heures << Q(heure);
-  grille_->setHorizontalHeaderLabels(jours);
-  grille_->setVerticalHeaderLabels(heures);
-  QFont petite = grille_->verticalHeader()->font();
-  petite.setPixelSize(9);
-  grille_->verticalHeader()->setFont(petite);
+  // Low rows, so that every place of the day is in view within a 768-pixel
+  // high screen; an hour's title may run over the untitled place below it.
+  const TypeMesuresGrilleJours mesures{48, 12, 20, 40};
+  InitialiserGrilleJours(*grille_, jours, heures, mesures);
+  // An hour's title on the line where its first place starts, the lines
+  // within an hour drawn short.
+  grille_->SetTitreLignesTransparent(true);
+  grille_->SetVertCadreAdjust(caRight);
+  grille_->SetCellulesParLigne(int32_t(std::max<uint32_t>(PlacesParHeure(), 1)));
+  grille_->SetGrilleColor(QColor::fromRgb(CouleurPeinteGrille));
+  grille_->setMinimumSize(LargeurGrilleJours(*grille_, mesures),
+                          mesures.epaisseurTitreColonnes + 4 + mesures.hauteurCellule * grille_->RowCount());
+  grille_->OnPreResize = [this](QObject*) {
+    phaseColonnes_ = PhaseHachures(grille_->ColWidth());
+    phaseLignes_ = PhaseHachures(grille_->RowHeight());
+  };
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
+  grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                       TCoordonneeGrille c) {
+    if (b == Qt::LeftButton && c.Col >= 0 && c.Row >= 0) Peindre(c.Col, c.Row, true);
+  };
+  grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    if (peinture_ && c.Col >= 0 && c.Row >= 0) Peindre(c.Col, c.Row, false);
+  };
+  grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                     TCoordonneeGrille) {
+    if (b == Qt::LeftButton) peinture_.reset();
+  };
   gg->addWidget(grille_);
   racine->addWidget(contraintes, 1, 1, 3, 1);
   racine->setRowStretch(4, 1);
@@ -809,56 +829,57 @@ QString TexteHintLigne(const QString& libelle) {
   return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
 }
 
-bool TFicheCreation::eventFilter(QObject* o, QEvent* e) {
-  if (o == grille_->viewport() && !nonPlacable_->isChecked()) {
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove) {
-      auto* m = static_cast<QMouseEvent*>(e);
-      if (e->type() == QEvent::MouseButtonPress || (m->buttons() & Qt::LeftButton))
-        Peindre(m->position().toPoint(), e->type() == QEvent::MouseButtonPress);
-      return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-      peinture_.reset();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
-}
-
 void TFicheCreation::keyPressEvent(QKeyEvent* e) { QDialog::keyPressEvent(e); }
 
-void TFicheCreation::Peindre(const QPoint& position, bool debut) {
-  const QModelIndex i = grille_->indexAt(position);
-  if (!i.isValid()) return;
+void TFicheCreation::GarderSurEcran() { move(CoinSurEcran(pos(), frameGeometry().size(), screen())); }
+
+void TFicheCreation::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The window's frame is known once it is shown: its title kept in view.
+  QTimer::singleShot(0, this, [this] { GarderSurEcran(); });
+}
+
+void TFicheCreation::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // The third week editor of mobile sessions makes the dialog higher: it
+  // stays whole on its screen.
+  if (isVisible()) QTimer::singleShot(0, this, [this] { GarderSurEcran(); });
+}
+
+void TFicheCreation::Peindre(int32_t jour, int32_t place, bool debut) {
+  // A non-placeable course has no place to paint.
+  if (nonPlacable_->isChecked()) return;
+  if (!debut && jour == jourPeint_ && place == placePeinte_) return;
   TypeFicheCours& fiche = FicheCreation();
   TypeOccupation& ensemble = modePeinture_ == 1 ? fiche.IndisposCours : fiche.VoeuxCours;
   if (debut || !peinture_)
-    peinture_ = std::make_unique<TPeintureGrille>(ensemble, i.row(), i.column(), int32_t(PlacesParJour()));
-  ensemble = peinture_->Vers(i.row(), i.column());
+    peinture_ = std::make_unique<TPeintureGrille>(ensemble, place, jour, int32_t(PlacesParJour()));
+  jourPeint_ = jour;
+  placePeinte_ = place;
+  ensemble = peinture_->Vers(place, jour);
   RepeindreGrille();
 }
 
-void TFicheCreation::RepeindreGrille() {
-  const TypeFicheCours& fiche = FicheCreation();
-  const uint32_t places = PlacesParJour();
-  for (int c = 0; c < grille_->columnCount(); ++c)
-    for (int r = 0; r < grille_->rowCount(); ++r) {
-      const uint32_t place = uint32_t(r) + uint32_t(c) * places;
-      const TypeCouleursCaseCreation couleurs = CouleursCaseCreation(fiche, place);
-      QTableWidgetItem* item = grille_->item(r, c);
-      if (!item) grille_->setItem(r, c, item = new QTableWidgetItem());
-      item->setBackground(QColor::fromRgb(couleurs.Fond));
-      // The mark: a small square in the cell's corner.
-      item->setText(QStringLiteral("\u25AA"));
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
-      item->setForeground(QColor::fromRgb(couleurs.Marque));
-    }
+void TFicheCreation::RepeindreGrille() { grille_->Rafraichir(); }
+
+void TFicheCreation::DessinerCellule(int32_t jour, int32_t place, const QRect& r) {
+  QPainter* p = grille_->Canvas();
+  if (!p || jour < 0 || place < 0) return;
+  const TypeCouleursCaseCreation couleurs =
+      CouleursCaseCreation(FicheCreation(), uint32_t(place) + uint32_t(jour) * PlacesParJour());
+  p->fillRect(r, QColor::fromRgb(couleurs.Fond));
+  // The places the sheet's resources already take are hatched with the mark.
+  if (couleurs.Marque != CouleurPeinteGrille)
+    HachurerCellule(*p, r, QColor::fromRgb(couleurs.Marque), (jour * phaseColonnes_ + place * phaseLignes_ + 3) % 12);
 }
 
 void TFicheCreation::ChoisirPinceau(int mode) {
   modePeinture_ = mode;
   pinceaux_[1]->setChecked(mode == 1);
   pinceaux_[0]->setChecked(mode == 0);
+  // The brush's own cursor over the grid.
+  if (!nonPlacable_->isChecked())
+    grille_->SetGrilleCursor(CurseurApplication(mode == 1 ? CurseurPinceauIndisponibilite : CurseurPinceauVoeu));
 }
 
 // ---- Placement properties -----------------------------------------------------------------
@@ -938,7 +959,8 @@ void TFicheCreation::NonPlacableCoche() {
     placeVariable_->setEnabled(false);
     pinceaux_[0]->setEnabled(false);
     pinceaux_[1]->setEnabled(false);
-    grille_->viewport()->setCursor(Qt::ForbiddenCursor);
+    peinture_.reset();
+    grille_->SetGrilleCursor(CurseurApplication(CurseurSensInterdit));
   } else {
     placeFixe_->setEnabled(true);
     placeVariable_->setEnabled(true);
@@ -950,7 +972,7 @@ void TFicheCreation::NonPlacableCoche() {
     cumulables_->setChecked(placeVariable_->isChecked() && cumulableMemorise_);
     pinceaux_[0]->setEnabled(true);
     pinceaux_[1]->setEnabled(true);
-    grille_->viewport()->unsetCursor();
+    ChoisirPinceau(modePeinture_);
   }
   // The sheet's placement follows the boxes as they now stand.
   const uint8_t variabilite = placeVariable_->isChecked() ? (cumulables_->isChecked() ? 2 : 1) : 0;
@@ -1083,7 +1105,8 @@ void OuvrirFicheCreation() {
     return;
   }
   MasquerFicheCours();
-  TFicheCreation dialogue(QApplication::activeWindow());
+  QWidget* principale = QApplication::activeWindow();
+  TFicheCreation dialogue(principale);
   // A new course takes the working weeks in which something is taught: a week
   // of holidays would leave it without a place.
   dialogue.Initialiser(SemainesDeCours(ParametresTraitement().DomaineTraitement(true)));
@@ -1091,6 +1114,14 @@ void OuvrirFicheCreation() {
   FicheCreation().CalculerOccupations();
   dialogue.ActualiserListes();
   dialogue.SelectionnerRubriqueCourante();
+  // Where the planner left it, else over the main window; whole on its
+  // screen either way (centred by the toolkit alone, its title went above a
+  // 768-pixel high screen).
+  dialogue.adjustSize();
+  const std::string cle = ClePlacementFenetre("TFicheCreation");
+  SuivrePlacementFenetre(dialogue, cle);
+  if (!RestaurerPlacementFenetre(dialogue, cle)) CentrerFenetreSur(dialogue, principale);
+  dialogue.GarderSurEcran();
   dialogue.exec();
 }
 

@@ -25,10 +25,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace vt {
 
+class TQLCustomGrille;
 class TQLFlatBoutonImage;
 class TQLMListe;
 class TQLMultiListes;
@@ -160,7 +160,8 @@ class TFicheCreation : public QDialog {
   // whether it is a room too small for the head-count.
   QString TexteLigne(int categorie, int ligne) const;
   bool SalleTropPetite(int categorie, int ligne) const;
-  QTableWidget* Grille() const { return grille_; }
+  // The day grid: one column per working day, one row per place of a day.
+  TQLCustomGrille* Grille() const { return grille_; }
   // The week editors: 2 rows without mobile sessions (course weeks, the
   // current row's weeks), 3 with (potential weeks, number of sessions, the
   // current row's weeks), the calendar list and its button beside them.
@@ -174,10 +175,13 @@ class TFicheCreation : public QDialog {
   QPushButton* PinceauIndisponibilites() const { return pinceaux_[1]; }
   QPushButton* PinceauVoeux() const { return pinceaux_[0]; }
   TQLFlatBoutonImage* AidePlacement() const { return aidePlacement_; }
+  // Moved back whole onto its screen.
+  void GarderSurEcran();
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Construire();
@@ -197,7 +201,10 @@ class TFicheCreation : public QDialog {
   void ApresProprietes();
   void RepeindreGrille();
   void ChoisirPinceau(int mode);
-  void Peindre(const QPoint& position, bool debut);
+  // A press on a cell (day, place of the day) starts a stroke, the move to
+  // another cell paints the rectangle between them.
+  void Peindre(int32_t jour, int32_t place, bool debut);
+  void DessinerCellule(int32_t jour, int32_t place, const QRect& r);
 
   TGardeModeFiche garde_{TypeModeFiche::Creation};
   TRubrique* courante_ = nullptr;
@@ -219,7 +226,11 @@ class TFicheCreation : public QDialog {
   QPushButton* boutonAcces_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   TQLMultiListes* multi_ = nullptr;
-  QTableWidget* grille_ = nullptr;
+  TQLCustomGrille* grille_ = nullptr;
+  // The hatch phases of the grid's cell width and height.
+  int32_t phaseColonnes_ = 0, phaseLignes_ = 0;
+  // The cell the stroke last reached.
+  int32_t jourPeint_ = -1, placePeinte_ = -1;
   TQLSkinObjetDomaine* domaine_ = nullptr;
   // The editor being changed (see Editeur), -1 at rest; set while the
   // dialog itself writes the editors, so their events are not the user's.

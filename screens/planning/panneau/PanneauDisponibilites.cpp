@@ -52,14 +52,7 @@ void Combiner(TypeCodesPeinture& cible, const TypeCodesPeinture& source) {
 }
 
 void Hachurer(QPainter& p, const QRect& r, uint32_t couleur, int32_t decalage) {
-  if (couleur == CouleurFondPeinture) return;
-  p.setPen(VersQColor(couleur));
-  const int32_t w = r.width(), h = r.height();
-  for (int32_t n : DiagonalesHachures(decalage, w + h)) {
-    const int32_t x0 = std::max(0, n - (h - 1)), x1 = std::min(w - 1, n);
-    if (x0 > x1) continue;
-    p.drawLine(r.left() + x0, r.top() + n - x0, r.left() + x1, r.top() + n - x1);
-  }
+  if (couleur != CouleurFondPeinture) HachurerCellule(p, r, VersQColor(couleur), decalage);
 }
 
 }  // namespace

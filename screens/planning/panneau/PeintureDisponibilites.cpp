@@ -1,5 +1,6 @@
 #include "screens/planning/panneau/PeintureDisponibilites.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "domain/occupation/Occupation.h"
@@ -164,6 +165,16 @@ std::vector<int32_t> DiagonalesHachures(int32_t decalage, int32_t largeurPlusHau
     if (base + 1 < largeurPlusHauteur) n.push_back(base + 1);
   }
   return n;
+}
+
+void HachurerCellule(QPainter& p, const QRect& r, const QColor& couleur, int32_t decalage) {
+  p.setPen(couleur);
+  const int32_t w = r.width(), h = r.height();
+  for (int32_t n : DiagonalesHachures(decalage, w + h)) {
+    const int32_t x0 = std::max(0, n - (h - 1)), x1 = std::min(w - 1, n);
+    if (x0 > x1) continue;
+    p.drawLine(r.left() + x0, r.top() + n - x0, r.left() + x1, r.top() + n - x1);
+  }
 }
 
 int32_t CurseurPeinture(bool editable, uint8_t pinceau) {

@@ -13,6 +13,10 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
 
+class QColor;
+class QPainter;
+class QRect;
+
 namespace vt {
 
 VT_TEXTE(SupConstCette_salle_ne_peut_pas_etre_moins_dispo9,
@@ -129,6 +133,9 @@ TypeCouleursCellule CouleursCelluleCours(uint32_t indisponibles, uint32_t voeux,
 // (x - left) + (y - top) = n drawn in a cell from an offset.
 int32_t PhaseHachures(int32_t taille);
 std::vector<int32_t> DiagonalesHachures(int32_t decalage, int32_t largeurPlusHauteur);
+// Those diagonals drawn in one colour over a cell; offsets growing by the
+// phase from cell to cell make the hatching run on across the grid.
+void HachurerCellule(QPainter& p, const QRect& r, const QColor& couleur, int32_t decalage);
 
 // The cursor: 15 when editing is not allowed, 22 red brush, 23 green brush.
 int32_t CurseurPeinture(bool editable, uint8_t pinceau);

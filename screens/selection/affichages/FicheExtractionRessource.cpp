@@ -41,6 +41,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/grid/control/GrilleJours.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -155,11 +156,6 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   // The program's week grid: the places painted in each cell, a stroke of
   // the brush from the cell pressed to the cell the mouse is over.
   grille_ = Nomme(new TQLCustomGrille(occupation), "GrilleExtraction");
-  grille_->SetGrilleOption(go_NoSelection);
-  grille_->SetEpaisseurTitreColonnes(20);
-  grille_->SetEpaisseurTitreLignes(45);
-  grille_->SetLinesColor(QColor(192, 192, 192));
-  grille_->SetForceLinesColor(true);
   grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
   grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
                                        TCoordonneeGrille c) {
@@ -297,16 +293,9 @@ void TFicheExtractionRessource::Remplir() {
     titresHeures << (r < heures.size() ? QString::fromStdString(heures[r]) : QString());
   // Every day and every place in view: 78 x 20 pixels a cell at the least,
   // a bar to scroll the places when the dialog is lower than they need.
-  grille_->SetColCount(int32_t(jours.size()));
-  grille_->SetRowCount(int32_t(places));
-  grille_->SetVisibleCol(int32_t(jours.size()));
-  grille_->SetVisibleRow(int32_t(places));
-  grille_->SetMinColWidth(78);
-  grille_->SetMinRowHeight(20);
-  grille_->SetTitreColonnes(titresJours);
-  grille_->SetTitreLignes(titresHeures);
+  InitialiserGrilleJours(*grille_, titresJours, titresHeures);
   // As wide as its days ask, the rest of the width to the families and access.
-  grille_->setFixedWidth(45 + 78 * int(jours.size()) + 4 + grille_->LargeurAscenseurVertical());
+  grille_->setFixedWidth(LargeurGrilleJours(*grille_));
 }
 
 void TFicheExtractionRessource::DeclarerColonnesSites() {

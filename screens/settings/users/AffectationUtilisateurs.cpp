@@ -8,6 +8,7 @@
 #include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -48,7 +49,7 @@ TFicheListesAffectationUtilisateurs::TSelection& TFicheListesAffectationUtilisat
 }
 
 TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget* parent)
-    : TPageAdministration(parent), ajout_(ImageAjoutItem()) {
+    : TPageAdministration(parent), ajout_(QPixmap::fromImage(ImageColonne(NomImageAjoutItem))) {
   setObjectName("FicheListesAffectationUtilisateurs");
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(0, 0, 0, 0);

@@ -98,16 +98,4 @@ QPixmap ImageVerrouRouge() {
   return image;
 }
 
-QPixmap ImageAjoutItem() {
-  QPixmap image = Vierge(11, 11);
-  QPainter p(&image);
-  p.setPen(QColor(90, 90, 90));
-  p.setBrush(Qt::white);
-  p.drawRect(0, 0, 10, 10);
-  p.setPen(QPen(QColor(0, 110, 0), 2));
-  p.drawLine(5, 2, 5, 8);
-  p.drawLine(2, 5, 8, 5);
-  return image;
-}
-
 }  // namespace vt

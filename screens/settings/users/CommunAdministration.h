@@ -35,6 +35,5 @@ void DonnerBullesColonnes(TQLSkinListe* liste, std::vector<std::pair<QString, QS
 
 QPixmap ImageCocheVerte();
 QPixmap ImageVerrouRouge();
-QPixmap ImageAjoutItem();
 
 }  // namespace vt

@@ -24,7 +24,22 @@ QImage Vierge() {
 }
 
 // The columns' own pictures, drawn once.
+// The adding picture of the lists' creation rows: a green cross in a box.
+QImage DessinerAjoutItem() {
+  QImage image(11, 11, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setPen(QColor(90, 90, 90));
+  p.setBrush(Qt::white);
+  p.drawRect(0, 0, 10, 10);
+  p.setPen(QPen(QColor(0, 110, 0), 2));
+  p.drawLine(5, 2, 5, 8);
+  p.drawLine(2, 5, 8, 5);
+  return image;
+}
+
 QImage Dessiner(const std::string& nom) {
+  if (nom == NomImageAjoutItem) return DessinerAjoutItem();
   QImage image = Vierge();
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -35,8 +35,11 @@ TPortsColonnesProduit& PortsColonnesProduit();
 // The picture of that name: the application's, else the program's picture
 // of that name, else the columns' own
 // ("Oeil", "OeilBarre", "CocheVerte", "Publiable", "PaletteDesCouleurs",
-// "Trombone", "FicheCours", "DeployerDetailLigneOuvert", "DeployerDetailLigneFerme").
+// "Trombone", "FicheCours", "DeployerDetailLigneOuvert", "DeployerDetailLigneFerme",
+// and the skin's "+AjoutItem" of the creation rows).
 QImage ImageColonne(const std::string& nom);
+// The picture drawn before a list's creation row.
+inline constexpr const char* NomImageAjoutItem = "+AjoutItem";
 
 // A column of the graphical client: the arguments of a drawing operation
 // and of an in-place edit kept in one record each, for the routines that

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCursor>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -38,6 +37,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "tests/screens/courses/creation/EcranCreation.h"
+#include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -124,12 +124,17 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   EXPECT_TRUE(d.MobilesFixe()->isChecked());
 
   // Painting unavailable places: a drag over two days and three places.
-  QTableWidget* g = d.Grille();
-  const QPoint a = g->visualItemRect(g->item(2, 0)).center(), b = g->visualItemRect(g->item(4, 1)).center();
-  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, a);
-  QMouseEvent deplacement(QEvent::MouseMove, b, g->viewport()->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(g->viewport(), &deplacement);
-  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, b);
+  TQLCustomGrille* g = d.Grille();
+  const auto centre = [g](int32_t jour, int32_t place) {
+    const TRect r = g->RectangleCellule({jour, place});
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  };
+  QWidget* cellules = g->CellArea();
+  const QPoint a = centre(0, 2), b = centre(1, 4);
+  QTest::mousePress(cellules, Qt::LeftButton, {}, a);
+  QMouseEvent deplacement(QEvent::MouseMove, b, cellules->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(cellules, &deplacement);
+  QTest::mouseRelease(cellules, Qt::LeftButton, {}, b);
   const uint32_t ppj = PlacesParJour();
   for (uint32_t place : {2u, 4u, 2 + ppj, 4 + ppj}) EXPECT_TRUE(PlaceDansOccupation(FicheCreation().IndisposCours, place));
   EXPECT_FALSE(PlaceDansOccupation(FicheCreation().IndisposCours, 5));
@@ -139,10 +144,15 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Exemplaires()->setCurrentIndex(1);
   QApplication::processEvents();
   d.grab().save("/tmp/creation-cours.png");
-  // MARTIN's other course marks its places white, the others stay grey.
+  // MARTIN's other course hatches its places white, the others stay grey.
+  const QImage image = cellules->grab().toImage();
   for (int ligne : {0, 1, 2, 3}) {
-    const uint32_t attendue = ligne == 1 || ligne == 2 ? CouleurMarqueOccupee : CouleurPeinteGrille;
-    EXPECT_EQ(g->item(ligne, 2)->foreground().color().rgb() & 0xFFFFFFu, attendue) << ligne;
+    const TRect r = g->RectangleCellule({2, ligne});
+    // Along the cell's middle line, clear of its neighbours' hatching.
+    bool blanc = false;
+    for (int32_t x = r.left + 2; x < r.right - 2; ++x)
+      blanc = blanc || image.pixelColor(x, (r.top + r.bottom) / 2) == Qt::white;
+    EXPECT_EQ(blanc, ligne == 1 || ligne == 2) << ligne;
   }
 
   // "Créer": two copies through the course service's stand-ins.
