@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMetaObject>
@@ -33,6 +34,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -266,8 +268,14 @@ void TFicheAffichageCoursDeRessource::Masquer() {
 }
 
 void TFicheAffichageCoursDeRessource::Actualiser(int32_t code) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{}, code == 1);
+  // The list selects display links (students apart): their resources are shown.
+  std::vector<uint32_t> ressources;
+  if (IAffichageListe* liste = AffichageListeCourant())
+    for (uint32_t item : liste->LireSelection())
+      if (const uint32_t r = ElementDeLaListe(uint8_t(liste->GenreListe()), item);
+          r && std::find(ressources.begin(), ressources.end(), r) == ressources.end())
+        ressources.push_back(r);
+  AfficherRessources(ressources, code == 1);
 }
 
 void TFicheAffichageCoursDeRessource::AfficherRessources(const std::vector<uint32_t>& ressources, bool colonnes) {
@@ -527,7 +535,7 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
     titre = NomPrincipal(ressources_.front()) +
             (PartiesAjoutees(ressources_.front()).empty() ? QString() : " " + Q(SupAffCoursDeRessourceEtSesParties)) +
             " - " + titre;
-  titre_->SetCaption(titre);
+  titreComplet_ = titre;
 
   remplissage_ = true;
   affichees_ = LignesAffichees(lignes_);
@@ -684,6 +692,13 @@ void TFicheAffichageCoursDeRessource::DisposerElements() {
   labelDu_->setGeometry(comboDebut_->x() - 22, 1, 20, 22);
   parametres_->setGeometry(std::max(labelDu_->x() - 24, 0), 2, 20, 20);
   titre_->setGeometry(0, 0, l, h);
+  // The title cut from its end until it fits left of the period with 18
+  // pixels to spare (its text starts a few pixels in).
+  QString titre = titreComplet_;
+  const QFontMetrics mesure = titre_->fontMetrics();
+  const int32_t place = parametres_->x() - 18 - 8;
+  while (!titre.isEmpty() && mesure.horizontalAdvance(titre) > place) titre.chop(1);
+  if (titre_->Caption() != titre) titre_->SetCaption(titre);
   comboDebut_->raise();
   comboFin_->raise();
   labelDu_->raise();

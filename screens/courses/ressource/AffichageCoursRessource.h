@@ -157,6 +157,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   int32_t rangDebut_ = 0;  // working-day rank chosen in each combo
   int32_t rangFin_ = -1;
   std::set<uint32_t> coursSelectionnes_;
+  QString titreComplet_;  // the title before it is cut to its room
   bool remplissage_ = false;
   QTimer* appui_ = nullptr;
   QPoint pointAppui_;

@@ -119,6 +119,13 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   EXPECT_EQ(BulleSous(*f, 1, place), Cellule(*f, 1, "Place")) << "a cut text is its own hint";
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
+      << "the title cut to fit left of the period";
+  f->resize(560, 420);
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
+      << "narrower, cut shorter: " << f->Titre()->Caption().toStdString();
+  EXPECT_TRUE(QStringLiteral("DUPONT - Cours par ordre chronologique").startsWith(f->Titre()->Caption()));
+  f->resize(760, 420);
   // The state column holds the state's picture on session rows only, its
   // label as the hint.
   const int etat = Colonne(*f, QString::fromUtf8("Ét."));
