@@ -1,9 +1,9 @@
 #include "screens/courses/detail/DetailCours.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -23,7 +23,13 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/Domaine.h"
 #include "domain/acces/AccesCours.h"
+#include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/BulleTitre.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 
@@ -34,10 +40,6 @@ VT_TEXTE(EcrDetailCoursHintDureeSeance, "Durée d'une session")
 VT_TEXTE(EcrDetailCoursHintDureeSuivi, "Durée des cours non mobiles et des cours mobiles placés")
 VT_TEXTE(EcrDetailCoursHintCumul, "Durée totale sur la période (rapportée à la moyenne pour les cours mobiles non placés)")
 VT_TEXTE(EcrDetailCoursHintMoyenne, "Durée moyenne par semaine des cours mobiles non placés")
-VT_TEXTE(SupConstPond_2, "Pond.")
-VT_TEXTE(EcrAffCoursDeRessourceEt, "Ét.")
-VT_TEXTE(SupConstMatière2, "Matière")
-inline const TChaineRessource DetailCours_SupConstPeriode2{"SupConstPeriode2", "Période"};
 
 namespace {
 
@@ -137,9 +139,31 @@ std::vector<TypeLigneDetailCours> CalculerCoursDetail(uint32_t sousFamille, cons
   return lignes;
 }
 
+// The course list's columns read the row's course as the course table's
+// current one; nothing is changed from here.
+class TFicheDetailCours::TEcran : public TEcranListeCours {
+ public:
+  explicit TEcran(const std::vector<TypeLigneDetailCours>& lignes) : lignes_(lignes) {}
+  uint32_t AllerALaLigne(int32_t ligne) override {
+    if (ligne < 1 || size_t(ligne) > lignes_.size()) return 0;
+    const uint32_t cours = lignes_[size_t(ligne) - 1].cours;
+    XiLire(XiCours, cours);
+    return cours;
+  }
+  TypeContexteCelluleCours Contexte(int32_t, uint32_t cours) override {
+    TypeContexteCelluleCours c;
+    c.cours = cours;
+    return c;
+  }
+  void Actualiser(uint8_t) override {}
+
+ private:
+  const std::vector<TypeLigneDetailCours>& lignes_;
+};
+
 TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebdomadaire& periode, uint32_t enseignant,
                                      QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), periode_(periode) {
   TypeChaineCourte30 nom;
   QString titre = QString::fromStdString(EcrDetailCoursTitreFenetre.Texte());
   if (NomSousFamille(sousFamille, nom)) titre += QString::fromStdString(EnChaine(nom));
@@ -149,82 +173,70 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
              QString::fromStdString(NomRessourceDetail(enseignant)) + "'";
   setWindowTitle(titre);
   lignes_ = CalculerCoursDetail(sousFamille, periode, enseignant, ParametresUtilisateur().OccupationCoursNonPlaces());
-
   suivi_ = SuiviHebdomadaireCFAAffiche;
-  liste_ = new QTableWidget(this);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionMode(QAbstractItemView::NoSelection);
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  enum { Duree, Cumul, Ponderation, Periode, JourHeure, Type, Etat, Matiere, Enseignants, Diplomes, Salles, Nombre };
-  const QString titres[Nombre] = {
-      QString::fromStdString(SupConstDuree.Texte()),
-      QString::fromStdString(suivi_ ? EcrDetailCoursTitreDureeNonPlaceeCours.Texte() : EcrDetailCoursTitreCumulDureeCours.Texte()),
-      QString::fromStdString(SupConstPond_2.Texte()),
-      QString::fromStdString(DetailCours_SupConstPeriode2.Texte()),
-      QString::fromStdString(SupConstDate1.Texte()),
-      QString::fromStdString(SupConstType1.Texte()),
-      QString::fromStdString(EcrAffCoursDeRessourceEt.Texte()),
-      QString::fromStdString(SupConstMatière2.Texte()),
-      QString::fromStdString(SupConstEnseignant1.Texte()),
-      QString::fromStdString(SupConstDiplome2.Texte()),
-      QString::fromStdString(FenetreDetailPlaceCours_SupConstSalle1.Texte())};
-  liste_->setColumnCount(Nombre);
-  for (int k = 0; k < Nombre; ++k) liste_->setHorizontalHeaderItem(k, new QTableWidgetItem(titres[k]));
-  liste_->horizontalHeaderItem(Duree)->setToolTip(
-      QString::fromStdString(suivi_ ? EcrDetailCoursHintDureeSuivi.Texte() : EcrDetailCoursHintDureeSeance.Texte()));
-  liste_->horizontalHeaderItem(Cumul)->setToolTip(
-      QString::fromStdString(suivi_ ? EcrDetailCoursHintMoyenne.Texte() : EcrDetailCoursHintCumul.Texte()));
-  // Without a teacher given, every teacher of the course is listed; with one, the column would repeat it.
-  liste_->setColumnHidden(Enseignants, enseignant != 0);
-  liste_->setRowCount(int(lignes_.size()));
-  TPositionXi position(XiCours);
-  for (int i = 0; i < int(lignes_.size()); ++i) {
-    const uint32_t numero = lignes_[size_t(i)].cours;
-    TypeCoursXi c;
-    TCours::Lire(numero, c);
-    XiLire(XiCours, numero);  // the course texts read the current course
-    std::string enseignants, diplomes, salles, typologie;
-    TCardinalDynArray ressources;
-    RessourcesDuCours(numero, false, periode.Semaines(), ressources);
-    for (uint32_t r : ressources) {
-      std::string& texte = TRessource::Genre(r) == TypeGenreRessource::Professeur ? enseignants
-                           : TRessource::Genre(r) == TypeGenreRessource::Salle  ? salles
-                                                                                : diplomes;
-      texte += (texte.empty() ? "" : ", ") + NomRessourceDetail(r);
-    }
-    if (c.typologie) NomTypologieCours(c.typologie, typologie);
-    const bool mobileNonPlace = c.coursMobile != 0 && !EstPlace(c.etat);
-    QString duree = QString::fromStdString(LibelleHeure(c.duree * 2)).trimmed();
-    QString cumul = QString::fromStdString(TexteHeuresMinutes(lignes_[size_t(i)].minutes));
-    if (suivi_) {
-      // The follow-up splits the mobile courses still to place from the others.
-      if (mobileNonPlace) duree.clear();
-      const std::optional<int64_t> moyenne =
-          mobileNonPlace ? MinutesMoyennesCoursMobile(c.duree, PlacesParHeure(), c.nombreSemaines,
-                                                      c.domainePotentiel.semaines, periode)
-                         : std::nullopt;
-      cumul = moyenne ? QString::fromStdString(TexteHeuresMinutes(*moyenne)) : QString();
-    }
-    const QString textes[Nombre] = {duree,
-                                    cumul,
-                                    QString::fromStdString(TTextesCours::TextePonderation()),
-                                    QString::fromStdString(TTextesCours::TextePeriode(periode.Semaines())),
-                                    QString::fromStdString(TTextesCours::TexteJourHeure(false)),
-                                    QString::fromStdString(typologie),
-                                    QString::number(c.etat),
-                                    QString::fromStdString(TTextesCours::TexteMatiere()),
-                                    QString::fromStdString(enseignants),
-                                    QString::fromStdString(diplomes),
-                                    QString::fromStdString(salles)};
-    for (int k = 0; k < Nombre; ++k) {
-      auto* e = new QTableWidgetItem(textes[k]);
-      if (k == Duree || k == Cumul || k == Ponderation || k == JourHeure)
-        e->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      liste_->setItem(i, k, e);
-    }
+  ecran_ = std::make_unique<TEcran>(lignes_);
+
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeDetail"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  l->SetFixedRows(1);
+  // Read-only: no selection, creation, deletion or change.
+  l->SetKvdOptions(TKvdOptions{});
+  liste_->SetNombreTris(0);
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return ecran_->AllerALaLigne(c.Y - s->Liste()->FixedRows() + 1) != 0;
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  // The course table's current course is given back once the list is painted.
+  liste_->SurSauverPointeurs = [this](TQLSkinListe*) { position_ = std::make_unique<TPositionXi>(XiCours); };
+  liste_->SurRestaurerPointeurs = [this](TQLSkinListe*) { position_.reset(); };
+
+  // The two durations, drawn right-aligned.
+  const std::pair<const char*, QString> durees[] = {
+      {"1", QString::fromStdString(SupConstDuree.Texte())},
+      {"0", QString::fromStdString(suivi_ ? EcrDetailCoursTitreDureeNonPlaceeCours.Texte()
+                                          : EcrDetailCoursTitreCumulDureeCours.Texte())}};
+  for (const auto& [id, libelle] : durees) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), id[0] == '1' ? 54 : (suivi_ ? 84 : 70), 0, libelle);
+    c->ProcDessinerTitre = DessinerTitreLibelle;
+    const bool session = id[0] == '1';
+    c->SurDessinerCellule = [this, session](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState) {
+      const int32_t i = aRow - liste->FixedRows();
+      if (QPainter* p = liste->Canvas(); p && i >= 0)
+        DessinerTexteAvecMarges(*p, rect, session ? TexteDuree(size_t(i)) : TexteCumul(size_t(i)), 3, 3, Qt::AlignRight);
+    };
+    liste_->AjouterInfoColonne(c);
   }
-  liste_->resizeColumnsToContents();
+  // Then the course list's columns of the course's attributes; without a
+  // teacher given, every teacher of the course is listed (with one, the
+  // column would repeat it).
+  std::vector<uint8_t> numeros{CC_Pond, CC_Periode, CC_JourHeure, CC_Typologie, CC_Etat, CC_Couleur, CC_Matiere};
+  if (!enseignant) numeros.push_back(CC_Prof);
+  numeros.insert(numeros.end(), {CC_Classe, CC_Salle});
+  const TPortsEditeurColonnes& ports = PortsEditeurColonnes();
+  const uint8_t classe = ports.ClasseLargeur ? ports.ClasseLargeur() : 0;
+  for (uint8_t n : numeros)
+    for (const TypeDeclarationColonneCours& d : DeclarationsColonnesCours())
+      if (d.numero == n) {
+        auto* c = new TInfoColonneVTListeCours(ecran_.get(), d);
+        c->Modifiable = false;
+        // The course list's default width for the window's width class.
+        if (const int32_t largeur = c->Definition.Largeurs[size_t(std::min<uint8_t>(classe, 6))]; largeur > 0)
+          c->Largeur = largeur;
+        liste_->AjouterInfoColonne(c);
+      }
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  // The titles' hints, the durations' own.
+  l->viewport()->installEventFilter(this);
+
   fermer_ = new QPushButton(QString::fromStdString(SupConstFermer1.Texte()), this);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
   auto* principal = new QVBoxLayout(this);
@@ -233,7 +245,41 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
   bas->addStretch();
   bas->addWidget(fermer_);
   principal->addLayout(bas);
-  resize(760, 360);
+  // As wide as the list.
+  const QMargins marges = principal->contentsMargins();
+  resize(liste_->LargeurTotale() + marges.left() + marges.right(), 360);
+}
+
+TFicheDetailCours::~TFicheDetailCours() = default;
+
+QString TFicheDetailCours::TexteDuree(size_t ligne) const {
+  TypeCoursXi c;
+  if (ligne >= lignes_.size() || !TCours::Lire(lignes_[ligne].cours, c)) return {};
+  // The follow-up splits the mobile courses still to place from the others.
+  if (suivi_ && c.coursMobile != 0 && !EstPlace(c.etat)) return {};
+  return QString::fromStdString(LibelleHeure(c.duree * 2)).trimmed();
+}
+
+QString TFicheDetailCours::TexteCumul(size_t ligne) const {
+  TypeCoursXi c;
+  if (ligne >= lignes_.size() || !TCours::Lire(lignes_[ligne].cours, c)) return {};
+  if (!suivi_) return QString::fromStdString(TexteHeuresMinutes(lignes_[ligne].minutes));
+  const std::optional<int64_t> moyenne =
+      c.coursMobile != 0 && !EstPlace(c.etat)
+          ? MinutesMoyennesCoursMobile(c.duree, PlacesParHeure(), c.nombreSemaines, c.domainePotentiel.semaines, periode_)
+          : std::nullopt;
+  return moyenne ? QString::fromStdString(TexteHeuresMinutes(*moyenne)) : QString();
+}
+
+bool TFicheDetailCours::eventFilter(QObject* objet, QEvent* e) {
+  if (liste_ && objet == liste_->Liste()->viewport() && e->type() == QEvent::ToolTip &&
+      MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e), [this](const std::string& id) {
+        if (id == "1") return QString::fromStdString(suivi_ ? EcrDetailCoursHintDureeSuivi.Texte() : EcrDetailCoursHintDureeSeance.Texte());
+        if (id == "0") return QString::fromStdString(suivi_ ? EcrDetailCoursHintMoyenne.Texte() : EcrDetailCoursHintCumul.Texte());
+        return QString();
+      }))
+    return true;
+  return QDialog::eventFilter(objet, e);
 }
 
 void AfficherDetailCours(uint32_t sousFamille, const TypeDomaineHebdomadaire& periode, uint32_t enseignant,

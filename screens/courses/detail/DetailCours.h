@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +14,12 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
 
-class QTableWidget;
 class QPushButton;
 
 namespace vt {
+
+class TPositionXi;
+class TQLSkinListe;
 
 VT_TEXTE(EcrDetailCoursTitreFenetre, "Détail des cours de '")
 VT_TEXTE(EcrDetailCoursTitreFenetrePourLeProf, "pour '")
@@ -53,14 +56,28 @@ class TFicheDetailCours : public QDialog {
   // The follow-up variant is the one of SuiviHebdomadaireCFAAffiche.
   TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebdomadaire& periode, uint32_t enseignant,
                     QWidget* parent = nullptr);
+  ~TFicheDetailCours() override;
   bool Suivi() const noexcept { return suivi_; }
   const std::vector<TypeLigneDetailCours>& Lignes() const noexcept { return lignes_; }
-  QTableWidget* Liste() const noexcept { return liste_; }
+  // The skinned list: the two duration columns ("1" a session, "0" the
+  // period's total or, in the follow-up, the weekly average) then the course
+  // list's own columns.
+  TQLSkinListe* Liste() const noexcept { return liste_; }
+  // The text of a row's duration ("1") or total ("0") cell, 0 the first row.
+  QString TexteDuree(size_t ligne) const;
+  QString TexteCumul(size_t ligne) const;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  class TEcran;
   std::vector<TypeLigneDetailCours> lignes_;
+  TypeDomaineHebdomadaire periode_;
   bool suivi_ = false;
-  QTableWidget* liste_;
+  std::unique_ptr<TEcran> ecran_;
+  std::unique_ptr<TPositionXi> position_;
+  TQLSkinListe* liste_;
   QPushButton* fermer_;
 };
 

@@ -4,12 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -19,7 +17,11 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 
@@ -28,6 +30,7 @@ namespace vt {
 namespace {
 
 enum : int { ColonneCoche, ColonneNom, ColonneTaille, ColonneProfesseur };
+const char* const IdentifiantsColonnes[] = {"CochePJ", "NomPJ", "TaillePJ", "ProfPJ"};
 
 // Runs a service call; a refusal or an exception answers false.
 template <class F>
@@ -132,17 +135,96 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
       port_(std::move(port)),
       actions_(std::move(actions)) {
   setWindowTitle(Q(EcrSelectionDocumentJointCaption));
-  liste_ = new QTableWidget(this);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setColumnCount(4);
-  liste_->setHorizontalHeaderLabels(
-      {"\u2714", Q(EcrSelectionDocumentJointNom), Q(EcrRechercherBaseTaille), Q(FenetreDocumentsJoints_SupConstProfesseur1)});
-  const int largeurs[] = {25, 200, 110, 200};
-  for (int c = 0; c < 4; ++c) liste_->setColumnWidth(c, largeurs[c]);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeSelection"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  // The creation row only when new documents have an owner.
+  l->SetFixedRows(creation_ ? 2 : 1);
+  TKvdOptions options;
+  if (!consultation_) options.Inclure(TKvdOption::AvecModification);
+  if (creation_) options.Inclure(TKvdOption::AvecCreation);
+  l->SetKvdOptions(options);
+  liste_->SetLibelleCreationCourt(Q(SupConstNouveau1));
+  liste_->SetLibelleCreationLong(Q(SupConstNouveau1));
+  liste_->SetNombreTris(0);
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t i = c.Y - s->Liste()->FixedRows();
+    return i >= 0 && size_t(i) < lignes_.size();
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  const QString titres[] = {QString(), Q(EcrSelectionDocumentJointNom), Q(EcrRechercherBaseTaille),
+                            Q(FenetreDocumentsJoints_SupConstProfesseur1)};
+  const int32_t largeurs[] = {25, 200, 110, 200};
+  for (int k = ColonneCoche; k <= ColonneProfesseur; ++k) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(IdentifiantsColonnes[k]), largeurs[k], 0, titres[k]);
+    if (k == ColonneCoche)
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+        if (QPainter* p = liste->Canvas()) {
+          const QImage image = ImageColonne("CocheVerte");
+          p->drawImage(QPoint(rect.left() + (rect.width() - image.width()) / 2,
+                              rect.top() + (rect.height() - image.height()) / 2),
+                       image);
+        }
+      };
+    else
+      c->ProcDessinerTitre = DessinerTitreLibelle;
+    c->SurDessinerCellule = [this, k](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                      TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const int32_t i = aRow - liste->FixedRows();
+      if (!p || i < 0 || size_t(i) >= lignes_.size()) return;
+      const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+      // The size and the owner on the list's background.
+      if (!selectionnee && (k == ColonneTaille || k == ColonneProfesseur))
+        p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste)));
+      if (k == ColonneCoche) {
+        if (lignes_[size_t(i)].attache) {
+          const QImage image = ImageColonne("CocheVerte");
+          p->drawImage(QPoint(rect.left() + (rect.width() - image.width()) / 2,
+                              rect.top() + (rect.height() - image.height()) / 2),
+                       image);
+        }
+        return;
+      }
+      DessinerTexteAvecMarges(*p, rect, TexteCellule(size_t(i), k), 3, 3,
+                              k == ColonneTaille ? Qt::AlignRight : Qt::AlignLeft);
+    };
+    if (k == ColonneNom && !consultation_) {
+      // The creation row's name picks a new document's file; a data row's
+      // name is typed again in place, its extension kept.
+      c->Modifiable = true;
+      c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, TypeToucheDeValidation&,
+                              bool& continuer) {
+        continuer = false;
+        const int32_t i = aRow - liste->FixedRows();
+        if (aRow == liste->FixedRows() - 1 && creation_) {
+          QMetaObject::invokeMethod(this, [this] { NouveauDocument(); }, Qt::QueuedConnection);
+          return;
+        }
+        if (i < 0 || size_t(i) >= lignes_.size()) return;
+        QString texte = QFileInfo(Q(lignes_[size_t(i)].nom)).completeBaseName();
+        if (SaisirTexteDansListe(liste->viewport(), liste->RectangleCellule(aCol, aRow), texte, 255))
+          RenommerLigne(size_t(i), texte.toStdString());
+      };
+    }
+    liste_->AjouterInfoColonne(c);
+  }
+  // A click on a tick attaches or detaches its document.
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    int32_t colonne = -1, ligne = -1;
+    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), colonne, ligne);
+    const TInfoColonne* c = s->Liste()->ColonneALaPosition(colonne);
+    if (c && c->Identifiant.Texte() == IdentifiantsColonnes[ColonneCoche] && ligne >= s->Liste()->FixedRows())
+      QMetaObject::invokeMethod(this, [this, ligne] { Cliquer(LigneDe(size_t(ligne - liste_->Liste()->FixedRows())), ColonneCoche); },
+                                Qt::QueuedConnection);
+  };
   maj_ = new QPushButton(Q(EcrSelectionDocumentJointMAJ), this);
   recuperer_ = new QPushButton(Q(EcrSelectionDocumentJointRecuperer), this);
   fermer_ = new QPushButton(Q(SupConstFermer), this);
@@ -159,21 +241,20 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
   connect(maj_, &QPushButton::clicked, this, &TFicheSelectionDocumentJoint::MettreAJour);
   connect(recuperer_, &QPushButton::clicked, this, &TFicheSelectionDocumentJoint::Recuperer);
-  connect(liste_, &QTableWidget::cellClicked, this, &TFicheSelectionDocumentJoint::Cliquer);
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+  liste_->SurSelection = [this](TQLSkinListe*) {
     const bool une = Selection() != nullptr;
     maj_->setEnabled(une && !consultation_);
     recuperer_->setEnabled(une);
-  });
+  };
   if (!consultation_) {
-    liste_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-      QMenu menu;
-      menu.addAction(Q(EcrSelectionDocumentJointSuppressionMenus), this, &TFicheSelectionDocumentJoint::Supprimer);
-      menu.addAction(Q(EcrSelectionDocumentJointMAJ), this, &TFicheSelectionDocumentJoint::MettreAJour);
-      menu.addAction(Q(EcrSelectionDocumentJointRecuperer), this, &TFicheSelectionDocumentJoint::Recuperer);
-      menu.exec(liste_->viewport()->mapToGlobal(p));
-    });
+    // The right click over a selected row, or the menu key.
+    TQLSkinPopupMenu* menu = liste_->PopupMenuListe();
+    menu->OnInitBeforePopup = [this, menu](QObject*) {
+      menu->clear();
+      menu->Entree(Q(EcrSelectionDocumentJointSuppressionMenus), [this] { Supprimer(); });
+      menu->Entree(Q(EcrSelectionDocumentJointMAJ), [this] { MettreAJour(); });
+      menu->Entree(Q(EcrSelectionDocumentJointRecuperer), [this] { Recuperer(); });
+    };
   }
   Remplir();
 }
@@ -185,40 +266,32 @@ void TFicheSelectionDocumentJoint::Informer(const TChaineRessource& texte) const
 bool TFicheSelectionDocumentJoint::Remplir() {
   lignes_ = ListerDocumentsJoints(contenus_, port_);
   const bool plusieurs = contenus_.size() > 1;
-  liste_->setColumnHidden(ColonneProfesseur, !plusieurs);
-  liste_->clearContents();
-  liste_->setRowCount(int(lignes_.size()) + (creation_ ? 1 : 0));
-  if (creation_) {
-    liste_->setItem(0, ColonneNom, new QTableWidgetItem(Q(SupConstNouveau1)));
-    for (int c : {ColonneCoche, ColonneTaille, ColonneProfesseur}) liste_->setItem(0, c, new QTableWidgetItem());
-  }
-  const QColor fond = palette().color(QPalette::Window);
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    const TypeAffichageDocumentJoint& l = lignes_[i];
-    const int r = LigneDe(i);
-    auto* coche = new QTableWidgetItem(l.attache ? "\u2714" : "");
-    coche->setTextAlignment(Qt::AlignCenter);
-    coche->setForeground(Qt::darkGreen);
-    liste_->setItem(r, ColonneCoche, coche);
-    liste_->setItem(r, ColonneNom, new QTableWidgetItem(Q(l.nom)));
-    auto* taille = new QTableWidgetItem(Q(TexteTailleKo(l.taille)));
-    taille->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    taille->setBackground(fond);
-    liste_->setItem(r, ColonneTaille, taille);
-    auto* prof = new QTableWidgetItem(Q(NomProfesseur(l.proprietaire)));
-    prof->setBackground(fond);
-    liste_->setItem(r, ColonneProfesseur, prof);
-  }
+  liste_->SetColonneVisible(IdentifiantsColonnes[ColonneProfesseur], plusieurs);
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  liste_->Liste()->viewport()->update();
+  maj_->setEnabled(false);
+  recuperer_->setEnabled(false);
   int largeur = 25 + 200 + 110 + 28 + (plusieurs ? 201 : 0);
   resize(largeur + 24, std::max(height(), 260));
   return !lignes_.empty();
 }
 
 const TypeAffichageDocumentJoint* TFicheSelectionDocumentJoint::Selection() const {
-  const QList<QTableWidgetItem*> items = liste_->selectedItems();
-  if (items.isEmpty()) return nullptr;
-  const int i = items.first()->row() - (creation_ ? 1 : 0);
-  return i >= 0 && i < int(lignes_.size()) ? &lignes_[size_t(i)] : nullptr;
+  if (liste_->NombreSelections() < 1) return nullptr;
+  const uint32_t i = liste_->LigneSelectionnee(1);
+  return i >= 1 && i <= lignes_.size() ? &lignes_[i - 1] : nullptr;
+}
+
+QString TFicheSelectionDocumentJoint::TexteCellule(size_t ligne, int colonne) const {
+  if (ligne >= lignes_.size()) return {};
+  const TypeAffichageDocumentJoint& l = lignes_[ligne];
+  switch (colonne) {
+    case ColonneNom: return Q(l.nom);
+    case ColonneTaille: return Q(TexteTailleKo(l.taille));
+    case ColonneProfesseur: return Q(NomProfesseur(l.proprietaire));
+    default: return {};
+  }
 }
 
 void TFicheSelectionDocumentJoint::Cliquer(int ligne, int colonne) {

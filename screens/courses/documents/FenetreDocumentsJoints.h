@@ -16,9 +16,10 @@
 #include "screens/courses/documents/DocumentsJoints.h"
 
 class QPushButton;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrSelectionDocumentJointCaption, "Documents joints")
 VT_TEXTE(EcrSelectionDocumentJointMAJ, "Mettre à jour")
@@ -75,7 +76,10 @@ class TFicheSelectionDocumentJoint : public QDialog {
   bool Remplir();
 
   const std::vector<TypeAffichageDocumentJoint>& Lignes() const noexcept { return lignes_; }
-  QTableWidget* Liste() const noexcept { return liste_; }
+  TQLSkinListe* Liste() const noexcept { return liste_; }
+  // A document row's text (0 the first row) in column 1 (name), 2 (size) or
+  // 3 (owner).
+  QString TexteCellule(size_t ligne, int colonne) const;
   QPushButton* BoutonMAJ() const noexcept { return maj_; }
   QPushButton* BoutonRecuperer() const noexcept { return recuperer_; }
   int LigneCreation() const noexcept { return creation_ ? 0 : -1; }
@@ -102,7 +106,7 @@ class TFicheSelectionDocumentJoint : public QDialog {
   TypePortDocumentsJoints port_;
   TypeActionsDocumentsJoints actions_;
   std::vector<TypeAffichageDocumentJoint> lignes_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   QPushButton *maj_, *recuperer_, *fermer_;
 };
 

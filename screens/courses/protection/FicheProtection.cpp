@@ -2,8 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -12,7 +11,11 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -51,16 +54,53 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
   panneauUtilisateurs_ = new QWidget(Client());
   auto* utilisateurs = new QVBoxLayout(panneauUtilisateurs_);
   utilisateurs->setContentsMargins(0, 0, 0, 0);
-  liste_ = Nomme(new QTableWidget(panneauUtilisateurs_), "ListeUtilisateurs");
-  liste_->setColumnCount(2);
-  liste_->setColumnWidth(0, 30);
-  liste_->setColumnWidth(1, 200);
-  liste_->horizontalHeader()->setStretchLastSection(true);
-  liste_->verticalHeader()->setVisible(false);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionMode(QAbstractItemView::NoSelection);
-  liste_->setHorizontalHeaderLabels({QString::fromUtf8("\u2714"), Q(SupConstUtilisateurs1)});
-  liste_->setFixedHeight(240);
+  liste_ = Nomme(new TQLSkinListe(panneauUtilisateurs_), "ListeUtilisateurs");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecModification});
+  l->SetFixedRows(1);
+  liste_->SetNombreTris(0);
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t i = c.Y - s->Liste()->FixedRows();
+    return i >= 0 && size_t(i) < etat_.entrees.size();
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  // A click on a row ticks or unticks its entry; the row does not stay
+  // selected, so that a second click toggles it back.
+  liste_->SurSelection = [this](TQLSkinListe* s) {
+    if (remplissage_ || s->NombreSelections() < 1) return;
+    const int32_t ligne = int32_t(s->LigneSelectionnee(1)) - 1;
+    remplissage_ = true;
+    s->ViderSelection();
+    remplissage_ = false;
+    ListeUtilisateursSurSelection(ligne);
+  };
+  // The tick column, its title the green tick; the names.
+  auto* coche = new TInfoColonneCallbacks(TypeChaineCourte30::De("1"), 30, 0, QString());
+  coche->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    if (QPainter* p = liste->Canvas()) {
+      const QImage image = ImageColonne("CocheVerte");
+      p->drawImage(QPoint(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2),
+                   image);
+    }
+  };
+  coche->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                     TListKvdDrawState) { DessinerCoche(liste, aRow - liste->FixedRows(), rect); };
+  liste_->AjouterInfoColonne(coche);
+  auto* noms = new TInfoColonneCallbacks(TypeChaineCourte30::De("2"), 200, 0, Q(SupConstUtilisateurs1));
+  noms->ProcDessinerTitre = DessinerTitreLibelle;
+  noms->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                    TListKvdDrawState etat) {
+    DessinerNom(liste, aRow - liste->FixedRows(), rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+  };
+  liste_->AjouterInfoColonne(noms);
+  liste_->setFixedSize(liste_->LargeurTotale(), 240);
   utilisateurs->addWidget(liste_);
   colonne->addWidget(panneauUtilisateurs_);
   colonne->addLayout(LigneBoutonsSkinnes(
@@ -72,7 +112,6 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
   });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(protege_, &QCheckBox::clicked, this, [this] { ProtectionChange(); });
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { ListeUtilisateursSurSelection(l); });
   Preparer(proprietaireParDefaut);
   SetClientSize(300, 380);
 }
@@ -131,28 +170,49 @@ void TFicheProtection::Preparer(const std::string& proprietaireParDefaut) {
     etat_.choix = ChoixDepuisCase(EtatCase(*protege_), etat_.protectionCourante);
     panneauUtilisateurs_->setVisible(ListeUtilisateursVisible(etat_.choix, etat_.protectionCourante));
   }
-  liste_->setRowCount(int(etat_.entrees.size()));
+  liste_->InitialiserNombreLignes(int32_t(etat_.entrees.size()), 0, 0);
   valider_->setEnabled(true);
   ValiderModification();
   Redessiner();
 }
 
-void TFicheProtection::Redessiner() {
+void TFicheProtection::Redessiner() { liste_->Liste()->viewport()->update(); }
+
+uint8_t TFicheProtection::Coche(size_t ligne) const {
+  return ligne < etat_.entrees.size() ? CocheEntree(etat_, etat_.entrees[ligne]) : CocheAucune;
+}
+
+QString TFicheProtection::Nom(size_t ligne) const {
+  if (ligne >= etat_.entrees.size()) return {};
+  const TypeEntreeAcces& x = etat_.entrees[ligne];
+  return Q(x.nom);
+}
+
+void TFicheProtection::DessinerCoche(TKvdCustomAbstractList* liste, int32_t ligne, const QRect& rect) const {
+  QPainter* p = liste->Canvas();
+  if (!p || ligne < 0 || size_t(ligne) >= etat_.entrees.size()) return;
+  p->fillRect(rect, Qt::white);
+  const uint8_t coche = Coche(size_t(ligne));
+  if (coche == CocheAucune) return;
+  const QImage image = ImageColonne(coche == CocheVerte ? "CocheVerte" : "CocheGrise");
+  p->drawImage(QPoint(rect.left() + 4, rect.top() + (rect.height() - image.height()) / 2), image);
+}
+
+void TFicheProtection::DessinerNom(TKvdCustomAbstractList* liste, int32_t ligne, const QRect& rect,
+                                   bool selectionnee) const {
+  QPainter* p = liste->Canvas();
+  if (!p || ligne < 0 || size_t(ligne) >= etat_.entrees.size()) return;
+  const TypeEntreeAcces& x = etat_.entrees[size_t(ligne)];
+  // Greyed while nothing may be ticked; groups and the chosen owner in
+  // bold, users under their group.
   const bool grise = etat_.lectureSeule || protege_->checkState() == Qt::Unchecked;
-  for (int i = 0; i < int(etat_.entrees.size()); ++i) {
-    const TypeEntreeAcces& x = etat_.entrees[size_t(i)];
-    const uint8_t coche = CocheEntree(etat_, x);
-    auto* c = new QTableWidgetItem(coche == CocheAucune ? QString() : QString::fromUtf8("\u2714"));
-    c->setForeground(coche == CocheVerte ? QColor(0, 160, 0) : QColor(160, 160, 160));
-    c->setTextAlignment(Qt::AlignCenter);
-    liste_->setItem(i, 0, c);
-    auto* n = new QTableWidgetItem((x.groupe ? QString() : QString("   ")) + Q(x.nom));
-    QFont f = liste_->font();
-    f.setBold(x.groupe || (etat_.proprietaire != 0 && x.utilisateur == etat_.proprietaire));
-    n->setFont(f);
-    n->setForeground(grise ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::black));
-    liste_->setItem(i, 1, n);
-  }
+  p->save();
+  if (!selectionnee) p->setPen(grise ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::black));
+  QFont f = p->font();
+  f.setBold(x.groupe || (etat_.proprietaire != 0 && x.utilisateur == etat_.proprietaire));
+  p->setFont(f);
+  DessinerTexteAvecMarges(*p, rect, Nom(size_t(ligne)), x.groupe ? 2 : 12, 2);
+  p->restore();
 }
 
 void TFicheProtection::ListeUtilisateursSurSelection(int32_t ligne) {

@@ -16,10 +16,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QTableWidget;
 
 namespace vt {
 
+class TKvdCustomAbstractList;
+class TQLSkinListe;
 class TQLbsSkinButton;
 
 VT_TEXTE(EcrProteTitreFenetre, "Protection")
@@ -74,7 +75,11 @@ class TFicheProtection : public TQLSkinFormArrondie {
 
   QComboBox* ComboBoxProprietaire() const { return combo_; }
   QCheckBox* CheckProtege() const { return protege_; }
-  QTableWidget* ListeUtilisateurs() const { return liste_; }
+  TQLSkinListe* ListeUtilisateurs() const { return liste_; }
+  // The tick a row of the list shows (CocheAucune, CocheVerte, CocheGrise)
+  // and its name.
+  uint8_t Coche(size_t ligne) const;
+  QString Nom(size_t ligne) const;
   TQLbsSkinButton* BtnValider() const { return valider_; }
   const TypeEtatProtection& Etat() const { return etat_; }
   bool RienAValider() const { return rienAValider_; }
@@ -89,6 +94,8 @@ class TFicheProtection : public TQLSkinFormArrondie {
  private:
   void Preparer(const std::string& proprietaireParDefaut);
   void Redessiner();
+  void DessinerCoche(TKvdCustomAbstractList* liste, int32_t ligne, const QRect& rect) const;
+  void DessinerNom(TKvdCustomAbstractList* liste, int32_t ligne, const QRect& rect, bool selectionnee) const;
   void ValiderModification();
   std::vector<uint32_t> elements_;
   std::vector<TypeElementProtege> lus_;
@@ -97,9 +104,10 @@ class TFicheProtection : public TQLSkinFormArrondie {
   TypeEtatProtection etat_;
   bool rienAValider_ = false;
   bool modifie_ = false;
+  bool remplissage_ = false;
   QComboBox* combo_;
   QCheckBox* protege_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   QWidget* panneauUtilisateurs_;
   TQLbsSkinButton* valider_;
   TQLbsSkinButton* annuler_;

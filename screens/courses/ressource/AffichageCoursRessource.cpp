@@ -1,20 +1,18 @@
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 
-#include <QIcon>
-#include <QPixmap>
-
-#include "screens/courses/actions/ChoixEtatsCours.h"
-#include "screens/courses/actions/ReglesEtatCours.h"
-#include "ui/lists/columns/ColonnesProduit.h"
-
 #include <QComboBox>
 #include <QDate>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
-#include <QTableWidget>
+#include <QMetaObject>
+#include <QPainter>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
+
+#include "screens/courses/actions/ReglesEtatCours.h"
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -33,8 +31,13 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SaisieDate.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -68,6 +71,17 @@ VT_TEXTE(SupAffCoursDeRessourceEtSesParties, "et ses parties")
 VT_TEXTE(EcrAffCoursDeRessourceHintApportEcart, "Écart entre le total et la durée attendue")
 // The column lists already give this key its text.
 inline const TChaineRessource CoursRessource_SupConstEcart1{"SupConstEcart1", "Ecart"};
+// The level buttons' hints: "Cumuler par" and the groupings down to the level.
+VT_TEXTE(EcrAffCoursDeRessourceCumulerPar, "Cumuler par")
+inline const TChaineRessource CoursRessource_SupConstEnseignantMin{"SupConstEnseignantMin", "enseignant"};
+inline const TChaineRessource CoursRessource_SupConstDiplome1{"SupConstDiplome1", "diplôme"};
+inline const TChaineRessource CoursRessource_SupConstEtudiant{"SupConstEtudiant", "étudiant"};
+inline const TChaineRessource CoursRessource_SupConstRegroupement{"SupConstRegroupement", "regroupement"};
+inline const TChaineRessource CoursRessource_EcrImportTypologiesS{"EcrImportTypologiesS", "typologie"};
+inline const TChaineRessource CoursRessource_SupConstMatiereMin{"SupConstMatiereMin", "matière"};
+VT_TEXTE(SupConstDetailDesSeancesMin, "détail des séances")
+// The ghost of a dragged session row.
+inline const TChaineRessource CoursRessource_SupConstSelection2{"SupConstSélection2", "Sélection"};
 
 namespace {
 
@@ -106,8 +120,11 @@ QString Noms(const std::vector<uint32_t>& ressources) {
   return noms.join(", ");
 }
 
-// The level colours of the list, darkest for the resources.
-QColor CouleurNiveau(int niveau) {
+// The level colours of the list: the skin's, darkest for the resources, or
+// without skin four blues from dark to light.
+QColor CouleurNiveau(const TKvdCustomAbstractList* liste, int niveau) {
+  const TQLSkinListe* l = TQLSkinListe::ListeSkinneeDe(liste);
+  if (l && l->EstSkinnee()) return VersQColor(TQLSkinListe::CouleurNiveau(liste, 5 - std::clamp(niveau, 0, 3), 5));
   static const QColor couleurs[4] = {QColor(0x31, 0x58, 0x9C), QColor(0xA9, 0xC4, 0xEB), QColor(0xD3, 0xE1, 0xF5),
                                      QColor(0xEA, 0xF1, 0xFB)};
   return couleurs[std::clamp(niveau, 0, 3)];
@@ -127,34 +144,6 @@ void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemai
     debut->addItem(francais.toString(VersQDate(DateDuJour(premiereSemaine, j)), QLocale::LongFormat));
     fin->addItem(francais.toString(VersQDate(DateDuJour(derniereSemaine, j)), QLocale::LongFormat));
   }
-}
-
-void PreparerTableDeLignes(QTableWidget* table) {
-  table->verticalHeader()->hide();
-  table->verticalHeader()->setDefaultSectionSize(19);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  QFont gras = table->horizontalHeader()->font();
-  gras.setBold(true);
-  table->horizontalHeader()->setFont(gras);
-}
-
-QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer) {
-  auto* niveaux = new QWidget(parent);
-  auto* disposition = new QHBoxLayout(niveaux);
-  disposition->setContentsMargins(0, 0, 0, 0);
-  disposition->setSpacing(1);
-  for (int n = 1; n <= nombre; ++n) {
-    auto* b = new QToolButton(niveaux);
-    b->setText(QString::number(n));
-    b->setFixedSize(18, 18);
-    b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(n));
-    QObject::connect(b, &QToolButton::clicked, niveaux, [cliquer, n] { cliquer(n); });
-    disposition->addWidget(b);
-  }
-  disposition->addStretch();
-  return niveaux;
 }
 
 TFicheAffichageCoursDeRessource* TFicheAffichageCoursDeRessource::Instance() { return instance; }
@@ -185,7 +174,6 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   comboFin_ = new QComboBox(this);
   connect(comboDebut_, &QComboBox::activated, this, [this](int i) { ChoisirJourDebut(i); });
   connect(comboFin_, &QComboBox::activated, this, [this](int i) { ChoisirJourFin(i); });
-  niveaux_ = CreerBoutonsNiveaux(this, 5, [this](int n) { CliquerNiveau(n); });
   boutonInverser_ = new QToolButton(this);
   boutonInverser_->setText(QStringLiteral("⇄"));
   boutonInverser_->setFixedSize(21, 21);
@@ -198,15 +186,50 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   parametres_->setToolTip(Q(EcrAffCoursDeRessourcesParametreListeCours));
   parametres_->setFixedSize(20, 20);
   connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
-  liste_ = new QTableWidget(this);
-  // A long press on a subject opens the box of personalised subjects.
-  liste_->viewport()->installEventFilter(this);
-  liste_->viewport()->setMouseTracking(true);
-  PreparerTableDeLignes(liste_);
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeCoursRessource"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  // Editable so that a double click or Return acts on a cell: a row folds or
+  // unfolds the rows under it; nothing is ever typed.
+  l->Editable = true;
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  l->SetFixedRows(1);
+  // Nothing sorts these rows: their order is the display's.
+  liste_->SetNombreTris(0);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { CliquerNiveau(s->NiveauCourant()); };
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return LigneAffichee(c.Y - s->Liste()->FixedRows()) != nullptr;
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  liste_->SurSelection = [this](TQLSkinListe*) {
     if (!remplissage_) SurSelection();
-  });
-  connect(liste_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int) { BasculerLigneAffichee(ligne); });
+  };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t r) {
+    const TLigneCoursRessource* ligne = LigneAffichee(r - s->Liste()->FixedRows());
+    return ligne && ligne->niveau == 4 ? Q(CoursRessource_SupConstSelection2) : QString();
+  };
+  // A cell's hint: its text when its column cuts it; the out-of-count text
+  // and a state's label always.
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe*, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    const int32_t k = liste_->ColonneAffichee(int32_t(colonne)) - 1;  // declared from 1
+    if (k < 0 || size_t(k) >= colonnes_.size()) return QString();
+    nomCol = QString::fromStdString(colonnes_[size_t(k)]);
+    return BulleAffichee(int32_t(ligne) - 1, k);
+  };
+  liste_->SurAutoriserHint = [this](TQLSkinListe*, uint32_t ligne, const QString& nomCol) {
+    const TLigneCoursRessource* l = LigneAffichee(int32_t(ligne) - 1);
+    return l && (l->horsDecompte || (nomCol == QLatin1String("Etat") && l->niveau >= 3));
+  };
+  // The titles' hints, and a long press on a subject that opens the box of
+  // personalised subjects.
+  l->viewport()->installEventFilter(this);
+  l->viewport()->setMouseTracking(true);
   DeclarerColonnes();
 }
 
@@ -245,8 +268,14 @@ void TFicheAffichageCoursDeRessource::Masquer() {
 }
 
 void TFicheAffichageCoursDeRessource::Actualiser(int32_t code) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{}, code == 1);
+  // The list selects display links (students apart): their resources are shown.
+  std::vector<uint32_t> ressources;
+  if (IAffichageListe* liste = AffichageListeCourant())
+    for (uint32_t item : liste->LireSelection())
+      if (const uint32_t r = ElementDeLaListe(uint8_t(liste->GenreListe()), item);
+          r && std::find(ressources.begin(), ressources.end(), r) == ressources.end())
+        ressources.push_back(r);
+  AfficherRessources(ressources, code == 1);
 }
 
 void TFicheAffichageCoursDeRessource::AfficherRessources(const std::vector<uint32_t>& ressources, bool colonnes) {
@@ -350,22 +379,55 @@ std::vector<TLigneCoursRessource> TFicheAffichageCoursDeRessource::CalculerLigne
 
 void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
   colonnes_ = ColonnesCoursRessource(genre_, Cumul(), Inverse(), ParametresUtilisateur().ColonnesCoursDeRessource());
-  liste_->setColumnCount(static_cast<int>(colonnes_.size()));
-  QStringList titres;
-  for (size_t i = 0; i < colonnes_.size(); ++i) {
-    titres << TitreColonne(colonnes_[i]);
-    const std::string& c = colonnes_[i];
-    const int largeur = c == "DeploiementNiveau2" ? (Cumul() ? 60 : 18)
-                        : c == "Etat"             ? 25
-                        : c == "Place"            ? 110
-                        : EstColonneDeDuree(c)    ? 54
-                                                  : 92;
-    liste_->setColumnWidth(static_cast<int>(i), largeur);
+  liste_->SupprimerColonnes();
+  bool deuxLignes = false;
+  for (size_t k = 0; k < colonnes_.size(); ++k) {
+    const std::string& c = colonnes_[k];
+    const int32_t largeur = c == "DeploiementNiveau2" ? (Cumul() ? 60 : 18)
+                            : c == "Etat"             ? 25
+                            : c == "Place"            ? 110
+                            : EstColonneDeDuree(c)    ? 54
+                                                      : 92;
+    const QString titre = TitreColonne(c);
+    deuxLignes = deuxLignes || titre.contains('\n');
+    auto* colonne = new TInfoColonneCallbacks(TypeChaineCourte30::De(c), largeur, 0, titre);
+    colonne->ProcDessinerTitre = DessinerTitreLibelle;
+    const int32_t rang = int32_t(k);
+    colonne->SurDessinerCellule = [this, rang](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                               TListKvdDrawState etat) {
+      DessinerCellule(rang, liste, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    // Acting on a cell folds or unfolds the rows under its row, once the
+    // list's modification walk has ended, since the rows change under it.
+    colonne->Modifiable = true;
+    colonne->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                                  bool& continuer) {
+      continuer = false;
+      const int32_t ligne = aRow - liste->FixedRows();
+      QMetaObject::invokeMethod(this, [this, ligne] { BasculerLigneAffichee(ligne); }, Qt::QueuedConnection);
+    };
+    liste_->AjouterInfoColonne(colonne);
   }
-  liste_->setHorizontalHeaderLabels(titres);
-  for (size_t i = 0; i < colonnes_.size(); ++i)
-    if (colonnes_[i] == "ApportEcart" || colonnes_[i] == "CursusEcart")
-      liste_->horizontalHeaderItem(static_cast<int>(i))->setToolTip(Q(EcrAffCoursDeRessourceHintApportEcart));
+  TKvdStringList* l = liste_->Liste();
+  if (l->RowCount() < 1) l->SetRowCount(1);
+  // "Ecart" over "Apport" or "Cursus" takes two lines of title.
+  l->SetHauteurLigne(0, deuxLignes ? 2 * l->fontMetrics().height() + 4 : 19);
+  liste_->SetNombreNiveaux(Cumul() ? 5 : 0);
+  DonnerHintsNiveaux();
+}
+
+void TFicheAffichageCoursDeRessource::DonnerHintsNiveaux() {
+  if (!Cumul()) return;
+  const QString ressource = genre_ == 3   ? Q(CoursRessource_SupConstEnseignantMin)
+                            : genre_ == 4 ? Q(CoursRessource_SupConstDiplome1)
+                            : genre_ == 5 ? Q(CoursRessource_SupConstEtudiant)
+                                          : Q(CoursRessource_SupConstRegroupement);
+  const QString autres = genre_ == 3 ? Q(CoursRessource_SupConstDiplome1) : Q(CoursRessource_SupConstEnseignantMin);
+  QStringList parties{ressource, Q(CoursRessource_EcrImportTypologiesS), Q(CoursRessource_SupConstMatiereMin), autres,
+                      Q(SupConstDetailDesSeancesMin)};
+  if (Inverse()) std::swap(parties[2], parties[3]);
+  for (int32_t n = 1; n <= 5; ++n)
+    liste_->SetHintNiveau(n, Q(EcrAffCoursDeRessourceCumulerPar) + " " + QStringList(parties.mid(0, n)).join(" / "));
 }
 
 std::vector<uint32_t> TFicheAffichageCoursDeRessource::PartiesAjoutees(uint32_t r) const {
@@ -393,6 +455,10 @@ QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) cons
   if (c == "ApportEcart") return Q(CoursRessource_SupConstEcart1) + "\n" + Q(SupConstApport1);
   if (c == "CursusEcart") return Q(CoursRessource_SupConstEcart1) + "\n" + Q(SupFamille_SupConstCursus1);
   return {};
+}
+
+QString TFicheAffichageCoursDeRessource::BulleTitre(const std::string& c) const {
+  return c == "ApportEcart" || c == "CursusEcart" ? Q(EcrAffCoursDeRessourceHintApportEcart) : QString();
 }
 
 QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource& l, const std::string& c) const {
@@ -459,7 +525,6 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
   comboDebut_->setVisible(!aucune);
   comboFin_->setVisible(!aucune);
   parametres_->setVisible(!aucune);
-  niveaux_->setVisible(!aucune && Cumul());
   boutonInverser_->setVisible(!aucune && Cumul() && !(genre_ == 4 && (ParametresUtilisateur().ColonnesCoursDeRessource() & 8)));
   QString titre = Cumul() ? (genre_ == 3 ? Q(SupConstServices) : Q(SupConstRecapitulatifCours))
                           : Q(EcrAffCoursDeRessourceCoursParOrdreChrono);
@@ -470,56 +535,95 @@ void TFicheAffichageCoursDeRessource::RemplirListe() {
     titre = NomPrincipal(ressources_.front()) +
             (PartiesAjoutees(ressources_.front()).empty() ? QString() : " " + Q(SupAffCoursDeRessourceEtSesParties)) +
             " - " + titre;
-  titre_->SetCaption(titre);
+  titreComplet_ = titre;
 
   remplissage_ = true;
   affichees_ = LignesAffichees(lignes_);
-  liste_->clearSelection();
-  liste_->setRowCount(static_cast<int>(affichees_.size()));
-  const bool cumul = Cumul();
-  for (size_t i = 0; i < affichees_.size(); ++i) {
-    const TLigneCoursRessource& l = lignes_[affichees_[i]];
-    for (size_t k = 0; k < colonnes_.size(); ++k) {
-      const QString texte = TexteCellule(l, colonnes_[k]);
-      auto* item = new QTableWidgetItem(texte);
-      // A text cut by its column is given whole as the cell's hint; a row
-      // outside the count always says so.
-      if (l.horsDecompte)
-        item->setToolTip(Q(EcrAffCoursDeRessourceHorsDecompte));
-      else if (liste_->fontMetrics().horizontalAdvance(texte) > liste_->columnWidth(static_cast<int>(k)) - 4)
-        item->setToolTip(texte);
-      if (EstColonneDeDuree(colonnes_[k])) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (colonnes_[k] == "Etat" && l.niveau >= 3) {
-        item->setIcon(QIcon(QPixmap::fromImage(ImageColonne(ImageEtatCours(l.etat)))));
-        if (!l.horsDecompte) item->setToolTip(QString::fromStdString(LibelleEtatCours(l.etat)));
-      }
-      QFont f = liste_->font();
-      f.setBold(l.niveau != 4);  // rows without a course of their own
-      item->setFont(f);
-      // A level paints the cells from its own column on; the cells left of
-      // it are written in grey, the resource rows in white.
-      const int col = static_cast<int>(k);
-      if (l.niveau < 4 && col >= l.niveau) item->setBackground(CouleurNiveau(l.niveau));
-      if (l.niveau == 0)
-        item->setForeground(Qt::white);
-      else if (cumul && col < l.niveau)
-        item->setForeground(Qt::gray);
-      liste_->setItem(static_cast<int>(i), col, item);
-    }
-  }
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(static_cast<int32_t>(affichees_.size()), 0, 0);
+  liste_->SetNiveauCourant(NiveauDeploiement() + 1);
   remplissage_ = false;
   // The courses of the sheet stay selected after a rebuild.
   SelectionnerLignesDesCours();
+  liste_->Liste()->viewport()->update();
   DisposerElements();
+  // The columns' places are known once the list has laid itself out: the
+  // swap button between its two columns follows then.
+  QTimer::singleShot(0, this, [this] { DisposerElements(); });
+}
+
+const TLigneCoursRessource* TFicheAffichageCoursDeRessource::LigneAffichee(int32_t ligneAffichee) const {
+  return ligneAffichee >= 0 && size_t(ligneAffichee) < affichees_.size() ? &lignes_[affichees_[size_t(ligneAffichee)]]
+                                                                          : nullptr;
+}
+
+QString TFicheAffichageCoursDeRessource::TexteAffiche(int32_t ligneAffichee, int32_t colonne) const {
+  const TLigneCoursRessource* l = LigneAffichee(ligneAffichee);
+  return l && colonne >= 0 && size_t(colonne) < colonnes_.size() ? TexteCellule(*l, colonnes_[size_t(colonne)])
+                                                                  : QString();
+}
+
+QImage TFicheAffichageCoursDeRessource::ImageAffichee(int32_t ligneAffichee, int32_t colonne) const {
+  const TLigneCoursRessource* l = LigneAffichee(ligneAffichee);
+  if (!l || colonne < 0 || size_t(colonne) >= colonnes_.size() || colonnes_[size_t(colonne)] != "Etat" || l->niveau < 3)
+    return {};
+  return ImageColonne(ImageEtatCours(l->etat));
+}
+
+QString TFicheAffichageCoursDeRessource::BulleAffichee(int32_t ligneAffichee, int32_t colonne) const {
+  const TLigneCoursRessource* l = LigneAffichee(ligneAffichee);
+  if (!l || colonne < 0 || size_t(colonne) >= colonnes_.size()) return {};
+  if (l->horsDecompte) return Q(EcrAffCoursDeRessourceHorsDecompte);
+  if (colonnes_[size_t(colonne)] == "Etat") return l->niveau >= 3 ? QString::fromStdString(LibelleEtatCours(l->etat)) : QString();
+  // The list shows it only when the column cuts it.
+  return TexteAffiche(ligneAffichee, colonne);
+}
+
+void TFicheAffichageCoursDeRessource::DessinerCellule(int32_t colonne, TKvdCustomAbstractList* liste, int32_t aRow,
+                                                      const QRect& rect, bool selectionnee) const {
+  QPainter* p = liste->Canvas();
+  const int32_t ligne = aRow - liste->FixedRows();
+  const TLigneCoursRessource* l = LigneAffichee(ligne);
+  if (!p || !l || size_t(colonne) >= colonnes_.size()) return;
+  const std::string& c = colonnes_[size_t(colonne)];
+  // Where the column shows (0 the first): a level paints the cells from its
+  // own column on, the cells left of it written in grey when accumulated,
+  // the resource rows in white.
+  const int32_t position = liste_->PositionAffichageColonne(colonne + 1) - 1;
+  p->save();
+  if (!selectionnee) {
+    if (l->niveau < 4 && position >= l->niveau) p->fillRect(rect, CouleurNiveau(liste, l->niveau));
+    if (l->niveau == 0) p->setPen(Qt::white);
+    else if (Cumul() && position < l->niveau) p->setPen(Qt::gray);
+    else p->setPen(Qt::black);
+  }
+  QFont f = p->font();
+  f.setBold(l->niveau != 4);  // rows without a course of their own
+  p->setFont(f);
+  if (const QImage image = ImageAffichee(ligne, colonne); !image.isNull()) {
+    p->drawImage(QPoint(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2),
+                 image);
+  } else {
+    QRect zone = rect;
+    if (c == "Matiere" && LigneAvecMatieresPerso(ligne)) {
+      // The picture at the cell's right tells that a press shows the detail.
+      const QImage deployer = ImageColonne("DeployerDetailLigneFerme");
+      p->drawImage(QPoint(rect.right() - deployer.width() - 1, rect.top() + (rect.height() - deployer.height()) / 2),
+                   deployer);
+      zone.setRight(rect.right() - deployer.width() - 3);
+    }
+    DessinerTexteAvecMarges(*p, zone, TexteAffiche(ligne, colonne), 3, 3,
+                            EstColonneDeDuree(c) ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  p->restore();
 }
 
 void TFicheAffichageCoursDeRessource::SurSelection() {
   MasquerFicheCours();
   coursSelectionnes_.clear();
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows()) {
-    const size_t n = static_cast<size_t>(i.row());
-    if (n < affichees_.size() && lignes_[affichees_[n]].cours) coursSelectionnes_.insert(lignes_[affichees_[n]].cours);
-  }
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s)
+    if (const TLigneCoursRessource* l = LigneAffichee(int32_t(liste_->LigneSelectionnee(s)) - 1); l && l->cours)
+      coursSelectionnes_.insert(l->cours);
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   for (uint32_t c : coursSelectionnes_) FicheCours().ChargerCours(c, true, false);
   if (!coursSelectionnes_.empty()) AfficherFicheCours(true);
@@ -528,11 +632,12 @@ void TFicheAffichageCoursDeRessource::SurSelection() {
 }
 
 void TFicheAffichageCoursDeRessource::SelectionnerLignesDesCours() {
+  if (coursSelectionnes_.empty()) return;
   remplissage_ = true;
   for (size_t i = 0; i < affichees_.size(); ++i)
     if (lignes_[affichees_[i]].cours && coursSelectionnes_.count(lignes_[affichees_[i]].cours))
-      liste_->selectionModel()->select(liste_->model()->index(static_cast<int>(i), 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      liste_->AjouterSelection(uint32_t(i) + 1);
+  liste_->Liste()->viewport()->update();
   remplissage_ = false;
 }
 
@@ -542,6 +647,7 @@ void TFicheAffichageCoursDeRessource::CliquerNiveau(int32_t bouton) {
   coursSelectionnes_.clear();
   DeployerNiveau(lignes_, bouton);
   niveauDeploiement = std::clamp(bouton - 1, 0, 4);
+  liste_->SetNiveauCourant(niveauDeploiement + 1);
   // The user's stored level: the next run opens at it.
   ParametresUtilisateur().DefinirNiveauCoursDeRessource(static_cast<uint8_t>(niveauDeploiement));
   RemplirListe();
@@ -586,23 +692,28 @@ void TFicheAffichageCoursDeRessource::DisposerElements() {
   labelDu_->setGeometry(comboDebut_->x() - 22, 1, 20, 22);
   parametres_->setGeometry(std::max(labelDu_->x() - 24, 0), 2, 20, 20);
   titre_->setGeometry(0, 0, l, h);
+  // The title cut from its end until it fits left of the period with 18
+  // pixels to spare (its text starts a few pixels in).
+  QString titre = titreComplet_;
+  const QFontMetrics mesure = titre_->fontMetrics();
+  const int32_t place = parametres_->x() - 18 - 8;
+  while (!titre.isEmpty() && mesure.horizontalAdvance(titre) > place) titre.chop(1);
+  if (titre_->Caption() != titre) titre_->SetCaption(titre);
   comboDebut_->raise();
   comboFin_->raise();
   labelDu_->raise();
   labelAu_->raise();
   parametres_->raise();
-  int32_t haut = h + 3;
-  if (niveaux_->isVisibleTo(this)) {
-    niveaux_->setGeometry(2, haut, 120, 18);
-    haut += 20;
-  }
+  const int32_t haut = h + 3;
   liste_->setGeometry(1, haut, std::max(l - 3, 1), std::max(height() - haut - 4, 1));
-  // The swap button sits between the subject and the other-resource columns.
+  // The swap button sits between the subject and the other-resource columns,
+  // 12 pixels below the list's top.
   const auto matiere = std::find(colonnes_.begin(), colonnes_.end(), Inverse() ? "RessourceSecondaire" : "Matiere");
-  if (matiere != colonnes_.end()) {
-    const int col = static_cast<int>(matiere - colonnes_.begin()) + 1;
-    const int x = liste_->x() + liste_->horizontalHeader()->sectionViewportPosition(col) - 10;
-    boutonInverser_->setGeometry(x, liste_->y() + 12, 21, 21);
+  if (matiere != colonnes_.end() && matiere + 1 != colonnes_.end()) {
+    TKvdStringList* il = liste_->Liste();
+    const QRect suivante = il->RectangleCellule(il->PositionAffichage(int32_t(matiere - colonnes_.begin()) + 2) - 1, 0);
+    const QPoint coin = il->viewport()->mapTo(this, suivante.topLeft());
+    boutonInverser_->setGeometry(coin.x() - 10, liste_->y() + 12, 21, 21);
     boutonInverser_->raise();
   }
   message_->setGeometry(0, (height() - 32) / 2, l, 32);

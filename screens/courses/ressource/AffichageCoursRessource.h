@@ -15,13 +15,15 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 class QComboBox;
+class QImage;
 class QLabel;
-class QTableWidget;
 class QTimer;
 class QToolButton;
 
 namespace vt {
 
+class TKvdCustomAbstractList;
+class TQLSkinListe;
 class TQLSkinPanelTitre;
 
 // The date of the working day of that rank (0 the first) in the week.
@@ -30,12 +32,6 @@ double DateJourPeriode(int32_t semaine, int32_t rang);
 // and of the last, as long dates in the program's French form; the current
 // items are the caller's.
 void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine);
-// The row of level buttons "1".."nombre" of a display with levels; a click
-// hands the level to `cliquer`.
-QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer);
-// A read-only table of rows for a display: no row header, 19-pixel rows,
-// bold titles, whole rows selected, several at once.
-void PreparerTableDeLignes(QTableWidget* table);
 
 class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   Q_OBJECT
@@ -58,7 +54,8 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
 
   // Rebuilds for these resources (the list's selection in the program).
   void AfficherRessources(const std::vector<uint32_t>& ressources, bool colonnes);
-  // Level button n (1 to 5) of the accumulated display.
+  // Level button n (1 to 5) of the accumulated display (the list's own
+  // level buttons).
   void CliquerNiveau(int32_t bouton);
   // A click asking to edit a row: its rows beneath are shown or folded.
   void BasculerLigneAffichee(int32_t ligneAffichee);
@@ -90,7 +87,15 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
                            bool inverse) const;
   int32_t Genre() const { return genre_; }
   bool AutresAvantMatiere() const { return inverse_; }
-  QTableWidget* Liste() const { return liste_; }
+  TQLSkinListe* Liste() const { return liste_; }
+  // What the list draws in a cell: shown row (0 the first) and declared
+  // column (0 the first); the text, the picture of the state column, and the
+  // hint the cell gives (its text when cut, the out-of-count text always).
+  QString TexteAffiche(int32_t ligneAffichee, int32_t colonne) const;
+  QImage ImageAffichee(int32_t ligneAffichee, int32_t colonne) const;
+  QString BulleAffichee(int32_t ligneAffichee, int32_t colonne) const;
+  // The declared columns' identifiers, in the list's order.
+  const std::vector<std::string>& Colonnes() const { return colonnes_; }
   QLabel* MessageAucuneSelection() const { return message_; }
   QComboBox* ComboDebut() const { return comboDebut_; }
   QComboBox* ComboFin() const { return comboFin_; }
@@ -115,6 +120,14 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   void SelectionnerLignesDesCours();
   void ChoisirJour(bool debut, int32_t indice);
   void DisposerElements();
+  void DessinerCellule(int32_t colonne, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                       bool selectionnee) const;
+  const TLigneCoursRessource* LigneAffichee(int32_t ligneAffichee) const;
+  // The shown row of a point of the list's viewport on the subject column, -1 elsewhere.
+  int32_t LigneMatiereSous(const QPoint& p) const;
+  void DonnerHintsNiveaux();
+  // A title's own hint; empty for most columns.
+  QString BulleTitre(const std::string& colonne) const;
   QString TexteCellule(const TLigneCoursRessource& l, const std::string& colonne) const;
   QString TitreColonne(const std::string& colonne) const;
   QString NomPrincipal(uint32_t n) const;
@@ -129,10 +142,9 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   QLabel* labelAu_;
   QComboBox* comboDebut_;
   QComboBox* comboFin_;
-  QWidget* niveaux_;
   QToolButton* boutonInverser_;
   QToolButton* parametres_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   std::vector<uint32_t> ressources_;
   std::vector<uint32_t> ressourcesConstruites_;
   bool cumulConstruit_ = false;
@@ -145,6 +157,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   int32_t rangDebut_ = 0;  // working-day rank chosen in each combo
   int32_t rangFin_ = -1;
   std::set<uint32_t> coursSelectionnes_;
+  QString titreComplet_;  // the title before it is cut to its room
   bool remplissage_ = false;
   QTimer* appui_ = nullptr;
   QPoint pointAppui_;

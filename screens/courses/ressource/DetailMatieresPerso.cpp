@@ -1,13 +1,15 @@
 #include "screens/courses/ressource/DetailMatieresPerso.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/text/Textes.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 
 namespace vt {
 
@@ -15,36 +17,56 @@ VT_TEXTE(SupConstDiplomeTDOption, "Diplôme, TD ou option")
 VT_TEXTE(SupConstMatierePerso, "Matière personnalisée")
 
 TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* parent) : QWidget(parent) {
-  liste_ = new QTableWidget(this);
-  liste_->setColumnCount(2);
-  liste_->setHorizontalHeaderLabels({QString::fromStdString(SupConstDiplomeTDOption.Texte()),
-                                     QString::fromStdString(SupConstMatierePerso.Texte())});
-  QFont gras = liste_->horizontalHeader()->font();
-  gras.setBold(true);
-  liste_->horizontalHeader()->setFont(gras);
-  liste_->setColumnWidth(0, 150);
-  liste_->setColumnWidth(1, 150);
-  liste_->verticalHeader()->hide();
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeDetailCoursMatierePerso"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  l->SetKvdOptions(TKvdOptions{});
+  l->SetFixedRows(1);
+  liste_->SetNombreTris(0);
+  liste_->SetScrollBars(TScrollStyle::ssNone);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t i = c.Y - s->Liste()->FixedRows();
+    return i >= 0 && size_t(i) < lignes_.size();
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  const std::pair<const char*, const TChaineRessource*> colonnes[] = {{"ColDiplome", &SupConstDiplomeTDOption},
+                                                                      {"ColMatierePerso", &SupConstMatierePerso}};
+  for (const auto& [id, titre] : colonnes) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), 150, 0, QString::fromStdString(titre->Texte()));
+    c->ProcDessinerTitre = DessinerTitreLibelle;
+    const QString colonne = QString::fromLatin1(id);
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState) {
+      const int32_t i = aRow - liste->FixedRows();
+      if (QPainter* p = liste->Canvas(); p && i >= 0)
+        DessinerTexteAvecMarges(*p, rect, TexteCellule(size_t(i), colonne), 3, 3);
+    };
+    liste_->AjouterInfoColonne(c);
+  }
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->addWidget(liste_);
 }
 
+QString TCadreDetailCoursMatierePerso::TexteCellule(size_t ligne, const QString& colonne) const {
+  if (ligne >= lignes_.size()) return {};
+  if (colonne == QLatin1String("ColDiplome")) return QString::fromStdString(NomRessource(lignes_[ligne].ressource));
+  TypeMatiereXi m{};
+  return TMatiere::Lire(lignes_[ligne].matierePerso, m) ? QString::fromStdString(m.Libelle.Texte()) : QString();
+}
+
 bool TCadreDetailCoursMatierePerso::Remplir(uint32_t cours) {
   lignes_ = MatieresPersoDuCours(cours, ParametresUtilisateur().SemainesSelectionnees().Semaines());
-  liste_->setRowCount(static_cast<int>(lignes_.size()));
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    TypeMatiereXi m{};
-    TMatiere::Lire(lignes_[i].matierePerso, m);
-    liste_->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(NomRessource(lignes_[i].ressource))));
-    liste_->setItem(static_cast<int>(i), 1, new QTableWidgetItem(QString::fromStdString(m.Libelle.Texte())));
-  }
-  if (!lignes_.empty()) {
-    // The box takes the list's whole size.
-    const int hauteur = liste_->horizontalHeader()->height() + liste_->rowHeight(0) * liste_->rowCount() + 4;
-    resize(304, hauteur);
-  }
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  liste_->Liste()->viewport()->update();
+  // The box takes the list's whole size.
+  if (!lignes_.empty()) resize(liste_->LargeurTotale(), liste_->HauteurTotale());
   return !lignes_.empty();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The box of a course's personalised subjects: one row per diploma, TD group
 // or option of the course whose personalised subject differs from the
-// course's subject. The caller shows it only when it has rows.
+// course's subject, in the program's skinned list. The caller shows it only
+// when it has rows.
 
 #include <QWidget>
 
 #include "screens/courses/ressource/rules/MatieresPersoCours.h"
 
-class QTableWidget;
-
 namespace vt {
+
+class TQLSkinListe;
 
 class TCadreDetailCoursMatierePerso : public QWidget {
   Q_OBJECT
@@ -17,11 +18,13 @@ class TCadreDetailCoursMatierePerso : public QWidget {
   explicit TCadreDetailCoursMatierePerso(QWidget* parent = nullptr);
   // Fills the rows over the user's working weeks; answers whether there is one.
   bool Remplir(uint32_t cours);
-  QTableWidget* Liste() const { return liste_; }
+  TQLSkinListe* Liste() const { return liste_; }
   const std::vector<TLigneMatierePersoCours>& Lignes() const { return lignes_; }
+  // The text of a row's cell (0 the first row; column "ColDiplome" or "ColMatierePerso").
+  QString TexteCellule(size_t ligne, const QString& colonne) const;
 
  private:
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   std::vector<TLigneMatierePersoCours> lignes_;
 };
 

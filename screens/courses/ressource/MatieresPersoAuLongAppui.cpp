@@ -4,13 +4,15 @@
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QHelpEvent>
 #include <QTimer>
 #include <set>
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/DetailMatieresPerso.h"
+#include "ui/lists/skin/BulleTitre.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 
@@ -72,27 +74,36 @@ void TFicheAffichageCoursDeRessource::RelacherMatiere() {
   boiteMatieres_ = nullptr;
 }
 
+int32_t TFicheAffichageCoursDeRessource::LigneMatiereSous(const QPoint& p) const {
+  TKvdStringList* il = liste_->Liste();
+  int32_t colonne = -1, ligne = -1;
+  il->PointVersCellule(p.x(), p.y(), colonne, ligne);
+  if (ligne < il->FixedRows()) return -1;
+  const TInfoColonne* c = il->ColonneALaPosition(colonne);
+  return c && c->Identifiant.Texte() == "Matiere" ? ligne - il->FixedRows() : -1;
+}
+
 bool TFicheAffichageCoursDeRessource::eventFilter(QObject* o, QEvent* e) {
-  if (o != liste_->viewport()) return QWidget::eventFilter(o, e);
-  auto surMatiere = [this](const QPoint& p, int32_t& ligne) {
-    const QModelIndex i = liste_->indexAt(p);
-    if (!i.isValid() || size_t(i.column()) >= colonnes_.size() || colonnes_[size_t(i.column())] != "Matiere")
-      return false;
-    ligne = i.row();
-    return LigneAvecMatieresPerso(ligne);
-  };
-  int32_t ligne = -1;
+  if (!liste_ || o != liste_->Liste()->viewport()) return QWidget::eventFilter(o, e);
   switch (e->type()) {
+    case QEvent::ToolTip:
+      // Over the titles, the difference column's own hint; elsewhere the list's.
+      if (MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
+                            [this](const std::string& colonne) { return BulleTitre(colonne); }))
+        return true;
+      break;
     case QEvent::MouseMove: {
       const auto* m = static_cast<QMouseEvent*>(e);
       if (m->buttons() == Qt::NoButton)
-        liste_->viewport()->setCursor(surMatiere(m->position().toPoint(), ligne) ? Qt::PointingHandCursor
-                                                                                  : Qt::ArrowCursor);
+        liste_->Liste()->viewport()->setCursor(LigneAvecMatieresPerso(LigneMatiereSous(m->position().toPoint()))
+                                                   ? Qt::PointingHandCursor
+                                                   : Qt::ArrowCursor);
       break;
     }
     case QEvent::MouseButtonPress: {
       const auto* m = static_cast<QMouseEvent*>(e);
-      if (m->button() == Qt::LeftButton && surMatiere(m->position().toPoint(), ligne))
+      if (m->button() != Qt::LeftButton) break;
+      if (const int32_t ligne = LigneMatiereSous(m->position().toPoint()); LigneAvecMatieresPerso(ligne))
         AppuyerSurMatiere(ligne, m->globalPosition().toPoint());
       break;
     }

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
@@ -44,6 +43,7 @@
 #include "data/familles/SupSousFamille.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "screens/resources/sheets/FicheFamille.h"
+#include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
@@ -1269,19 +1269,12 @@ void TFicheAffichageServices::RelacherMatiere() {
 bool TFicheAffichageServices::eventFilter(QObject* objet, QEvent* e) {
   if (!liste_ || objet != liste_->Liste()->viewport()) return QWidget::eventFilter(objet, e);
   switch (e->type()) {
-    case QEvent::ToolTip: {
+    case QEvent::ToolTip:
       // Over the titles, the column's own hint; elsewhere the list's.
-      auto* aide = static_cast<QHelpEvent*>(e);
-      TKvdStringList* il = liste_->Liste();
-      int32_t colonne = -1, ligne = -1;
-      il->PointVersCellule(aide->pos().x(), aide->pos().y(), colonne, ligne);
-      if (ligne < 0 || ligne >= il->FixedRows()) break;
-      const TInfoColonne* c = il->ColonneALaPosition(colonne);
-      const QString texte = c ? AideTitre(QString::fromStdString(c->Identifiant.Texte())) : QString();
-      if (texte.isEmpty()) QToolTip::hideText();
-      else QToolTip::showText(aide->globalPos(), texte, il->viewport());
-      return true;
-    }
+      if (MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
+                            [this](const std::string& id) { return AideTitre(QString::fromStdString(id)); }))
+        return true;
+      break;
     case QEvent::MouseMove: {
       const auto* m = static_cast<QMouseEvent*>(e);
       if (m->buttons() == Qt::NoButton)

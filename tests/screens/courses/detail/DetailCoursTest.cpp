@@ -2,18 +2,25 @@
 // placed courses by their actual weeks, unplaced ones by their potential
 // weeks, a teacher's own weeks, and a subject related twice listed once.
 
-#include <QTableWidget>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
+#include "screens/courses/colonnes/InstallationColonnesCours.h"
 #include "screens/courses/detail/DetailCours.h"
 #include "foundation/calendar/Domaine.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "services/contrats/TypesReference.h"
 #include "tests/domain/occupation/BaseSemainesOuvrees.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "base/parametres/ParametresUtilisateur.h"
 
 namespace vt::essai {
 namespace {
@@ -130,18 +137,41 @@ TEST_F(DetailCoursCFA, VarianteDuSuiviHebdomadaire) {
   ASSERT_EQ(suivi.Lignes().size(), 2u);
   ASSERT_EQ(suivi.Lignes()[0].cours, place);
   ASSERT_EQ(suivi.Lignes()[1].cours, mobile);
-  const QTableWidget* l = suivi.Liste();
-  EXPECT_EQ(l->horizontalHeaderItem(1)->text().toStdString(), "Moy. hebdo.");
-  EXPECT_FALSE(l->item(0, 0)->text().isEmpty()) << "a placed course keeps its duration";
-  EXPECT_TRUE(l->item(0, 1)->text().isEmpty()) << "and gets no average";
-  EXPECT_TRUE(l->item(1, 0)->text().isEmpty()) << "an unplaced mobile course: no session duration";
-  EXPECT_EQ(l->item(1, 1)->text().toStdString(), TexteHeuresMinutes(18)) << "its average, with the remainder's minute";
-  suivi.grab().save("/tmp/x73_detail_suivi.png");
+  TKvdStringList* l = suivi.Liste()->Liste();
+  ASSERT_EQ(l->RowCount() - l->FixedRows(), 2);
+  EXPECT_EQ(suivi.Liste()->IdentifiantColonneAffichee(2).toStdString(), "0");
+  EXPECT_EQ(l->Colonne(2)->Libelle.toStdString(), "Moy. hebdo.");
+  EXPECT_FALSE(suivi.TexteDuree(0).isEmpty()) << "a placed course keeps its duration";
+  EXPECT_TRUE(suivi.TexteCumul(0).isEmpty()) << "and gets no average";
+  EXPECT_TRUE(suivi.TexteDuree(1).isEmpty()) << "an unplaced mobile course: no session duration";
+  EXPECT_EQ(suivi.TexteCumul(1).toStdString(), TexteHeuresMinutes(18)) << "its average, with the remainder's minute";
+  suivi.show();
+  // The mouse resting on the average's title: its hint.
+  const QPoint titre = l->RectangleCellule(1, 0).center();
+  QHelpEvent aide(QEvent::ToolTip, titre, l->viewport()->mapToGlobal(titre));
+  QApplication::sendEvent(l->viewport(), &aide);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Durée moyenne par semaine des cours mobiles non placés");
+  QToolTip::hideText();
+  suivi.grab().save("/tmp/shots-p/detail_cours_suivi.png");
 
+  // With the course list's columns installed as the program does, their
+  // titles and cells are the course list's.
+  const bool tableAvant = TableColonnesExiste();
+  ConstruireTableColonnes(false);
+  InitialiserFormatsAffichage(ParametresUtilisateur().EtatListes());
+  InstallerColonnesCours();
   TFicheDetailCours normal(t1, D::Plage(3, 3), 0);
+  normal.show();
+  normal.grab().save("/tmp/shots-p/detail_cours.png");
   EXPECT_FALSE(normal.Suivi());
-  EXPECT_EQ(normal.Liste()->horizontalHeaderItem(1)->text().toStdString(), "Cumul");
-  EXPECT_FALSE(normal.Liste()->item(1, 0)->text().isEmpty());
+  EXPECT_EQ(normal.Liste()->Liste()->Colonne(2)->Libelle.toStdString(), "Cumul");
+  EXPECT_FALSE(normal.TexteDuree(1).isEmpty());
+  // After the durations, the course list's columns, the teachers among them
+  // with no teacher given.
+  EXPECT_EQ(normal.Liste()->NombreColonnes(), 12);
+  EXPECT_EQ(TFicheDetailCours(t1, D::Plage(3, 3), 7).Liste()->NombreColonnes(), 11) << "a teacher given: no teachers column";
+  // The tests after this one start without the columns' table, as it did.
+  if (!tableAvant) DetruireTableColonnes();
 }
 
 }  // namespace

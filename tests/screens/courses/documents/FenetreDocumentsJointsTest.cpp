@@ -6,8 +6,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -15,6 +16,8 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
+#include "tests/AttenteQt.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -91,23 +94,26 @@ class FenetreDocuments : public ::testing::Test {
 TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
   TFicheSelectionDocumentJoint f(7, {3}, false, Port(), Actions());
   f.show();
-  QTableWidget* l = f.Liste();
-  ASSERT_EQ(l->rowCount(), 3);  // the creation row, then by name
-  EXPECT_EQ(l->item(1, 1)->text(), "exercices.odt");
-  EXPECT_EQ(l->item(1, 2)->text(), "0 Ko");
-  EXPECT_EQ(l->item(1, 0)->text(), "\u2714");
-  EXPECT_TRUE(l->isColumnHidden(3));
+  TKvdStringList* l = f.Liste()->Liste();
+  ASSERT_EQ(l->FixedRows(), 2) << "the titles, then the creation row";
+  ASSERT_EQ(l->RowCount() - l->FixedRows(), 2);  // by name
+  EXPECT_EQ(f.TexteCellule(0, 1), "exercices.odt");
+  EXPECT_EQ(f.TexteCellule(0, 2), "0 Ko");
+  EXPECT_TRUE(f.Lignes()[0].attache);
+  EXPECT_FALSE(f.Liste()->EstColonneVisible("ProfPJ"));
   QApplication::processEvents();
-  f.grab().save("/tmp/documents_joints.png");
+  f.grab().save("/tmp/shots-p/documents_joints.png");
 
-  f.Cliquer(1, 0);
-  f.Cliquer(2, 0);
-  EXPECT_EQ(appels, (std::vector<std::string>{"enlever 11", "attacher 10"}));
-  EXPECT_EQ(l->item(2, 0)->text(), "\u2714");
+  // A click on each tick: the first detached, the second attached.
+  for (int ligne : {0, 1})
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() + ligne).center());
+  VT_ATTENDRE_EGAL(appels, (std::vector<std::string>{"enlever 11", "attacher 10"}), 5000);
 
   aChoisir = Fichier("grand.bin", TailleMaximaleDocument + 1);
-  f.Cliquer(0, 1);
-  EXPECT_EQ(appels.size(), 2u);  // refused past the limit
+  // The creation row's name clicked: the file chosen, refused past the limit.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() - 1).center());
+  VT_ATTENDRE_VRAI(!messages.empty(), 5000);
+  EXPECT_EQ(appels.size(), 2u);
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages.back().find("10"), std::string::npos);
   aChoisir = Fichier("juste.bin", TailleMaximaleDocument);
@@ -125,7 +131,19 @@ TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
   f.RenommerLigne(1, "plan");
   EXPECT_EQ(appels.size(), avant);
 
-  l->selectRow(2);  // plan.pdf, which exists in the target folder: the overwrite is asked
+  // A double click on a name: typed again in place, its extension kept.
+  QTimer::singleShot(100, l, [l] {
+    for (QLineEdit* e : l->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) {
+        e->clear();
+        QTest::keyClicks(e, "cours");
+        QTest::keyClick(e, Qt::Key_Return);
+      }
+  });
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows()).center());
+  VT_ATTENDRE_EGAL(appels.back(), std::string("renommer 11 cours.odt"), 5000);
+  ASSERT_EQ(f.TexteCellule(1, 1), "plan.pdf");
+  f.Liste()->CliquerLigne(2);  // plan.pdf, which exists in the target folder: the overwrite is asked
   EXPECT_TRUE(f.BoutonMAJ()->isEnabled());
   messages.clear();
   QTest::mouseClick(f.BoutonRecuperer(), Qt::LeftButton);
@@ -139,11 +157,13 @@ TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
 
 TEST_F(FenetreDocuments, ConsultationEtSansProprietaire) {
   TFicheSelectionDocumentJoint sans(0, {3, 4}, false, Port(), Actions());
-  EXPECT_EQ(sans.Liste()->rowCount(), 2);  // no creation row
-  EXPECT_FALSE(sans.Liste()->isColumnHidden(3));
+  EXPECT_EQ(sans.Liste()->Liste()->FixedRows(), 1);  // no creation row
+  EXPECT_EQ(sans.Liste()->Liste()->RowCount() - 1, 2);
+  EXPECT_TRUE(sans.Liste()->EstColonneVisible("ProfPJ"));
   TFicheSelectionDocumentJoint c(7, {3}, true, Port(), Actions());
-  ASSERT_EQ(c.Liste()->rowCount(), 2);
-  c.Liste()->selectRow(0);
+  c.show();
+  ASSERT_EQ(c.Liste()->Liste()->FixedRows(), 1) << "in consultation, nothing is created";
+  c.Liste()->CliquerLigne(1);
   EXPECT_FALSE(c.BoutonMAJ()->isEnabled());
   EXPECT_TRUE(c.BoutonRecuperer()->isEnabled());
   c.Cliquer(0, 0);

@@ -5,10 +5,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableWidget>
 #include <map>
 
 #include "screens/courses/protection/FicheProtection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -287,6 +287,36 @@ TEST_F(Protection, CreationModePreparesTheOwnersGroupAndWritesNothing) {
   EXPECT_TRUE(fiche.BtnValiderClick());
   EXPECT_TRUE(scene.ecritures.empty());
   EXPECT_EQ(scene.creation, (std::vector<std::string>{"bruno", "Profs", "anne", "bruno"}));
+}
+
+// The skinned list of users and groups: a click on a row ticks its entry, a
+// second click unticks it, a group carries its users with it; no row stays
+// selected.
+TEST_F(Protection, ARowClickedInTheListTicksAndUnticksItsEntry) {
+  scene.Installer();
+  TFicheProtection fiche({}, false, true, false, "bruno");
+  fiche.show();
+  TQLSkinListe* liste = fiche.ListeUtilisateurs();
+  ASSERT_EQ(liste->Liste()->RowCount() - liste->Liste()->FixedRows(), 5);
+  const auto coches = [&] {
+    std::vector<uint8_t> v;
+    for (size_t i = 0; i < 5; ++i) v.push_back(fiche.Coche(i));
+    return v;
+  };
+  EXPECT_EQ(fiche.Nom(4).toStdString(), "chloe");
+  EXPECT_EQ(coches(), (std::vector<uint8_t>{CocheVerte, CocheVerte, CocheVerte, CocheAucune, CocheAucune}))
+      << "the owner's group and its users";
+  liste->CliquerLigne(5);
+  EXPECT_EQ(fiche.Coche(4), CocheVerte);
+  EXPECT_EQ(liste->NombreSelections(), 0);
+  fiche.grab().save("/tmp/shots-p/fiche_protection_liste.png");
+  liste->CliquerLigne(5);
+  EXPECT_EQ(fiche.Coche(4), CocheAucune);
+  liste->CliquerLigne(1);
+  EXPECT_EQ(coches(), (std::vector<uint8_t>{CocheAucune, CocheAucune, CocheVerte, CocheAucune, CocheAucune}))
+      << "the group and its users unticked, the chosen owner kept";
+  EXPECT_TRUE(fiche.BtnValiderClick());
+  EXPECT_EQ(scene.creation, (std::vector<std::string>{"bruno"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The courses of a resource on an offscreen display over a small base: the
 // no-selection message, both orders read from the base, the level buttons,
-// a click folding rows, the period's days, no working week, and a selected
-// row putting its course into the sheet.
+// a double click folding rows, the period's days, no working week, a row
+// clicked putting its course into the sheet, and the cells' hints.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QTest>
 #include <QLabel>
-#include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -21,7 +21,9 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/AttenteQt.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -53,11 +55,38 @@ class AffichageCoursRessource : public BaseGrille {
     for (size_t i : LignesAffichees(f.Lignes())) n.push_back(f.Lignes()[i].niveau);
     return n;
   }
+  // The declared column of that title (0 the first; the list numbers them
+  // from 1), -1 when none.
+  static int Colonne(const TFicheAffichageCoursDeRessource& f, const QString& titre) {
+    for (int c = 0; c < f.Liste()->NombreColonnes(); ++c)
+      if (f.Liste()->Liste()->Colonne(c + 1)->Libelle == titre) return c;
+    return -1;
+  }
   static QString Cellule(const TFicheAffichageCoursDeRessource& f, int ligne, const char* titre) {
-    for (int c = 0; c < f.Liste()->columnCount(); ++c)
-      if (f.Liste()->horizontalHeaderItem(c)->text() == titre)
-        return f.Liste()->item(ligne, c) ? f.Liste()->item(ligne, c)->text() : QString();
-    return QStringLiteral("<no column %1>").arg(titre);
+    const int c = Colonne(f, QString::fromUtf8(titre));
+    return c < 0 ? QStringLiteral("<no column %1>").arg(titre) : f.TexteAffiche(ligne, c);
+  }
+  static int Rangees(const TFicheAffichageCoursDeRessource& f) {
+    return f.Liste()->Liste()->RowCount() - f.Liste()->Liste()->FixedRows();
+  }
+  // The cell of a shown row (0 the first) and a declared column, in the list's viewport.
+  static QRect Case(const TFicheAffichageCoursDeRessource& f, int ligne, int colonne) {
+    TKvdStringList* l = f.Liste()->Liste();
+    return l->RectangleCellule(f.Liste()->PositionAffichageColonne(colonne + 1) - 1, l->FixedRows() + ligne);
+  }
+  // The mouse resting on a cell: the hint the list leaves there.
+  static QString BulleSous(const TFicheAffichageCoursDeRessource& f, int ligne, int colonne) {
+    QWidget* v = f.Liste()->Liste()->viewport();
+    const QPoint p = Case(f, ligne, colonne).center();
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(v->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(v, &e);
+    return f.Liste()->Liste()->toolTip();
+  }
+  // A level button of the list's bar, clicked (1 the resources .. 5 the sessions).
+  static void Niveau(TFicheAffichageCoursDeRessource& f, int n) {
+    QWidget* b = f.Liste()->AscenseurV()->Niveau(5 - n);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   }
   uint32_t mathsCours = 0, anglaisCours = 0;
 };
@@ -74,29 +103,38 @@ TEST_F(AffichageCoursRessource, SansSelectionSeulLeMessage) {
 TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   auto f = Ouvrir(false);
   f->AfficherRessources({prof}, true);
+  f->show();
   f->grab().save("/tmp/x72_chrono.png");
-  ASSERT_EQ(f->Liste()->rowCount(), 1 + 4 + 3) << "a head row, four maths and three English sessions";
+  ASSERT_EQ(Rangees(*f), 1 + 4 + 3) << "a head row, four maths and three English sessions";
   EXPECT_EQ(Cellule(*f, 0, "Durée").toStdString(), "11h00") << "four sessions of 2h, three of 1h";
   EXPECT_EQ(Cellule(*f, 1, "Matière").toStdString(), "Maths");
   EXPECT_EQ(Cellule(*f, 1, "Diplôme").toStdString(), "3A") << "the other resources, rooms apart";
   EXPECT_EQ(Cellule(*f, 1, "Durée").toStdString(), "2h00");
   EXPECT_EQ(Cellule(*f, 2, "Matière").toStdString(), "Anglais") << "week 1's English comes on the next day";
-  EXPECT_TRUE(f->Liste()->item(1, 0)->toolTip().isEmpty()) << "a text that fits has no hint";
-  for (int c = 0; c < f->Liste()->columnCount(); ++c)
-    if (f->Liste()->horizontalHeaderItem(c)->text() == "Place") {
-      f->Liste()->setColumnWidth(c, 20);
-      f->AfficherRessources({prof}, false);
-      EXPECT_EQ(f->Liste()->item(1, c)->toolTip(), f->Liste()->item(1, c)->text()) << "a cut text is its own hint";
-    }
+  const int place = Colonne(*f, "Place");
+  ASSERT_GE(place, 0);
+  EXPECT_TRUE(BulleSous(*f, 1, place).isEmpty()) << "a text that fits has no hint";
+  f->Liste()->SetLargeurColonne(place + 1, 20);
+  f->AfficherRessources({prof}, false);
+  EXPECT_EQ(BulleSous(*f, 1, place), Cellule(*f, 1, "Place")) << "a cut text is its own hint";
   EXPECT_FALSE(f->BoutonInverser()->isVisibleTo(f.get()));
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
-  // The state column holds the state's picture on session rows only.
-  for (int c = 0; c < f->Liste()->columnCount(); ++c)
-    if (f->Liste()->horizontalHeaderItem(c)->text() == QString::fromUtf8("Ét.")) {
-      EXPECT_TRUE(f->Liste()->item(0, c)->icon().isNull()) << "the head row has no state";
-      EXPECT_FALSE(f->Liste()->item(1, c)->icon().isNull());
-      EXPECT_TRUE(f->Liste()->item(1, c)->text().isEmpty());
-    }
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
+      << "the title cut to fit left of the period";
+  f->resize(560, 420);
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
+      << "narrower, cut shorter: " << f->Titre()->Caption().toStdString();
+  EXPECT_TRUE(QStringLiteral("DUPONT - Cours par ordre chronologique").startsWith(f->Titre()->Caption()));
+  f->resize(760, 420);
+  // The state column holds the state's picture on session rows only, its
+  // label as the hint.
+  const int etat = Colonne(*f, QString::fromUtf8("Ét."));
+  ASSERT_GE(etat, 0);
+  EXPECT_TRUE(f->ImageAffichee(0, etat).isNull()) << "the head row has no state";
+  EXPECT_FALSE(f->ImageAffichee(1, etat).isNull());
+  EXPECT_TRUE(f->TexteAffiche(1, etat).isEmpty());
+  EXPECT_FALSE(BulleSous(*f, 1, etat).isEmpty());
+  EXPECT_TRUE(BulleSous(*f, 0, etat).isEmpty());
 }
 
 TEST_F(AffichageCoursRessource, ServiceAttenduEtEcartDuProfesseur) {
@@ -109,31 +147,45 @@ TEST_F(AffichageCoursRessource, ServiceAttenduEtEcartDuProfesseur) {
   auto f = Ouvrir(false);
   f->AfficherRessources({prof}, true);
   f->grab().save("/tmp/x72_service.png");
-  const int n = f->Liste()->columnCount();
-  ASSERT_EQ(f->Liste()->horizontalHeaderItem(n - 1)->text().toStdString(), "Ecart\nApport");
-  EXPECT_EQ(f->Liste()->item(0, n - 2)->text().toStdString(), "12h00");
-  EXPECT_EQ(f->Liste()->item(0, n - 1)->text().toStdString(), "-1h00");
-  EXPECT_TRUE(f->Liste()->item(1, n - 1)->text().isEmpty()) << "a session has no expected value";
+  const int n = f->Liste()->NombreColonnes();
+  ASSERT_EQ(f->Liste()->Liste()->Colonne(n)->Libelle.toStdString(), "Ecart\nApport");
+  EXPECT_GT(f->Liste()->Liste()->HauteurLigne(0), 19) << "a title of two lines shows whole";
+  EXPECT_EQ(f->TexteAffiche(0, n - 2).toStdString(), "12h00");
+  EXPECT_EQ(f->TexteAffiche(0, n - 1).toStdString(), "-1h00");
+  EXPECT_TRUE(f->TexteAffiche(1, n - 1).isEmpty()) << "a session has no expected value";
+  // The mouse resting on the difference's title: its own hint.
+  f->show();
+  QWidget* v = f->Liste()->Liste()->viewport();
+  const QPoint titre = Case(*f, -1, n - 1).center();
+  QHelpEvent aide(QEvent::ToolTip, titre, v->mapToGlobal(titre));
+  QApplication::sendEvent(v, &aide);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Écart entre le total et la durée attendue");
+  QToolTip::hideText();
 
   ParametresUtilisateur().DefinirColonnesCoursDeRessource(0);
   f->AfficherRessources({prof}, true);
-  EXPECT_NE(f->Liste()->horizontalHeaderItem(f->Liste()->columnCount() - 1)->text().toStdString(), "Ecart\nApport")
+  EXPECT_NE(f->Liste()->Liste()->Colonne(f->Liste()->NombreColonnes())->Libelle.toStdString(), "Ecart\nApport")
       << "without the option, no contribution columns";
 }
 
 TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {
   auto f = Ouvrir(true);
+  f->show();
   f->AfficherRessources({prof}, true);
-  f->CliquerNiveau(5);
+  ASSERT_EQ(f->Liste()->NombreNiveaux(), 5);
+  Niveau(*f, 5);
   f->grab().save("/tmp/x72_cumul.png");
   // With the stored order (subject first): a row per subject, then the
   // course's other resources and its sessions.
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 4, 2, 3, 4, 4, 4}));
   EXPECT_EQ(Cellule(*f, 0, "Durée").toStdString(), "11h00");
-  f->CliquerNiveau(1);
+  Niveau(*f, 1);
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0})) << "level button 1: only the resource";
-  f->BasculerLigneAffichee(0);
-  EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Rangees(*f), 1);
+  // A double click on the resource's row unfolds it.
+  QTest::mouseDClick(f->Liste()->Liste()->viewport(), Qt::LeftButton, {}, Case(*f, 0, 0).center());
+  VT_ATTENDRE_EGAL(Niveaux(*f), (std::vector<int>{0, 1}), 5000);
+  EXPECT_EQ(Rangees(*f), 2);
   f->BasculerLigneAffichee(0);
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0}));
   f->CliquerNiveau(3);
@@ -153,7 +205,7 @@ TEST_F(AffichageCoursRessource, PeriodeEtSemainesOuvrees) {
   ASSERT_EQ(f->ComboDebut()->count(), 6);
   // From the second day of week 1: that week's maths (first day) is left out.
   f->ChoisirJourDebut(1);
-  EXPECT_EQ(f->Liste()->rowCount(), 1 + 3 + 3);
+  EXPECT_EQ(Rangees(*f), 1 + 3 + 3);
   // An end day before the start day of the same week cannot happen across
   // weeks 1-4; with one working week it moves to the start.
   ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(2, 2));
@@ -168,21 +220,18 @@ TEST_F(AffichageCoursRessource, PeriodeEtSemainesOuvrees) {
   EXPECT_EQ(f->ComboDebut()->count(), 0);
   EXPECT_FALSE(f->ComboDebut()->isEnabled());
   EXPECT_FALSE(f->ComboFin()->isEnabled());
-  EXPECT_EQ(f->Liste()->rowCount(), 0);
+  EXPECT_EQ(Rangees(*f), 0);
 }
 
 TEST_F(AffichageCoursRessource, SelectionDansLaFiche) {
   auto f = Ouvrir(false);
+  f->show();
   f->AfficherRessources({prof}, true);
-  f->Liste()->selectRow(1);
+  // The first session's row, clicked.
+  f->Liste()->CliquerLigne(2);
   EXPECT_EQ(f->CoursSelectionnes(), (std::set<uint32_t>{mathsCours}));
   EXPECT_EQ(CoursDeLaFiche(&FicheCours()), (std::vector<uint32_t>{mathsCours}));
-  int choisies = 0;
-  for (const QModelIndex& i : f->Liste()->selectionModel()->selectedRows()) {
-    (void)i;
-    ++choisies;
-  }
-  EXPECT_EQ(choisies, 4) << "every row of the course is selected with it";
+  EXPECT_EQ(f->Liste()->NombreSelections(), 4) << "every row of the course is selected with it";
   f->AfficherRessources({classe}, false);
   EXPECT_TRUE(f->CoursSelectionnes().empty()) << "other resources: the selection goes";
 }
@@ -192,7 +241,7 @@ TEST_F(AffichageCoursRessource, DialogueDesOptionsEcritEtReconstruit) {
   auto f = Ouvrir(false);
   f->AfficherRessources({prof}, true);
   ASSERT_TRUE(f->BoutonParametres()->isVisibleTo(f.get()));
-  const int colonnesAvant = f->Liste()->columnCount();
+  const int colonnesAvant = f->Liste()->NombreColonnes();
   bool vu = false;
   // The dialog is modal: its controls are clicked once it shows.
   QTimer::singleShot(0, [&] {
@@ -212,7 +261,8 @@ TEST_F(AffichageCoursRessource, DialogueDesOptionsEcritEtReconstruit) {
   ASSERT_TRUE(vu);
   EXPECT_EQ(ParametresUtilisateur().ColonnesCoursDeRessource(), 1);
   EXPECT_FALSE(ParametresUtilisateur().CompterCoursNonPlaces());
-  EXPECT_EQ(f->Liste()->columnCount(), colonnesAvant + 1) << "the room column declared again";
+  EXPECT_EQ(f->Liste()->NombreColonnes(), colonnesAvant + 1) << "the room column declared again";
+  EXPECT_EQ(f->Liste()->NombreNiveaux(), 5) << "the accumulated order's levels";
   EXPECT_EQ(f->Lignes().front().niveau, 0);
   EXPECT_TRUE(f->BoutonInverser()->isVisibleTo(f.get())) << "the accumulated order took effect";
 }
@@ -246,7 +296,7 @@ TEST_F(AffichageCoursRessource, CoursDUnEtudiantParSaClasse) {
   f.Afficher();
   f.AfficherRessources({eleve}, true);
   InstallerPortAccesRessources(avant);
-  ASSERT_EQ(f.Liste()->rowCount(), 1 + 4 + 3) << "the class's courses, under a head row for the student";
+  ASSERT_EQ(Rangees(f), 1 + 4 + 3) << "the class's courses, under a head row for the student";
   EXPECT_EQ(f.Lignes().front().principale, eleve);
   EXPECT_EQ(Cellule(f, 1, "Enseignant").toStdString(), "DUPONT") << "the class itself is not another resource";
   EXPECT_EQ(Cellule(f, 0, "Pond.").toStdString(), "<no column Pond.>");
@@ -264,7 +314,7 @@ TEST_F(AffichageCoursRessource, DiplomeEtSesPartiesSansLienObligatoire) {
     f.resize(760, 420);
     f.Afficher();
     f.AfficherRessources({classe}, true);
-    EXPECT_EQ(f.Liste()->rowCount(), 1 + 4 + 3);
+    EXPECT_EQ(Rangees(f), 1 + 4 + 3);
     EXPECT_FALSE(f.Titre()->Caption().contains("et ses parties"));
   }
   InverserLiensObligatoires(classe);
@@ -275,7 +325,7 @@ TEST_F(AffichageCoursRessource, DiplomeEtSesPartiesSansLienObligatoire) {
   f.Afficher();
   f.AfficherRessources({classe}, true);
   f.grab().save("/tmp/x72_parties.png");
-  ASSERT_EQ(f.Liste()->rowCount(), 1 + 4 + 3 + 2) << "the TD's two sessions join the diploma's";
+  ASSERT_EQ(Rangees(f), 1 + 4 + 3 + 2) << "the TD's two sessions join the diploma's";
   EXPECT_EQ(Cellule(f, 0, "Durée").toStdString(), "13h00");
   EXPECT_TRUE(f.Titre()->Caption().startsWith("3A et ses parties - ")) << f.Titre()->Caption().toStdString();
   EXPECT_TRUE(std::all_of(f.Lignes().begin(), f.Lignes().end(), [&](const auto& l) { return l.principale == classe; }))

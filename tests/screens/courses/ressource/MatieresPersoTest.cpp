@@ -3,7 +3,7 @@
 // and the box stays hidden when no public replaces the subject.
 
 #include "tests/AttenteQt.h"
-#include <QTableWidget>
+#include "ui/lists/skin/ListeSkinnee.h"
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -61,14 +61,15 @@ TEST_F(MatieresPerso, LignesSelonLesPublicsDuCours) {
 
   TCadreDetailCoursMatierePerso cadre;
   ASSERT_TRUE(cadre.Remplir(c));
-  ASSERT_EQ(cadre.Liste()->rowCount(), 1);
-  EXPECT_EQ(cadre.Liste()->item(0, 0)->text().toStdString(), "3A");
-  EXPECT_EQ(cadre.Liste()->item(0, 1)->text().toStdString(), "Maths appliquées");
+  ASSERT_EQ(cadre.Liste()->Liste()->RowCount() - cadre.Liste()->Liste()->FixedRows(), 1);
+  EXPECT_EQ(cadre.TexteCellule(0, "ColDiplome").toStdString(), "3A");
+  EXPECT_EQ(cadre.TexteCellule(0, "ColMatierePerso").toStdString(), "Maths appliquées");
+  EXPECT_GE(cadre.width(), 300) << "the box as wide as its two columns";
 
   // A course whose publics all keep its subject: no row, the box is not shown.
   const uint32_t simple = CoursPlace(10, 2, E::Pose, Sem(1, 30), {autre});
   EXPECT_FALSE(cadre.Remplir(simple));
-  EXPECT_EQ(cadre.Liste()->rowCount(), 0);
+  EXPECT_EQ(cadre.Liste()->Liste()->RowCount() - cadre.Liste()->Liste()->FixedRows(), 0);
 }
 
 // A press held on the subject of a session whose publics carry two
@@ -92,7 +93,7 @@ TEST_F(MatieresPerso, BoiteAuLongAppuiSurLaMatiere) {
     f.show();
     f.AfficherRessources({k.ressource}, true);
     int ligneDeux = -1, ligneUne = -1;
-    for (int i = 0; i < f.Liste()->rowCount(); ++i) {
+    for (int i = 0; i < f.Liste()->Liste()->RowCount() - f.Liste()->Liste()->FixedRows(); ++i) {
       const uint32_t c = f.Lignes()[LignesAffichees(f.Lignes())[size_t(i)]].cours;
       if (c == deux && ligneDeux < 0) ligneDeux = i;
       if (c == une && ligneUne < 0) ligneUne = i;
@@ -105,13 +106,20 @@ TEST_F(MatieresPerso, BoiteAuLongAppuiSurLaMatiere) {
       continue;
     }
     ASSERT_TRUE(f.LigneAvecMatieresPerso(ligneDeux));
-    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
-    FicheCours().ChargerCours(deux, true, false);
-    f.AppuyerSurMatiere(ligneDeux, f.mapToGlobal(QPoint(400, 100)));
+    // Pressed on the session's subject: the row selected loads its course
+    // into the sheet, the box of that course follows; the release closes it.
+    const auto matiere = std::find(f.Colonnes().begin(), f.Colonnes().end(), "Matiere");
+    ASSERT_NE(matiere, f.Colonnes().end());
+    TKvdStringList* l = f.Liste()->Liste();
+    const QPoint sur = l->RectangleCellule(f.Liste()->PositionAffichageColonne(int32_t(matiere - f.Colonnes().begin()) + 1) - 1,
+                                           l->FixedRows() + ligneDeux)
+                           .center();
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, sur);
     VT_ATTENDRE_VRAI(f.BoiteMatieres() != nullptr, 5000);
     EXPECT_TRUE(f.BoiteMatieres()->isVisible());
+    EXPECT_EQ(f.CoursSelectionnes(), (std::set<uint32_t>{deux}));
     f.BoiteMatieres()->grab().save("/tmp/x72_matieres_perso.png");
-    f.RelacherMatiere();
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, sur);
     EXPECT_EQ(f.BoiteMatieres(), nullptr);
     FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   }
