@@ -22,6 +22,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/CompositionGroupes.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
@@ -223,6 +224,9 @@ void TExportVerdane::Preparer(TListeGroupesVerdane& groupes) {
     choisis.push_back(n);
   }
   std::sort(choisis.begin(), choisis.end());
+  // Each cut and each relation made changes the course's family, whose
+  // shared mark the last change alone decides: worked out once a family.
+  TVisibiliteDifferee visibilite;
   std::vector<uint32_t> coupes;
   for (uint32_t n : choisis) {
     coupes.clear();
