@@ -51,6 +51,7 @@ void InstallerVisibiliteCoursProgramme() {
   SiVide(p.DepilerCours, DepilerPositionCours);
   SiVide(p.LireCours, [](uint32_t cours) { return XiCours && cours != 0 && XiLire(XiCours, cours); });
   SiVide(p.ParenteCoursCourant, [] { return TypeParenteCours(CoursCourant().parente); });
+  SiVide(p.NumeroCoursCourant, []() -> uint32_t { return XiCours ? XiArticleCourant(XiCours) : 0; });
   SiVide(p.MarqueVisibleCourante, []() -> uint8_t { return CoursCourantLu() ? CoursCourant().filtre : 0; });
   // Working data of the user, written in the store without a journalled change.
   SiVide(p.EcrireMarqueVisible, [](uint8_t marque) {

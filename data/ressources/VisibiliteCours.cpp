@@ -1,5 +1,7 @@
 #include "data/ressources/VisibiliteCours.h"
 
+#include <set>
+
 #include "data/commun/CorpsTable.h"
 #include "data/ressources/Curseurs.h"
 
@@ -159,11 +161,63 @@ TypeActualisationsVisibilite& ActualisationsVisibilite() {
   return actualisations;
 }
 
+namespace {
+struct TypeDifferes {
+  uint32_t profondeur = 0;
+  std::set<uint32_t> cours;
+};
+TypeDifferes& Differes() {
+  static TypeDifferes differes;
+  return differes;
+}
+}  // namespace
+
+TVisibiliteDifferee::TVisibiliteDifferee() { ++Differes().profondeur; }
+
+TVisibiliteDifferee::~TVisibiliteDifferee() {
+  TypeDifferes& d = Differes();
+  if (--d.profondeur != 0) return;
+  const std::set<uint32_t> cours = std::move(d.cours);
+  d.cours.clear();
+  const auto& p = PortInstalleCoursVisibilite();
+  if (cours.empty() || !p.LireCours || !p.ParenteCoursCourant || !p.NumeroCoursCourant) return;
+  if (p.EmpilerCours) p.EmpilerCours();
+  struct Depiler {
+    const TypePortCoursVisibilite& p;
+    ~Depiler() {
+      if (p.DepilerCours) p.DepilerCours();
+    }
+  } depiler{p};
+  try {
+    // Each family once, from its father: the walk from any of its courses
+    // gives the whole family the same mark.
+    std::set<uint32_t> faites;
+    for (uint32_t n : cours) {
+      if (!p.LireCours(n)) continue;
+      uint32_t tete = n;
+      if (p.ParenteCoursCourant() == TypeParenteCours::CoursFils && p.AllerAuCoursPere) {
+        if (p.AllerAuCoursPere()) tete = p.NumeroCoursCourant();
+        else if (!p.LireCours(n)) continue;
+      }
+      if (faites.insert(tete).second) ActualiserVisibiliteCoursCourant();
+    }
+  } catch (...) {
+    // Left from a destructor: a mark not worked out again stays as it was,
+    // as when the change that asked for it failed.
+  }
+}
+
 void ActualiserVisibiliteCoursCourant() {
   ++ActualisationsVisibilite().Nombre;
   ActualisationsVisibilite().Cours = 0;
   const auto& p = PortInstalleCoursVisibilite();
   if (!p.ParenteCoursCourant) return;
+  if (Differes().profondeur && p.NumeroCoursCourant) {
+    if (const uint32_t n = p.NumeroCoursCourant()) {
+      Differes().cours.insert(n);
+      return;
+    }
+  }
   const TypeParenteCours parente = p.ParenteCoursCourant();
   if (parente == TypeParenteCours::CoursSimple) {
     DefinirMarque(CoursCourantVisible() ? 1 : 0);

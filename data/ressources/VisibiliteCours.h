@@ -39,6 +39,8 @@ struct TypePortCoursVisibilite {
   std::function<bool(uint32_t cours)> LireCours;
   std::function<TypeParenteCours()> ParenteCoursCourant;
   std::function<uint8_t()> MarqueVisibleCourante;
+  // The current record's number, 0 for none.
+  std::function<uint32_t()> NumeroCoursCourant;
   std::function<void(uint8_t marque)> EcrireMarqueVisible;
   // The family: to the father of the current child; the children (and the
   // father first when asked) made current in turn, true stopping.
@@ -102,6 +104,18 @@ struct TypeActualisationsVisibilite {
   uint32_t Cours = 0;
 };
 TypeActualisationsVisibilite& ActualisationsVisibilite();
+// While one lives, a refresh of a course's mark only notes the course; when
+// the last one ends, each family noted is worked out once, from the state
+// it then has. A run that changes a family many times in a row (a course cut
+// week by week, its cuts then tied to a group) walked the whole family at
+// each change, for marks that the last walk alone decides.
+class TVisibiliteDifferee {
+ public:
+  TVisibiliteDifferee();
+  ~TVisibiliteDifferee();
+  TVisibiliteDifferee(const TVisibiliteDifferee&) = delete;
+  TVisibiliteDifferee& operator=(const TVisibiliteDifferee&) = delete;
+};
 bool LireMatiereDuCoursCourant();
 bool LirePonderationDuCoursCourant();
 bool RessourceDansCours(uint32_t ressource, uint32_t cours);

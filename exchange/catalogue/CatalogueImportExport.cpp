@@ -937,7 +937,7 @@ void ConstruireAuto(TListeDonneesImportExportVT& liste) {
   Declarer(*donnee, TypeDonneeExport::Cours, cours);
 }
 
-std::unique_ptr<TListeDonneesImportExportVT> principale, automatique;
+std::unique_ptr<TListeDonneesImportExportVT> principale, automatique, importAutomatique;
 
 }  // namespace
 
@@ -949,6 +949,15 @@ TListeDonneesImportExportVT& ListeDonneesImportExport() {
 TListeDonneesImportExportVT& ListeDonneesImportExportAuto() {
   InitialiserListeImportExportAuto();
   return *automatique;
+}
+
+TListeDonneesImportExportVT& ListeDonneesImportAuto() {
+  if (!importAutomatique) {
+    importAutomatique = std::make_unique<TListeDonneesImportExportVT>();
+    importAutomatique->OptionsParDefaut();
+    ConstruireAuto(*importAutomatique);
+  }
+  return *importAutomatique;
 }
 
 void InitialiserListeImportExport() {

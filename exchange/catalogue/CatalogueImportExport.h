@@ -51,6 +51,11 @@ enum : int32_t {
 
 TListeDonneesImportExportVT& ListeDonneesImportExport();
 TListeDonneesImportExportVT& ListeDonneesImportExportAuto();
+// The automatic teacher import's own, built alike: loading a format resets
+// the positions and options of a whole catalogue, so an import sharing the
+// course export's emptied the course columns (its window then could not be
+// validated) and gave its options to the next course export.
+TListeDonneesImportExportVT& ListeDonneesImportAuto();
 // Build the catalogues now, when they have not been.
 void InitialiserListeImportExport();
 void InitialiserListeImportExportAuto();

@@ -1,6 +1,7 @@
 #include "exchange/verdane/ExportVerdane.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -22,6 +23,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/CompositionGroupes.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/VisibiliteCours.h"
 #include "data/statuts/SupStatut.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
@@ -84,7 +86,7 @@ void Declarer(TypeTableDBase& t, std::initializer_list<TypeChampVerdane> champs)
 }
 
 void Chaine(TypeTableDBase& t, const char* champ, const std::string& texte) { DBaseEcrireChaine(t, champ, texte, true); }
-void Nombre(TypeTableDBase& t, const char* champ, double valeur) { DBaseEcrireNombre(t, champ, valeur); }
+void Nombre(TypeTableDBase& t, std::string_view champ, double valeur) { DBaseEcrireNombre(t, champ, valeur); }
 
 // The records given by `articles`, one per call of the fill routine.
 void EcrireArticles(TypeTableDBase& t, const std::vector<uint32_t>& articles,
@@ -223,6 +225,9 @@ void TExportVerdane::Preparer(TListeGroupesVerdane& groupes) {
     choisis.push_back(n);
   }
   std::sort(choisis.begin(), choisis.end());
+  // Each cut and each relation made changes the course's family, whose
+  // shared mark the last change alone decides: worked out once a family.
+  TVisibiliteDifferee visibilite;
   std::vector<uint32_t> coupes;
   for (uint32_t n : choisis) {
     coupes.clear();
@@ -439,10 +444,11 @@ void TExportVerdane::EcrireTable(int32_t numero) {
                    {"PLACE", N, 10}, {"DUREE", N, 10}, {"PERIODE", C, 15}, {"MATIERE", N, 6},
                    {"DISCIPLINE", N, 6}, {"MODEREPART", C, 15}, {"PARENTE", C, 15}, {"COURSPERE", N, 6},
                    {"PONDERAT", N, 6}, {"TRAITAF", N, 1}});
-      char semaine[8];
+      // The week fields' names, made once for the table's records.
+      std::array<std::string, 53> semaines;
       for (int s = 1; s <= 52; ++s) {
-        std::snprintf(semaine, sizeof semaine, "D_%d", s);
-        DBaseAjouterChamp(semaine, N, 1, t);
+        semaines[size_t(s)] = "D_" + std::to_string(s);
+        DBaseAjouterChamp(semaines[size_t(s)], N, 1, t);
       }
       std::vector<uint32_t> cours;
       for (uint32_t n : ArticlesDansIndex(XiCours, 3))
@@ -465,11 +471,8 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         Chaine(t, "PARENTE", "");
         Nombre(t, "COURSPERE", position);
         Nombre(t, "TRAITAF", c.statusExportationVerdane & 3);
-        const uint64_t semaines = c.domaineCours.semaines.Semaines();
-        for (int s = 1; s <= 52; ++s) {
-          std::snprintf(semaine, sizeof semaine, "D_%d", s);
-          Nombre(t, semaine, (semaines >> s) & 1);
-        }
+        const uint64_t domaine = c.domaineCours.semaines.Semaines();
+        for (int s = 1; s <= 52; ++s) Nombre(t, semaines[size_t(s)], (domaine >> s) & 1);
       });
       break;
     }

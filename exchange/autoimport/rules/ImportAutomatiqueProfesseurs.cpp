@@ -512,7 +512,7 @@ bool LancerImportAutomatique(const TParametresImportAutoASCII& parametres, TypeF
   std::string echec;
   bool lu = false;
   try {
-    TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), base);
+    TImportAutomatiqueProfesseurs import(ListeDonneesImportAuto(), base);
     import.ChargerParametres(parametres);
     import.InitialiserImport();
     lu = import.Importer(false, 0);

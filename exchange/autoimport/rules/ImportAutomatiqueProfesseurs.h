@@ -105,7 +105,7 @@ TPortsImportAutomatique& PortsImportAutomatique();
 
 class TImportAutomatiqueProfesseurs {
  public:
-  explicit TImportAutomatiqueProfesseurs(TListeDonneesImportExportVT& catalogue = ListeDonneesImportExportAuto(),
+  explicit TImportAutomatiqueProfesseurs(TListeDonneesImportExportVT& catalogue = ListeDonneesImportAuto(),
                                          TBaseImportProfesseurs* base = nullptr);
   ~TImportAutomatiqueProfesseurs();
   TImportAutomatiqueProfesseurs(const TImportAutomatiqueProfesseurs&) = delete;

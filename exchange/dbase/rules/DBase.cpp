@@ -230,6 +230,7 @@ void DBaseLibererTable(TypeTableDBase& table) {
   table.Terminateur.fill(0);
   table.NumeroEnregistrement = 0;
   table.Enregistrement.clear();
+  table.ChampSuivant = 0;
 }
 
 int32_t DBaseChercherChamp(const TypeTableDBase& table, std::string_view nomChamp) {
@@ -239,10 +240,19 @@ int32_t DBaseChercherChamp(const TypeTableDBase& table, std::string_view nomCham
   const std::string converti = ascii ? std::string() : Utf8VersCp1252(nomChamp);
   const std::string_view nom = ascii ? nomChamp : std::string_view(converti);
   if (nom.size() > 10) return -1;
-  for (size_t i = 0; i < table.Champs.size(); ++i) {
+  const auto porte = [&](size_t i) {
     const auto& d = table.Champs[i].Descripteur;
-    if (std::memcmp(d.data(), nom.data(), nom.size()) == 0 && (nom.size() == 10 || d[nom.size()] == 0))
+    return std::memcmp(d.data(), nom.data(), nom.size()) == 0 && (nom.size() == 10 || d[nom.size()] == 0);
+  };
+  // Each name is another field's, so the first field tried that bears it is
+  // the one a walk from the first would find.
+  const size_t nombre = table.Champs.size();
+  for (size_t k = 0; k < nombre; ++k) {
+    const size_t i = (table.ChampSuivant + k) % nombre;
+    if (porte(i)) {
+      table.ChampSuivant = i + 1;
       return int32_t(i + 1);
+    }
   }
   return -1;
 }

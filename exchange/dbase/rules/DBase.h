@@ -52,6 +52,9 @@ struct TypeTableDBase {
   std::array<uint8_t, 2> Terminateur{};
   int32_t NumeroEnregistrement = 0;
   std::string Enregistrement;
+  // The field after the last one found by name: a record is filled in the
+  // order its fields were declared, so that one is tried first.
+  mutable size_t ChampSuivant = 0;
   // The file while it is written.
   TFichierVoisin Fichier;
 

@@ -2,7 +2,8 @@
 // to two classes by a teacher, against the bare calls of
 // the course service it makes (the cuts week by week, the group's relation
 // on each cut, the compaction), in a transaction rolled back as the
-// export's. Run by hand: bench_exchange_verdane.
+// export's. Run by hand: bench_exchange_verdane [folder]; the tables are
+// left in the folder when one is given, to be compared after a change.
 
 #include <cstdio>
 #include <filesystem>
@@ -92,12 +93,14 @@ size_t AppelsNus(const std::vector<uint32_t>& cours, const std::vector<uint32_t>
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   essai::PreparerProgramme();
   essai::LiberationBaseProgramme liberation;
   std::vector<uint32_t> groupes;
   const std::vector<uint32_t> cours = Base(groupes);
-  const std::string dossier = (std::filesystem::temp_directory_path() / "vt-banc-verdane").string();
+  const bool garder = argc > 1;
+  const std::string dossier =
+      garder ? std::string(argv[1]) : (std::filesystem::temp_directory_path() / "vt-banc-verdane").string();
   std::filesystem::create_directories(dossier);
   auto etats = [&](const char* quand) {
     int places = 0, fils = 0;
@@ -135,6 +138,6 @@ int main() {
   std::printf("export to Verdane of %zu courses (%u course records written): %.0f ms; bare cut, relation and "
               "compaction calls (%zu cuts): %.0f ms; ratio %.2f (%s)\n",
               cours.size(), ecrits, export_, coupes, nus, export_ / nus, ecrit ? "written" : "FAILED");
-  std::filesystem::remove_all(dossier);
+  if (!garder) std::filesystem::remove_all(dossier);
   return ecrit ? 0 : 1;
 }

@@ -37,7 +37,9 @@ class VisibiliteCours : public BaseRessources {
     p.MarqueVisibleCourante = [this] { return cours_[courant_].marque; };
     p.EcrireMarqueVisible = [this](uint8_t m) { cours_[courant_].marque = m; };
     p.AllerAuCoursPere = [this] { return cours_.count(cours_[courant_].pere) ? (courant_ = cours_[courant_].pere, true) : false; };
+    p.NumeroCoursCourant = [this] { return courant_; };
     p.ParcourirCoursFils = [this](bool avecPere, const std::function<bool()>& appel) {
+      ++parcours_;
       const uint32_t pere = courant_;
       bool stop = false;
       if (avecPere) stop = appel();
@@ -75,6 +77,7 @@ class VisibiliteCours : public BaseRessources {
   uint32_t courant_ = 0;
   std::vector<uint32_t> pile_;
   std::set<uint32_t> visibles_;
+  int parcours_ = 0;  // the family walks
 };
 
 TEST_F(VisibiliteCours, DetailsSelonLaRessourceAffichee) {
@@ -139,6 +142,45 @@ TEST_F(VisibiliteCours, MarqueCommuneDeLaFamille) {
   visibles_.clear();
   ActualiserVisibiliteCoursCourant();
   EXPECT_EQ(cours_[5].marque, 1);
+}
+
+// Deferred, the changes of a family leave its marks as they are; the end
+// works each family out once, from the state it then has, and gives back the
+// current course.
+TEST_F(VisibiliteCours, MarquesDiffereesUneFoisParFamille) {
+  const uint32_t a = Creer(G::Professeur, "A"), b = Creer(G::Professeur, "B");
+  cours_[1] = {TypeParenteCours::CoursPere, 0, {a}, true, 0};
+  cours_[2] = {TypeParenteCours::CoursFils, 1, {a}, false, 0};
+  cours_[3] = {TypeParenteCours::CoursFils, 1, {b}, false, 0};
+  cours_[4] = {TypeParenteCours::CoursSimple, 0, {b}, false, 1};
+  cours_[5] = {TypeParenteCours::CoursSimple, 0, {b}, false, 0};
+  visibles_ = {a};
+  {
+    TVisibiliteDifferee differee;
+    for (uint32_t n : {2u, 3u, 1u, 4u, 5u, 2u}) {
+      courant_ = n;
+      ActualiserVisibiliteCoursCourant();
+    }
+    {
+      TVisibiliteDifferee interieure;
+    }
+    EXPECT_EQ(parcours_, 0);
+    for (uint32_t n = 1; n <= 5; ++n) EXPECT_EQ(cours_[n].marque, n == 4 ? 1 : 0) << n;
+    // What the family and the simple course hold when the last one ends.
+    visibles_ = {b};
+    cours_[4].ressources = {a};
+    cours_.erase(5);
+    courant_ = 3;
+  }
+  EXPECT_EQ(parcours_, 2);  // the family once: its visibility, then its mark
+  EXPECT_EQ(cours_[1].marque + cours_[2].marque + cours_[3].marque, 3);
+  EXPECT_EQ(cours_[4].marque, 0);
+  EXPECT_EQ(courant_, 3u);
+  // Out of the deferral, a change is worked out at once.
+  courant_ = 4;
+  cours_[4].ressources = {b};
+  ActualiserVisibiliteCoursCourant();
+  EXPECT_EQ(cours_[4].marque, 1);
 }
 
 }  // namespace

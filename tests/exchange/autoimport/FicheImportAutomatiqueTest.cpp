@@ -49,7 +49,7 @@ class FenetreImportAuto : public essai::BaseCurriculum {
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, registre_.filePath("machine"));
     PortsImportAutomatique() = {};
     InstallerImportAutomatiqueFenetre();
-    TListeDonneesImportExportVT& c = ListeDonneesImportExportAuto();
+    TListeDonneesImportExportVT& c = ListeDonneesImportAuto();
     c.Reinitialiser();
     c.AvecEntete = false;
     c.ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
@@ -62,7 +62,7 @@ class FenetreImportAuto : public essai::BaseCurriculum {
   void TearDown() override {
     TFicheImportAutomatique::Dialogues() = sauves_;
     PortsImportAutomatique() = {};
-    ListeDonneesImportExportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
+    ListeDonneesImportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
     TerminerUtilisateurs();
     BaseCurriculum::TearDown();
@@ -145,7 +145,7 @@ TEST_F(FenetreImportAuto, FichierActivationEtValider) {
 TEST_F(FenetreImportAuto, MenuDesColonnes) {
   Ecrire(Ligne("Durand", "jean@ecole.fr"));
   auto f = Ouvrir(Parametres(false));
-  TDonneeImportExport* profs = ListeDonneesImportExportAuto().ChercherDonnee(DIE_ProfesseursAuto);
+  TDonneeImportExport* profs = ListeDonneesImportAuto().ChercherDonnee(DIE_ProfesseursAuto);
   TMenuChoixColonne* menu = f->PopupChoixColonne;
   // One item per teacher column, numbered by kind and column.
   ASSERT_NE(menu->Action(DIE_ProfesseursAuto * 256 + 3), nullptr);
@@ -213,10 +213,10 @@ TEST_F(FenetreImportAuto, ApercuCellulesEtFormat) {
   EXPECT_FALSE(f->BtnSaveFormat->isEnabled());
   EXPECT_EQ(f->LabelNomFormat->text(), "Nom");
   f.reset();
-  ListeDonneesImportExportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
+  ListeDonneesImportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
   f = Ouvrir(Parametres(false));
   EXPECT_EQ(f->LabelNomFormat->text(), "Nom");
-  EXPECT_EQ(ListeDonneesImportExportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 1);
+  EXPECT_EQ(ListeDonneesImportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 1);
 }
 
 }  // namespace

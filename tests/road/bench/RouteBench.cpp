@@ -346,7 +346,8 @@ TEST_F(BancRoute, EtapesDuPlanificateur) {
 
   // The automatic exports of a save, each set from its window of the
   // Fichier menu as the road's outputs step sets them, then the base saved
-  // with that one alone on; then all four on.
+  // with that one alone on; then all four on (set in turn, the teacher
+  // import's window opened before the course export's was).
   const fs::path exports = sorties / "exports";
   fs::create_directories(exports / "verdane");
   const fs::path fichierProfs = exports / "enseignants.txt";
@@ -431,6 +432,19 @@ TEST_F(BancRoute, EtapesDuPlanificateur) {
     Mesurer("saving with the " + nom, [&] { Sauver(); });
     ASSERT_NO_FATAL_FAILURE(regler(false));
   }
+  // All four on, one save running them in turn: the windows they show are
+  // gone when the save returns, as after each alone.
+  for (const auto& [nom, regler] : echanges) ASSERT_NO_FATAL_FAILURE(regler(true)) << nom;
+  // The files the checks below find are this save's.
+  for (const fs::path& f : {exports / "Banc.sql", exports / "EXPAUTO_CRS.TXT", exports / "verdane" / "KVD_MATIERE.DBF"})
+    fs::remove(f);
+  SignalerModificationBase();
+  Mesurer("saving with all four", [&] { Sauver(); });
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != ecran_ && w->isVisible())
+      ADD_FAILURE() << "left open after the save: " << w->metaObject()->className() << " \""
+                    << w->windowTitle().toStdString() << "\"";
+  for (const auto& [nom, regler] : echanges) ASSERT_NO_FATAL_FAILURE(regler(false)) << nom;
   EXPECT_TRUE(fs::exists(exports / "Banc.sql"));
   EXPECT_TRUE(fs::exists(exports / "EXPAUTO_CRS.TXT"));
   EXPECT_TRUE(fs::exists(exports / "verdane" / "KVD_MATIERE.DBF"));

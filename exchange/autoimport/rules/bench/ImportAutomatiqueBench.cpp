@@ -54,8 +54,8 @@ class BancImportAutomatique : public essai::ServicesCurriculum {
 TEST_F(BancImportAutomatique, ProfesseursContreAppelsNus) {
   const std::string chemin = "/tmp/bench_import_auto_5000.txt";
   Ecrire(chemin, Professeurs);
-  ListeDonneesImportExportAuto().OptionsParDefaut();
-  ListeDonneesImportExportAuto().AvecEntete = false;
+  ListeDonneesImportAuto().OptionsParDefaut();
+  ListeDonneesImportAuto().AvecEntete = false;
   TParametresImportAutoASCII p;
   p.Repertoire = chemin;
   double import = 0, nus = 0;
@@ -91,8 +91,8 @@ TEST_F(BancImportAutomatique, ProfesseursContreAppelsNus) {
 TEST_F(BancImportAutomatique, ApercuDUnGrandFichier) {
   const std::string chemin = "/tmp/bench_import_auto_50000.txt";
   Ecrire(chemin, 50000);
-  ListeDonneesImportExportAuto().OptionsParDefaut();
-  ListeDonneesImportExportAuto().AvecEntete = false;
+  ListeDonneesImportAuto().OptionsParDefaut();
+  ListeDonneesImportAuto().AvecEntete = false;
   TParametresImportAutoASCII p;
   p.Repertoire = chemin;
   TImportAutomatiqueProfesseurs apercu;

@@ -401,8 +401,8 @@ class ImportAutomatiqueFichier : public essai::BaseCurriculum {
     fichier_ = (dossier_ / "profs.txt").string();
     PortsImportAutomatique() = {};
     PortsImportAutomatique().Administrateur = [this] { return administrateur_; };
-    ListeDonneesImportExportAuto().OptionsParDefaut();
-    ListeDonneesImportExportAuto().AvecEntete = false;
+    ListeDonneesImportAuto().OptionsParDefaut();
+    ListeDonneesImportAuto().AvecEntete = false;
   }
   void TearDown() override {
     PortsImportAutomatique() = {};
@@ -459,7 +459,7 @@ TEST_F(ImportAutomatiqueFichier, ApercusEtImportDuFichierEntier) {
   int modifications = 0;
   InstallerSignalementModificationBase([&] { ++modifications; });
   BaseEnMemoire base;
-  TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), &base);
+  TImportAutomatiqueProfesseurs import(ListeDonneesImportAuto(), &base);
   import.ChargerParametres(Parametres(true, FE_Fermeture));
   import.InitialiserImport();
   ASSERT_TRUE(import.Importer(true, LignesApercuImportAuto));
@@ -492,7 +492,7 @@ TEST_F(ImportAutomatiqueFichier, ChampsDansLesDeuxPasses) {
       statut->ApportEnAnnuel = false;
     }
     BaseEnMemoire base;
-    TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), &base);
+    TImportAutomatiqueProfesseurs import(ListeDonneesImportAuto(), &base);
     import.ChargerParametres(Parametres(true, FE_Fermeture));
     import.InitialiserImport();
     ASSERT_TRUE(import.Importer(true, LignesApercuImportAuto));
@@ -531,7 +531,7 @@ TEST_F(ImportAutomatiqueFichier, MotDePasseSelonLaSession) {
   administrateur_ = false;
   essai::ConnecterEnConsultation("CON");
   BaseEnMemoire base;
-  TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), &base);
+  TImportAutomatiqueProfesseurs import(ListeDonneesImportAuto(), &base);
   import.ChargerParametres(Parametres(true, FE_Fermeture));
   import.InitialiserImport();
   // Not offered: its column is not placed and the field reads as ignored.
@@ -623,7 +623,7 @@ TEST_F(ImportAutomatiqueFichier, DeclencheurEtFormat) {
   PortsImportAutomatique().LireFormat = [&] { return registre; };
   PortsImportAutomatique().EcrireFormat = [&](const std::string& c) { registre = c; };
   {
-    TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), &base);
+    TImportAutomatiqueProfesseurs import(ListeDonneesImportAuto(), &base);
     import.ChargerParametres(Parametres(true, FE_Fermeture));
     import.InitialiserImport();
     TDonneeImportExport* profs = import.Professeurs();
@@ -637,7 +637,37 @@ TEST_F(ImportAutomatiqueFichier, DeclencheurEtFormat) {
   EXPECT_TRUE(LancerImportAutomatique(Parametres(true, FE_Fermeture), FE_Fermeture, &base));
   ASSERT_EQ(base.profs.size(), 1u);
   EXPECT_EQ(base.profs.begin()->second.Nom, "Seul");
-  ListeDonneesImportExportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
+  ListeDonneesImportAuto().ChercherDonnee(DIE_ProfesseursAuto)->ReinitialiserPositions(true);
+}
+
+// The course export's columns and options stay its own: the import's
+// window loading its format (none here: every column in its default place)
+// and its run leave them, so that the course export's window, opened next,
+// still has columns to validate and its run the format it was given.
+TEST_F(ImportAutomatiqueFichier, ColonnesEtOptionsDeLExportDesCoursLaissees) {
+  TListeDonneesImportExportVT& exportation = ListeDonneesImportExportAuto();
+  TDonneeImportExport* cours = exportation.ChercherDonnee(DIE_CoursAuto);
+  ASSERT_NE(cours, nullptr);
+  cours->ReinitialiserPositions(true);
+  const int32_t colonnes = cours->PositionMax(GIE_Export, 0);
+  ASSERT_GT(colonnes, 0);
+  exportation.TypeFormat = 0;
+  exportation.Separateur = ';';
+  exportation.AvecEntete = false;
+  Ecrire(LigneFichier("Durand", "", ""));
+  BaseEnMemoire base;
+  {
+    TImportAutomatiqueProfesseurs import;
+    import.ChargerParametres(Parametres(true, FE_Fermeture));
+    import.InitialiserImport();
+  }
+  EXPECT_TRUE(LancerImportAutomatique(Parametres(true, FE_Fermeture), FE_Fermeture, &base));
+  EXPECT_EQ(base.profs.size(), 1u);
+  EXPECT_EQ(cours->PositionMax(GIE_Export, 0), colonnes);
+  EXPECT_EQ(exportation.TypeFormat, 0);
+  EXPECT_EQ(exportation.Separateur, ';');
+  EXPECT_FALSE(exportation.AvecEntete);
+  exportation.OptionsParDefaut();
 }
 
 }  // namespace

@@ -93,6 +93,25 @@ TEST(TableDBase, NombresEnNotationFixe) {
   EXPECT_EQ(DBaseLireValeur(t, "REEL", true), "3.14");
 }
 
+// A field is found by its whole name whatever the order of the puts: the
+// search starts after the last field found, names that begin alike stay
+// apart, and the renamed twin of a long name is its own field.
+TEST(TableDBase, ChampsTrouvesDansToutOrdre) {
+  TypeTableDBase t;
+  DBaseInitialiserTable("x.dbf", t);
+  for (const char* nom : {"A", "AB", "ABC", "DESIGNATION", "DESIGNATIONS"}) DBaseAjouterChamp(nom, GCD_Caractere, 3, t);
+  EXPECT_EQ(t.Champs[4].NomCp1252(), "DESIGNATI2");
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const char* nom : {"ABC", "A", "DESIGNATI2", "INCONNU", "AB", "DESIGNATIO", "ABC"})
+      DBaseEcrireChaine(t, nom, std::string(nom).substr(0, 1) + std::to_string(std::string(nom).size()), false);
+    EXPECT_EQ(t.Enregistrement, " A1 A2 A3 D10D10") << tour;
+    EXPECT_EQ(DBaseChercherChamp(t, "AB"), 2);
+    EXPECT_EQ(DBaseChercherChamp(t, "ABCD"), -1);
+    EXPECT_EQ(DBaseChercherChamp(t, "DESIGNATION"), -1);
+    t.Enregistrement.assign(t.Enregistrement.size(), ' ');
+  }
+}
+
 TEST(TableDBase, ErreursEtSauvegarde) {
   DossierTemporaire d;
   TypeTableDBase t;
