@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -376,6 +377,25 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   Remplir();
 }
 
+std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police) {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  if (!p.Jours) return {};
+  const QFontMetrics mesure(police);
+  const auto tient = [&](const std::vector<std::string>& titres) {
+    return std::all_of(titres.begin(), titres.end(), [&](const std::string& t) {
+      return mesure.horizontalAdvance(QString::fromStdString(t)) <= largeur - 4;
+    });
+  };
+  // The whole month, then its abbreviation, then the month's number; the
+  // day's name alone at the last.
+  std::vector<std::string> titres;
+  for (const char* format : {"ddd dd MMMM", "ddd dd MMM", "ddd dd/MM", "ddd"}) {
+    titres = p.Jours(semaines, format);
+    if (tient(titres)) break;
+  }
+  return titres;
+}
+
 void TFicheExtractionCours::Remplir() {
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
   ponderation_->addItem(QString(), 0u);
@@ -404,7 +424,8 @@ void TFicheExtractionCours::Remplir() {
     sites_->insertItem(1, incoherent);
   }
   const std::vector<std::string> jours =
-      p.Jours ? p.Jours() : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
+      p.Jours ? TitresJoursExtraction(periode_, grille_->horizontalHeader()->defaultSectionSize(), grille_->font())
+              : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
   grille_->setColumnCount(int(jours.size()));
   grille_->setRowCount(int(places));
   for (size_t j = 0; j < jours.size(); ++j)

@@ -20,6 +20,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,8 +51,10 @@ struct TPortsDialogueExtraction {
   std::function<TLignes()> Ponderations, Typologies, Regroupements, Sites;
   // Every user's login (the owner combo), in the users' order.
   std::function<std::vector<std::string>()> Utilisateurs;
-  // The week grid: the working days' names and the places of a day.
-  std::function<std::vector<std::string>()> Jours;
+  // The week grid: the working days' titles over the weeks given (each
+  // day's date in the format given when they hold one week, its name
+  // otherwise) and the places of a day.
+  std::function<std::vector<std::string>(uint64_t semaines, const std::string& format)> Jours;
   std::function<uint32_t()> PlacesParJour;
   // The label of a duration in half places.
   std::function<std::string(uint32_t demiPlaces)> LibelleHeure;
@@ -67,6 +70,9 @@ struct TPortsDialogueExtraction {
   std::function<void(uint8_t categorie, uint32_t ligne)> RetirerRubrique;
 };
 TPortsDialogueExtraction& PortsDialogueExtraction();
+// The week grid's day titles over the weeks, in the longest form of the
+// date whose every title fits a column of that width at that font.
+std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police);
 
 class TFicheExtractionCours : public TQLSkinFormArrondie {
   Q_OBJECT

@@ -286,8 +286,13 @@ void TFicheExtractionRessource::Remplir() {
     for (const auto& [n, texte] : p.Sites()) lignesSites_.emplace_back(n, QString::fromStdString(texte));
   DeclarerColonnesSites();
   sites_->InitialiserNombreLignes(int32_t(lignesSites_.size()), 2, 1);
-  // The days' names and each hour's time of day, as the day grids show them.
-  const std::vector<std::string> jours = p.Jours ? p.Jours() : TitresJoursOuvres(false);
+  InitialiserGrille();
+}
+
+void TFicheExtractionRessource::InitialiserGrille() {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  // The days' titles over the weeks and each hour's time of day, as the day grids show them.
+  const std::vector<std::string> jours = p.Jours ? TitresJoursExtraction(semaines_, 78, grille_->font()) : TitresJoursOuvres(false);
   const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
   placesParJour_ = std::max<uint32_t>(places, 1);
   QStringList titresJours, titresHeures;
@@ -413,6 +418,9 @@ void TFicheExtractionRessource::hideEvent(QHideEvent* e) {
 void TFicheExtractionRessource::SetSemaines(uint64_t semaines) {
   semaines_ = semaines & TypeDomaineHebdomadaire::MasqueSemaines;
   if (domaine_->Domaine().Semaines() != semaines_) domaine_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semaines_));
+  // The grid's days are those of the new weeks; the places painted stay.
+  InitialiserGrille();
+  Redessiner();
 }
 
 void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {

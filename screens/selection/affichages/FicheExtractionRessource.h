@@ -69,6 +69,9 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
 
  private:
   void Remplir();
+  // The grid laid out as a week of the working days over the current weeks,
+  // one row per place of a day.
+  void InitialiserGrille();
   void RemplirFamilles();
   void Redessiner();
   void DessinerCellule(int32_t jour, int32_t tranche, const QRect& r);
