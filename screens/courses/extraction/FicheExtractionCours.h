@@ -5,10 +5,12 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,13 +25,14 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+class TListeCochee;
 class TQLMultiListes;
+class TQLSkinListe;
 class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 }
@@ -73,6 +76,23 @@ TPortsDialogueExtraction& PortsDialogueExtraction();
 // The week grid's day titles over the weeks, in the longest form of the
 // date whose every title fits a column of that width at that font.
 std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police);
+
+// One row of a list of the dialog whose rows are chosen or not: the entry's
+// number, its text, and whether it is the sites' row of the courses whose
+// sites disagree.
+struct TLigneChoixExtraction {
+  uint32_t numero = 0;
+  QString texte;
+  bool incoherents = false;
+};
+struct TListeChoixExtraction {
+  TListeChoixExtraction();
+  ~TListeChoixExtraction();
+  void Remplir(std::vector<TLigneChoixExtraction> l);
+  TQLSkinListe* liste = nullptr;
+  std::unique_ptr<TListeCochee> cochee;
+  std::vector<TLigneChoixExtraction> lignes;
+};
 
 class TFicheExtractionCours : public TQLSkinFormArrondie {
   Q_OBJECT
@@ -138,7 +158,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QRadioButton *auMoinsUne_, *toutes_, *chevauchant_, *dansPlage_;
   QComboBox *ponderation_, *duree_, *proprietaire_, *accessible_;
   QLineEdit *auMoinsProfs_, *auMoinsClasses_;
-  QListWidget *typologies_, *regroupements_, *sites_;
+  TListeChoixExtraction typologies_, regroupements_, sites_;
   QLabel* periodeTexte_;
   TQLMultiListes* multi_;
   std::vector<std::vector<TypeLigneRubriqueExtraction>> rubriques_;

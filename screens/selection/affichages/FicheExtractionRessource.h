@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ class QTreeWidget;
 namespace vt {
 
 class TQLCustomGrille;
+class TListeCochee;
 class TQLSkinListe;
 class TQLSkinObjetDomaine;
 class TQLSkinPuceTitre;
@@ -75,8 +77,6 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   void RemplirFamilles();
   void Redessiner();
   void DessinerCellule(int32_t jour, int32_t tranche, const QRect& r);
-  void DeclarerColonnesSites();
-  void BasculerSiteSelectionne();
   void Extraire(TOperationRessources operation);
 
   TypeGenreRessource genre_;
@@ -95,6 +95,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
   QLabel* labelAcces_ = nullptr;
   TQLSkinListe* sites_ = nullptr;
+  std::unique_ptr<TListeCochee> listeSites_;
   std::vector<std::pair<uint32_t, QString>> lignesSites_;
   std::set<uint32_t> sitesChoisis_;
   QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
