@@ -328,19 +328,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   pile->addWidget(periodeTexte_);
   // The period in its week-domain object: the calendars' period buttons on
   // the right, each week's dates as its hint.
-  objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
-  objetDomaine_->SetOptionDomaine(OdEdition);
-  objetDomaine_->SetOrientationBoutons(ObDroite);
-  objetDomaine_->SetCellHint(true);
-  objetDomaine_->SetSur1Chiffre(true);
-  objetDomaine_->SetLeftDomaines(4);
-  ParametrerObjetDomaineEtCouleurs(*objetDomaine_, 1, 1, {}, TCouleur(0x90FB90));
-  objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
-    return TexteSemaineCellule(semaine);
-  };
+  objetDomaine_ = CreerPeriodeExtraction(client, [this](uint64_t semaines) { SetPeriode(semaines); });
   domaine_ = objetDomaine_->Domaine(1);
-  objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
-  objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
   auto* choixPlage = Nomme(new QLabel(Q(LChoixPlage), client), "LabelChoixPlages");
   droite->addWidget(choixPlage);

@@ -227,19 +227,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   colonnes->addLayout(droite, 1);
 
   // The weeks over which the occupation is judged.
-  objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
-  objetDomaine_->SetOptionDomaine(OdEdition);
-  objetDomaine_->SetOrientationBoutons(ObDroite);
-  objetDomaine_->SetCellHint(true);
-  objetDomaine_->SetSur1Chiffre(true);
-  objetDomaine_->SetLeftDomaines(4);
-  ParametrerObjetDomaineEtCouleurs(*objetDomaine_, 1, 1, {}, TCouleur(0x90FB90));
-  objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
-    return TexteSemaineCellule(semaine);
-  };
+  objetDomaine_ = CreerPeriodeExtraction(client, [this](uint64_t semaines) { SetSemaines(semaines); });
   domaine_ = objetDomaine_->Domaine(1);
-  objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetSemaines(domaine_->Domaine().Semaines()); };
-  objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
 
   depuisListe_ = Nomme(new QCheckBox(Q(LimiterDuGenre(genre)), client), "BtnDepuisListeCrs");
