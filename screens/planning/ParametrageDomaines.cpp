@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "screens/planning/calendriers/CalendriersObjet.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -74,6 +75,25 @@ void ParametrerEditeurDomaineDeLObjet(TQLSkinObjetDomaine& objet, int32_t ligne,
   if (!s || s->isHidden() == !separateurVisible) return;
   s->setVisible(separateurVisible);
   objet.DisposerDomaines();
+}
+
+TQLSkinObjetDomaine* CreerPeriodeExtraction(QWidget* parent, std::function<void(uint64_t semaines)> modification) {
+  auto* objet = new TQLSkinObjetDomaine(parent);
+  objet->setObjectName("DomaineExtraction");
+  objet->SetOptionDomaine(OdEdition);
+  objet->SetOrientationBoutons(ObDroite);
+  objet->SetCellHint(true);
+  objet->SetSur1Chiffre(true);
+  objet->SetLeftDomaines(4);
+  ParametrerObjetDomaineEtCouleurs(*objet, 1, 1, {}, TCouleur(0x90FB90));
+  objet->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
+    return TexteSemaineCellule(semaine);
+  };
+  objet->SurPostModificationDomaine = [objet, modification = std::move(modification)](QObject*, int32_t) {
+    if (modification) modification(objet->Domaine(1)->Domaine().Semaines());
+  };
+  objet->setMinimumSize(760, 50);
+  return objet;
 }
 
 }  // namespace vt

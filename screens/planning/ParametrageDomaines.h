@@ -3,9 +3,12 @@
 // selection colours, separators between rows. Rows are numbered from 1.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/toolkit/skin/Couleurs.h"
+
+class QWidget;
 
 namespace vt {
 
@@ -24,5 +27,11 @@ void ParametrerObjetDomaineEtCouleurs(TQLSkinObjetDomaine& objet, int32_t nombre
                                       const std::string& image, TCouleur couleur);
 void ParametrerEditeurDomaineDeLObjet(TQLSkinObjetDomaine& objet, int32_t ligne, bool separateurVisible,
                                       const std::string& image, TCouleur couleur);
+
+// The one-row period editor of the extraction dialogs ("DomaineExtraction"):
+// in edition, the calendars' period buttons on the right, each week's text
+// as its hint, 760 x 50 pixels at the least; the weeks it holds after each
+// change of them are given to `modification`.
+TQLSkinObjetDomaine* CreerPeriodeExtraction(QWidget* parent, std::function<void(uint64_t semaines)> modification);
 
 }  // namespace vt

@@ -44,6 +44,10 @@
 #include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "domain/weeks/RaccourcisSemaines.h"
+#include "screens/planning/affichage/OrdreAffichage.h"
+#include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/AttenteQt.h"
@@ -244,6 +248,63 @@ TEST_F(CoursPremiereAnnee, PeriodeEtFicheDeCoursDeLaListe) {
   }
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-tous-cours.png");
+  ecran->close();
+}
+
+// Every course of the list selected and the sheet opened from the menu: two
+// teachers' rows selected, the first clicked and the second Ctrl-clicked,
+// give the main window's week bar the union of their weeks under
+// "Enseignants (2)", not an empty row; these weeks are shown, not edited.
+// One row clicked alone gives the bar that teacher again.
+TEST_F(CoursPremiereAnnee, LaBarreDeSemainesMontreLesLignesSelectionnees) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  ecran->resize(1024, 768);
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                    lignes->RectangleCellule(1, lignes->RowCount() - 1).center());
+  Attendre();
+  Choisir(ecran, "Cours", Q(EcrMenusFicheCours).remove('&'));
+  Attendre();
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  VT_ATTENDRE_VRAI(fiche->isVisible(), 2000);
+  ASSERT_GT(FicheCours().Cours.Nombre, 1u);
+  const int professeurs = GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur));
+  ASSERT_GE(fiche->MultiListes()->NombreLignes(professeurs + 1), 2) << "the courses have two teachers";
+  TBarreDomaines* barre = BarreDomainesPrincipale();
+  ASSERT_NE(barre, nullptr);
+  TQLSkinCustomDomaine* ressource = barre->EditeurDuGenre(GenreEditeurRessource);
+  ASSERT_NE(ressource, nullptr);
+
+  TKvdStringList* profs = fiche->Liste(professeurs)->Liste();
+  QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, profs->RectangleCellule(0, 1).center());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(profs->viewport(), Qt::LeftButton, Qt::ControlModifier, profs->RectangleCellule(0, 2).center());
+  Attendre();
+  ASSERT_EQ(fiche->RangsSelectionnes(professeurs), (std::vector<uint32_t>{2, 3}));
+  const TRubrique* premier = FicheCours().RubriqueDeCategorie(2, uint8_t(professeurs));
+  const TRubrique* second = FicheCours().RubriqueDeCategorie(3, uint8_t(professeurs));
+  ASSERT_TRUE(premier && second);
+  const TypeDomaineHebdomadaire ensemble =
+      TypeDomaineHebdomadaire::DepuisEntier64(premier->SemainesRelation.Semaines() | second->SemainesRelation.Semaines());
+  ASSERT_FALSE(ensemble.EstVide());
+  EXPECT_EQ(ressource->Libelle(), LibelleGenreOrdreAffichage(uint8_t(TypeGenreRessource::Professeur)) + " (2)");
+  EXPECT_EQ(ressource->Domaine(), ensemble);
+  EXPECT_NE(ressource->TexteBouton(), RaccourcisSemaines_Vide.Texte());
+  EXPECT_TRUE(ressource->DomaineActif().EstVide()) << "several rows are not edited together";
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossier = captures && *captures ? captures : "/tmp";
+  ecran->grab().save(dossier + "/vt-barre-deux-enseignants.png");
+
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, profs->RectangleCellule(0, 2).center());
+  Attendre();
+  EXPECT_EQ(ressource->Domaine(), second->SemainesRelation);
+  EXPECT_NE(ressource->Libelle(), LibelleGenreOrdreAffichage(uint8_t(TypeGenreRessource::Professeur)) + " (2)");
+  EXPECT_FALSE(ressource->DomaineActif().EstVide()) << "one row is edited";
   ecran->close();
 }
 

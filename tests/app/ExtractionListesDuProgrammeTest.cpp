@@ -7,6 +7,7 @@
 // and present resources, and the entries greyed with their reason where
 // they do not apply.
 
+#include <QAbstractButton>
 #include <algorithm>
 #include <set>
 
@@ -19,8 +20,10 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/extractionressources/ExtractionListes.h"
 #include "screens/courses/extractionressources/ExtractionRessources.h"
+#include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/resources/lists/ListeEtudiants.h"
@@ -29,7 +32,11 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/AttenteQt.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
 namespace {
@@ -170,6 +177,91 @@ TEST_F(ExtractionListesDuProgramme, MatieresGardentLaMatiereParDefaut) {
   Capturer("extraction_matieres_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
+// "Extraction des matières..." of the Cours menu: the colours' skinned list
+// shows a row per colour of the subjects; a click on the first colour's row
+// ticks it, "Extraire" clicked: the subjects of that colour are the
+// extraction (the default subject kept), the others are not.
+TEST_F(ExtractionListesDuProgramme, MatieresDUneCouleurCliquee) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE"), nullptr);
+  const std::vector<TypeMatiereListee> matieres = PortExtractionMatieres().Matieres();
+  const auto couleurs = CouleursDesMatieres(matieres);
+  ASSERT_FALSE(couleurs.empty());
+  int32_t lignes = 0;
+  bool cochee = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionMatiere*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    TKvdStringList* l = fiche->ListeCouleurs()->Liste();
+    lignes = l->RowCount() - l->FixedRows();
+    const QRect ligne = l->RectangleCellule(1, l->FixedRows());
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(fiche, ligne.center()));
+    QApplication::processEvents();
+    cochee = fiche->Criteres(0).couleurs == std::set<uint32_t>{couleurs.front().first};
+    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                       "/vt-extraction-matieres-couleur.png");
+    QAbstractButton* extraire = nullptr;
+    for (QAbstractButton* b : fiche->findChildren<QAbstractButton*>())
+      if (b->text().remove('&') == Q(extraction::SupConstExtraire1)) extraire = b;
+    ASSERT_NE(extraire, nullptr);
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
+  }});
+  Choisir(ecran_, "Cours", Entree(extraction::EcrMenusExtractionMatieres));
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  EXPECT_EQ(lignes, int32_t(couleurs.size()));
+  EXPECT_TRUE(cochee) << "the click chose the first colour";
+  for (const TypeMatiereListee& m : matieres) {
+    if (m.matiere.parDefaut) continue;
+    TypeMatiereXi x{};
+    ASSERT_TRUE(TMatiere::Lire(m.numero, x));
+    EXPECT_EQ(x.Extrait != 0, m.matiere.couleur == couleurs.front().first) << "subject " << m.numero;
+  }
+  Terminer();
+}
+
+// "Définir une extraction" on the courses' list: the typologies' and the
+// groupings' skinned lists take a click on a row as its choice, a second
+// click lets it go; the groupings' first row is "Aucun" (number 0).
+TEST_F(ExtractionListesDuProgramme, CoursTypologiesEtRegroupementsCliques) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  const TPortsDialogueExtraction::TLignes typologies = PortsDialogueExtraction().Typologies();
+  ASSERT_FALSE(typologies.empty());
+  std::set<uint32_t> apresUn, apresDeux, regroupements;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    const auto cliquer = [fiche](const char* nom, int32_t ligne) {
+      auto* liste = fiche->findChild<TQLSkinListe*>(nom);
+      ASSERT_NE(liste, nullptr) << nom;
+      TKvdStringList* l = liste->Liste();
+      const QRect r = l->RectangleCellule(1, l->FixedRows() + ligne - 1);
+      QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(fiche, r.center()));
+      QApplication::processEvents();
+    };
+    cliquer("ListeTypologie", 1);
+    apresUn = fiche->CriteresDesControles().typologies;
+    cliquer("ListeRegroupementCours", 1);
+    regroupements = fiche->CriteresDesControles().regroupements;
+    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                       "/vt-extraction-cours-listes.png");
+    cliquer("ListeTypologie", 1);
+    apresDeux = fiche->CriteresDesControles().typologies;
+    auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
+    ASSERT_NE(annuler, nullptr);
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
+  }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  EXPECT_EQ(apresUn, std::set<uint32_t>{typologies.front().first});
+  EXPECT_EQ(regroupements, std::set<uint32_t>{0});
+  EXPECT_TRUE(apresDeux.empty()) << "the second click let it go";
   Terminer();
 }
 

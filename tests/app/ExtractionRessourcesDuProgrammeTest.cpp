@@ -3,10 +3,16 @@
 // brush over the week, dragged back to shrink the stroke), "Extraire" clicked; the
 // teachers marked in the base are those the painted places pick, and the
 // dialog stands whole on a 1024 x 768 screen with its title and grid.
+#include <QDate>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <bit>
 #include <QScreen>
 
 #include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -20,6 +26,7 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/PuceTitre.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt::essai {
@@ -118,6 +125,82 @@ TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesE
   // The small base has a teacher busy there and others free.
   EXPECT_GT(extraits, 0u);
   EXPECT_LT(extraits, profs.size());
+  ecran_->close();
+}
+
+// A place painted, then the weeks changed with the mouse in the dialog's
+// week editor (every week let go by a drag, week 10 clicked): the grid is
+// laid out again over the new week, one column per working day titled with
+// its date that week, one row per place, and the painted place stays blue.
+TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 1u);
+  CliquerProfesseur(profs.front());
+  QStringList titres;
+  uint64_t semaines = 0;
+  int32_t colonnes = 0, lignes = 0, largeurColonne = 0;
+  std::vector<int> largeurTitre;
+  QColor peinte;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionRessource*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QWindow* fenetre = fiche->windowHandle();
+    TQLCustomGrille* grille = fiche->Grille();
+    // The occupied brush (the one pressed at opening) over the first place.
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
+    QApplication::processEvents();
+    ASSERT_TRUE(fiche->ObjetDomaine()->isEnabled()) << "a painted place opens the weeks";
+    TQLSkinCustomDomaine* editeur = fiche->ObjetDomaine()->Domaine(1);
+    ASSERT_NE(editeur, nullptr);
+    TQLSkinCustomPanelDomaine* rangee = editeur->Rangee();
+    const auto semaine = [&](int32_t s) { return rangee->mapTo(fiche, rangee->RectCellule(s).center()); };
+    const uint64_t avant = fiche->Criteres().Semaines;
+    ASSERT_NE(avant, 0u);
+    // From the first week held to the last, every week let go.
+    const int32_t premiere = std::countr_zero(avant);
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, semaine(premiere));
+    for (int32_t s = premiere + 1; s <= 52; ++s) QTest::mouseMove(fenetre, semaine(s));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, semaine(52));
+    QApplication::processEvents();
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, semaine(10));
+    QApplication::processEvents();
+    semaines = fiche->Criteres().Semaines;
+    titres = grille->TitreColonnes();
+    largeurColonne = grille->ColWidth();
+    for (const QString& t : titres) largeurTitre.push_back(QFontMetrics(grille->font()).horizontalAdvance(t));
+    colonnes = grille->ColCount();
+    lignes = grille->RowCount();
+    const QImage image = fiche->grab().toImage();
+    const char* dossier = std::getenv("VT_CAPTURES");
+    image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/vt-extraction-ressources-semaine10.png");
+    peinte = QColor(image.pixel(CentreCellule(fiche, grille, 0, 0)));
+    auto* annuler = fiche->findChild<QPushButton*>("BtnAnnuler");
+    ASSERT_NE(annuler, nullptr);
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
+  }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_EQ(semaines, uint64_t(1) << 10) << "week 10 alone";
+  // Each working day's title starts with its short name and its date that
+  // week, and is whole in its column.
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  QStringList attendus;
+  for (int32_t j = 1; j <= 7; ++j)
+    if (ouvres.EstJourOuvre(j)) {
+      const TDateTime date = TJourVT::DateJourSemaine(j, 10, TTempsVT::PremiereDate());
+      attendus << QLocale(QLocale::French).toString(QDate(1899, 12, 30).addDays(qint64(date)), "ddd dd");
+    }
+  ASSERT_EQ(titres.size(), attendus.size()) << titres.join(" | ").toStdString();
+  for (qsizetype i = 0; i < titres.size(); ++i) {
+    EXPECT_TRUE(titres[i].startsWith(attendus[i])) << titres[i].toStdString() << " for " << attendus[i].toStdString();
+    EXPECT_LE(largeurTitre[size_t(i)], largeurColonne) << titres[i].toStdString() << " cut";
+  }
+  EXPECT_EQ(colonnes, ouvres.Nombre());
+  EXPECT_EQ(lignes, int32_t(PlacesParJour()));
+  EXPECT_EQ(peinte, QColor(0, 0, 255)) << "the painted place stays";
   ecran_->close();
 }
 

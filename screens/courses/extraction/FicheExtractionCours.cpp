@@ -11,9 +11,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -37,6 +37,8 @@
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/lists/skin/ListeCochee.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -93,6 +95,7 @@ const TChaineRessource BEnlever{"SupConstEnlever1", "Enlever"};
 const TChaineRessource BAnnuler{"SupConstAnnuler", "Annuler"};
 const TChaineRessource LSites{"EcrExtRessourceSites", "Sites"};
 const TChaineRessource LAucun{"SupConstAucun1", "Aucun"};
+const TChaineRessource ExtCr_Nom{"SupConstNom", "Nom"};
 const TChaineRessource QPeriode{"EcrExtCrConfirmationPeriode",
                                 "La période choisie déborde des semaines en cours. Voulez-vous les étendre ?"};
 const TChaineRessource LSemaines{"EcrExtCrSemainesChoisies", "%d semaine(s)"};
@@ -156,18 +159,13 @@ void ModifierRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, Type
   if (TFicheExtractionCours* fiche = FicheDeLaListe(liste, numero)) fiche->ModifierLigneRubrique(numero, aRow);
 }
 
-void RemplirListe(QListWidget* liste, const TPortsDialogueExtraction::TLignes& lignes, bool ligneAucun) {
-  liste->clear();
-  if (ligneAucun) {
-    auto* item = new QListWidgetItem(Q(LAucun), liste);
-    item->setData(Qt::UserRole, 0u);
-    item->setCheckState(Qt::Unchecked);
-  }
-  for (const auto& [n, texte] : lignes) {
-    auto* item = new QListWidgetItem(QString::fromStdString(texte), liste);
-    item->setData(Qt::UserRole, n);
-    item->setCheckState(Qt::Unchecked);
-  }
+// The rows of a chosen-or-not list: "Aucun" first when asked (number 0),
+// then one row an entry.
+std::vector<TLigneChoixExtraction> LignesChoix(const TPortsDialogueExtraction::TLignes& lignes, bool ligneAucun) {
+  std::vector<TLigneChoixExtraction> r;
+  if (ligneAucun) r.push_back({0, Q(LAucun), false});
+  for (const auto& [n, texte] : lignes) r.push_back({n, QString::fromStdString(texte), false});
+  return r;
 }
 
 }  // namespace
@@ -290,32 +288,38 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   gm->addWidget(auMoinsUne_);
   gm->addWidget(toutes_);
   milieu->addWidget(matieres, 1);
-  auto liste = [&](const TChaineRessource& titre, const char* nom) {
+  // Typologies, groupings and sites: each a skinned list whose rows a click
+  // chooses or lets go; the sites' second "Aucun" (in red) stands for the
+  // courses whose sites disagree.
+  auto liste = [&](const TChaineRessource& titre, const char* nom, TListeChoixExtraction& choix,
+                   std::set<uint32_t>& ensemble) {
     auto* g = new QGroupBox(Q(titre), client);
-    auto* l = new QListWidget(g);
-    l->setObjectName(nom);
-    l->setMaximumHeight(90);
-    (new QVBoxLayout(g))->addWidget(l);
+    choix.liste = Nomme(new TQLSkinListe(g), nom);
+    choix.liste->setFixedHeight(80);
+    TModeleListeCochee modele;
+    modele.titre = Q(ExtCr_Nom);
+    modele.choisie = [this, &choix, &ensemble](int32_t e) {
+      const TLigneChoixExtraction& l = choix.lignes[size_t(e - 1)];
+      return l.incoherents ? sitesIncoherents_ : ensemble.count(l.numero) > 0;
+    };
+    modele.basculer = [this, &choix, &ensemble](int32_t e) {
+      const TLigneChoixExtraction& l = choix.lignes[size_t(e - 1)];
+      if (l.incoherents) sitesIncoherents_ = !sitesIncoherents_;
+      else if (!ensemble.erase(l.numero)) ensemble.insert(l.numero);
+    };
+    modele.dessiner = [&choix](QPainter& p, int32_t e, const QRect& rect) {
+      const TLigneChoixExtraction& l = choix.lignes[size_t(e - 1)];
+      if (l.incoherents) p.setPen(Qt::red);
+      p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, l.texte);
+    };
+    choix.cochee = std::make_unique<TListeCochee>(choix.liste, std::move(modele));
+    (new QVBoxLayout(g))->addWidget(choix.liste);
     milieu->addWidget(g);
-    return l;
   };
-  typologies_ = liste(GTypologie, "ListeTypologie");
-  regroupements_ = liste(GRegroupement, "ListeRegroupementCours");
-  sites_ = liste(LSites, "ListeSite");
-  sites_->parentWidget()->setObjectName("PanelFenetreSite");
-  for (auto [l, ensemble] : {std::pair{typologies_, &typologiesChoisies_},
-                             std::pair{regroupements_, &regroupementsChoisis_}, std::pair{sites_, &sitesChoisis_}}) {
-    connect(l, &QListWidget::itemChanged, this, [this, l, ensemble](QListWidgetItem* item) {
-      const uint32_t n = item->data(Qt::UserRole).toUInt();
-      const bool coche = item->checkState() == Qt::Checked;
-      if (l == sites_ && l->row(item) == 1) {
-        sitesIncoherents_ = coche;
-        return;
-      }
-      if (coche) ensemble->insert(n);
-      else ensemble->erase(n);
-    });
-  }
+  liste(GTypologie, "ListeTypologie", typologies_, typologiesChoisies_);
+  liste(GRegroupement, "ListeRegroupementCours", regroupements_, regroupementsChoisis_);
+  liste(LSites, "ListeSite", sites_, sitesChoisis_);
+  sites_.liste->parentWidget()->setObjectName("PanelFenetreSite");
   colonnes->addLayout(milieu);
 
   // Right: the period and the place grid, the buttons.
@@ -324,19 +328,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   pile->addWidget(periodeTexte_);
   // The period in its week-domain object: the calendars' period buttons on
   // the right, each week's dates as its hint.
-  objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
-  objetDomaine_->SetOptionDomaine(OdEdition);
-  objetDomaine_->SetOrientationBoutons(ObDroite);
-  objetDomaine_->SetCellHint(true);
-  objetDomaine_->SetSur1Chiffre(true);
-  objetDomaine_->SetLeftDomaines(4);
-  ParametrerObjetDomaineEtCouleurs(*objetDomaine_, 1, 1, {}, TCouleur(0x90FB90));
-  objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
-    return TexteSemaineCellule(semaine);
-  };
+  objetDomaine_ = CreerPeriodeExtraction(client, [this](uint64_t semaines) { SetPeriode(semaines); });
   domaine_ = objetDomaine_->Domaine(1);
-  objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
-  objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
   auto* choixPlage = Nomme(new QLabel(Q(LChoixPlage), client), "LabelChoixPlages");
   droite->addWidget(choixPlage);
@@ -376,6 +369,33 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   Remplir();
 }
 
+TListeChoixExtraction::TListeChoixExtraction() = default;
+TListeChoixExtraction::~TListeChoixExtraction() = default;
+
+void TListeChoixExtraction::Remplir(std::vector<TLigneChoixExtraction> l) {
+  lignes = std::move(l);
+  cochee->SetNombre(int32_t(lignes.size()));
+}
+
+std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police) {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  if (!p.Jours) return {};
+  const QFontMetrics mesure(police);
+  const auto tient = [&](const std::vector<std::string>& titres) {
+    return std::all_of(titres.begin(), titres.end(), [&](const std::string& t) {
+      return mesure.horizontalAdvance(QString::fromStdString(t)) <= largeur - 4;
+    });
+  };
+  // The whole month, then its abbreviation, then the month's number; the
+  // day's name alone at the last.
+  std::vector<std::string> titres;
+  for (const char* format : {"ddd dd MMMM", "ddd dd MMM", "ddd dd/MM", "ddd"}) {
+    titres = p.Jours(semaines, format);
+    if (tient(titres)) break;
+  }
+  return titres;
+}
+
 void TFicheExtractionCours::Remplir() {
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
   ponderation_->addItem(QString(), 0u);
@@ -394,17 +414,15 @@ void TFicheExtractionCours::Remplir() {
       if (login != "SPR") accessible_->addItem(QString::fromStdString(login));
     }
   const bool avecSites = p.Sites && !p.Sites().empty();
-  sites_->parentWidget()->setVisible(avecSites);
+  sites_.liste->parentWidget()->setVisible(avecSites);
   if (avecSites) {
-    RemplirListe(sites_, p.Sites(), true);
-    auto* incoherent = new QListWidgetItem(Q(LAucun), nullptr);
-    incoherent->setForeground(QColor(Qt::red));
-    incoherent->setCheckState(Qt::Unchecked);
-    incoherent->setData(Qt::UserRole, 0u);
-    sites_->insertItem(1, incoherent);
+    std::vector<TLigneChoixExtraction> lignes = LignesChoix(p.Sites(), true);
+    lignes.insert(lignes.begin() + 1, TLigneChoixExtraction{0, Q(LAucun), true});
+    sites_.Remplir(std::move(lignes));
   }
   const std::vector<std::string> jours =
-      p.Jours ? p.Jours() : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
+      p.Jours ? TitresJoursExtraction(periode_, grille_->horizontalHeader()->defaultSectionSize(), grille_->font())
+              : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
   grille_->setColumnCount(int(jours.size()));
   grille_->setRowCount(int(places));
   for (size_t j = 0; j < jours.size(); ++j)
@@ -427,8 +445,8 @@ void TFicheExtractionCours::showEvent(QShowEvent* e) {
   typologiesChoisies_.clear();
   regroupementsChoisis_.clear();
   const TPortsDialogueExtraction& p = PortsDialogueExtraction();
-  RemplirListe(typologies_, p.Typologies ? p.Typologies() : TPortsDialogueExtraction::TLignes{}, false);
-  RemplirListe(regroupements_, p.Regroupements ? p.Regroupements() : TPortsDialogueExtraction::TLignes{}, true);
+  typologies_.Remplir(LignesChoix(p.Typologies ? p.Typologies() : TPortsDialogueExtraction::TLignes{}, false));
+  regroupements_.Remplir(LignesChoix(p.Regroupements ? p.Regroupements() : TPortsDialogueExtraction::TLignes{}, true));
   auMoinsProfs_->setText("0");
   auMoinsClasses_->setText("0");
   chevauchant_->setEnabled(!plages_.empty());

@@ -5,10 +5,12 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,15 +22,17 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+class TListeCochee;
 class TQLMultiListes;
+class TQLSkinListe;
 class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 }
@@ -50,8 +54,10 @@ struct TPortsDialogueExtraction {
   std::function<TLignes()> Ponderations, Typologies, Regroupements, Sites;
   // Every user's login (the owner combo), in the users' order.
   std::function<std::vector<std::string>()> Utilisateurs;
-  // The week grid: the working days' names and the places of a day.
-  std::function<std::vector<std::string>()> Jours;
+  // The week grid: the working days' titles over the weeks given (each
+  // day's date in the format given when they hold one week, its name
+  // otherwise) and the places of a day.
+  std::function<std::vector<std::string>(uint64_t semaines, const std::string& format)> Jours;
   std::function<uint32_t()> PlacesParJour;
   // The label of a duration in half places.
   std::function<std::string(uint32_t demiPlaces)> LibelleHeure;
@@ -67,6 +73,26 @@ struct TPortsDialogueExtraction {
   std::function<void(uint8_t categorie, uint32_t ligne)> RetirerRubrique;
 };
 TPortsDialogueExtraction& PortsDialogueExtraction();
+// The week grid's day titles over the weeks, in the longest form of the
+// date whose every title fits a column of that width at that font.
+std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police);
+
+// One row of a list of the dialog whose rows are chosen or not: the entry's
+// number, its text, and whether it is the sites' row of the courses whose
+// sites disagree.
+struct TLigneChoixExtraction {
+  uint32_t numero = 0;
+  QString texte;
+  bool incoherents = false;
+};
+struct TListeChoixExtraction {
+  TListeChoixExtraction();
+  ~TListeChoixExtraction();
+  void Remplir(std::vector<TLigneChoixExtraction> l);
+  TQLSkinListe* liste = nullptr;
+  std::unique_ptr<TListeCochee> cochee;
+  std::vector<TLigneChoixExtraction> lignes;
+};
 
 class TFicheExtractionCours : public TQLSkinFormArrondie {
   Q_OBJECT
@@ -132,7 +158,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QRadioButton *auMoinsUne_, *toutes_, *chevauchant_, *dansPlage_;
   QComboBox *ponderation_, *duree_, *proprietaire_, *accessible_;
   QLineEdit *auMoinsProfs_, *auMoinsClasses_;
-  QListWidget *typologies_, *regroupements_, *sites_;
+  TListeChoixExtraction typologies_, regroupements_, sites_;
   QLabel* periodeTexte_;
   TQLMultiListes* multi_;
   std::vector<std::vector<TypeLigneRubriqueExtraction>> rubriques_;

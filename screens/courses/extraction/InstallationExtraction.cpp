@@ -28,6 +28,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "data/matieres/SupMatiere.h"
 #include "screens/courses/creation/ContexteEdition.h"
 #include "screens/courses/creation/ModificationFiche.h"
@@ -259,11 +260,11 @@ void InstallerExtractionCours() {
     });
     return logins;
   };
-  d.Jours = [] {
+  d.Jours = [](uint64_t semaines, const std::string& format) {
     std::vector<std::string> jours;
-    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
-    for (int32_t j = 1; j <= 7; ++j)
-      if (ouvres.EstJourOuvre(j)) jours.push_back(TJourVT::NomJour(j, false, false, false));
+    for (const QString& titre : RemplirTitresJours(semaines, QString::fromStdString(format), TypeEnsembleJours(0xFE),
+                                                   TTempsVT::JoursOuvres(), TTempsVT::PremiereDate()))
+      jours.push_back(titre.toStdString());
     return jours;
   };
 }

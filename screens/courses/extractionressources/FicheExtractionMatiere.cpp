@@ -2,12 +2,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,7 +16,8 @@
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
-#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeCochee.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -27,29 +25,6 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
-
-namespace {
-
-constexpr int RoleCouleurMatiere = Qt::UserRole + 1;
-constexpr int RoleChoisie = Qt::UserRole + 2;
-
-// The check mark of a chosen colour, and its swatch inset in the cell.
-class TDelegueCouleurs : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    p->fillRect(option.rect, option.palette.base());
-    if (index.column() == 0) {
-      if (!index.data(RoleChoisie).toBool()) return;
-      const QImage coche = ImageColonne("CocheVerte");
-      p->drawImage(option.rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
-      return;
-    }
-    p->fillRect(option.rect.adjusted(5, 2, -5, -2), VersQColor(index.data(RoleCouleurMatiere).toUInt()));
-  }
-};
-
-}  // namespace
 
 VT_INSTANCE_STATIQUE(PortExtractionMatieres, TypePortExtractionMatieres)
 
@@ -120,6 +95,8 @@ uint32_t MarquerExactementMatieres(const std::set<uint32_t>& choisies) {
   return changees;
 }
 
+TFicheExtractionMatiere::~TFicheExtractionMatiere() = default;
+
 TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(extraction::EcrExtMtExtractionMatieres),
                           ServicesApplicationToolkit().GetSkinData(1)) {
@@ -162,25 +139,19 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(new QLabel(Q(extraction::EcrExtMtCouleurs), Client()));
-  couleurs_ = Nomme(new QTableWidget(int(tableCouleurs_.size()), 2, Client()), "ListeCouleurs");
-  couleurs_->setColumnWidth(0, 20);
-  couleurs_->setColumnWidth(1, 190);
-  couleurs_->horizontalHeader()->setVisible(false);
-  couleurs_->verticalHeader()->setVisible(false);
-  couleurs_->verticalHeader()->setDefaultSectionSize(18);
-  couleurs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  couleurs_->setSelectionMode(QAbstractItemView::NoSelection);
-  couleurs_->setItemDelegate(new TDelegueCouleurs(couleurs_));
-  couleurs_->setFixedWidth(20 + 190 + 2 * couleurs_->frameWidth() + 18);
-  for (size_t i = 0; i < tableCouleurs_.size(); ++i) {
-    auto* coche = new QTableWidgetItem;
-    coche->setData(RoleChoisie, false);
-    couleurs_->setItem(int(i), 0, coche);
-    auto* couleur = new QTableWidgetItem;
-    couleur->setData(RoleCouleurMatiere, tableCouleurs_[i].first);
-    couleur->setToolTip(QString::number(tableCouleurs_[i].second));
-    couleurs_->setItem(int(i), 1, couleur);
-  }
+  couleurs_ = Nomme(new TQLSkinListe(Client()), "ListeCouleurs");
+  TModeleListeCochee modele;
+  modele.largeur = 190;
+  modele.titre = Q(extraction::ExtMt_SupConstNom);
+  modele.choisie = [this](int32_t e) { return bool(couleursChoisies_[size_t(e - 1)]); };
+  modele.basculer = [this](int32_t e) { ListeCouleursSurSelection(e - 1); };
+  // The swatch inset in its cell.
+  modele.dessiner = [this](QPainter& p, int32_t e, const QRect& rect) {
+    p.fillRect(rect.adjusted(5, 2, -5, -2), VersQColor(tableCouleurs_[size_t(e - 1)].first));
+  };
+  listeCouleurs_ = std::make_unique<TListeCochee>(couleurs_, std::move(modele));
+  listeCouleurs_->SetNombre(int32_t(tableCouleurs_.size()));
+  couleurs_->setFixedWidth(20 + 190 + TQLSkinListe::LargeurAscenseur + 8);
   droite->addWidget(couleurs_, 1);
   haut->addLayout(droite);
   colonne->addLayout(haut, 1);
@@ -200,14 +171,13 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   TQLbsSkinButton* annuler = AjouterBoutonSkinne(bas, Client(), Q(ecrplacement::SupConstAnnuler));
   connect(annuler, &QAbstractButton::clicked, this, [this] { done(2); });
   colonne->addLayout(bas);
-  connect(couleurs_, &QTableWidget::cellClicked, this, [this](int l, int) { ListeCouleursSurSelection(l); });
   SetClientSize(panneauFamilles_->isHidden() ? 280 : 500, 360);
 }
 
 void TFicheExtractionMatiere::ListeCouleursSurSelection(int32_t ligne) {
   if (ligne < 0 || size_t(ligne) >= couleursChoisies_.size()) return;
   couleursChoisies_[size_t(ligne)] = !couleursChoisies_[size_t(ligne)];
-  couleurs_->item(ligne, 0)->setData(RoleChoisie, bool(couleursChoisies_[size_t(ligne)]));
+  couleurs_->Liste()->viewport()->update();
 }
 
 TypeCriteresMatieres TFicheExtractionMatiere::Criteres(uint8_t mode) const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +16,12 @@
 
 class QCheckBox;
 class QRadioButton;
-class QTableWidget;
 class QTreeWidget;
 
 namespace vt {
 
+class TListeCochee;
+class TQLSkinListe;
 class TQLbsSkinButton;
 
 namespace extraction {
@@ -30,6 +32,7 @@ VT_TEXTE(SupConstExtraire1, "Extraire")
 VT_TEXTE(SupConstAjouter, "Ajouter")
 VT_TEXTE(SupConstEnlever1, "Enlever")
 VT_TEXTE(SupConstFamilles, "Familles")
+inline const TChaineRessource ExtMt_SupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(EcrMenusExtractionMatieres, "E&xtraction des matières...")
 }  // namespace extraction
 
@@ -76,8 +79,11 @@ class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   explicit TFicheExtractionMatiere(QWidget* parent = nullptr);
+  ~TFicheExtractionMatiere() override;
 
-  QTableWidget* ListeCouleurs() const { return couleurs_; }
+  // The colours' skinned list: a title row, then one row a colour, the
+  // chosen ones ticked; a click on a row chooses its colour or lets it go.
+  TQLSkinListe* ListeCouleurs() const { return couleurs_; }
   QTreeWidget* ChoixRubriquesTreeControl() const { return arbre_; }
   QWidget* PanelFenetreFamille() const { return panneauFamilles_; }
   QCheckBox* BtnDepuisListeMatieres() const { return restriction_; }
@@ -85,7 +91,7 @@ class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   QRadioButton* RbToutesLesRubriques() const { return toutes_; }
   const std::vector<std::pair<uint32_t, uint32_t>>& Couleurs() const { return tableCouleurs_; }
 
-  // A click on a colour row toggles it among the chosen colours.
+  // Colour `ligne` (from 0) chosen or let go.
   void ListeCouleursSurSelection(int32_t ligne);
   // The criteria the dialog shows, with the mode of the button's Tag.
   TypeCriteresMatieres Criteres(uint8_t mode) const;
@@ -95,7 +101,8 @@ class TFicheExtractionMatiere : public TQLSkinFormArrondie {
  private:
   std::vector<std::pair<uint32_t, uint32_t>> tableCouleurs_;
   std::vector<bool> couleursChoisies_;
-  QTableWidget* couleurs_;
+  TQLSkinListe* couleurs_;
+  std::unique_ptr<TListeCochee> listeCouleurs_;
   QTreeWidget* arbre_;
   QWidget* panneauFamilles_;
   QCheckBox* restriction_;

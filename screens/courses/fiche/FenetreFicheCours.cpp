@@ -570,13 +570,16 @@ void TFicheCours::SelectionnerSeule(int kind, int ligne) {
 }
 
 const TRubrique* TFicheCours::RubriqueSelectionnee() const {
-  const TRubrique* trouvee = nullptr;
+  const std::vector<const TRubrique*> lignes = RubriquesSelectionnees();
+  return lignes.size() == 1 ? lignes.front() : nullptr;
+}
+
+std::vector<const TRubrique*> TFicheCours::RubriquesSelectionnees() const {
+  std::vector<const TRubrique*> lignes;
   for (int kind = CategorieMatiere + 1; kind < NombreListes; ++kind)
-    for (uint32_t rang : RangsSelectionnes(kind)) {
-      if (trouvee) return nullptr;
-      trouvee = FicheCours().RubriqueDeCategorie(rang, uint8_t(kind));
-    }
-  return trouvee;
+    for (uint32_t rang : RangsSelectionnes(kind))
+      if (const TRubrique* r = FicheCours().RubriqueDeCategorie(rang, uint8_t(kind))) lignes.push_back(r);
+  return lignes;
 }
 
 // The change goes through the week-domain entry, which sorts the courses,

@@ -143,6 +143,8 @@ class TFicheCours : public QWidget {
   void ModifierLigne(int kind, int ligne);
   // The one selected resource row of the sheet; nullptr when none or several.
   const TRubrique* RubriqueSelectionnee() const;
+  // Every selected resource row of the sheet, list by list.
+  std::vector<const TRubrique*> RubriquesSelectionnees() const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -1,6 +1,8 @@
 #include "screens/courses/fiche/InstallationFicheCours.h"
 
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "data/ressources/AccesRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
@@ -10,7 +12,9 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/courses/rules/BarreSemainesFiche.h"
 #include "screens/courses/rules/EditeursSemainesFiche.h"
+#include "screens/planning/affichage/OrdreAffichage.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 
 namespace vt {
@@ -44,11 +48,27 @@ void InstallerFicheCours() {
   PortAffichagesCours().GenreListeCourant = [] { return GenreListeCourante(); };
   PortSaisieDomaines().RessourceSelectionnee = [](TypeRessourceFicheSaisie& r) {
     const TFicheCours* fenetre = TFicheCours::Instance(false);
-    const TRubrique* ligne = fenetre ? fenetre->RubriqueSelectionnee() : nullptr;
-    if (!ligne) return false;
+    const std::vector<const TRubrique*> lignes =
+        fenetre ? fenetre->RubriquesSelectionnees() : std::vector<const TRubrique*>();
+    if (lignes.empty()) return false;
     const TypeFicheCours& fiche = FicheCours();
-    TypeRessourceXi x;
-    const std::string libelle = TRessource::Lire(ligne->Element, x) ? x.nom.Texte() : std::string();
+    const auto nom = [](const TRubrique& ligne) {
+      TypeRessourceXi x;
+      return TRessource::Lire(ligne.Element, x) ? x.nom.Texte() : std::string();
+    };
+    if (lignes.size() > 1) {
+      const auto barre = std::make_shared<TypeBarreSemainesFiche>(BarreSemainesSelection(
+          fiche, lignes, nom, [](uint8_t categorie) { return LibelleGenreOrdreAffichage(uint8_t(CategorieVersGenre(categorie))); }));
+      r = {};
+      r.lignes = uint32_t(lignes.size());
+      r.libelle = barre->libelle;
+      r.unionSemaines = barre->semaines;
+      r.differencesSemaines = barre->secondaires;
+      if (barre->avecValeurs) r.valeurCellule = [barre](int32_t semaine) { return barre->Valeur(semaine); };
+      return true;
+    }
+    const TRubrique* ligne = lignes.front();
+    const std::string libelle = nom(*ligne);
     // Only a single course opens the period dialog, whose remove button this decides.
     const bool retirable = fiche.Cours.Nombre != 1 ||
                            RessourceRetirableDuCours(ligne->Element, IndiceA(fiche.Cours, 1),

@@ -157,9 +157,14 @@ void TBarreDomaines::Actualiser() {
   if (TQLSkinCustomDomaine* r = EditeurDuGenre(GenreEditeurRessource)) {
     TypeRessourceFicheSaisie res;
     const bool avecRessource = avecCours && port.RessourceSelectionnee && port.RessourceSelectionnee(res);
-    ressource_ = avecRessource ? res.ressource : 0;
+    const bool uneLigne = avecRessource && res.lignes == 1;
+    ressource_ = uneLigne ? res.ressource : 0;
     const D autorisees = FicheCours().Synthese.SemainesAutorisees;
-    r->SetDomaineActif(avecRessource ? D::DepuisEntier64(autorisees.Semaines() & editables.Semaines()) : D{});
+    r->SetDomaineActif(uneLigne ? D::DepuisEntier64(autorisees.Semaines() & editables.Semaines()) : D{});
+    // The counts of several rows of one course take the place of the week numbers.
+    const bool valeurs = avecRessource && static_cast<bool>(res.valeurCellule);
+    r->SetOptions(TypeOptionCustomDomaine(valeurs ? r->Options() | Ocd_Nombres : r->Options() & ~Ocd_Nombres));
+    r->SurAccederValeurCellule = valeurs ? [v = res.valeurCellule](QObject*, int32_t s) { return v(s); } : TChaineEvent();
     r->SetDomaineSecondaire(avecRessource ? res.differencesSemaines : D{});
     r->SetDomaine(avecRessource ? res.unionSemaines : D{});
     libelles_[size_t(numeros_[GenreEditeurRessource] - 1)] =

@@ -363,7 +363,8 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
   auto& port = PortSaisieDomaines();
   if (RefuserSansDroit()) return true;
   TypeRessourceFicheSaisie r;
-  if (!port.RessourceSelectionnee || !port.RessourceSelectionnee(r)) return true;
+  // Several rows only show their weeks together: there is no one resource to change.
+  if (!port.RessourceSelectionnee || !port.RessourceSelectionnee(r) || r.lignes != 1) return true;
   const D communes = DomaineSauf(r.unionSemaines, r.differencesSemaines);
   D aAjouter = DomaineSauf(Inter(e.editables, DomaineSauf(e.semaines, e.secondaires)), communes);
   D aEnlever = Inter(Inter(e.editables, DomaineSauf(DomainePlein, e.semaines)), r.unionSemaines);

@@ -192,6 +192,12 @@ struct TypeRessourceFicheSaisie {
   TypeDomaineHebdomadaire unionSemaines;      // its weeks over the sheet's courses
   TypeDomaineHebdomadaire differencesSemaines;  // those not shared by all courses
   bool retirable = true;
+  // Several rows selected: the union of their weeks is shown under the kind's
+  // name and their number, and no week of it is edited (ressource stays 0).
+  uint32_t lignes = 1;
+  // With several rows of a single course, what each week's cell shows (how
+  // many of the rows take that week); none otherwise.
+  std::function<std::string(int32_t semaine)> valeurCellule;
 };
 
 struct TypePortSaisieDomaines {

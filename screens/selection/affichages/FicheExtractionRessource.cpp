@@ -43,8 +43,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/grid/control/GrilleJours.h"
 #include "ui/grid/control/GrilleSkinnee.h"
-#include "ui/lists/columns/ColonnesProduit.h"
-#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeCochee.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -205,37 +204,27 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   // The program's skinned list: a title row, then one row a site, the
   // chosen ones ticked.
   sites_ = Nomme(new TQLSkinListe(groupeSites), "ListeSite");
-  sites_->Liste()->SetDefaultRowHeight(19);
-  sites_->Liste()->SetFixedRows(1);
-  sites_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
-  sites_->LibelleSelection().SetVisible(false);
-  sites_->LibelleExtraction().SetVisible(false);
-  sites_->SetScrollBars(TScrollStyle::ssVertical);
   sites_->setFixedHeight(100);
-  sites_->SurAccederAuPremier = [this](TQLSkinListe* l, TListCoord c) {
-    const int32_t ligne = c.Y - l->Liste()->FixedRows() + 1;
-    return ligne >= 1 && size_t(ligne) <= lignesSites_.size();
+  TModeleListeCochee modele;
+  // As wide as the list less its bar and the tick's column.
+  modele.largeur = 220 - TQLSkinListe::LargeurAscenseur - 22;
+  modele.titre = Q(ExtRes_Nom);
+  modele.choisie = [this](int32_t e) { return sitesChoisis_.count(lignesSites_[size_t(e - 1)].first) > 0; };
+  modele.basculer = [this](int32_t e) {
+    const uint32_t site = lignesSites_[size_t(e - 1)].first;
+    if (!sitesChoisis_.erase(site)) sitesChoisis_.insert(site);
   };
-  sites_->SurAvancer = sites_->SurAccederAuPremier;
-  sites_->SurSelection = [this](TQLSkinListe*) { BasculerSiteSelectionne(); };
+  modele.dessiner = [this](QPainter& p, int32_t e, const QRect& rect) {
+    p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, lignesSites_[size_t(e - 1)].second);
+  };
+  listeSites_ = std::make_unique<TListeCochee>(sites_, std::move(modele));
   (new QVBoxLayout(groupeSites))->addWidget(sites_);
   droite->addWidget(groupeSites);
   colonnes->addLayout(droite, 1);
 
   // The weeks over which the occupation is judged.
-  objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
-  objetDomaine_->SetOptionDomaine(OdEdition);
-  objetDomaine_->SetOrientationBoutons(ObDroite);
-  objetDomaine_->SetCellHint(true);
-  objetDomaine_->SetSur1Chiffre(true);
-  objetDomaine_->SetLeftDomaines(4);
-  ParametrerObjetDomaineEtCouleurs(*objetDomaine_, 1, 1, {}, TCouleur(0x90FB90));
-  objetDomaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
-    return TexteSemaineCellule(semaine);
-  };
+  objetDomaine_ = CreerPeriodeExtraction(client, [this](uint64_t semaines) { SetSemaines(semaines); });
   domaine_ = objetDomaine_->Domaine(1);
-  objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetSemaines(domaine_->Domaine().Semaines()); };
-  objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
 
   depuisListe_ = Nomme(new QCheckBox(Q(LimiterDuGenre(genre)), client), "BtnDepuisListeCrs");
@@ -280,10 +269,14 @@ void TFicheExtractionRessource::Remplir() {
     }
   if (p.Sites)
     for (const auto& [n, texte] : p.Sites()) lignesSites_.emplace_back(n, QString::fromStdString(texte));
-  DeclarerColonnesSites();
-  sites_->InitialiserNombreLignes(int32_t(lignesSites_.size()), 2, 1);
-  // The days' names and each hour's time of day, as the day grids show them.
-  const std::vector<std::string> jours = p.Jours ? p.Jours() : TitresJoursOuvres(false);
+  listeSites_->SetNombre(int32_t(lignesSites_.size()));
+  InitialiserGrille();
+}
+
+void TFicheExtractionRessource::InitialiserGrille() {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  // The days' titles over the weeks and each hour's time of day, as the day grids show them.
+  const std::vector<std::string> jours = p.Jours ? TitresJoursExtraction(semaines_, 78, grille_->font()) : TitresJoursOuvres(false);
   const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
   placesParJour_ = std::max<uint32_t>(places, 1);
   QStringList titresJours, titresHeures;
@@ -296,52 +289,6 @@ void TFicheExtractionRessource::Remplir() {
   InitialiserGrilleJours(*grille_, titresJours, titresHeures);
   // As wide as its days ask, the rest of the width to the families and access.
   grille_->setFixedWidth(LargeurGrilleJours(*grille_));
-}
-
-void TFicheExtractionRessource::DeclarerColonnesSites() {
-  // The tick, then the site's name over the rest of the list's width.
-  auto dessinerCoche = [](TKvdCustomAbstractList* l, const QRect& rect) {
-    const QImage coche = ImageColonne("CocheVerte");
-    if (QPainter* p = l->Canvas(); p && !coche.isNull())
-      p->drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
-  };
-  auto site = [this](TKvdCustomAbstractList* l, int32_t rangee) -> const std::pair<uint32_t, QString>* {
-    const int32_t ligne = rangee - l->FixedRows() + 1;
-    return ligne >= 1 && size_t(ligne) <= lignesSites_.size() ? &lignesSites_[size_t(ligne - 1)] : nullptr;
-  };
-  auto colonne = [this](const char* id, int32_t largeur, const QString& titre) {
-    TypeChaineCourte30 identifiant{};
-    identifiant.Definir(id);
-    auto* c = new TInfoColonneCallbacks(identifiant, largeur, 0, titre);
-    sites_->AjouterInfoColonne(c);
-    return c;
-  };
-  TInfoColonneCallbacks* coches = colonne("1", 20, QString());
-  coches->SurDessinerCellule = [this, site, dessinerCoche](TKvdCustomAbstractList* l, int32_t, int32_t rangee,
-                                                           const QRect& rect, TListKvdDrawState) {
-    if (const auto* s = site(l, rangee); s && sitesChoisis_.count(s->first)) dessinerCoche(l, rect);
-  };
-  coches->SurDessinerTitre = [dessinerCoche](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect,
-                                             TListKvdDrawState) { dessinerCoche(l, rect); };
-  // As wide as the list less its bar and the tick's column.
-  TInfoColonneCallbacks* noms = colonne("2", 220 - TQLSkinListe::LargeurAscenseur - 22, Q(ExtRes_Nom));
-  noms->SurDessinerCellule = [site](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect,
-                                    TListKvdDrawState) {
-    QPainter* p = l->Canvas();
-    if (const auto* s = site(l, rangee); s && p)
-      p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, s->second);
-  };
-}
-
-void TFicheExtractionRessource::BasculerSiteSelectionne() {
-  if (sites_->NombreSelections() == 0) return;
-  const int32_t ligne = int32_t(sites_->LigneSelectionnee(1));
-  if (ligne < 1 || size_t(ligne) > lignesSites_.size()) return;
-  const uint32_t site = lignesSites_[size_t(ligne - 1)].first;
-  if (!sitesChoisis_.erase(site)) sitesChoisis_.insert(site);
-  // The row let go, so that the next click on it is a selection again.
-  sites_->ViderSelection();
-  sites_->Liste()->viewport()->update();
 }
 
 int32_t TFicheExtractionRessource::LigneSite(uint32_t site) const {
@@ -402,6 +349,9 @@ void TFicheExtractionRessource::hideEvent(QHideEvent* e) {
 void TFicheExtractionRessource::SetSemaines(uint64_t semaines) {
   semaines_ = semaines & TypeDomaineHebdomadaire::MasqueSemaines;
   if (domaine_->Domaine().Semaines() != semaines_) domaine_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semaines_));
+  // The grid's days are those of the new weeks; the places painted stay.
+  InitialiserGrille();
+  Redessiner();
 }
 
 void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ class QTreeWidget;
 namespace vt {
 
 class TQLCustomGrille;
+class TListeCochee;
 class TQLSkinListe;
 class TQLSkinObjetDomaine;
 class TQLSkinPuceTitre;
@@ -69,11 +71,12 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
 
  private:
   void Remplir();
+  // The grid laid out as a week of the working days over the current weeks,
+  // one row per place of a day.
+  void InitialiserGrille();
   void RemplirFamilles();
   void Redessiner();
   void DessinerCellule(int32_t jour, int32_t tranche, const QRect& r);
-  void DeclarerColonnesSites();
-  void BasculerSiteSelectionne();
   void Extraire(TOperationRessources operation);
 
   TypeGenreRessource genre_;
@@ -92,6 +95,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
   QLabel* labelAcces_ = nullptr;
   TQLSkinListe* sites_ = nullptr;
+  std::unique_ptr<TListeCochee> listeSites_;
   std::vector<std::pair<uint32_t, QString>> lignesSites_;
   std::set<uint32_t> sitesChoisis_;
   QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;

@@ -5,11 +5,11 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <map>
 
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(FicheExtractionMatiereTest, OneRowPerColourInHueOrderWithItsCount) {
   // Red (hue 0), green (80), grey (160 without saturation) then counts.
   const std::vector<std::pair<uint32_t, uint32_t>> attendues{{Rouge, 2}, {Vert, 1}, {Gris, 2}};
   EXPECT_EQ(fiche.Couleurs(), attendues);
-  EXPECT_EQ(fiche.ListeCouleurs()->rowCount(), 3);
+  EXPECT_EQ(fiche.ListeCouleurs()->Liste()->RowCount(), 1 + 3) << "a title row, then a colour a row";
   EXPECT_FALSE(fiche.PanelFenetreFamille()->isHidden());
   EXPECT_TRUE(fiche.RbAuMoinsUne()->isChecked());
   EXPECT_FALSE(fiche.BtnDepuisListeMatieres()->isChecked());

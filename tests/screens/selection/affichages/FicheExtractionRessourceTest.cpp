@@ -27,7 +27,7 @@ class FicheExtractionRessourceTest : public BaseEleves {
     ancien_ = PortsDialogueExtraction();
     TPortsDialogueExtraction& p = PortsDialogueExtraction();
     p.Sites = [] { return TPortsDialogueExtraction::TLignes{{5, "Nord"}, {9, "Sud"}}; };
-    p.Jours = [] { return std::vector<std::string>{"Lundi", "Mardi", "Mercredi"}; };
+    p.Jours = [](uint64_t, const std::string&) { return std::vector<std::string>{"Lundi", "Mardi", "Mercredi"}; };
     p.PlacesParJour = [] { return 4u; };
   }
   void TearDown() override {
