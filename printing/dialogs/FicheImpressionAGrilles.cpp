@@ -12,10 +12,12 @@
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/EnTeteEmail.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/PageGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/RapportVT.h"
 #include "printing/rules/ExceptionsImpression.h"
@@ -74,6 +76,23 @@ void TFicheImpressionAGrilles::CreerOngletsEtApercu() {
   previ_->setObjectName("Visualisation1");
   previ_->setMinimumSize(180, 180);
   page_ = new TFrameImpGrillePage(onglets_);
+}
+
+QWidget* TFicheImpressionAGrilles::CreerOngletDisposition(QVBoxLayout*& colonne) {
+  auto* onglet = new QWidget(onglets_);
+  colonne = new QVBoxLayout(onglet);
+  disposition_ = new TFrameImpGrilleDisposition(onglet);
+  colonne->addWidget(disposition_);
+  return onglet;
+}
+
+QWidget* TFicheImpressionAGrilles::CreerOngletPresentation(QVBoxLayout*& colonne) {
+  auto* onglet = new QWidget(onglets_);
+  onglet->setObjectName("TabSheet4");
+  colonne = new QVBoxLayout(onglet);
+  presentation_ = new TFrameImpGrillePresentation(onglet);
+  colonne->addWidget(presentation_);
+  return onglet;
 }
 
 void TFicheImpressionAGrilles::AjouterEmailEtMilieu(QVBoxLayout* colonne, QHBoxLayout* milieu) {

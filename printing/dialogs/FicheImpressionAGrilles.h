@@ -98,6 +98,11 @@ class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   QGroupBox* AjouterCadreCible(QVBoxLayout* colonne, QHBoxLayout* haut, const QString& titre);
   // The tabs, the sheet sketch and the page tab, first of the tabs.
   void CreerOngletsEtApercu();
+  // The layout tab with its frame, and the presentation tab with its: the
+  // column under the frame, where the screen adds its own groups, on the
+  // tab it returns.
+  QWidget* CreerOngletDisposition(QVBoxLayout*& colonne);
+  QWidget* CreerOngletPresentation(QVBoxLayout*& colonne);
   // The mail texts' tab where the mail is an output, then the tabs and the
   // sketch side by side under the top row.
   void AjouterEmailEtMilieu(QVBoxLayout* colonne, QHBoxLayout* milieu);

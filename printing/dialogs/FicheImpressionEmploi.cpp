@@ -351,10 +351,8 @@ bool TFicheImpressionEmploi::Construire() {
   colonneContenu->addLayout(ligneContenu, 1);
   AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
 
-  auto* disposition = new QWidget(onglets_);
-  auto* colonneDisposition = new QVBoxLayout(disposition);
-  disposition_ = new TFrameImpGrilleDisposition(disposition);
-  colonneDisposition->addWidget(disposition_);
+  QVBoxLayout* colonneDisposition = nullptr;
+  QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   auto* lignePlages = new QHBoxLayout;
   auto* groupePlages = new QGroupBox(Cadre(EcrImpressionEmploiPlagesAImprimer), disposition);
   groupePlages->setObjectName("GroupBoxPlageAImprimer");
@@ -503,11 +501,8 @@ bool TFicheImpressionEmploi::Construire() {
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
   AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
-  auto* ongletPresentation = new QWidget(onglets_);
-  ongletPresentation->setObjectName("TabSheet4");
-  auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
-  presentation_ = new TFrameImpGrillePresentation(ongletPresentation);
-  colonnePresentation->addWidget(presentation_);
+  QVBoxLayout* colonnePresentation = nullptr;
+  QWidget* ongletPresentation = CreerOngletPresentation(colonnePresentation);
   CreerGroupeRenvois(
       ongletPresentation, Cadre(EcrImpressionEmploiRenvois),
       [this](uint8_t i) {

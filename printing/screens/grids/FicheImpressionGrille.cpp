@@ -127,11 +127,9 @@ bool TFicheImpressionGrille::Construire() {
   }
   colonneContenu->addStretch(1);
   AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
-  auto* disposition = new QWidget(onglets_);
+  QVBoxLayout* colonneDisposition = nullptr;
+  QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   disposition->setObjectName("TabSheet3");
-  auto* colonneDisposition = new QVBoxLayout(disposition);
-  disposition_ = new TFrameImpGrilleDisposition(disposition);
-  colonneDisposition->addWidget(disposition_);
   auto* blocs = new QGroupBox(TitreDispoBlocs(), disposition);
   blocs->setObjectName("GroupBoxDispoBlocs");
   auto* colonneBlocs = new QVBoxLayout(blocs);
@@ -139,11 +137,8 @@ bool TFicheImpressionGrille::Construire() {
   colonneDisposition->addWidget(blocs);
   colonneDisposition->addStretch(1);
   AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
-  auto* presentation = new QWidget(onglets_);
-  presentation->setObjectName("TabSheet4");
-  auto* colonnePresentation = new QVBoxLayout(presentation);
-  presentation_ = new TFrameImpGrillePresentation(presentation);
-  colonnePresentation->addWidget(presentation_);
+  QVBoxLayout* colonnePresentation = nullptr;
+  QWidget* presentation = CreerOngletPresentation(colonnePresentation);
   if (AvecRenvois()) {
     CreerGroupeRenvois(
         presentation, CadreTexte(EcrImpressionEmploiRenvois), [this](uint8_t i) { FixerRenvois(i); },
