@@ -13,6 +13,7 @@
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/EnTeteEmail.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
@@ -187,6 +188,16 @@ void TFicheImpressionAGrilles::Sauver() {
   p.EchangerInteger("ChoixDonnees", choix, kEcrireOptions);
   cible_->Sauver(p);
   if (email_) email_->Sauver(p);
+}
+
+bool TFicheImpressionAGrilles::DemanderEmail(std::unique_ptr<TFicheEmailEmploi>& dialogue, uint8_t genreCible,
+                                             bool apercu, bool avecTexteImpression, bool equipes) {
+  if (genreCible != kCibleMail || !cibleMail_) return true;
+  dialogue = std::make_unique<TFicheEmailEmploi>(this);
+  dialogue->Initialiser(cibleMail_->OptionsEmail(), avecTexteImpression,
+                        &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires, equipes);
+  if (AvantEmail) AvantEmail(*dialogue);
+  return apercu || dialogue->exec() == QDialog::Accepted;
 }
 
 bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8_t genreCible) {

@@ -119,6 +119,13 @@ class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   void InitialiserCible(const std::function<void()>& cibleChangee);
   void Charger();
   void Sauver();
+  // When the run goes by mail, its recipients' dialog, kept in `dialogue`
+  // for the run: made over the mail's options (the print texts with
+  // `avecTexteImpression`, the diplomas' teams with `equipes`), handed to
+  // the tests' hook, then shown unless the run is a preview. False when
+  // the planner cancels it.
+  bool DemanderEmail(std::unique_ptr<TFicheEmailEmploi>& dialogue, uint8_t genreCible, bool apercu,
+                     bool avecTexteImpression, bool equipes);
   // The report on the output: built and shown in the preview, or run. True
   // when it was; a print failure meant for the planner is shown and false.
   bool Executer(bool apercu, TCibleRapport* cible, uint8_t genreCible);

@@ -783,24 +783,18 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
   const uint8_t genreCible = GenreCibleCourant();
   TCibleRapport* cible = cibles_.Cible(genreCible);
   if (!cible) return false;
-  std::unique_ptr<TFicheEmailEmploi> dialogue;
-  if (genreCible == kCibleMail && cibleMail_) {
-    dialogue = std::make_unique<TFicheEmailEmploi>(this);
-    // A diploma's timetable goes to the teachers of its team: all of them
-    // to start with, then those the planner keeps.
-    const bool equipes = GenreImpression == kGenreImpClasse;
-    if (equipes) {
-      TTableauIndices positions;
-      ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
-      TTableCardinalObjet table;
-      TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
-      cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
-    }
-    dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression != kGenreImpSalle,
-                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires, equipes);
-    if (AvantEmail) AvantEmail(*dialogue);
-    if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
+  // A diploma's timetable goes to the teachers of its team: all of them
+  // to start with, then those the planner keeps.
+  const bool equipes = GenreImpression == kGenreImpClasse;
+  if (equipes && genreCible == kCibleMail && cibleMail_) {
+    TTableauIndices positions;
+    ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+    TTableCardinalObjet table;
+    TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
+    cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
   }
+  std::unique_ptr<TFicheEmailEmploi> dialogue;
+  if (!DemanderEmail(dialogue, genreCible, apercu, GenreImpression != kGenreImpSalle, equipes)) return false;
   TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
   // After the run (and after the options are put back): the filter from
   // the boxes, the weeks or dates without courses as the mode keeps them.

@@ -348,13 +348,7 @@ bool TFicheImpressionGrille::Lancer(bool apercu) {
   TCibleRapport* cible = cibles_.Cible(genreCible);
   if (!cible) return false;
   std::unique_ptr<TFicheEmailEmploi> dialogue;
-  if (genreCible == kCibleMail && cibleMail_) {
-    dialogue = std::make_unique<TFicheEmailEmploi>(this);
-    dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression() != kGenreImpSalle,
-                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires);
-    if (AvantEmail) AvantEmail(*dialogue);
-    if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
-  }
+  if (!DemanderEmail(dialogue, genreCible, apercu, GenreImpression() != kGenreImpSalle, false)) return false;
   // After the run (and after the options are put back) the filter is the
   // boxes' again.
   struct FiltreApres {
