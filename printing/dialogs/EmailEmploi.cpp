@@ -71,16 +71,27 @@ QPushButton* LigneAnnulerOK(TQLSkinFormArrondie& fiche, QBoxLayout* colonne) {
 }  // namespace
 
 void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
-  const std::string emploi = EmailEmploiEmploiDuTemps.Texte(), veuillez = EmailEmploiVeuillez.Texte();
   // Subject and attachment "Emploi du temps X", body "Veuillez trouver
   // l'emploi du temps X."
+  TextesEmailGrilleParDefaut(o, genre,
+                             {EmailEmploiEmploiDuTemps.Texte(), EmailEmploiVeuillez.Texte(),
+                              EmailEmploiVotreEmploi.Texte(), EmailEmploiVeuillezVotre.Texte()},
+                             true);
+}
+
+void TextesEmailGrilleParDefaut(TOptionsEmail& o, uint8_t genre, const TMotsEmailGrille& mots, bool avecEleves) {
   auto autre = [&](uint8_t destinataire, const std::string& x) {
-    o.FixerTextes(destinataire, emploi + " " + x, veuillez + " " + x + ".", emploi + " " + x);
+    o.FixerTextes(destinataire, mots.document + " " + x, mots.veuillez + " " + x + ".", mots.document + " " + x);
   };
-  // The person's own timetable.
+  // The person's own grid.
   auto personnel = [&](uint8_t destinataire, const std::string& balise) {
-    o.FixerTextes(destinataire, EmailEmploiVotreEmploi.Texte(), EmailEmploiVeuillezVotre.Texte(),
-                  emploi + " " + SupImpressionEmploiDuTempsDe.Texte() + " " + balise);
+    o.FixerTextes(destinataire, mots.votre, mots.veuillezVotre,
+                  mots.document + " " + SupImpressionEmploiDuTempsDe.Texte() + " " + balise);
+  };
+  // A kind without recipients offers and presets none.
+  auto aucun = [&] {
+    o.DestinatairesPossibles = 0;
+    o.FixerDestinataires(0);
   };
   const uint8_t E = 1 << kDestinataireEleve, P = 1 << kDestinataireProfesseur,
                 S = 1 << kDestinataireResponsableSalle, A = 1 << kDestinataireAutre;
@@ -104,6 +115,10 @@ void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
         autre(d, EmailEmploiDeLaSalle.Texte() + " <<NomSalle>>");
       break;
     case kGenreImpEleve:
+      if (!avecEleves) {
+        aucun();
+        break;
+      }
       o.DestinatairesPossibles = E | A;
       o.FixerDestinataires(E);
       personnel(kDestinataireEleve, "<<NomEtudiant>>");
@@ -111,8 +126,7 @@ void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
             SupImpressionEmailDeLEtudiant.Texte() + " <<NomEtudiant>>, <<NomPromotion/TD/option>>");
       break;
     default:
-      o.DestinatairesPossibles = 0;
-      o.FixerDestinataires(0);
+      aucun();
       break;
   }
 }

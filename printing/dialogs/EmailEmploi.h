@@ -77,6 +77,15 @@ VT_TEXTE(SupImpressionEmailDeLEtudiant, "de l'étudiant")
 // and other addresses. Other kinds offer none.
 void TextesEmailEmploiParDefaut(TOptionsEmail& options, uint8_t genreImpression);
 
+// The same for any grid sent to each resource's people, in its own words:
+// subject and attachment "<document> X", body "<veuillez> X."; the
+// teacher's (and the student's, `avecEleves`) own subject and body.
+struct TMotsEmailGrille {
+  std::string document, veuillez, votre, veuillezVotre;
+};
+void TextesEmailGrilleParDefaut(TOptionsEmail& options, uint8_t genreImpression, const TMotsEmailGrille& mots,
+                                bool avecEleves);
+
 // The address book: every known recipient (name, e-mail), those of one
 // line of addresses ticked. Recipients are created from the creation row
 // (name, then e-mail), renamed, given another e-mail or deleted; an e-mail

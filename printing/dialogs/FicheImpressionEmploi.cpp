@@ -140,22 +140,11 @@ struct TInstantaneOptions {
 
 }  // namespace
 
-TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* parent) : TQLSkinFormImpression(parent) {
+TFicheImpressionEmploi::TFicheImpressionEmploi(QWidget* parent) : TFicheImpressionAGrilles(parent) {
   PreparerFicheDialogue(*this, "FicheImpressionEmploi");
 }
 
-TFicheImpressionEmploi::~TFicheImpressionEmploi() {
-  if (rapport_) rapport_->FixerCible(nullptr, kCibleAucune);
-}
-
-int TFicheImpressionEmploi::exec() {
-  if (!construit_ && !Construire()) {
-    AfficherBoiteDeDialogue(true, MessageRefus.toStdString(), SupImpressionImpressionImpossible.Texte(), false, 0,
-                            0, 0, nullptr, BD_OK, GB_Information);
-    return Rejected;
-  }
-  return TQLSkinFormImpression::exec();
-}
+TFicheImpressionEmploi::~TFicheImpressionEmploi() { Detacher(); }
 
 bool TFicheImpressionEmploi::Construire() {
   Genre = ClesDefinition.empty() ? kListeAucune : TConvertisseurGenreImp::GenreListeDeDefinition(ClesDefinition[0]);
@@ -263,13 +252,7 @@ bool TFicheImpressionEmploi::Construire() {
   gauche->addStretch(1);
   // The choice of data takes what its buttons need, the output the rest.
   haut->addLayout(gauche);
-  auto* groupeCible = new QGroupBox(Cadre(EcrImpressionEmploiSortie), Client());
-  groupeCible->setObjectName("GroupBoxCible");
-  cible_ = new TFrameImpGrilleCible(groupeCible);
-  cible_->Droit = DroitCible;
-  (new QVBoxLayout(groupeCible))->addWidget(cible_);
-  haut->addWidget(groupeCible, 1);
-  colonne->addLayout(haut);
+  AjouterCadreCible(colonne, haut, Cadre(EcrImpressionEmploiSortie));
   auto* groupeSemaines =
       new QGroupBox(Cadre(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
                                       : EcrImpressionEmploiDefinitionPeriodeImpression),
@@ -287,12 +270,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonne->addWidget(groupeSemaines);
 
   auto* milieu = new QHBoxLayout;
-  onglets_ = new QTabWidget(Client());
-  onglets_->setObjectName("PageControl1");
-  previ_ = new TQLSkinImpressionPrevi(Client());
-  previ_->setObjectName("Visualisation1");
-  previ_->setMinimumSize(180, 180);
-  page_ = new TFrameImpGrillePage(onglets_);
+  CreerOngletsEtApercu();
   AjouterOngletDefilant(onglets_, page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
   contenu->setObjectName("Contenu");
@@ -373,10 +351,8 @@ bool TFicheImpressionEmploi::Construire() {
   colonneContenu->addLayout(ligneContenu, 1);
   AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
 
-  auto* disposition = new QWidget(onglets_);
-  auto* colonneDisposition = new QVBoxLayout(disposition);
-  disposition_ = new TFrameImpGrilleDisposition(disposition);
-  colonneDisposition->addWidget(disposition_);
+  QVBoxLayout* colonneDisposition = nullptr;
+  QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   auto* lignePlages = new QHBoxLayout;
   auto* groupePlages = new QGroupBox(Cadre(EcrImpressionEmploiPlagesAImprimer), disposition);
   groupePlages->setObjectName("GroupBoxPlageAImprimer");
@@ -525,51 +501,26 @@ bool TFicheImpressionEmploi::Construire() {
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
   AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
-  auto* ongletPresentation = new QWidget(onglets_);
-  ongletPresentation->setObjectName("TabSheet4");
-  auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
-  presentation_ = new TFrameImpGrillePresentation(ongletPresentation);
-  colonnePresentation->addWidget(presentation_);
-  groupeRenvois_ = new QGroupBox(Cadre(EcrImpressionEmploiRenvois), ongletPresentation);
-  groupeRenvois_->setObjectName("GroupBoxRenvois");
-  const TChaineRessource* textesRenvois[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
-                                            &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
-  const char* nomsRenvois[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
-                               "RadioButtonRenvoisCumules"};
-  for (uint8_t i = 0; i < 4; ++i) {
-    renvois_[i] = new QRadioButton(Q(*textesRenvois[i]), groupeRenvois_);
-    renvois_[i]->setObjectName(nomsRenvois[i]);
-    connect(renvois_[i], &QRadioButton::clicked, this, [this, i] {
-      Emploi().OptionsEmploi().GestionRenvois = i;
-      ActualiserRenvois();
-    });
-  }
+  QVBoxLayout* colonnePresentation = nullptr;
+  QWidget* ongletPresentation = CreerOngletPresentation(colonnePresentation);
+  CreerGroupeRenvois(
+      ongletPresentation, Cadre(EcrImpressionEmploiRenvois),
+      [this](uint8_t i) {
+        Emploi().OptionsEmploi().GestionRenvois = i;
+        ActualiserRenvois();
+      },
+      [this](bool c) {
+        Emploi().OptionsEmploi().EstRenvoisParBloc = c;
+        ActualiserRenvois();
+      });
   lignesSousGrille_ = new QLabel(groupeRenvois_);
   lignesSousGrille_->setObjectName("LabelInfoNbLignesSousGrille");
-  renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
-  renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
   separateurRenvois_ = DisposerGroupeRenvois(groupeRenvois_, renvois_, lignesSousGrille_, renvoisParBloc_);
-  connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
-    Emploi().OptionsEmploi().EstRenvoisParBloc = c;
-    ActualiserRenvois();
-  });
   colonnePresentation->addWidget(groupeRenvois_);
   colonnePresentation->addStretch(1);
   AjouterOngletDefilant(onglets_, ongletPresentation, Q(EcrImpressionEmploiPresentation));
-  if (cibleMail_) {
-    email_ = new TFrameImpEnTeteEmail(onglets_);
-    onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
-  }
-  milieu->addWidget(onglets_, 1);
-  milieu->addWidget(previ_);
-  colonne->addLayout(milieu, 1);
-
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  apercu_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstApercu2), {90, 25}, "ButtonApercu");
-  imprimer_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstImprimer), {90, 25}, "ButtonImprimer");
-  fermer_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstFermer), {90, 25}, "ButtonFermer");
-  colonne->addLayout(bas);
+  AjouterEmailEtMilieu(colonne, milieu);
+  AjouterBoutons(colonne, Q(EmploiSupConstImprimer), 90);
 
   // ---- Options ----
   if (email_) email_->InitialiserGenre(cibleMail_->OptionsEmail(), Genre);
@@ -591,17 +542,7 @@ bool TFicheImpressionEmploi::Construire() {
   semaines_->Initialiser(o.Domaine(), false, [this] { Emploi().OptionsEmploi().FixerDomaine(semaines_->Semaines()); });
   mois_->Initialiser(o.Domaine(), false, [this] { CopierMois(); });
   CopierMois();
-  cible_->Initialiser(
-      cibles_,
-      [this] {
-        page_->ActualiserApercu();
-        // A picture's size of its own may turn the page.
-        ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
-                           cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
-      },
-      [this] { CibleChangee(); });
-  if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
-  cible_->ActualiserCible();
+  InitialiserCible([this] { CibleChangee(); });
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {}, false);
   disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
   presentation_->Initialiser(*rapport_, previ_);
@@ -609,13 +550,7 @@ bool TFicheImpressionEmploi::Construire() {
   ActualiserMode();
   CibleChangee();
 
-  connect(apercu_, &QAbstractButton::clicked, this, [this] {
-    if (Lancer(true)) accept();
-  });
-  connect(imprimer_, &QAbstractButton::clicked, this, [this] {
-    if (Lancer(false)) accept();
-  });
-  connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
+  RelierBoutons();
   SetClientSize(768, 680);
   imprimer_->setFocus();
   return true;
@@ -814,7 +749,7 @@ uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {
 
 void TFicheImpressionEmploi::CibleChangee() {
   page_->VerifierMarges();
-  const uint8_t genre = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  const uint8_t genre = GenreCibleCourant();
   // The mail alone when the planner may neither print nor write PDF files.
   const bool imprimer = DroitCible && (DroitCible(kCibleImprimante) || DroitCible(kCiblePDF));
   imprimer_->setText(genre == kCiblePDF           ? Q(GrillesGenererUnPdf)
@@ -838,44 +773,6 @@ void TFicheImpressionEmploi::CopierMois() {
     if ((mois >> m) & 1u) o.Mois[m / 8] = uint8_t(o.Mois[m / 8] | (1u << (m % 8)));
 }
 
-void TFicheImpressionEmploi::Charger() {
-  if (!ProprietesDefinition) return;
-  const TProprietes& p = *ProprietesDefinition;
-  try {
-    rapport_->ChargerOptions(p);
-    cibles_.ChargerOptions(p);
-    if (email_) email_->Charger(p);
-  } catch (const EExceptionProprieteInexistante&) {
-    // Settings of an older layout (or none yet): what was read stays, the
-    // rest defaults; the planner is told once when the timetables' settings
-    // were reset on reading the parameters.
-    TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
-    if (communes.RemonterExceptions) TMessageGrille::AvertirReinitialisation(communes);
-  }
-  const int32_t choix = p.LireInteger("ChoixDonnees", 0);
-  if (choix >= 0 && choix <= 2) donnees_->Choix = uint8_t(choix);
-  const int32_t onglet = p.LireInteger("NumeroOngletFiche", 0);
-  if (onglet >= 0 && onglet < onglets_->count()) onglets_->setCurrentIndex(onglet);
-}
-
-void TFicheImpressionEmploi::Sauver() {
-  if (!ProprietesDefinition || !rapport_) return;
-  TProprietes& p = *ProprietesDefinition;
-  p.Vider();
-  rapport_->SauverOptions(p);
-  cibles_.SauverOptions(p);
-  int32_t onglet = onglets_->currentIndex(), choix = donnees_->Choix;
-  p.EchangerInteger("NumeroOngletFiche", onglet, kEcrireOptions);
-  p.EchangerInteger("ChoixDonnees", choix, kEcrireOptions);
-  cible_->Sauver(p);
-  if (email_) email_->Sauver(p);
-}
-
-void TFicheImpressionEmploi::done(int resultat) {
-  if (construit_) Sauver();
-  TQLSkinFormImpression::done(resultat);
-}
-
 void TFicheImpressionEmploi::Preparer() {
   TTableauIndices positions;
   ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, RessourceAffichee);
@@ -883,27 +780,21 @@ void TFicheImpressionEmploi::Preparer() {
 }
 
 bool TFicheImpressionEmploi::Lancer(bool apercu) {
-  const uint8_t genreCible = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  const uint8_t genreCible = GenreCibleCourant();
   TCibleRapport* cible = cibles_.Cible(genreCible);
   if (!cible) return false;
-  std::unique_ptr<TFicheEmailEmploi> dialogue;
-  if (genreCible == kCibleMail && cibleMail_) {
-    dialogue = std::make_unique<TFicheEmailEmploi>(this);
-    // A diploma's timetable goes to the teachers of its team: all of them
-    // to start with, then those the planner keeps.
-    const bool equipes = GenreImpression == kGenreImpClasse;
-    if (equipes) {
-      TTableauIndices positions;
-      ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
-      TTableCardinalObjet table;
-      TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
-      cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
-    }
-    dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression != kGenreImpSalle,
-                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires, equipes);
-    if (AvantEmail) AvantEmail(*dialogue);
-    if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
+  // A diploma's timetable goes to the teachers of its team: all of them
+  // to start with, then those the planner keeps.
+  const bool equipes = GenreImpression == kGenreImpClasse;
+  if (equipes && genreCible == kCibleMail && cibleMail_) {
+    TTableauIndices positions;
+    ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+    TTableCardinalObjet table;
+    TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
+    cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
   }
+  std::unique_ptr<TFicheEmailEmploi> dialogue;
+  if (!DemanderEmail(dialogue, genreCible, apercu, GenreImpression != kGenreImpSalle, equipes)) return false;
   TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
   // After the run (and after the options are put back): the filter from
   // the boxes, the weeks or dates without courses as the mode keeps them.
@@ -958,31 +849,9 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
     o.AutoriserSautPageAnticipe = true;
     if (o.GestionRenvois == 3) o.GestionRenvois = 2;
   }
-  rapport_->FixerCible(cible, genreCible);
-  try {
-    if (apercu) {
-      struct Liberation {
-        TRapport& r;
-        ~Liberation() { r.Liberer(); }
-      } liberation{*rapport_};
-      rapport_->Generer();
-      TFicheApercuImp fiche(this);
-      fiche.FixerRapport(*rapport_);
-      fiche.CibleCourante = genreCible;
-      if (AvantApercu) AvantApercu(fiche);
-      const bool sorti = fiche.exec() == QDialog::Accepted;
-      cible_->ActualiserCopies();
-      if (sorti) NoterPublication(genreCible);
-      return sorti;
-    }
-    const bool fait = rapport_->Executer();
-    if (fait) NoterPublication(genreCible);
-    return fait;
-  } catch (const std::exception& e) {
-    // A print failure meant for the user is shown; the screen stays open.
-    if (!TExceptionImpression::Traiter(e)) throw;
-    return false;
-  }
+  const bool fait = Executer(apercu, cible, genreCible);
+  if (fait) NoterPublication(genreCible);
+  return fait;
 }
 
 void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {

@@ -16,9 +16,9 @@
 #include "foundation/text/Textes.h"
 #include "printing/Cibles.h"
 #include "printing/DefinitionImpression.h"
+#include "printing/dialogs/FicheImpressionAGrilles.h"
 
 class QCheckBox;
-class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -29,21 +29,12 @@ class QTabWidget;
 
 namespace vt {
 
-class TCadreRubriquesCours;
-
-class TFicheApercuImp;
-class TFicheEmailEmploi;
-class TFrameImpDomaine;
 class TFrameImpMois;
 class TFrameImpEnTeteEmail;
-class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
-class TFrameImpGrillePresentation;
 class TImprimableEmploi;
 struct TOptionsRapport;
-class TQLSkinImpressionPrevi;
 class TRapport;
 class TCibleMailImprimanteVTEmploi;
 
@@ -173,68 +164,36 @@ struct TPortPublicationEmploi {
 };
 TPortPublicationEmploi& PortPublicationEmploi();
 
-class TFicheImpressionEmploi : public TQLSkinFormImpression {
+class TFicheImpressionEmploi : public TFicheImpressionAGrilles {
   Q_OBJECT
  public:
   explicit TFicheImpressionEmploi(QWidget* parent = nullptr);
   ~TFicheImpressionEmploi() override;
 
-  // Builds the screen for its key, or tells why there is nothing to print.
-  int exec() override;
-  // Builds the screen for its key without showing it; false, with
-  // `MessageRefus` set, when there is nothing to print.
-  bool Construire();
-  void done(int resultat) override;
+  bool Construire() override;
+  bool Lancer(bool apercu) override;
 
-  // The run on the output chosen: the preview, or the output itself.
-  // True when the screen has done its work and closes.
-  bool Lancer(bool apercu);
-
-  uint8_t Genre = 0;
   uint8_t GenreImpression = 0;
   // The courses' tab: the resource its timetable grids show first, printed
   // alone; 0 otherwise.
   uint32_t RessourceAffichee = 0;
   // The key asks for the web publication: its only output is the site.
   bool Publication = false;
-  TRapport& Rapport() const { return *rapport_; }
   TImprimableEmploi& Emploi() const { return *emploi_; }
-  TListeCibleRapport& Cibles() { return cibles_; }
   TCibleMailImprimanteVTEmploi* CibleMail() const { return cibleMail_; }
-  TFrameImpGrilleChoixDonnees* CadreDonnees() const { return donnees_; }
-  TFrameImpDomaine* CadreSemaines() const { return semaines_; }
   TFrameImpMois* CadreMois() const { return mois_; }
-  TFrameImpGrilleCible* CadreCible() const { return cible_; }
-  TFrameImpGrillePresentation* CadrePresentation() const { return presentation_; }
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
-  QTabWidget* Onglets() const { return onglets_; }
-  TCadreRubriquesCours* CadreRubriques() const { return rubriques_; }
   QRadioButton* BoutonMode(uint8_t mode) const { return modes_[mode > 4 ? 4 : mode]; }
   // How many grids (lines in the week-line mode) a page holds.
   QComboBox* ComboBoxNombreGrilleParPage() const { return nombreParPage_; }
   QLabel* LabelNombreParPage() const { return libelleParPage_; }
   QCheckBox* CheckBoxImpressionKVDModifie() const { return modifies_; }
   QCheckBox* CheckBoxRepeterMemeGrille() const { return repeter_; }
-  // The footnote buttons (0 none, 1 under each grid, 2 after each page, 3
-  // at the end), "Agencer comme les grilles" and the lines under a grid.
-  QRadioButton* BoutonRenvois(uint8_t mode) const { return renvois_[mode > 3 ? 3 : mode]; }
-  QCheckBox* CheckBoxRenvoisParBloc() const { return renvoisParBloc_; }
+  // The lines' note beside the footnotes' "Sous chaque grille".
   QLabel* LabelInfoNbLignesSousGrille() const { return lignesSousGrille_; }
   QLabel* PanelNomRessourceCoursCourant() const { return panneauCours_; }
-  QAbstractButton* ButtonApercu() const { return apercu_; }
-  QAbstractButton* ButtonImprimer() const { return imprimer_; }
-  QAbstractButton* ButtonFermer() const { return fermer_; }
-
-  // The user's right to an output kind (the user's rights unless set
-  // before Construire).
-  std::function<bool(uint8_t genreCible)> DroitCible;
-  // Tests drive the dialogs the run opens from here.
-  std::function<void(TFicheApercuImp&)> AvantApercu;
-  std::function<void(TFicheEmailEmploi&)> AvantEmail;
 
  private:
-  void Charger();
-  void Sauver();
   void Preparer();
   void ActualiserMode();
   // The months ticked in the month editor into the options.
@@ -259,21 +218,8 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   // texts' tab shows for the mail.
   void CibleChangee();
 
-  std::unique_ptr<TRapport> rapport_;
   std::unique_ptr<TImprimableEmploi> emploi_;
-  TListeCibleRapport cibles_;
-  TCibleMailImprimanteVTEmploi* cibleMail_ = nullptr;
-  TQLSkinImpressionPrevi* previ_ = nullptr;
-  TFrameImpGrilleChoixDonnees* donnees_ = nullptr;
-  TFrameImpDomaine* semaines_ = nullptr;
   TFrameImpMois* mois_ = nullptr;
-  TFrameImpGrilleCible* cible_ = nullptr;
-  TFrameImpGrillePage* page_ = nullptr;
-  TFrameImpGrilleDisposition* disposition_ = nullptr;
-  TFrameImpGrillePresentation* presentation_ = nullptr;
-  TFrameImpEnTeteEmail* email_ = nullptr;
-  QTabWidget* onglets_ = nullptr;
-  TCadreRubriquesCours* rubriques_ = nullptr;
   QRadioButton* modes_[5] = {};
   QLabel* libelleParPage_ = nullptr;
   QGridLayout* grilleModes_ = nullptr;
@@ -281,28 +227,21 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QFrame* separateurRenvois_ = nullptr;
   QComboBox* nombreParPage_ = nullptr;
   QCheckBox *modifies_ = nullptr, *repeter_ = nullptr;
-  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr, *plagesUtiles_ = nullptr, *maximiserGrille_ = nullptr,
+  QCheckBox *plagesUtiles_ = nullptr, *maximiserGrille_ = nullptr,
             *maximiserLigne_ = nullptr, *sautPage_ = nullptr, *calendrierBas_ = nullptr,
             *semaineSansCours_ = nullptr, *joursSansCours_ = nullptr, *domainesSansCours_ = nullptr,
             *libSemaineNumero_ = nullptr, *recapCCCA_ = nullptr, *cumulCCCA_ = nullptr, *listeComposant_ = nullptr;
-  std::array<QCheckBox*, 9> filtre_{};
   std::vector<QLabel*> titresFiltre_;
   QWidget *panneauOptions_ = nullptr, *ordonnerSemaine_ = nullptr, *ordonnerMois_ = nullptr;
-  QGroupBox *groupeFiltre_ = nullptr, *groupeRegroupement_ = nullptr, *optionsCCCA_ = nullptr,
-            *optionsRegroupement_ = nullptr;
+  QGroupBox *optionsCCCA_ = nullptr, *optionsRegroupement_ = nullptr;
   QRadioButton *ordSemaineRessource_ = nullptr, *ordSemainePeriode_ = nullptr, *ordMoisRessource_ = nullptr,
                *ordMoisPeriode_ = nullptr;
   // The weeks (week lines) or dates (month tables) without courses left
   // out: one option, kept apart for each mode.
   bool ignorerSemaines_ = false, ignorerJours_ = false;
   int32_t modeArbre_ = -1;
-  QGroupBox* groupeRenvois_ = nullptr;
-  QRadioButton* renvois_[4] = {};
-  QCheckBox* renvoisParBloc_ = nullptr;
   QLabel* lignesSousGrille_ = nullptr;
   QLabel* panneauCours_ = nullptr;
-  QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
-  bool construit_ = false;
 };
 
 // The orientation the output imposes (a picture of a size of its own), its

@@ -147,13 +147,18 @@ bool TImprimableGrilleVT::AvecPlusieursSemaines() const {
   return std::popcount(OptionsVT().Domaine().Semaines()) > 1;
 }
 
-void TImprimableGrilleVT::EchelleReglette(const TRectImp& ligne, TRectImp& libelle, int32_t& gauche,
-                                          int32_t& cellule) const {
-  const int32_t largeurLibelle = int32_t(std::lround(ligne.Largeur() / 10.0));
-  libelle = ligne;
-  libelle.Droite = ligne.Gauche + largeurLibelle;
-  gauche = libelle.Droite;
-  cellule = (ligne.Droite - gauche) / 53;
+TImprimableGrilleVT::TReglette TImprimableGrilleVT::DebuterReglette(TBlocImpression& bloc, QPainter& p, int32_t taille,
+                                                                    int32_t lignes) const {
+  p.setPen(Qt::black);
+  bloc.FixerHauteurLigne(OptionsVT().HauteurLigneCommentaire(taille));
+  TReglette r;
+  r.ligne = bloc.RectLignes(0, lignes);
+  const int32_t largeurLibelle = int32_t(std::lround(r.ligne.Largeur() / 10.0));
+  r.libelle = r.ligne;
+  r.libelle.Droite = r.ligne.Gauche + largeurLibelle;
+  r.gauche = r.libelle.Droite;
+  r.cellule = (r.ligne.Droite - r.gauche) / 53;
+  return r;
 }
 
 void TImprimableGrilleVT::ImprimerRegletteSemaines(TBlocImpression& bloc) {
@@ -161,12 +166,7 @@ void TImprimableGrilleVT::ImprimerRegletteSemaines(TBlocImpression& bloc) {
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
   TEtatGarde garde(p);
-  p.setPen(Qt::black);
-  bloc.FixerHauteurLigne(o.HauteurLigneCommentaire(0));
-  const TRectImp ligne = bloc.RectLignes(0, 1);
-  TRectImp libelle;
-  int32_t gauche = 0, cellule = 0;
-  EchelleReglette(ligne, libelle, gauche, cellule);
+  const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, 0, 1);
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(-1));
   const std::string texte = o.NumerotationCalendaire ? EcrImpCalendrierNoCalendaire.Texte()
                                                      : EcrImpCalendrierNoSemaine.Texte();
@@ -196,12 +196,7 @@ void TImprimableGrilleVT::ImprimerMois(TBlocImpression& bloc) {
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
   TEtatGarde garde(p);
-  p.setPen(Qt::black);
-  bloc.FixerHauteurLigne(o.HauteurLigneCommentaire(0));
-  const TRectImp ligne = bloc.RectLignes(0, 1);
-  TRectImp libelle;
-  int32_t gauche = 0, cellule = 0;
-  EchelleReglette(ligne, libelle, gauche, cellule);
+  const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, 0, 1);
   const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(0), true);
   const std::string annees = Annee(premiere) + " - " + Annee(premiere + 363);
@@ -245,12 +240,7 @@ void TImprimableGrilleVT::ImprimerDatesSemaines(TBlocImpression& bloc) {
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
   TEtatGarde garde(p);
-  p.setPen(Qt::black);
-  bloc.FixerHauteurLigne(o.HauteurLigneCommentaire(-1));
-  const TRectImp ligne = bloc.RectLignes(0, 2);
-  TRectImp libelle;
-  int32_t gauche = 0, cellule = 0;
-  EchelleReglette(ligne, libelle, gauche, cellule);
+  const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, -1, 2);
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(-1));
   // The cells lean by one cell over the height of the line.
   const double angle = std::atan2(double(ligne.Hauteur()), double(std::max(cellule, 1))) * 180.0 / M_PI;

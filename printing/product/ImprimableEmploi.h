@@ -74,8 +74,14 @@ class TImprimableGrilleVT : public TImprimableGrille {
   std::vector<TRectImp> DessinerMarques(QPainter& p, const TRectImp& r, bool largeur, int32_t genre);
 
  protected:
-  // The ruler's label column and the width of one of its 53 cells.
-  void EchelleReglette(const TRectImp& ligne, TRectImp& libelle, int32_t& gauche, int32_t& cellule) const;
+  // A ruler under the grids (weeks, months, week dates): the pen black, the
+  // line height of the comments' font of that size, the ruler's `lignes`
+  // lines, its label column and the left and width of its 53 cells.
+  struct TReglette {
+    TRectImp ligne, libelle;
+    int32_t gauche = 0, cellule = 0;
+  };
+  TReglette DebuterReglette(TBlocImpression& bloc, QPainter& p, int32_t taille, int32_t lignes) const;
   bool AvecPlusieursSemaines() const;
 
  private:

@@ -61,11 +61,9 @@ struct TInstantaneOptions {
 
 }  // namespace
 
-TFicheImpressionGrille::TFicheImpressionGrille(QWidget* parent) : TQLSkinFormImpression(parent) {}
+TFicheImpressionGrille::TFicheImpressionGrille(QWidget* parent) : TFicheImpressionAGrilles(parent) {}
 
-TFicheImpressionGrille::~TFicheImpressionGrille() {
-  if (rapport_) rapport_->FixerCible(nullptr, kCibleAucune);
-}
+TFicheImpressionGrille::~TFicheImpressionGrille() { Detacher(); }
 
 TOptionsImprimableGrilleVT& TFicheImpressionGrille::OptionsGrilleVT() const { return imprimable_->OptionsVT(); }
 
@@ -73,15 +71,6 @@ QWidget* TFicheImpressionGrille::ParametresEmail() const { return email_; }
 
 uint32_t TFicheImpressionGrille::NombreDonnees() const {
   return TFrameImpGrilleChoixDonnees::NombreDonneesDuGenre(Genre);
-}
-
-int TFicheImpressionGrille::exec() {
-  if (!construit_ && !Construire()) {
-    AfficherBoiteDeDialogue(true, MessageRefus.toStdString(), SupImpressionImpressionImpossible.Texte(), false, 0,
-                            0, 0, nullptr, BD_OK, GB_Information);
-    return Rejected;
-  }
-  return TQLSkinFormImpression::exec();
 }
 
 bool TFicheImpressionGrille::Construire() {
@@ -120,23 +109,12 @@ bool TFicheImpressionGrille::Construire() {
   (new QVBoxLayout(groupeDonnees))->addWidget(donnees_);
   // The choice of data takes what its buttons need, the output the rest.
   haut->addWidget(groupeDonnees);
-  auto* groupeCible = new QGroupBox(CadreTexte(EcrImpressionEmploiSortie), Client());
-  groupeCible->setObjectName("GroupBoxCible");
-  cible_ = new TFrameImpGrilleCible(groupeCible);
-  cible_->Droit = DroitCible;
-  (new QVBoxLayout(groupeCible))->addWidget(cible_);
-  haut->addWidget(groupeCible, 1);
-  colonne->addLayout(haut);
+  QGroupBox* groupeCible = AjouterCadreCible(colonne, haut, CadreTexte(EcrImpressionEmploiSortie));
   // The courses of the general planning display are chosen there.
   groupeDonnees->setVisible(Genre != kListeCours);
 
   auto* milieu = new QHBoxLayout;
-  onglets_ = new QTabWidget(Client());
-  onglets_->setObjectName("PageControl1");
-  previ_ = new TQLSkinImpressionPrevi(Client());
-  previ_->setObjectName("Visualisation1");
-  previ_->setMinimumSize(180, 180);
-  page_ = new TFrameImpGrillePage(onglets_);
+  CreerOngletsEtApercu();
   page_->setObjectName("Page");
   AjouterOngletDefilant(onglets_, page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
@@ -149,11 +127,9 @@ bool TFicheImpressionGrille::Construire() {
   }
   colonneContenu->addStretch(1);
   AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
-  auto* disposition = new QWidget(onglets_);
+  QVBoxLayout* colonneDisposition = nullptr;
+  QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   disposition->setObjectName("TabSheet3");
-  auto* colonneDisposition = new QVBoxLayout(disposition);
-  disposition_ = new TFrameImpGrilleDisposition(disposition);
-  colonneDisposition->addWidget(disposition_);
   auto* blocs = new QGroupBox(TitreDispoBlocs(), disposition);
   blocs->setObjectName("GroupBoxDispoBlocs");
   auto* colonneBlocs = new QVBoxLayout(blocs);
@@ -161,43 +137,23 @@ bool TFicheImpressionGrille::Construire() {
   colonneDisposition->addWidget(blocs);
   colonneDisposition->addStretch(1);
   AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
-  auto* presentation = new QWidget(onglets_);
-  presentation->setObjectName("TabSheet4");
-  auto* colonnePresentation = new QVBoxLayout(presentation);
-  presentation_ = new TFrameImpGrillePresentation(presentation);
-  colonnePresentation->addWidget(presentation_);
+  QVBoxLayout* colonnePresentation = nullptr;
+  QWidget* presentation = CreerOngletPresentation(colonnePresentation);
   if (AvecRenvois()) {
-    groupeRenvois_ = new QGroupBox(CadreTexte(EcrImpressionEmploiRenvois), presentation);
-    groupeRenvois_->setObjectName("GroupBoxRenvois");
-    const TChaineRessource* textes[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
-                                        &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
-    const char* noms[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
-                          "RadioButtonRenvoisCumules"};
-    for (uint8_t i = 0; i < 4; ++i) {
-      renvois_[i] = new QRadioButton(Q(*textes[i]), groupeRenvois_);
-      renvois_[i]->setObjectName(noms[i]);
-      connect(renvois_[i], &QRadioButton::clicked, this, [this, i] { FixerRenvois(i); });
-    }
-    renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
-    renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
+    CreerGroupeRenvois(
+        presentation, CadreTexte(EcrImpressionEmploiRenvois), [this](uint8_t i) { FixerRenvois(i); },
+        [this](bool c) {
+          OptionsGrilleVT().EstRenvoisParBloc = c;
+          AppliquerRegles();
+          CocherRenvois();
+        });
     DisposerGroupeRenvois(groupeRenvois_, renvois_, nullptr, renvoisParBloc_);
-    connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
-      OptionsGrilleVT().EstRenvoisParBloc = c;
-      AppliquerRegles();
-      CocherRenvois();
-    });
     colonnePresentation->addWidget(groupeRenvois_);
   }
   colonnePresentation->addStretch(1);
   AjouterOngletDefilant(onglets_, presentation, Q(EcrImpressionEmploiPresentation));
-  if (cibleMail_) {
-    email_ = new TFrameImpEnTeteEmail(onglets_);
-    email_->setObjectName("ParametresEmail");
-    onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
-  }
-  milieu->addWidget(onglets_, 1);
-  milieu->addWidget(previ_);
-  colonne->addLayout(milieu, 1);
+  AjouterEmailEtMilieu(colonne, milieu);
+  if (email_) email_->setObjectName("ParametresEmail");
   auto* groupeSemaines = new QGroupBox(CadreTexte(EcrImpressionEmploiDefinitionPeriodeImpression), Client());
   groupeSemaines->setObjectName("GroupBoxParSemaine");
   semaines_ = new TFrameImpDomaine(groupeSemaines);
@@ -205,12 +161,7 @@ bool TFicheImpressionGrille::Construire() {
   (new QVBoxLayout(groupeSemaines))->addWidget(semaines_);
   colonne->addWidget(groupeSemaines);
 
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  apercu_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstApercu2), {90, 25}, "ButtonApercu");
-  imprimer_ = AjouterBoutonSkinne(bas, Client(), Q(GrillesSupConstImprimer1), {120, 25}, "ButtonImprimer");
-  fermer_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstFermer), {90, 25}, "ButtonFermer");
-  colonne->addLayout(bas);
+  AjouterBoutons(colonne, Q(GrillesSupConstImprimer1), 120);
 
   // ---- Options ----
   TOptionsImprimableGrilleVT& o = OptionsGrilleVT();
@@ -219,18 +170,7 @@ bool TFicheImpressionGrille::Construire() {
   o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
   donnees_->Initialiser(Genre, false, [this] { ChoixDonneesChange(); }, [this](QObject*) { AvantChoixDonnees(); });
   semaines_->Initialiser(o.Domaine(), false, [this] { OptionsGrilleVT().FixerDomaine(semaines_->Semaines()); });
-  cible_->Initialiser(
-      cibles_,
-      [this] {
-        page_->ActualiserApercu();
-        // A picture's size of its own may turn the page.
-        if (disposition_)
-          ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
-                             cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
-      },
-      [this] { CibleChangee(); });
-  if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
-  cible_->ActualiserCible();
+  InitialiserCible([this] { CibleChangee(); });
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
   disposition_->Initialiser(
       rapport_->Options(), o,
@@ -250,13 +190,7 @@ bool TFicheImpressionGrille::Construire() {
   CocherRenvois();
   CibleChangee();
 
-  connect(apercu_, &QAbstractButton::clicked, this, [this] {
-    if (Lancer(true)) accept();
-  });
-  connect(imprimer_, &QAbstractButton::clicked, this, [this] {
-    if (Lancer(false)) accept();
-  });
-  connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
+  RelierBoutons();
   // The output frame keeps its buttons whatever height the tabs ask for.
   groupeCible->setMinimumHeight(groupeCible->sizeHint().height());
   SetClientSize(768, 680);
@@ -266,7 +200,7 @@ bool TFicheImpressionGrille::Construire() {
 
 void TFicheImpressionGrille::CibleChangee() {
   if (!cible_ || !imprimer_) return;
-  const uint8_t genre = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  const uint8_t genre = GenreCibleCourant();
   if (page_) page_->VerifierMarges();
   // The mail alone when the planner may neither print nor write PDF files.
   const bool imprimer = DroitCible && (DroitCible(kCibleImprimante) || DroitCible(kCiblePDF));
@@ -405,60 +339,16 @@ void TFicheImpressionGrille::CocherRenvois() {
   renvoisParBloc_->setChecked(OptionsGrilleVT().EstRenvoisParBloc);
 }
 
-void TFicheImpressionGrille::Charger() {
-  if (!ProprietesDefinition) return;
-  const TProprietes& p = *ProprietesDefinition;
-  try {
-    rapport_->ChargerOptions(p);
-    cibles_.ChargerOptions(p);
-    if (email_) email_->Charger(p);
-  } catch (const EExceptionProprieteInexistante&) {
-    // Settings of an older layout (or none yet): what was read stays, the
-    // rest defaults; the planner is told once when the settings of this
-    // kind of print were reset on reading the parameters.
-    TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
-    if (ReinitialisationAnnoncee(communes)) TMessageGrille::AvertirReinitialisation(communes);
-  }
-  const int32_t choix = p.LireInteger("ChoixDonnees", 0);
-  if (choix >= 0 && choix <= 2) donnees_->Choix = uint8_t(choix);
-  const int32_t onglet = p.LireInteger("NumeroOngletFiche", 0);
-  if (onglet >= 0 && onglet < onglets_->count()) onglets_->setCurrentIndex(onglet);
-}
-
-void TFicheImpressionGrille::Sauver() {
-  if (!ProprietesDefinition || !rapport_) return;
-  TProprietes& p = *ProprietesDefinition;
-  p.Vider();
-  rapport_->SauverOptions(p);
-  cibles_.SauverOptions(p);
-  int32_t onglet = onglets_->currentIndex(), choix = donnees_->Choix;
-  p.EchangerInteger("NumeroOngletFiche", onglet, kEcrireOptions);
-  p.EchangerInteger("ChoixDonnees", choix, kEcrireOptions);
-  cible_->Sauver(p);
-  if (email_) email_->Sauver(p);
-}
-
-void TFicheImpressionGrille::done(int resultat) {
-  if (construit_) Sauver();
-  TQLSkinFormImpression::done(resultat);
-}
-
 void TFicheImpressionGrille::RemplirRubriques() {
   if (rubriques_) rubriques_->Remplir(RenduEdite(), [this](TImpChoixRendu& c) { AjouterRubriquesCours(c); });
 }
 
 bool TFicheImpressionGrille::Lancer(bool apercu) {
-  const uint8_t genreCible = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  const uint8_t genreCible = GenreCibleCourant();
   TCibleRapport* cible = cibles_.Cible(genreCible);
   if (!cible) return false;
   std::unique_ptr<TFicheEmailEmploi> dialogue;
-  if (genreCible == kCibleMail && cibleMail_) {
-    dialogue = std::make_unique<TFicheEmailEmploi>(this);
-    dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression() != kGenreImpSalle,
-                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires);
-    if (AvantEmail) AvantEmail(*dialogue);
-    if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
-  }
+  if (!DemanderEmail(dialogue, genreCible, apercu, GenreImpression() != kGenreImpSalle, false)) return false;
   // After the run (and after the options are put back) the filter is the
   // boxes' again.
   struct FiltreApres {
@@ -470,28 +360,7 @@ bool TFicheImpressionGrille::Lancer(bool apercu) {
   ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
   FixerRessources(positions);
   AjusterPourLancement(genreCible, cible->Options().UnDocumentParRessource);
-  rapport_->FixerCible(cible, genreCible);
-  try {
-    if (apercu) {
-      struct Liberation {
-        TRapport& r;
-        ~Liberation() { r.Liberer(); }
-      } liberation{*rapport_};
-      rapport_->Generer();
-      TFicheApercuImp fiche(this);
-      fiche.FixerRapport(*rapport_);
-      fiche.CibleCourante = genreCible;
-      if (AvantApercu) AvantApercu(fiche);
-      const bool sorti = fiche.exec() == QDialog::Accepted;
-      cible_->ActualiserCopies();
-      return sorti;
-    }
-    return rapport_->Executer();
-  } catch (const std::exception& e) {
-    // A print failure meant for the user is shown; the screen stays open.
-    if (!TExceptionImpression::Traiter(e)) throw;
-    return false;
-  }
+  return Executer(apercu, cible, genreCible);
 }
 
 }  // namespace vt

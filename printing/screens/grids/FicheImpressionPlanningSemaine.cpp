@@ -36,40 +36,14 @@ constexpr uint8_t kSemainesEnLignes = 3;
 }  // namespace
 
 void TextesEmailPlanningSemaine(TOptionsEmail& o, uint8_t genre) {
-  const std::string planning = EcrImpressionPlanningSemainePlanningParSemaine.Texte(),
-                    veuillez = EcrImpressionPlanningSemaineVeuillez.Texte();
   // Subject and attachment "Planning par semaine X", body "Veuillez trouver
   // le planning par semaine X."
-  auto autre = [&](uint8_t destinataire, const std::string& x) {
-    o.FixerTextes(destinataire, planning + " " + x, veuillez + " " + x + ".", planning + " " + x);
-  };
-  const uint8_t E = 1 << kDestinataireEleve, P = 1 << kDestinataireProfesseur,
-                S = 1 << kDestinataireResponsableSalle, A = 1 << kDestinataireAutre;
-  switch (genre) {
-    case kGenreImpProfesseur:
-      o.DestinatairesPossibles = P | A;
-      o.FixerDestinataires(P);
-      o.FixerTextes(kDestinataireProfesseur, EcrImpressionPlanningSemaineVotrePlanning.Texte(),
-                    EcrImpressionPlanningSemaineVeuillezVotre.Texte(),
-                    planning + " " + SupImpressionEmploiDuTempsDe.Texte() + " <<NomEnseignant>>");
-      autre(kDestinataireAutre, SupImpressionEmailDeLEnseignant.Texte() + " <<NomEnseignant>>");
-      break;
-    case kGenreImpClasse:
-      o.DestinatairesPossibles = E | P | A;
-      o.FixerDestinataires(E | P);
-      for (uint8_t d : {kDestinataireEleve, kDestinataireProfesseur, kDestinataireAutre})
-        autre(d, "<<NomPromotion/TD/option>>");
-      break;
-    case kGenreImpSalle:
-      o.DestinatairesPossibles = S | A;
-      o.FixerDestinataires(S);
-      for (uint8_t d : {kDestinataireResponsableSalle, kDestinataireAutre})
-        autre(d, EmailEmploiDeLaSalle.Texte() + " <<NomSalle>>");
-      break;
-    default:
-      o.DestinatairesPossibles = 0;
-      o.FixerDestinataires(0);
-  }
+  TextesEmailGrilleParDefaut(o, genre,
+                             {EcrImpressionPlanningSemainePlanningParSemaine.Texte(),
+                              EcrImpressionPlanningSemaineVeuillez.Texte(),
+                              EcrImpressionPlanningSemaineVotrePlanning.Texte(),
+                              EcrImpressionPlanningSemaineVeuillezVotre.Texte()},
+                             false);
 }
 
 TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(QWidget* parent) : TFicheImpressionGrille(parent) {

@@ -24,6 +24,7 @@
 #include "printing/screens/kinds/SupImpCalendrier.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "printing/screens/kinds/rules/ImpressionCalendriers.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -494,15 +495,10 @@ bool TFicheImpCalendrier::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
   TImprimableCalendrier& imp = *imprimable_;
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableCalendrier& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-      i.Calendriers.clear();
-    }
-  } fin{rapport, imp};
+  const TFinDeRapport fin{rapport, [&imp] {
+    imp.Lignes.clear();
+    imp.Calendriers.clear();
+  }};
   rapport.AfficherPatience(3);
   TOptionsImprimableOldListe& o = imp.OptionsOld();
   if (general_) {

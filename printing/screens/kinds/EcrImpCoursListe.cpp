@@ -37,6 +37,7 @@
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -825,15 +826,10 @@ TTriCoursImprime::~TTriCoursImprime() {
 bool TFicheImpCoursListe::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableCoursListe& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes = {};
-      i.NouvelleImpression();
-    }
-  } fin{rapport, *imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] {
+    i.Lignes = {};
+    i.NouvelleImpression();
+  }};
   imprimable_->NouvelleImpression();
   rapport.AfficherPatience(3);
   rapport.Mesurer();

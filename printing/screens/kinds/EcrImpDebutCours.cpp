@@ -170,11 +170,7 @@ void TImprimableDebutCours::PreparerColonnes(TBlocImpression& bloc) {
 }
 
 int32_t TImprimableDebutCours::EcrireTitre(TBlocImpression& bloc, bool dessiner) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
+  QPainter& p = PeintreEntete(*this, bloc, false);
   p.setPen(Qt::black);
   const auto* l = dynamic_cast<const TListeDeDebutCours*>(ListeCourante());
   QString titre = l ? Q(LibelleEnseignantSelonAffichage(l->Ressource(), GA_FicheCours)) : QString();

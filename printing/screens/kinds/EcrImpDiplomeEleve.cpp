@@ -25,6 +25,7 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 #include "printing/screens/kinds/rules/ListesParRessource.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
@@ -254,15 +255,10 @@ bool TFicheImpDiplomeEleve::Imprimer(int numeroBouton) {
   imp.Options = AvecOptions;
   imp.Email = AvecEmail;
   rapport.Options().Titre = GroupeEleveTitreDocument.Texte();
-  struct Fin {
-    TImprimableDiplomeEleve& i;
-    TRapportOldListeVT& r;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Listes.clear();
-      i.Lignes.clear();
-    }
-  } fin{imp, rapport};
+  const TFinDeRapport fin{rapport, [&imp] {
+    imp.Listes.clear();
+    imp.Lignes.clear();
+  }};
   rapport.AfficherPatience(3);
   rapport.Mesurer();
   imp.Listes = Listes(Panneau()->ChoixDonnees(), parDiplome);

@@ -13,6 +13,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -175,14 +176,7 @@ void TFicheImpEnseignantVisualisationTempsNonUtilise::ApresChargement() {
 bool TFicheImpEnseignantVisualisationTempsNonUtilise::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableTempsNonUtilise& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, *imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] { i.Lignes.clear(); }};
   rapport.AfficherPatience(3);
   imprimable_->OptionsOld().LignesEntete = 2;
   rapport.Mesurer();

@@ -29,6 +29,7 @@
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -325,15 +326,10 @@ bool TFicheImpEquipePedagogique::Imprimer(int numeroBouton) {
   imp.OptionsOld().LignesEntete = imp.Annee ? 1 : 5;
   rapport.Options().Titre = EcrAffEquipePedagogiqueListeIntervenants.Texte();
   const int32_t niveau = ports.Niveau ? ports.Niveau() : 2;
-  struct Fin {
-    TImprimableEquipe& i;
-    TRapportOldListeVT& r;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Listes.clear();
-      i.Lignes.clear();
-    }
-  } fin{imp, rapport};
+  const TFinDeRapport fin{rapport, [&imp] {
+    imp.Listes.clear();
+    imp.Lignes.clear();
+  }};
   rapport.AfficherPatience(3);
   rapport.Mesurer();
   {

@@ -43,6 +43,7 @@
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
+#include "printing/screens/kinds/FinDeRapport.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -735,16 +736,10 @@ bool TFicheImpEtatsParticuliers::Imprimer(int numeroBouton) {
   TRapportOldListeVT& rapport = *Rapport();
   TImprimableEtatsParticuliers& imp = *imprimable_;
   // A notice has no column titles; the run puts the table's line back.
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableEtatsParticuliers& i;
-    int32_t entete;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-      i.OptionsOld().LignesEntete = entete;
-    }
-  } fin{rapport, imp, imp.OptionsOld().LignesEntete};
+  const TFinDeRapport fin{rapport, [&imp, entete = imp.OptionsOld().LignesEntete] {
+    imp.Lignes.clear();
+    imp.OptionsOld().LignesEntete = entete;
+  }};
   rapport.AfficherPatience(3);
   imp.OptionsOld().LignesEntete = reglages_.unCoursParPage ? 0 : 1;
   rapport.Mesurer();

@@ -101,24 +101,14 @@ int32_t TImprimableFeuillePresence::HauteurLigneListe(TBlocImpression&) {
 }
 
 int32_t TImprimableFeuillePresence::HauteurEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
+  QPainter& p = PeintreEntete(*this, bloc, false);
   const TListe* l = ListeCourante();
   const int32_t texte = EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), false);
   return texte + int32_t(std::lround(Options().HauteurLigne() / 2.0)) + Options().HauteurLigne();
 }
 
 void TImprimableFeuillePresence::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  AjusterHauteurLigne(bloc, 1);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  p.setPen(Qt::black);
+  QPainter& p = PeintreEntete(*this, bloc, true);
   const TListe* l = ListeCourante();
   bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));

@@ -23,6 +23,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
+#include "printing/screens/kinds/CasesParDiplome.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -152,24 +153,14 @@ void TImprimableMatierePerso::PreparerColonnes(TBlocImpression& bloc) {
 }
 
 int32_t TImprimableMatierePerso::HauteurEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
+  QPainter& p = PeintreEntete(*this, bloc, false);
   const auto* l = dynamic_cast<const TListeMatierePerso*>(ListeCourante());
   const int32_t titre = l ? EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
   return titre + int32_t(std::lround(Options().HauteurLigne() * 0.5)) + 2 * Options().HauteurLigne();
 }
 
 void TImprimableMatierePerso::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  AjusterHauteurLigne(bloc, 1);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  p.setPen(Qt::black);
+  QPainter& p = PeintreEntete(*this, bloc, true);
   const auto* l = dynamic_cast<const TListeMatierePerso*>(ListeCourante());
   if (!l) return;
   bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
@@ -270,30 +261,17 @@ std::unique_ptr<TRapportListeVT> TFicheImpMatierePerso::CreerRapport() {
 
 void TFicheImpMatierePerso::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
-  groupe->setObjectName("GBContenu");
-  auto* colonne = new QVBoxLayout(groupe);
-  parDiplome_ = new QCheckBox(Q(EcrImpMatierePersoListeParDiplome), groupe);
-  parDiplome_->setObjectName("CBListeParDiplome");
-  parPage_ = new QCheckBox(Q(EcrImpMatierePersoParPage), groupe);
-  parPage_->setObjectName("CBParPage");
-  uniquementPerso_ = new QCheckBox(Q(EcrImpMatierePersoUniquementPerso), groupe);
+  const TCasesParDiplome cases = AjouterCasesParDiplome(
+      this, Q(EcrImpMatierePersoListeParDiplome), Q(EcrImpMatierePersoParPage),
+      [this]() -> bool& { return imprimable_->OptionsMatierePerso().UneListeParDiplome; },
+      [this]() -> bool& { return imprimable_->OptionsMatierePerso().AutoriserSautPageAnticipe; });
+  parDiplome_ = cases.parDiplome;
+  parPage_ = cases.parPage;
+  uniquementPerso_ = new QCheckBox(Q(EcrImpMatierePersoUniquementPerso), cases.groupe);
   uniquementPerso_->setObjectName("CBMatPerso");
-  colonne->addWidget(parDiplome_);
-  colonne->addWidget(parPage_);
-  colonne->addWidget(uniquementPerso_);
-  Panneau()->PlacerDansOptions(groupe);
-  TOptionsMatierePerso& o = imprimable_->OptionsMatierePerso();
-  parDiplome_->setChecked(o.UneListeParDiplome);
-  parPage_->setChecked(o.AutoriserSautPageAnticipe);
-  parPage_->setEnabled(o.UneListeParDiplome);
-  uniquementPerso_->setChecked(o.UniquementMatieresPerso);
-  connect(parDiplome_, &QCheckBox::toggled, this, [this](bool coche) {
-    imprimable_->OptionsMatierePerso().UneListeParDiplome = coche;
-    parPage_->setEnabled(coche);
-  });
-  connect(parPage_, &QCheckBox::toggled, this,
-          [this](bool coche) { imprimable_->OptionsMatierePerso().AutoriserSautPageAnticipe = coche; });
+  cases.colonne->addWidget(uniquementPerso_);
+  Panneau()->PlacerDansOptions(cases.groupe);
+  uniquementPerso_->setChecked(imprimable_->OptionsMatierePerso().UniquementMatieresPerso);
   connect(uniquementPerso_, &QCheckBox::toggled, this,
           [this](bool coche) { imprimable_->OptionsMatierePerso().UniquementMatieresPerso = coche; });
 }

@@ -29,6 +29,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "printing/screens/kinds/TexteSurLaLargeur.h"
 
 namespace vt {
 
@@ -269,33 +270,19 @@ bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& bloc, bool) {
 }
 
 int32_t TImprimableOccupationMatiere::HauteurEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
+  QPainter& p = PeintreEntete(*this, bloc, false);
   const auto* l = dynamic_cast<const TListeOccupationMatiere*>(ListeCourante());
-  const QRect zone(bloc.Rect().Gauche, 0, bloc.Largeur(), 1 << 20);
-  const int32_t titre =
-      l ? p.boundingRect(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(l->Titre())).height() : 0;
+  TRectImp zone = bloc.Rect();
+  zone.Haut = 0;
+  const int32_t titre = l ? EcrireTexteSurLaLargeur(p, zone, Q(l->Titre()), false) : 0;
   return titre + int32_t(std::lround(Options().HauteurLigne() * 0.5)) + 2 * Options().HauteurLigne();
 }
 
 void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  AjusterHauteurLigne(bloc, 1);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  p.setPen(Qt::black);
+  QPainter& p = PeintreEntete(*this, bloc, true);
   auto* l = dynamic_cast<TListeOccupationMatiere*>(ListeCourante());
   if (!l) return;
-  const TRectImp haut = bloc.RectLignes(0, 1);
-  const QRect zone(haut.Gauche, haut.Haut, haut.Largeur(), 1 << 20);
-  const QString titre = Q(l->Titre());
-  bloc.HauteurUtilisee += p.boundingRect(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre).height();
-  p.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
+  bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() * 0.5));
 
   auto titreCellule = [&](const TRectImp& r, const QString& t) {
@@ -359,26 +346,13 @@ std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
 
 void TFicheImpOccupationMatiere::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
-  groupe->setObjectName("GBContenu");
-  auto* colonne = new QVBoxLayout(groupe);
-  parDiplome_ = new QCheckBox(Q(EcrImpOccupationMatiereListeParDiplome), groupe);
-  parDiplome_->setObjectName("CBListeParDiplome");
-  parPage_ = new QCheckBox(Q(EcrImpOccupationMatiereParPage), groupe);
-  parPage_->setObjectName("CBParPage");
-  colonne->addWidget(parDiplome_);
-  colonne->addWidget(parPage_);
-  Panneau()->PlacerDansOptions(groupe);
-  TOptionsOccupationMatiere& o = imprimable_->OptionsOccupation();
-  parDiplome_->setChecked(o.UneListeParDiplome);
-  parPage_->setChecked(o.AutoriserSautPageAnticipe);
-  parPage_->setEnabled(o.UneListeParDiplome);
-  connect(parDiplome_, &QCheckBox::toggled, this, [this](bool coche) {
-    imprimable_->OptionsOccupation().UneListeParDiplome = coche;
-    parPage_->setEnabled(coche);
-  });
-  connect(parPage_, &QCheckBox::toggled, this,
-          [this](bool coche) { imprimable_->OptionsOccupation().AutoriserSautPageAnticipe = coche; });
+  const TCasesParDiplome cases = AjouterCasesParDiplome(
+      this, Q(EcrImpOccupationMatiereListeParDiplome), Q(EcrImpOccupationMatiereParPage),
+      [this]() -> bool& { return imprimable_->OptionsOccupation().UneListeParDiplome; },
+      [this]() -> bool& { return imprimable_->OptionsOccupation().AutoriserSautPageAnticipe; });
+  parDiplome_ = cases.parDiplome;
+  parPage_ = cases.parPage;
+  Panneau()->PlacerDansOptions(cases.groupe);
 }
 
 bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {

@@ -15,6 +15,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/ImprimableListe.h"
+#include "printing/screens/kinds/CasesParDiplome.h"
 #include "printing/screens/kinds/rules/VolumesHorairesMatiere.h"
 
 class QCheckBox;
@@ -25,7 +26,6 @@ VT_TEXTE(EcrImpOccupationMatiereTitreFenetre, "Impression des volumes horaires p
 VT_TEXTE(EcrImpOccupationMatiereTitrePage, "Volume horaire par matière et par semaine")
 VT_TEXTE(EcrImpOccupationMatiereListeParDiplome, "Une liste par promotion")
 VT_TEXTE(EcrImpOccupationMatiereParPage, "Une liste par page")
-inline const TChaineRessource ImpOccupationMatiere_Contenu{"SupImpressionContenu", "Contenu"};
 inline const TChaineRessource ImpOccupationMatiere_Matieres{"SupConstMatieres1", "Matières"};
 inline const TChaineRessource ImpOccupationMatiere_Total{"SupConstTotal1", "Total"};
 inline const TChaineRessource ImpOccupationMatiere_Suite{"SupConstSuiteEntreParentheses", "(suite)"};

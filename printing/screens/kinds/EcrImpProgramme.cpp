@@ -121,24 +121,14 @@ void TImprimableProgramme::PreparerColonnes(TBlocImpression& bloc) {
 }
 
 int32_t TImprimableProgramme::HauteurEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
+  QPainter& p = PeintreEntete(*this, bloc, false);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
   const int32_t titre = l ? EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
   return titre + int32_t(std::lround(Options().HauteurLigne() / 2.0)) + Options().HauteurLigne();
 }
 
 void TImprimableProgramme::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
-  AppliquerPolice(bloc);
-  AjusterHauteurLigne(bloc, 1);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  p.setPen(Qt::black);
+  QPainter& p = PeintreEntete(*this, bloc, true);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
   if (!l) return;
   bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);

@@ -7,13 +7,46 @@
 #include <string>
 #include <vector>
 
+#include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/EnregistrementTables.h"
+#include "data/cours/SupRelationParenteCours.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/bench/CoursDeBanc.h"
+#include "data/ressources/EnregistrementRessources.h"
+#include "domain/InstallationCrochets.h"
 #include "domain/cours/Cours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "foundation/calendar/Dates.h"
 
 namespace vt::banc {
+
+// Once at start, before any base opens: the grid, the tables of the courses
+// and of their links, and the reader of a course for the subjects' own
+// settings, as the program registers them.
+inline void EnregistrerTablesDesGrillesDeBanc() {
+  InitialiserGrille();
+  EnregistrerTablesReference();
+  EnregistrerTablesRessources();
+  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
+  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
+  EnregistrerTableRelationsCours();
+  InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
+}
+
+// The base of the printed-grid benchmarks: a school year from 7 September
+// 2026, Monday to Saturday, its grid computed before any course is placed.
+struct TBaseGrillesDeBanc : TBaseCoursDeBanc {
+  explicit TBaseGrillesDeBanc(const std::string& nomFichier) : TBaseCoursDeBanc(nomFichier) {
+    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
+    CalculerGrille();
+  }
+  ~TBaseGrillesDeBanc() { TTempsVT::InstallerContexte(nullptr, 0, 0, 0); }
+  TJoursOuvres ouvres{JoursLundiASamedi};
+};
 
 inline void PoserCoursDeBanc(TBaseCoursDeBanc& banc, uint32_t nombre, const std::vector<uint32_t>& matieres,
                              const std::vector<uint32_t>& profs, const std::vector<uint32_t>& classes,

@@ -8,33 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/ControleBase.h"
-#include "base/SessionsDeTravail.h"
-#include "base/product/RegistresProduit.h"
-#include "base/product/SupNetBase.h"
-#include "base/temps/Grille.h"
-#include "base/temps/Jours.h"
-#include "data/commun/EnregistrementTables.h"
-#include "data/relations/bench/CoursDeBanc.h"
-#include "printing/product/rules/bench/CoursPosesDeBanc.h"
-#include "data/cours/SupRelationParenteCours.h"
-#include "data/matieres/SupMatiere.h"
-#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/RelationsCours.h"
-#include "data/ressources/AccesRessources.h"
-#include "data/ressources/EnregistrementRessources.h"
-#include "database/bases/NetBaseApplication.h"
-#include "domain/InstallationCrochets.h"
 #include "domain/acces/AccesCours.h"
-#include "domain/cours/Cours.h"
-#include "domain/relations/SupRelationCours.h"
-#include "foundation/calendar/Dates.h"
+#include "printing/product/rules/bench/CoursPosesDeBanc.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 
 namespace {
@@ -42,15 +22,8 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-struct Fixture : banc::TBaseCoursDeBanc {
-  Fixture() : banc::TBaseCoursDeBanc("Grilles.vlt") {
-    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
-    CalculerGrille();
-    Remplir();
-  }
-  ~Fixture() {
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-  }
+struct Fixture : banc::TBaseGrillesDeBanc {
+  Fixture() : banc::TBaseGrillesDeBanc("Grilles.vlt") { Remplir(); }
   void Remplir() {
     std::vector<uint32_t> classes, salles, matieres;
     for (uint32_t i = 0; i < 400; ++i) profs.push_back(Creer(G::Professeur, "P" + std::to_string(i)));
@@ -67,7 +40,6 @@ struct Fixture : banc::TBaseCoursDeBanc {
     }
     banc::PoserCoursDeBanc(*this, 3000, matieres, profs, classes, salles);
   }
-  TJoursOuvres ouvres{JoursLundiASamedi};
   std::vector<uint32_t> profs;
 };
 
@@ -150,13 +122,7 @@ BENCHMARK(BM_GrillesRempliesEtTextes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
-  InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
+  banc::EnregistrerTablesDesGrillesDeBanc();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   fixture.reset();
