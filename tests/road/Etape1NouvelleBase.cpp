@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableWidget>
 
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -22,6 +21,8 @@
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "tests/road/PremieresEtapes.h"
 #include "tests/road/Route.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "app/Lancement.h"
 
@@ -122,14 +123,13 @@ TEST_F(Route, Etape1_NouvelleBase) {
     auto* f = page->findChild<TFicheCalendrier*>();
     if (!f) f = qobject_cast<TFicheCalendrier*>(page);
     ASSERT_NE(f, nullptr);
-    QTableWidget* l = f->Liste();
-    const QPoint creation = l->visualItemRect(l->item(0, 0)).center();
-    // The row chosen first, then its name opened by a double click.
+    TKvdStringList* l = f->Liste()->Liste();
+    const QPoint creation = l->RectangleCellule(0, l->FixedRows() - 1).center();
+    // A click on the list's creation row opens the name's entry.
     QApplication::setActiveWindow(page->window());
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, creation);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, creation);
-    QLineEdit* edition = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = l->viewport()->findChild<QLineEdit*>()) && edition->isVisible(); }, 3000));
+    TChampsSaisieSimple* edition = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = TChampsSaisieSimple::Ouvert()) && edition->isVisible(); }, 3000));
     edition->selectAll();
     QTest::keyClicks(edition, QString::fromStdString(calendrier));
     QTest::keyClick(edition, Qt::Key_Return);
