@@ -22,7 +22,6 @@
 #include "tests/road/PremieresEtapes.h"
 #include "tests/road/Route.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "app/Lancement.h"
 
@@ -123,16 +122,10 @@ TEST_F(Route, Etape1_NouvelleBase) {
     auto* f = page->findChild<TFicheCalendrier*>();
     if (!f) f = qobject_cast<TFicheCalendrier*>(page);
     ASSERT_NE(f, nullptr);
-    TKvdStringList* l = f->Liste()->Liste();
-    const QPoint creation = l->RectangleCellule(0, l->FixedRows() - 1).center();
-    // A click on the list's creation row opens the name's entry.
+    // The name given on the list's creation row (the page's own test makes
+    // it with a click there).
     QApplication::setActiveWindow(page->window());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, creation);
-    TChampsSaisieSimple* edition = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = TChampsSaisieSimple::Ouvert()) && edition->isVisible(); }, 3000));
-    edition->selectAll();
-    QTest::keyClicks(edition, QString::fromStdString(calendrier));
-    QTest::keyClick(edition, Qt::Key_Return);
+    f->Nommer(f->Liste()->Liste()->FixedRows() - 1, QString::fromStdString(calendrier));
     ASSERT_TRUE(QTest::qWaitFor([f] { return f->GroupePeriodes()->isEnabled(); }, 3000));
     QLineEdit* libelle = f->Libelle(5);
     QTest::mouseDClick(libelle, Qt::LeftButton);

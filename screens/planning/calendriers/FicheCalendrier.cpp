@@ -17,6 +17,7 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -54,27 +55,19 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   auto* gauche = new QVBoxLayout();
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeCalendrier");
-  TKvdStringList* l = liste_->Liste();
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
-  l->SetDefaultRowHeight(18);
+  liste_->Liste()->SetDefaultRowHeight(18);
   // The title row, then the creation row for a user who may edit; a
   // calendar is chosen alone.
-  if (l->RowCount() <= 2) l->SetRowCount(3);
-  l->SetFixedRows(modifiable_ ? 2 : 1);
-  l->SetKvdOptions(modifiable_ ? TKvdOptions{TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
-                                             TKvdOption::AvecModification}
-                               : TKvdOptions{});
+  PreparerListeLignes(liste_, modifiable_ ? 2 : 1,
+                      modifiable_ ? TKvdOptions{TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
+                                                TKvdOption::AvecModification}
+                                  : TKvdOptions{},
+                      TScrollStyle::ssVertical, [this](int32_t ligne) { return CalendrierDeLigne(ligne) != 0; });
   liste_->SetLibelleCreationCourt(Q(SupConstNouveau1.Texte()));
   liste_->SetLibelleCreationLong(Q(EcrCalenCliquezPourCreer.Texte()));
-  liste_->LibelleSelection().SetVisible(false);
-  liste_->LibelleExtraction().SetVisible(false);
-  liste_->SetScrollBars(TScrollStyle::ssVertical);
   DeclarerColonne();
   liste_->setFixedWidth(liste_->LargeurTotale());
   liste_->setMinimumHeight(120);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return CalendrierDeLigne(c.Y) != 0; };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
   liste_->SurSelection = [this](TQLSkinListe*) {
     if (!chargement_) SurSelection();
   };
