@@ -1,7 +1,7 @@
 #include "exchange/windows/ExportVerdaneFenetres.h"
 
 #include <QApplication>
-#include <QHeaderView>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "domain/services/TraitementsCours.h"
@@ -11,10 +11,15 @@
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Confirmation.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
@@ -41,35 +46,90 @@ const TColonneDetail ColonnesDetail[TCadreDetailCoursExportVERDANE::NombreColonn
     {"ColInformation", 200, &EcrAffCoursDetailExportVERDANEInformation},
 };
 
-QTableWidgetItem* Cellule(const std::string& texte, bool rouge = false) {
-  auto* item = new QTableWidgetItem(Q(texte));
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  if (rouge) item->setForeground(Qt::red);
-  return item;
-}
-
 }  // namespace
 
 TCadreDetailCoursExportVERDANE::TCadreDetailCoursExportVERDANE(QWidget* parent) : TQLSkinFrame(parent) {
   setObjectName("CadreDetailCoursExportVERDANE");
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(0, 0, 0, 0);
-  liste_ = new QTableWidget(0, NombreColonnes, this);
+  liste_ = new TQLSkinListe(this);
   liste_->setObjectName("FListeCours");
-  liste_->verticalHeader()->hide();
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont gras = liste_->horizontalHeader()->font();
-  gras.setBold(true);
-  liste_->horizontalHeader()->setFont(gras);
+  PreparerListeLignes(liste_, 1, {}, TScrollStyle::ssBoth, [this](int32_t ligne) {
+    const int32_t r = ligne - liste_->Liste()->FixedRows();
+    return r >= 0 && size_t(r) < lignes_.Nombre();
+  });
   for (int c = 0; c < NombreColonnes; ++c) {
-    auto* titre = new QTableWidgetItem(Q(*ColonnesDetail[c].titre));
-    titre->setData(Qt::UserRole, QString::fromLatin1(ColonnesDetail[c].identifiant));
-    titre->setFont(gras);
-    liste_->setHorizontalHeaderItem(c, titre);
-    liste_->setColumnWidth(c, ColonnesDetail[c].largeur);
+    TypeChaineCourte30 id{};
+    id.Definir(ColonnesDetail[c].identifiant);
+    auto* info = new TInfoColonneCallbacks(id, ColonnesDetail[c].largeur, 0, Q(*ColonnesDetail[c].titre));
+    info->SurDessinerTitre = DessinerTitreLibelle;
+    info->SurDessinerCellule = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t ligne, const QRect& rect,
+                                         TListKvdDrawState etat) {
+      DessinerCellule(Colonne(c), ligne - liste->FixedRows(), rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    liste_->AjouterInfoColonne(info);
   }
   colonne->addWidget(liste_);
+}
+
+QString TCadreDetailCoursExportVERDANE::TexteCellule(int ligne, Colonne colonne) const {
+  if (ligne < 0 || size_t(ligne) >= lignes_.Nombre()) return {};
+  const TypeAffichageDetailExportVerdane& l = lignes_.Ligne(size_t(ligne));
+  if (l.nonExporte && colonne >= ColMatiere) return colonne == ColMatiere ? Q(l.raisons) : QString();
+  switch (colonne) {
+    case ColPeriode: return Q(l.quand);
+    case ColDuree: return Q(l.duree);
+    case ColMatiere: return Q(l.matiere);
+    case ColClasse: return Q(l.classes);
+    case ColProf: return Q(l.professeurs);
+    case ColInformation:
+      return l.seulementService ? Q(EcrAffCoursDetailExportVERDANEUniquementService) : QString();
+    default: return {};
+  }
+}
+
+int TCadreDetailCoursExportVERDANE::EtendueCellule(int ligne, Colonne colonne) const {
+  if (ligne < 0 || size_t(ligne) >= lignes_.Nombre() || colonne > DerniereColonneAffichee()) return 0;
+  if (!lignes_.Ligne(size_t(ligne)).nonExporte || colonne < ColMatiere) return 1;
+  return colonne == ColMatiere ? DerniereColonneAffichee() - ColMatiere + 1 : 0;
+}
+
+bool TCadreDetailCoursExportVERDANE::CelluleEnRouge(int ligne, Colonne colonne) const {
+  if (ligne < 0 || size_t(ligne) >= lignes_.Nombre()) return false;
+  const TypeAffichageDetailExportVerdane& l = lignes_.Ligne(size_t(ligne));
+  return (l.nonExporte && colonne >= ColMatiere) || (colonne == ColInformation && l.seulementService);
+}
+
+void TCadreDetailCoursExportVERDANE::DessinerCellule(Colonne colonne, int32_t ligne, const QRect& rect,
+                                                    bool selectionnee) {
+  TKvdStringList* l = liste_->Liste();
+  QPainter* p = l->Canvas();
+  if (!p || ligne < 0 || size_t(ligne) >= lignes_.Nombre()) return;
+  QRect zone = rect;
+  Colonne source = colonne;
+  const bool etendue = EtendueCellule(ligne, colonne) != 1;
+  if (etendue) {
+    // The reasons' cell spreads from the subject to the last shown column:
+    // each of its columns paints its part of the one cell, the lines between
+    // them included.
+    const auto position = [this](Colonne c) {
+      return liste_->PositionAffichageColonne(liste_->IndiceColonne(ColonnesDetail[c].identifiant)) - 1;
+    };
+    const int32_t y = ligne + l->FixedRows(), x = position(colonne);
+    const QRect cellule = l->RectangleCellules(position(ColMatiere), y, position(DerniereColonneAffichee()), y);
+    zone = QRect(QPoint(cellule.left(), rect.top()), QPoint(cellule.right(), rect.bottom()));
+    source = ColMatiere;
+    const int32_t droite = colonne == DerniereColonneAffichee() ? rect.right() : l->RectangleCellule(x + 1, y).left() - 1;
+    p->save();
+    p->setClipRect(QRect(rect.topLeft(), QPoint(droite, rect.bottom())), Qt::IntersectClip);
+    p->fillRect(zone, VersQColor(selectionnee ? l->CouleurSelection() : l->Color()));
+  }
+  const QPen ancien = p->pen();
+  if (CelluleEnRouge(ligne, source)) p->setPen(Qt::red);
+  DessinerTexteAvecMarges(*p, zone, TexteCellule(ligne, source), 3, 2,
+                          colonne == ColDuree ? Qt::AlignHCenter : Qt::AlignLeft);
+  p->setPen(ancien);
+  if (etendue) p->restore();
 }
 
 bool TCadreDetailCoursExportVERDANE::Remplir(uint32_t cours) {
@@ -84,37 +144,12 @@ bool TCadreDetailCoursExportVERDANE::Remplir(uint32_t cours) {
 }
 
 void TCadreDetailCoursExportVERDANE::Afficher() {
-  liste_->clearSpans();
-  liste_->setRowCount(int(lignes_.Nombre()));
-  liste_->setColumnHidden(ColInformation, !information_);
-  const int derniere = information_ ? ColInformation : ColProf;
-  for (int r = 0; r < int(lignes_.Nombre()); ++r) {
-    const TypeAffichageDetailExportVerdane& l = lignes_.Ligne(size_t(r));
-    liste_->setItem(r, ColPeriode, Cellule(l.quand));
-    QTableWidgetItem* duree = Cellule(l.duree);
-    duree->setTextAlignment(Qt::AlignCenter);
-    liste_->setItem(r, ColDuree, duree);
-    if (l.nonExporte) {
-      // One cell from the subject to the last shown column, with the reasons.
-      liste_->setItem(r, ColMatiere, Cellule(l.raisons, true));
-      liste_->setSpan(r, ColMatiere, 1, derniere - ColMatiere + 1);
-      continue;
-    }
-    liste_->setItem(r, ColMatiere, Cellule(l.matiere));
-    liste_->setItem(r, ColClasse, Cellule(l.classes));
-    liste_->setItem(r, ColProf, Cellule(l.professeurs));
-    liste_->setItem(r, ColInformation,
-                    Cellule(l.seulementService ? EcrAffCoursDetailExportVERDANEUniquementService.Texte() : "", true));
-  }
+  liste_->SetColonneVisible(ColonnesDetail[ColInformation].identifiant, information_);
+  liste_->InitialiserNombreLignes(int32_t(lignes_.Nombre()), 0, 0);
+  liste_->Liste()->viewport()->update();
 }
 
-QSize TCadreDetailCoursExportVERDANE::TailleListe() const {
-  int largeur = 2 * liste_->frameWidth(), hauteur = 2 * liste_->frameWidth() + liste_->horizontalHeader()->height();
-  for (int c = 0; c < NombreColonnes; ++c)
-    if (!liste_->isColumnHidden(c)) largeur += liste_->columnWidth(c);
-  for (int r = 0; r < liste_->rowCount(); ++r) hauteur += liste_->rowHeight(r);
-  return {largeur, hauteur};
-}
+QSize TCadreDetailCoursExportVERDANE::TailleListe() const { return {liste_->LargeurTotale(), liste_->HauteurTotale()}; }
 
 bool AfficherDetailExportVerdane(uint32_t cours, QWidget* parent) {
   TQLSkinFormArrondie fiche(parent ? parent : QApplication::activeWindow(), QString(),

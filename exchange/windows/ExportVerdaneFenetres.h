@@ -4,7 +4,9 @@
 // export, opened from the course list's status cell: a dialog holding the
 // frame of the cuts.
 
-#include <QTableWidget>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <cstdint>
 
 #include "exchange/verdane/DetailExportVerdane.h"
@@ -29,7 +31,10 @@ VT_TEXTE(EcrAffCoursDetailExportVERDANEUniquementService, "Exporté pour les ser
 VT_TEXTE(EcrAffCoursDetailExportVERDANEAucunePiece,
          "Ce cours n'est pas exporté vers Verdane : il n'a pas de détail d'export.")
 
-// The cuts of one course, one row each, in date order.
+class TQLSkinListe;
+
+// The cuts of one course, one row each, in date order, in the program's
+// skinned list under its title row.
 class TCadreDetailCoursExportVERDANE : public TQLSkinFrame {
  public:
   enum Colonne { ColPeriode, ColDuree, ColMatiere, ColClasse, ColProf, ColInformation, NombreColonnes };
@@ -37,7 +42,15 @@ class TCadreDetailCoursExportVERDANE : public TQLSkinFrame {
 
   // The rows of the course; false when it has none.
   bool Remplir(uint32_t cours);
-  QTableWidget* ListeCours() const noexcept { return liste_; }
+  TQLSkinListe* ListeCours() const noexcept { return liste_; }
+  // What a cut's row (from 0) shows in a column, and over how many shown
+  // columns the cell spreads: the reasons of a cut that is not exported
+  // take the subject's cell to the last shown column (0 for the cells they
+  // cover).
+  QString TexteCellule(int ligne, Colonne colonne) const;
+  int EtendueCellule(int ligne, Colonne colonne) const;
+  // The reasons and the services-only mark are written in red.
+  bool CelluleEnRouge(int ligne, Colonne colonne) const;
   const TAffichageDetailExportVerdane& Lignes() const noexcept { return lignes_; }
   bool InformationVisible() const noexcept { return information_; }
   // The list's whole width and height.
@@ -45,7 +58,9 @@ class TCadreDetailCoursExportVERDANE : public TQLSkinFrame {
 
  private:
   void Afficher();
-  QTableWidget* liste_;
+  void DessinerCellule(Colonne colonne, int32_t ligne, const QRect& rect, bool selectionnee);
+  Colonne DerniereColonneAffichee() const { return information_ ? ColInformation : ColProf; }
+  TQLSkinListe* liste_;
   TAffichageDetailExportVerdane lignes_;
   bool information_ = false;
 };

@@ -1,15 +1,17 @@
 #include "solver/screens/EcranPreferencePlacement.h"
 
 #include <QEvent>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QStyledItemDelegate>
+#include <QPainter>
+#include <algorithm>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "solver/placement/ProprietesPlacement.h"
 #include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -24,17 +26,6 @@ const TChaineRessource* const cles[8] = {
     &SupBouclFavoriserDHLibres,    &SupBouclPenaliserTrousProfesseur, &SupBouclPenaliserTrousClasse,
     &SupBouclFavoriserJourneesLibres, &SupBouclLaisserTrousDH,        &SupBouclFavoriserVoeuxRessource,
     &SupBouclFavoriserVoeuxCours,  &SupBouclRepartirMatieres,
-};
-
-// The value is edited in place, at most four characters.
-class DelegueCritere : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-    auto* e = new QLineEdit(parent);
-    e->setMaxLength(4);
-    return e;
-  }
 };
 
 }  // namespace
@@ -63,14 +54,9 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   pile->addWidget(automatique_);
   groupeCriteres_ = new QGroupBox(Q(ecrcalcuCriteresDeCalcul), this);
   auto* c = new QVBoxLayout(groupeCriteres_);
-  criteres_ = new QTableWidget(8, 2, groupeCriteres_);
-  criteres_->horizontalHeader()->hide();
-  criteres_->verticalHeader()->hide();
-  criteres_->setColumnWidth(0, 305);
-  criteres_->setColumnWidth(1, 60);
-  criteres_->setItemDelegateForColumn(1, new DelegueCritere(criteres_));
-  criteres_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
+  criteres_ = new TQLSkinListe(groupeCriteres_);
+  criteres_->setObjectName("GrilleCriteres");
+  DeclarerColonnesCriteres();
   c->addWidget(criteres_);
   auto* defaut = new TQLbsSkinButton(groupeCriteres_);
   defaut->setText(Q(SupConstValeurs_par_défaut4));
@@ -92,8 +78,6 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   resoluteur_->setChecked(parametres_.PlacementAutoAvecResoluteur());
   for (QCheckBox* b : {arret_, fractionner_, resoluteur_}) b->setEnabled(contexte_.droitPlacementAutomatique);
   RemplirCriteres();
-  criteres_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  criteres_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AjusterHauteurCriteres();
 
   connect(etatPosition_, &QCheckBox::clicked, this,
@@ -120,52 +104,103 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
     parametres_.DefinirPoidsPlacement(CriteresPlacementParDefaut);
     RemplirCriteres();
   });
-  connect(criteres_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (remplissage_ || item->column() != 1) return;
-    const int ligne = item->row() + 1;
-    const QString saisie = item->text();
-    TCriteresPlacement poids = parametres_.PoidsPlacement();
-    if (SaisirCritere(poids, ligne, saisie.toStdString())) parametres_.DefinirPoidsPlacement(poids);
-    RemplirCriteres();
-    const std::optional<int32_t> lu = LireCritere(saisie.toStdString());
-    if (lu && DansLesBornesCritere(ligne, *lu)) return;
-    // The list is itself again before the planner is told why: the box
-    // waits for the edit to close.
-    const TBornesCritere bornes = BornesCritere(ligne);
-    const QString texte = Q(lu ? EcrCriCaValeurHorsBornes : EcrCriCaValeurNonEntiere)
-                              .arg(saisie.trimmed(), Q(*cles[ligne - 1]))
-                              .arg(ValeurCritereAffichee(parametres_.PoidsPlacement(), ligne))
-                              .arg(bornes.minimum)
-                              .arg(bornes.maximum);
-    QTimer::singleShot(0, this, [texte] {
-      AfficherBoiteDeDialogue(true, texte.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-    });
+}
+
+void TFichePreferencePlacement::DeclarerColonnesCriteres() {
+  // No title row: eight rows, a value changed in place, no bars.
+  criteres_->Liste()->SetDefaultRowHeight(19);
+  PreparerListeLignes(criteres_, 0, {TKvdOption::AvecModification}, TScrollStyle::ssNone,
+                      [](int32_t ligne) { return ligne >= 0 && ligne < 8; });
+  criteres_->SupprimerColonnes();
+  const auto rangee = [this](int32_t ligne) { return ligne - criteres_->Liste()->FixedRows(); };
+  TypeChaineCourte30 id{};
+  id.Definir("1");
+  auto* texte = new TInfoColonneCallbacks(id, 305, 0, QString());
+  texte->SurDessinerCellule = [rangee](TKvdCustomAbstractList* l, int32_t, int32_t ligne, const QRect& rect,
+                                       TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    const int r = rangee(ligne);
+    if (!p || r < 0 || r >= 8) return;
+    // The criterion, then its bounds in a fixed-width font.
+    const QString nom = Q(*cles[r]) + "  ";
+    DessinerTexteAvecMarges(*p, rect, nom, 3, 2);
+    p->save();
+    QFont courier("Courier New");
+    courier.setPointSizeF(p->font().pointSizeF());
+    p->setFont(courier);
+    DessinerTexteAvecMarges(*p, rect.adjusted(3 + QFontMetrics(l->font()).horizontalAdvance(nom), 0, 0, 0),
+                            QString::fromStdString(TexteBornesCritere(r + 1)), 0, 2);
+    p->restore();
+  };
+  criteres_->AjouterInfoColonne(texte);
+  id.Definir("2");
+  auto* valeur = new TInfoColonneCallbacks(id, 60, 0, QString());
+  valeur->SurDessinerCellule = [this, rangee](TKvdCustomAbstractList* l, int32_t, int32_t ligne, const QRect& rect,
+                                              TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    const int r = rangee(ligne);
+    if (!p || r < 0 || r >= 8) return;
+    p->save();
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    DessinerTexteAvecMarges(*p, rect, TexteValeur(r), 2, 4, Qt::AlignRight);
+    p->restore();
+  };
+  // At most four characters, Return taking them.
+  valeur->SurModifier = [this, rangee](TKvdCustomAbstractList* l, int32_t colonne, int32_t ligne,
+                                       TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const int r = rangee(ligne);
+    if (r < 0 || r >= 8) return;
+    QString saisie = TexteValeur(r);
+    if (!SaisirTexteDansListe(l, l->RectangleCellule(colonne, ligne), saisie, touche, {}, 0, 4)) return;
+    SaisirValeur(r, saisie);
+  };
+  criteres_->AjouterInfoColonne(valeur);
+}
+
+QString TFichePreferencePlacement::TexteCritere(int rangee) const {
+  if (rangee < 0 || rangee >= 8) return {};
+  return Q(*cles[rangee]) + "  " + QString::fromStdString(TexteBornesCritere(rangee + 1));
+}
+
+QString TFichePreferencePlacement::TexteValeur(int rangee) const {
+  if (rangee < 0 || rangee >= 8) return {};
+  return QString::number(ValeurCritereAffichee(parametres_.PoidsPlacement(), rangee + 1));
+}
+
+void TFichePreferencePlacement::SaisirValeur(int rangee, const QString& saisie) {
+  if (rangee < 0 || rangee >= 8) return;
+  const int ligne = rangee + 1;
+  TCriteresPlacement poids = parametres_.PoidsPlacement();
+  if (SaisirCritere(poids, ligne, saisie.toStdString())) parametres_.DefinirPoidsPlacement(poids);
+  RemplirCriteres();
+  const std::optional<int32_t> lu = LireCritere(saisie.toStdString());
+  if (lu && DansLesBornesCritere(ligne, *lu)) return;
+  // The list is itself again before the planner is told why: the box
+  // waits for the entry to close.
+  const TBornesCritere bornes = BornesCritere(ligne);
+  const QString texte = Q(lu ? EcrCriCaValeurHorsBornes : EcrCriCaValeurNonEntiere)
+                            .arg(saisie.trimmed(), Q(*cles[ligne - 1]))
+                            .arg(ValeurCritereAffichee(parametres_.PoidsPlacement(), ligne))
+                            .arg(bornes.minimum)
+                            .arg(bornes.maximum);
+  QTimer::singleShot(0, this, [texte] {
+    AfficherBoiteDeDialogue(true, texte.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
   });
 }
 
 void TFichePreferencePlacement::RemplirCriteres() {
-  remplissage_ = true;
-  QFont courier("Courier New");
-  QFont gras = font();
-  gras.setBold(true);
-  for (int i = 0; i < 8; ++i) {
-    auto* texte = new QTableWidgetItem(Q(*cles[i]) + "  " + QString::fromStdString(TexteBornesCritere(i + 1)));
-    texte->setFlags(Qt::ItemIsEnabled);
-    criteres_->setItem(i, 0, texte);
-    auto* valeur = new QTableWidgetItem(QString::number(ValeurCritereAffichee(parametres_.PoidsPlacement(), i + 1)));
-    valeur->setFont(gras);
-    valeur->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    criteres_->setItem(i, 1, valeur);
-  }
-  remplissage_ = false;
+  criteres_->InitialiserNombreLignes(8, 0, 0);
+  criteres_->Liste()->viewport()->update();
 }
 
 // The list is as tall as its rows, whatever the font, so that the last one
 // is never cut at the bottom, and as wide as its two columns.
 void TFichePreferencePlacement::AjusterHauteurCriteres() {
-  criteres_->resizeRowsToContents();
-  criteres_->setFixedSize(criteres_->horizontalHeader()->length() + 2 * criteres_->frameWidth(),
-                          criteres_->verticalHeader()->length() + 2 * criteres_->frameWidth());
+  criteres_->Liste()->SetDefaultRowHeight(std::max(19, QFontMetrics(font()).height() + 4));
+  criteres_->setFixedSize(criteres_->LargeurTotale(), criteres_->HauteurTotale());
 }
 
 void TFichePreferencePlacement::changeEvent(QEvent* e) {

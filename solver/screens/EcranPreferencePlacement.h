@@ -1,18 +1,22 @@
 #pragma once
 // The user's placement preferences: options of manual placement, of the
-// automatic placement, and the eight criteria shown of the place evaluation.
+// automatic placement, and the eight criteria shown of the place evaluation
+// in the program's skinned list, their values typed in place.
 // The frame edits a TParametresUtilisateur in place; TFichePreferencePlacementAuto
 // is the calculation window's tab, without the manual-placement group.
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QTableWidget>
 #include <functional>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/text/Textes.h"
 
 class QAbstractButton;
+
+namespace vt {
+class TQLSkinListe;
+}
 
 namespace vt {
 
@@ -67,7 +71,15 @@ class TFichePreferencePlacement : public QWidget {
   QCheckBox* CBArretSur1Echec() const { return arret_; }
   QCheckBox* CBFractionnerFixes() const { return fractionner_; }
   QCheckBox* CBPlacementAutoAvecResoluteur() const { return resoluteur_; }
-  QTableWidget* GrilleCriteres() const { return criteres_; }
+  TQLSkinListe* GrilleCriteres() const { return criteres_; }
+  // What the list shows on a row (0 to 7): the criterion with its bounds, and
+  // its value.
+  QString TexteCritere(int rangee) const;
+  QString TexteValeur(int rangee) const;
+  // A value typed for a row (0 to 7): taken when it is a whole number within
+  // the row's bounds, otherwise the row keeps its value and the planner is
+  // told why once the entry has closed.
+  void SaisirValeur(int rangee, const QString& saisie);
   QAbstractButton* ButtonDefaut() const { return defaut_; }
   QGroupBox* GroupeManuel() const { return manuel_; }
 
@@ -76,6 +88,7 @@ class TFichePreferencePlacement : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
+  void DeclarerColonnesCriteres();
   void RemplirCriteres();
   void AjusterHauteurCriteres();
 
@@ -83,9 +96,8 @@ class TFichePreferencePlacement : public QWidget {
   TContextePreferencePlacement contexte_;
   QGroupBox *manuel_, *automatique_, *groupeCriteres_;
   QCheckBox *etatPosition_, *souple_, *mono_, *feries_, *arret_, *fractionner_, *resoluteur_;
-  QTableWidget* criteres_;
+  TQLSkinListe* criteres_;
   QAbstractButton* defaut_;
-  bool remplissage_ = false;
 };
 
 class TFichePreferencePlacementAuto : public TFichePreferencePlacement {

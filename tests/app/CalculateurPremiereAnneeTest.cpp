@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -27,8 +25,11 @@
 #include "solver/placement/ProprietesPlacement.h"
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/EcransCalcul.h"
+#include "tests/AttenteQt.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/road/CoursEtVues.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -93,17 +94,27 @@ class CalculateurPremiereAnnee : public essai::SessionSurDisque {
   }
 
   // A weight's cell of the calculator's list double-clicked, the text typed
-  // over its value, then Return.
-  static void SaisirPoids(QTableWidget* criteres, int rangee, const QString& texte) {
-    const QPoint cellule = criteres->visualItemRect(criteres->item(rangee, 1)).center();
-    QTest::mouseClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
-    QTest::mouseDClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
-    QLineEdit* edition = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = criteres->findChild<QLineEdit*>()) != nullptr; }, 2000))
-        << criteres->isVisible() << " " << criteres->visualItemRect(criteres->item(rangee, 1)).width();
-    QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edition, texte);
-    QTest::keyClick(edition, Qt::Key_Return);
+  // over its value, then Return: the entry opens inside the double click, so
+  // it is answered from a timer.
+  static void SaisirPoids(TQLSkinListe* criteres, int rangee, const QString& texte) {
+    TKvdStringList* l = criteres->Liste();
+    const QRect cellule = l->RectangleCellule(1, rangee + l->FixedRows());
+    ASSERT_TRUE(criteres->isVisible() && cellule.width() > 0) << cellule.width();
+    bool tapee = false;
+    QTimer reponse;
+    reponse.setInterval(20);
+    QObject::connect(&reponse, &QTimer::timeout, [&] {
+      TChampsSaisieSimple* edition = TChampsSaisieSimple::Ouvert();
+      if (tapee || !edition || !edition->isVisible()) return;
+      tapee = true;
+      QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edition, texte);
+      QTest::keyClick(edition, Qt::Key_Return);
+    });
+    reponse.start();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+    VT_ATTENDRE_VRAI(tapee && !TChampsSaisieSimple::Ouvert(), 2000);
     Attendre();
   }
 
@@ -161,7 +172,8 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
   ASSERT_NE(ecran, nullptr);
   TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
   ASSERT_NE(calcul, nullptr);
-  QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
+  auto* preference = static_cast<TFichePreferencePlacement*>(calcul->FramePreference());
+  TQLSkinListe* criteres = preference->GrilleCriteres();
   const int32_t avant = ParametresUtilisateur().PoidsPlacement()[1];
   const auto saisir = [&](const QString& texte) { SaisirPoids(criteres, 0, texte); };
   messages.clear();
@@ -177,7 +189,7 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
   for (const QString& ligne : lignes)
     EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
   EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], avant);
-  EXPECT_EQ(criteres->item(0, 1)->text().toInt(), avant);
+  EXPECT_EQ(preference->TexteValeur(0).toInt(), avant);
   calcul->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
                       "/vt-calcul-poids-refuse.png");
   messages.clear();
@@ -199,7 +211,8 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsHorsDeSesBornesEstRefuseEnLeDisant) {
   ASSERT_NE(ecran, nullptr);
   TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
   ASSERT_NE(calcul, nullptr);
-  QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
+  auto* preference = static_cast<TFichePreferencePlacement*>(calcul->FramePreference());
+  TQLSkinListe* criteres = preference->GrilleCriteres();
   ParametresUtilisateur().DefinirPoidsPlacement(CriteresPlacementParDefaut);
   struct Cas {
     int rangee;
@@ -211,26 +224,26 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsHorsDeSesBornesEstRefuseEnLeDisant) {
                      {7, "-11", true, -10, 1000}, {7, "-10", false, -10, 1000}};
   for (const Cas& c : cas) {
     messages.clear();
-    const int32_t avant = criteres->item(c.rangee, 1)->text().toInt();
+    const int32_t avant = preference->TexteValeur(c.rangee).toInt();
     SaisirPoids(criteres, c.rangee, c.texte);
     if (!c.refuse) {
       EXPECT_TRUE(messages.empty()) << c.texte << " " << messages.front();
-      EXPECT_EQ(criteres->item(c.rangee, 1)->text(), c.texte);
+      EXPECT_EQ(preference->TexteValeur(c.rangee), c.texte);
       continue;
     }
     ASSERT_EQ(messages.size(), 1u) << c.texte;
     const QStringList lignes = Q(ecrpreference::EcrCriCaValeurHorsBornes)
-                                   .arg(c.texte, criteres->item(c.rangee, 0)->text().section("  ", 0, 0))
+                                   .arg(c.texte, preference->TexteCritere(c.rangee).section("  ", 0, 0))
                                    .arg(avant)
                                    .arg(c.minimum)
                                    .arg(c.maximum)
                                    .split('\n');
     for (const QString& ligne : lignes)
       EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
-    EXPECT_EQ(criteres->item(c.rangee, 1)->text().toInt(), avant) << c.texte;
+    EXPECT_EQ(preference->TexteValeur(c.rangee).toInt(), avant) << c.texte;
   }
-  EXPECT_TRUE(criteres->item(7, 0)->text().endsWith("[-10 > 1000]")) << criteres->item(7, 0)->text().toStdString();
-  EXPECT_EQ(criteres->item(7, 1)->text(), "-10");
+  EXPECT_TRUE(preference->TexteCritere(7).endsWith("[-10 > 1000]")) << preference->TexteCritere(7).toStdString();
+  EXPECT_EQ(preference->TexteValeur(7), "-10");
   calcul->grab().save(Capture("vt-calcul-poids-bornes.png"));
   ParametresUtilisateur().DefinirPoidsPlacement(CriteresPlacementParDefaut);
   calcul->hide();

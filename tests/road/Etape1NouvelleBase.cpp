@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTimer>
 
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -22,6 +22,8 @@
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "tests/road/PremieresEtapes.h"
 #include "tests/road/Route.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "app/Lancement.h"
 
@@ -122,17 +124,28 @@ TEST_F(Route, Etape1_NouvelleBase) {
     auto* f = page->findChild<TFicheCalendrier*>();
     if (!f) f = qobject_cast<TFicheCalendrier*>(page);
     ASSERT_NE(f, nullptr);
-    QTableWidget* l = f->Liste();
-    const QPoint creation = l->visualItemRect(l->item(0, 0)).center();
-    // The row chosen first, then its name opened by a double click.
+    TKvdStringList* l = f->Liste()->Liste();
+    // A click on the list's creation row opens the name's entry inside the
+    // click: it is answered from a timer. The list takes clicks once it is
+    // shown and laid out.
+    bool tape = false;
+    QTimer reponse;
+    reponse.setInterval(20);
+    QObject::connect(&reponse, &QTimer::timeout, [&] {
+      TChampsSaisieSimple* edition = TChampsSaisieSimple::Ouvert();
+      if (tape || !edition || !edition->isVisible()) return;
+      tape = true;
+      edition->selectAll();
+      QTest::keyClicks(edition, QString::fromStdString(calendrier));
+      QTest::keyClick(edition, Qt::Key_Return);
+    });
+    reponse.start();
     QApplication::setActiveWindow(page->window());
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, creation);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, creation);
-    QLineEdit* edition = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = l->viewport()->findChild<QLineEdit*>()) && edition->isVisible(); }, 3000));
-    edition->selectAll();
-    QTest::keyClicks(edition, QString::fromStdString(calendrier));
-    QTest::keyClick(edition, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->window()));
+    ASSERT_TRUE(QTest::qWaitFor([l] { return l->viewport()->isVisible() && l->viewport()->height() > 40; }, 3000));
+    QTest::qWait(100);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() - 1).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tape && !TChampsSaisieSimple::Ouvert(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([f] { return f->GroupePeriodes()->isEnabled(); }, 3000));
     QLineEdit* libelle = f->Libelle(5);
     QTest::mouseDClick(libelle, Qt::LeftButton);

@@ -5,12 +5,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -21,9 +20,15 @@
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 
 namespace vt {
@@ -215,33 +220,26 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   for (uint8_t g : GenresOrdreAffichage) combo_->addItem(QString::fromStdString(LibelleGenreOrdreAffichage(g)));
   gi->addWidget(combo_, 0, 1);
   gi->addWidget(new QLabel(Q(L2), info), 1, 0, 1, 2);
-  liste_ = Nomme(new QTableWidget(info), "ListGenres");
-  liste_->setColumnCount(2);
-  liste_->setColumnWidth(0, 25);
-  liste_->setColumnWidth(1, 150);
-  liste_->verticalHeader()->hide();
-  liste_->horizontalHeader()->setStretchLastSection(true);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto* titreCoche = new QTableWidgetItem;
-  titreCoche->setIcon(QPixmap::fromImage(ImageColonne("CocheVerte")));
-  liste_->setHorizontalHeaderItem(0, titreCoche);
-  auto* titre = new QTableWidgetItem(Q(TGenres));
-  QFont gras = titre->font();
-  gras.setBold(true);
-  titre->setFont(gras);
-  liste_->setHorizontalHeaderItem(1, titre);
+  liste_ = Nomme(new TQLSkinListe(info), "ListGenres");
+  PreparerListeLignes(liste_, 1, {}, TScrollStyle::ssVertical, [this](int32_t ligne) { return ElementDeLigne(ligne) >= 0; });
+  liste_->SurSelection = [this](TQLSkinListe*) { MiseAJourBoutons(); };
+  // A click in the tick's column shows or hides the row's item.
+  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (ElementDeLigne(c.Y) >= 0 && s->IdentifiantColonneAffichee(c.X + 1) == "1")
+      BasculerLigne(c.Y - s->Liste()->FixedRows() + 1);
+  };
+  DeclarerColonnes();
   gi->addWidget(liste_, 2, 0, 1, 2);
-  auto* fleches = new QVBoxLayout;
-  haut_ = Nomme(new QPushButton(QString::fromUtf8("\u25B2"), info), "BtnUp");
-  bas_ = Nomme(new QPushButton(QString::fromUtf8("\u25BC"), info), "BtnDown");
-  haut_->setFixedWidth(28);
-  bas_->setFixedWidth(28);
-  fleches->addWidget(haut_);
-  fleches->addWidget(bas_);
-  fleches->addStretch();
-  gi->addLayout(fleches, 2, 2);
+  haut_ = liste_->AjouterBoutonAscenseur(true, 0);
+  haut_->setObjectName(QStringLiteral("BtnUp"));
+  haut_->ChargerPNG("FlecheVersLeHautPourListe");
+  haut_->OnClick = [this] { BtnUpClick(); };
+  bas_ = liste_->AjouterBoutonAscenseur(true, 1);
+  bas_->setObjectName(QStringLiteral("BtnDown"));
+  bas_->ChargerPNG("FlecheVersLeBasPourListe");
+  bas_->OnClick = [this] { BtnDownClick(); };
   gi->setRowStretch(3, 1);
   principal->addWidget(info);
 
@@ -282,12 +280,6 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
     ActualiserListeGenre();
     MiseAJourBoutons();
   });
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] { MiseAJourBoutons(); });
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    if (col == 0) BasculerLigne(row + 1);
-  });
-  connect(haut_, &QPushButton::clicked, this, [this] { BtnUpClick(); });
-  connect(bas_, &QPushButton::clicked, this, [this] { BtnDownClick(); });
   if (OrdreAffichage().Nombre() == 0) OrdreAffichageParDefaut();
   ActualiserListeGenre();
   MiseAJourBoutons();
@@ -301,42 +293,83 @@ void TFicheChoixAffichageCoursOrdre::SetGenreRessource(uint8_t genre) {
   MiseAJourBoutons();
 }
 
+void TFicheChoixAffichageCoursOrdre::DeclarerColonnes() {
+  liste_->SupprimerColonnes();
+  const auto colonne = [](const char* identifiant, int32_t largeur, const QString& titre) {
+    TypeChaineCourte30 id{};
+    id.Definir(identifiant);
+    return new TInfoColonneCallbacks(id, largeur, 0, titre);
+  };
+  auto* coche = colonne("1", 25, QString());
+  coche->SurDessinerTitre = [](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    static const QImage image = ImageColonne("CocheVerte");
+    if (QPainter* p = l->Canvas()) p->drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
+  };
+  coche->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t ligne, const QRect& rect,
+                                     TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    const int element = ElementDeLigne(ligne);
+    if (!p || element < 0) return;
+    p->fillRect(rect, VersQColor(l->Color()));
+    const TypeOrdreAffichage* e = OrdreAffichage().Chercher(GenreSelectionne(), uint8_t(element));
+    static const QImage image = ImageColonne("CocheVerte");
+    if (e && e->Affiche == 1) p->drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
+  };
+  liste_->AjouterInfoColonne(coche);
+  auto* nom = colonne("2", 150, Q(TGenres));
+  nom->SurDessinerTitre = DessinerTitreLibelle;
+  nom->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t ligne, const QRect& rect,
+                                   TListKvdDrawState etat) {
+    QPainter* p = l->Canvas();
+    const int element = ElementDeLigne(ligne);
+    if (!p || element < 0) return;
+    const uint8_t genre = GenreSelectionne();
+    const TypeOrdreAffichage* e = OrdreAffichage().Chercher(genre, uint8_t(element));
+    const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+    // Shown items in black, hidden ones in grey; the movable ones in bold,
+    // the fixed one in italics.
+    p->fillRect(rect, VersQColor(selectionnee ? l->CouleurSelection() : TQLSkinListe::CouleurFond(l)));
+    p->save();
+    p->setPen(selectionnee ? QColor(Qt::white) : e && e->Affiche == 1 ? QColor(Qt::black) : QColor(Qt::gray));
+    QFont police = p->font();
+    const bool deplacable = ElementDeplacable(genre, uint8_t(element));
+    police.setBold(deplacable);
+    police.setItalic(!deplacable);
+    p->setFont(police);
+    DessinerTexteAvecMarges(*p, rect, QString::fromStdString(LibelleElementAffichageCours(genre, uint8_t(element))), 3,
+                            2);
+    p->restore();
+  };
+  liste_->AjouterInfoColonne(nom);
+}
+
+int TFicheChoixAffichageCoursOrdre::ElementDeLigne(int32_t ligne) const {
+  const int32_t r = ligne - liste_->Liste()->FixedRows();
+  return r >= 0 && size_t(r) < lignes_.size() ? lignes_[size_t(r)] : -1;
+}
+
 int32_t TFicheChoixAffichageCoursOrdre::LigneSelectionnee() const {
-  const auto choisis = liste_->selectionModel()->selectedRows();
-  return choisis.size() == 1 ? choisis.front().row() + 1 : 0;
+  return liste_->NombreSelections() == 1 ? int32_t(liste_->LigneSelectionnee(1)) : 0;
 }
 
 void TFicheChoixAffichageCoursOrdre::SelectionnerLigne(int32_t ligne) {
-  liste_->clearSelection();
-  if (ligne >= 1) liste_->selectRow(ligne - 1);
+  liste_->ViderSelection();
+  if (ligne >= 1) liste_->AjouterSelection(uint32_t(ligne));
+  liste_->Liste()->viewport()->update();
   MiseAJourBoutons();
 }
 
 void TFicheChoixAffichageCoursOrdre::ActualiserListeGenre() {
   const uint8_t genre = GenreSelectionne();
-  const std::vector<uint8_t> lignes = LignesOrdreAffichage(genre);
   const int32_t choisie = LigneSelectionnee();
-  const QSignalBlocker bloque(liste_);
-  liste_->setRowCount(int(lignes.size()));
-  const QImage coche = ImageColonne("CocheVerte");
-  for (size_t r = 0; r < lignes.size(); ++r) {
-    const TypeOrdreAffichage* e = OrdreAffichage().Chercher(genre, lignes[r]);
-    const bool affiche = e && e->Affiche == 1;
-    auto* c0 = new QTableWidgetItem;
-    if (affiche) c0->setIcon(QPixmap::fromImage(coche));
-    liste_->setItem(int(r), 0, c0);
-    auto* c1 = new QTableWidgetItem(QString::fromStdString(LibelleElementAffichageCours(genre, lignes[r])));
-    QFont police = c1->font();
-    const bool deplacable = ElementDeplacable(genre, lignes[r]);
-    police.setBold(deplacable);
-    police.setItalic(!deplacable);
-    c1->setFont(police);
-    c1->setForeground(affiche ? QColor(Qt::black) : QColor(Qt::gray));
-    liste_->setItem(int(r), 1, c1);
-  }
-  if (choisie >= 1 && choisie <= int32_t(lignes.size())) liste_->selectRow(choisie - 1);
-  liste_->setFixedHeight((liste_->verticalHeader()->defaultSectionSize()) * int(lignes.size()) +
-                         liste_->horizontalHeader()->height() + 4);
+  lignes_ = LignesOrdreAffichage(genre);
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  liste_->ViderSelection();
+  if (choisie >= 1 && choisie <= int32_t(lignes_.size())) liste_->AjouterSelection(uint32_t(choisie));
+  // As tall as its rows, as wide as its columns with the bar.
+  TKvdStringList* l = liste_->Liste();
+  liste_->setFixedSize(liste_->LargeurTotale(), liste_->HauteurTotale());
+  l->viewport()->update();
   apercu_->SetGenre(genre);
 }
 
@@ -400,7 +433,8 @@ void TFicheChoixAffichageCoursOrdre::MiseAJourBoutons() {
 void TFicheChoixAffichageCoursOrdre::BtnUpClick() {
   const int32_t ligne = LigneSelectionnee();
   if (!MonterElementAffichage(GenreSelectionne(), ligne)) return;
-  liste_->selectRow(ligne - 2);
+  liste_->ViderSelection();
+  liste_->AjouterSelection(uint32_t(ligne - 1));
   ActualiserListeGenre();
   MiseAJourBoutons();
 }
@@ -408,7 +442,8 @@ void TFicheChoixAffichageCoursOrdre::BtnUpClick() {
 void TFicheChoixAffichageCoursOrdre::BtnDownClick() {
   const int32_t ligne = LigneSelectionnee();
   if (!DescendreElementAffichage(GenreSelectionne(), ligne)) return;
-  liste_->selectRow(ligne);
+  liste_->ViderSelection();
+  liste_->AjouterSelection(uint32_t(ligne + 1));
   ActualiserListeGenre();
   MiseAJourBoutons();
 }

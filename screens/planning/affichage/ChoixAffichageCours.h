@@ -11,16 +11,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace vt {
 
+class TQLFlatBoutonImage;
+class TQLSkinListe;
 class TQLSkinPuceTitre;
 
 // The per-user settings the frames write.
@@ -113,9 +115,11 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
   void BasculerLigne(int32_t ligne);
 
   QComboBox* Combo() const { return combo_; }
-  QTableWidget* Liste() const { return liste_; }
-  QPushButton* BtnUp() const { return haut_; }
-  QPushButton* BtnDown() const { return bas_; }
+  // The program's skinned list: a title row, then one row per item; the
+  // arrows on its bar move the selected item.
+  TQLSkinListe* Liste() const { return liste_; }
+  TQLFlatBoutonImage* BtnUp() const { return haut_; }
+  TQLFlatBoutonImage* BtnDown() const { return bas_; }
   QRadioButton* CouleurSite() const { return couleurs_[2]; }
   // The field frame of the selected row's item (none for the others) and its
   // title (empty while the title is hidden).
@@ -126,10 +130,14 @@ class TFicheChoixAffichageCoursOrdre : public QWidget {
  private:
   void ActualiserListeGenre();
   void MiseAJourBoutons();
+  void DeclarerColonnes();
+  // The item of a row of the inner list (-1 for the title row and past the end).
+  int ElementDeLigne(int32_t ligne) const;
 
   QComboBox* combo_;
-  QTableWidget* liste_;
-  QPushButton *haut_, *bas_;
+  TQLSkinListe* liste_;
+  TQLFlatBoutonImage *haut_, *bas_;
+  std::vector<uint8_t> lignes_;  // the items of the rows, from the first data row
   QRadioButton* couleurs_[3];
   TApercuBlocCours* apercu_;
   TQLSkinPuceTitre* titreChamps_;

@@ -4,12 +4,10 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "base/users/DroitsFonctionnels.h"
@@ -18,6 +16,10 @@
 #include "printing/product/DefinitionImpressionVT.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -49,22 +51,31 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   titre_->SetBoutonAide(true);
   titre_->SetIdentifiantAide(AideCalendriers);
   racine->addWidget(titre_);
-  QFont gras = font();
-  gras.setBold(true);
   auto* corps = new QHBoxLayout();
   auto* gauche = new QVBoxLayout();
-  liste_ = new QTableWidget(0, 1, this);
-  liste_->setHorizontalHeaderLabels({Q(Calendriers_Libelle.Texte())});
-  liste_->horizontalHeader()->setFont(gras);
-  liste_->verticalHeader()->hide();
-  liste_->setColumnWidth(0, 250);
-  liste_->setFixedWidth(254);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setEditTriggers(modifiable_ ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                      : QAbstractItemView::NoEditTriggers);
-  liste_->verticalHeader()->setDefaultSectionSize(18);
-  liste_->installEventFilter(this);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName("ListeCalendrier");
+  liste_->Liste()->SetDefaultRowHeight(18);
+  // The title row, then the creation row for a user who may edit; a
+  // calendar is chosen alone.
+  PreparerListeLignes(liste_, modifiable_ ? 2 : 1,
+                      modifiable_ ? TKvdOptions{TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
+                                                TKvdOption::AvecModification}
+                                  : TKvdOptions{},
+                      TScrollStyle::ssVertical, [this](int32_t ligne) { return CalendrierDeLigne(ligne) != 0; });
+  liste_->SetLibelleCreationCourt(Q(SupConstNouveau1.Texte()));
+  liste_->SetLibelleCreationLong(Q(EcrCalenCliquezPourCreer.Texte()));
+  DeclarerColonne();
+  liste_->setFixedWidth(liste_->LargeurTotale());
+  liste_->setMinimumHeight(120);
+  liste_->SurSelection = [this](TQLSkinListe*) {
+    if (!chargement_) SurSelection();
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+    const uint32_t c = CalendrierDeLigne(r);
+    return c ? Q(NomAfficheCalendrier(c)) : QString();
+  };
   gauche->addWidget(liste_);
   corps->addLayout(gauche);
   dupliquer_ = new QPushButton(Q(EcrCalenDupliquer.Texte()), this);
@@ -81,8 +92,8 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   // In the settings window (a dialog) the Return that ends a period's name
   // would press the first of these buttons: it copied the calendar.
   for (QPushButton* b : {dupliquer_, imprimerGeneral_, imprimerDetaille_}) b->setAutoDefault(false);
-  imprimerGeneral_->setFixedWidth(254);
-  imprimerDetaille_->setFixedWidth(254);
+  imprimerGeneral_->setFixedWidth(liste_->width());
+  imprimerDetaille_->setFixedWidth(liste_->width());
   connect(imprimerGeneral_, &QPushButton::clicked, this, [] {
     static const uint8_t general = 1;
     DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "CALENDRIER"}, &general);
@@ -121,12 +132,6 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   corps->addWidget(groupe_, 1);
   racine->addLayout(corps);
 
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (!chargement_) SurSelection();
-  });
-  connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (!chargement_) Nommer(item->row(), item->text());
-  });
   connect(dupliquer_, &QPushButton::clicked, this, [this] { Dupliquer(); });
   Actualiser();
 }
@@ -135,42 +140,64 @@ TFicheCalendrier::~TFicheCalendrier() {
   if (Unique() == this) Unique() = nullptr;
 }
 
+void TFicheCalendrier::DeclarerColonne() {
+  liste_->SupprimerColonnes();
+  TypeChaineCourte30 id{};
+  id.Definir("1");
+  auto* c = new TInfoColonneCallbacks(id, 250, 0, Q(Calendriers_Libelle.Texte()));
+  c->SurDessinerTitre = DessinerTitreLibelle;
+  c->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t ligne, const QRect& rect,
+                                 TListKvdDrawState) {
+    const uint32_t calendrier = CalendrierDeLigne(ligne);
+    QPainter* p = l->Canvas();
+    if (!calendrier || !p) return;
+    DessinerTexteAvecMarges(*p, rect, Q(NomAfficheCalendrier(calendrier)), 2, 2);
+  };
+  if (modifiable_)
+    c->SurModifier = [this](TKvdCustomAbstractList*, int32_t colonne, int32_t ligne, TypeToucheDeValidation&,
+                            bool& continuer) {
+      continuer = false;
+      SaisirNom(colonne, ligne);
+    };
+  liste_->AjouterInfoColonne(c);
+}
+
+uint32_t TFicheCalendrier::CalendrierDeLigne(int ligne) const {
+  const int r = ligne - liste_->Liste()->FixedRows();
+  return r >= 0 && size_t(r) < calendriers_.size() ? calendriers_[size_t(r)] : 0;
+}
+
+int TFicheCalendrier::LigneDeCalendrier(uint32_t calendrier) const {
+  for (size_t i = 0; i < calendriers_.size(); ++i)
+    if (calendrier && calendriers_[i] == calendrier) return int(i) + liste_->Liste()->FixedRows();
+  return -1;
+}
+
 void TFicheCalendrier::Actualiser() {
   const uint32_t choisi = CalendrierSelectionne();
-  const std::vector<uint32_t> calendriers = CalendriersParNom();
   chargement_ = true;
-  liste_->clearContents();
-  liste_->setRowCount(int(calendriers.size()) + LigneCreation());
-  if (modifiable_) {
-    auto* creation = new QTableWidgetItem(Q(SupConstNouveau1.Texte()));
-    creation->setToolTip(Q(EcrCalenCliquezPourCreer.Texte()));
-    creation->setForeground(Qt::darkGray);
-    creation->setData(Qt::UserRole, 0u);
-    liste_->setItem(0, 0, creation);
-  }
-  for (size_t i = 0; i < calendriers.size(); ++i) {
-    auto* item = new QTableWidgetItem(Q(NomAfficheCalendrier(calendriers[i])));
-    item->setData(Qt::UserRole, calendriers[i]);
-    if (!modifiable_ || EstCalendrierParDefaut(calendriers[i])) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    liste_->setItem(int(i) + LigneCreation(), 0, item);
-  }
+  calendriers_ = CalendriersParNom();
+  liste_->InitialiserNombreLignes(int32_t(calendriers_.size()), 2, 0);
+  liste_->Liste()->viewport()->update();
   chargement_ = false;
   Selectionner(choisi);
 }
 
 void TFicheCalendrier::Selectionner(uint32_t calendrier) {
   chargement_ = true;
-  liste_->clearSelection();
-  for (int r = LigneCreation(); r < liste_->rowCount(); ++r)
-    if (calendrier && liste_->item(r, 0)->data(Qt::UserRole).toUInt() == calendrier) liste_->selectRow(r);
+  liste_->ViderSelection();
+  if (const int ligne = LigneDeCalendrier(calendrier); ligne >= 0) {
+    liste_->AjouterSelection(uint32_t(ligne - liste_->Liste()->FixedRows() + 1));
+    liste_->MontrerSelection();
+  }
+  liste_->Liste()->viewport()->update();
   chargement_ = false;
   SurSelection();
 }
 
 uint32_t TFicheCalendrier::CalendrierSelectionne() const {
-  const auto rangs = liste_->selectionModel() ? liste_->selectionModel()->selectedRows() : QModelIndexList{};
-  if (rangs.isEmpty() || !liste_->item(rangs.front().row(), 0)) return 0;
-  return liste_->item(rangs.front().row(), 0)->data(Qt::UserRole).toUInt();
+  if (liste_->NombreSelections() < 1) return 0;
+  return CalendrierDeLigne(int(liste_->LigneSelectionnee(1)) + liste_->Liste()->FixedRows() - 1);
 }
 
 void TFicheCalendrier::SurSelection() {
@@ -187,10 +214,29 @@ void TFicheCalendrier::SurSelection() {
   dupliquer_->setEnabled(lu && modifiable_);
 }
 
+void TFicheCalendrier::SaisirNom(int colonne, int ligne) {
+  TKvdStringList* l = liste_->Liste();
+  const bool creation = ligne == l->FixedRows() - 1;
+  const uint32_t n = creation ? 0 : CalendrierDeLigne(ligne);
+  if (!modifiable_ || (!creation && !n)) return;
+  // The default calendar keeps its empty name: told before any entry.
+  if (n && EstCalendrierParDefaut(n)) {
+    QApplication::beep();
+    Message(EcrCalenCalendrierNonModifiable.Texte());
+    return;
+  }
+  QString texte = n ? Q(NomAfficheCalendrier(n)) : QString();
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (!SaisirTexteDansListe(l, l->RectangleCellule(colonne, ligne), texte, touche, {}, SaisieObligatoire, 30))
+    return;
+  Nommer(ligne, texte);
+}
+
 void TFicheCalendrier::Nommer(int ligne, const QString& nom) {
-  QTableWidgetItem* item = liste_->item(ligne, 0);
-  if (!item || !modifiable_) return;
-  const uint32_t n = item->data(Qt::UserRole).toUInt();
+  if (!modifiable_) return;
+  const bool creation = ligne == liste_->Liste()->FixedRows() - 1;
+  const uint32_t n = creation ? 0 : CalendrierDeLigne(ligne);
+  if (!creation && !n) return;
   TypeRefusCalendrier refus;
   const uint32_t fait = NommerCalendrier(n, nom.toStdString(), refus);
   if (!fait) {
@@ -219,7 +265,7 @@ void TFicheCalendrier::Supprimer() {
   TypeRefusCalendrier refus;
   if (!SupprimerCalendrier(n, refus) && refus == TypeRefusCalendrier::Defaut)
     Message(EcrCalenSuppressionImpossibleDefaut.Texte());
-  liste_->clearSelection();
+  liste_->ViderSelection();
   Actualiser();
 }
 
@@ -241,15 +287,6 @@ void TFicheCalendrier::LibelleModifie() {
   for (int i = 1; i <= 5; ++i) libelles[size_t(5 - i)] = libelles_[size_t(i - 1)]->text().toStdString();
   ModifierLibellesPeriodes(n, libelles);
   SurSelection();
-}
-
-bool TFicheCalendrier::eventFilter(QObject* o, QEvent* e) {
-  // While a name is typed the keys go to its editor, not to the list.
-  if (o == liste_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-    Supprimer();
-    return true;
-  }
-  return QWidget::eventFilter(o, e);
 }
 
 QWidget* CreerFicheCalendrier(QWidget* parent) { return new TFicheCalendrier(parent); }

@@ -1,23 +1,25 @@
 #pragma once
 // The calendar editor, a page of the settings window: the calendars in name
-// order (created on the list's first row, renamed in place, duplicated,
-// deleted with the Delete key) and the five named periods of the selected
-// calendar, each drawn in a week editor.
+// order in the program's skinned list (created on its creation row, renamed
+// in place by a double click, duplicated, deleted with the Delete key) and
+// the five named periods of the selected calendar, each drawn in a week
+// editor.
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QGroupBox;
 class QPushButton;
-class QTableWidget;
 
 namespace vt {
 
 class TQLSkinCustomDomaine;
+class TQLSkinListe;
 class TQLSkinPanelTitre;
 
 // The help sheet of the calendar editor.
@@ -36,14 +38,19 @@ class TFicheCalendrier : public QWidget {
   void Actualiser();
   void Selectionner(uint32_t calendrier);
   uint32_t CalendrierSelectionne() const;
-  // Row 0 is the creation row when the user may edit.
+  // ligne: a row of the inner list, its creation row (the last fixed row)
+  // when the user may edit.
   void Nommer(int ligne, const QString& nom);
+  // The calendar of a data row of the inner list (0 for any other row), and
+  // the row of a calendar (-1 when it has none).
+  uint32_t CalendrierDeLigne(int ligne) const;
+  int LigneDeCalendrier(uint32_t calendrier) const;
   void Dupliquer();
   void Supprimer();
   bool Modifiable() const noexcept { return modifiable_; }
 
   TQLSkinPanelTitre* Titre() const { return titre_; }
-  QTableWidget* Liste() const { return liste_; }
+  TQLSkinListe* Liste() const { return liste_; }
   QPushButton* BoutonDupliquer() const { return dupliquer_; }
   // The calendar print, general or detailed.
   QPushButton* BoutonImprimerGeneral() const { return imprimerGeneral_; }
@@ -53,19 +60,19 @@ class TFicheCalendrier : public QWidget {
   TQLSkinCustomDomaine* Editeur(int i) const { return editeurs_[size_t(i - 1)]; }
   QLineEdit* Libelle(int i) const { return libelles_[size_t(i - 1)]; }
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
   void SurSelection();
   void PeriodeModifiee(int i);
   void LibelleModifie();
-  int LigneCreation() const { return modifiable_ ? 1 : 0; }
+  void DeclarerColonne();
+  // The name typed in place over its cell, on the creation row or a calendar's.
+  void SaisirNom(int colonne, int ligne);
 
   bool modifiable_ = false;
   bool chargement_ = false;
   TQLSkinPanelTitre* titre_ = nullptr;
-  QTableWidget* liste_ = nullptr;
+  TQLSkinListe* liste_ = nullptr;
+  std::vector<uint32_t> calendriers_;  // the rows' calendars, in name order
   QPushButton* dupliquer_ = nullptr;
   QPushButton* imprimerGeneral_ = nullptr;
   QPushButton* imprimerDetaille_ = nullptr;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
 
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "tests/exchange/verdane/BaseVerdaneEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 namespace {
@@ -20,15 +23,18 @@ TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   const auto avant = essai::EmpreinteBase();
   TCadreDetailCoursExportVERDANE cadre;
   ASSERT_TRUE(cadre.Remplir(commun));
-  QTableWidget* l = cadre.ListeCours();
-  ASSERT_EQ(l->rowCount(), 3);
-  EXPECT_TRUE(l->isColumnHidden(TCadreDetailCoursExportVERDANE::ColInformation));
-  EXPECT_EQ(l->columnWidth(TCadreDetailCoursExportVERDANE::ColPeriode), 150);
-  EXPECT_EQ(l->horizontalHeaderItem(TCadreDetailCoursExportVERDANE::ColDuree)->data(Qt::UserRole).toString(),
-            "ColCoursDuree");
-  EXPECT_TRUE(l->horizontalHeaderItem(0)->font().bold());
-  EXPECT_EQ(l->item(0, TCadreDetailCoursExportVERDANE::ColClasse)->text(), "CLASSE A, CLASSE B");
-  EXPECT_EQ(l->item(1, TCadreDetailCoursExportVERDANE::ColDuree)->textAlignment(), int(Qt::AlignCenter));
+  using C = TCadreDetailCoursExportVERDANE;
+  TQLSkinListe* l = cadre.ListeCours();
+  ASSERT_EQ(l->Liste()->FixedRows(), 1);
+  ASSERT_EQ(l->Liste()->RowCount(), 1 + 3);
+  // The declared columns in order, the information hidden.
+  EXPECT_EQ(l->IdentifiantColonneAffichee(1), "ColCoursPeriode");
+  EXPECT_EQ(l->IdentifiantColonneAffichee(2), "ColCoursDuree");
+  EXPECT_FALSE(l->EstColonneVisible("ColInformation"));
+  EXPECT_EQ(l->LargeurColonneNommee("ColCoursPeriode"), 150);
+  EXPECT_EQ(cadre.TexteCellule(0, C::ColClasse), "CLASSE A, CLASSE B");
+  EXPECT_EQ(cadre.EtendueCellule(0, C::ColMatiere), 1);
+  EXPECT_FALSE(cadre.CelluleEnRouge(0, C::ColMatiere));
   EXPECT_EQ(essai::EmpreinteBase(), avant);
 
   // Weeks 3 and 4 of the yearly course lose their teacher: those cuts are
@@ -46,15 +52,32 @@ TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   Exiger(ServiceCours()->ModifierRelationCours(
       relation, D::DepuisEntier64(D::Plage(5, 30).Semaines() | D::Plage(1, 2).Semaines())));
   ASSERT_TRUE(cadre.Remplir(annuel));
-  ASSERT_EQ(l->rowCount(), 30);
-  EXPECT_EQ(l->columnSpan(2, TCadreDetailCoursExportVERDANE::ColMatiere), 3);
-  EXPECT_EQ(l->item(2, TCadreDetailCoursExportVERDANE::ColMatiere)->foreground().color(), QColor(Qt::red));
-  EXPECT_NE(l->item(2, TCadreDetailCoursExportVERDANE::ColMatiere)->text().indexOf(
+  ASSERT_EQ(l->Liste()->RowCount(), 1 + 30);
+  EXPECT_EQ(cadre.EtendueCellule(2, C::ColMatiere), 3);
+  EXPECT_EQ(cadre.EtendueCellule(2, C::ColProf), 0);
+  EXPECT_TRUE(cadre.CelluleEnRouge(2, C::ColMatiere));
+  EXPECT_NE(cadre.TexteCellule(2, C::ColMatiere).indexOf(
                 QString::fromStdString(EcrListeCoursIlNeContientAucunProfesseur.Texte())),
             -1);
-  EXPECT_EQ(l->columnSpan(1, TCadreDetailCoursExportVERDANE::ColMatiere), 1);
+  EXPECT_EQ(cadre.EtendueCellule(1, C::ColMatiere), 1);
+  // Drawn: the reasons in red, across the line between the subject's and
+  // the classes' columns.
   cadre.resize(cadre.TailleListe().width(), 300);
-  cadre.grab().save("/tmp/detail-export-verdane.png");
+  cadre.show();
+  QApplication::processEvents();
+  const QImage image = l->Liste()->viewport()->grab().toImage();
+  const QRect raisons = l->Liste()->RectangleCellules(2, 2 + 1, 4, 2 + 1);
+  bool rouge = false;
+  for (int x = raisons.left(); x <= raisons.right() && !rouge; ++x)
+    for (int y = raisons.top(); y <= raisons.bottom() && !rouge; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      rouge = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    }
+  EXPECT_TRUE(rouge);
+  const int trait = l->Liste()->RectangleCellule(2, 2 + 1).right() + 1;
+  EXPECT_EQ(image.pixelColor(trait, raisons.top() + 1), image.pixelColor(trait - 2, raisons.top() + 1))
+      << "no line inside the reasons' cell";
+  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)cadre.grab().save(QString(d) + "/detail-export-verdane.png");
 }
 
 // From the course list's port: the dialog opens over the course's cuts;
@@ -63,8 +86,10 @@ TEST_F(DetailExportVerdaneFenetre, OuvertDepuisLaListeDesCours) {
   InstallerExportVerdaneFenetres();
   int lignes = -1;
   TRepondeur repondeur({[&](QWidget* fenetre) {
-                          if (auto* liste = fenetre->findChild<QTableWidget*>("FListeCours")) lignes = liste->rowCount();
-                          fenetre->grab().save("/tmp/detail-export-verdane-dialogue.png");
+                          if (auto* liste = fenetre->findChild<TQLSkinListe*>("FListeCours"))
+                            lignes = liste->Liste()->RowCount() - liste->Liste()->FixedRows();
+                          if (const char* d = std::getenv("VT_CAPTURES"); d && *d)
+                            (void)fenetre->grab().save(QString(d) + "/detail-export-verdane-dialogue.png");
                           qobject_cast<QDialog*>(fenetre)->accept();
                         }});
   ModificationsColonnesCours().DetailExport(commun);

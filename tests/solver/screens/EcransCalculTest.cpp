@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
-#include <QTableWidget>
+#include "ui/lists/skin/ListeSkinnee.h"
 #include <functional>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -105,9 +105,9 @@ TEST(FicheCalcul, TitresListeEtPolicesALeurPlace) {
   for (bool extraits : {true, false})
     EXPECT_EQ(f.TitreColonne(extraits)->alignment() & Qt::AlignHorizontal_Mask,
               f.Figure(0, extraits)->alignment() & Qt::AlignHorizontal_Mask);
-  QTableWidget* liste = static_cast<TFichePreferencePlacement*>(f.FramePreference())->GrilleCriteres();
-  const QRect derniere = liste->visualRect(liste->model()->index(liste->rowCount() - 1, 0));
-  EXPECT_LE(derniere.bottom(), liste->viewport()->height() - 1);
+  TQLSkinListe* liste = static_cast<TFichePreferencePlacement*>(f.FramePreference())->GrilleCriteres();
+  const QRect derniere = liste->Liste()->RectangleCellule(0, liste->Liste()->RowCount() - 1);
+  EXPECT_LE(derniere.bottom(), liste->Liste()->viewport()->height() - 1);
   const QFontInfo bouton(f.BoutonLancerCalcul()->font());
   for (QWidget* texte : std::initializer_list<QWidget*>{f.TitreColonne(true), f.Figure(2, false), liste}) {
     const QFontInfo police(texte->font());

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTest>
 #include <cstring>
 #include <map>
 
@@ -20,6 +20,8 @@
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "tests/AttenteQt.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 
 namespace vt {
@@ -161,8 +163,12 @@ TEST(ChoixAffichage, OrderFrameAndSessionNumbers) {
     cadre.show();
     EXPECT_FALSE(cadre.CouleurSite()->isVisibleTo(&cadre)) << "no site colour without sites";
     cadre.SetGenreRessource(1);
-    EXPECT_EQ(cadre.Liste()->rowCount(), 7);
-    EXPECT_TRUE(cadre.Liste()->item(0, 1)->font().italic());
+    TKvdStringList* l = cadre.Liste()->Liste();
+    EXPECT_EQ(l->FixedRows(), 1);
+    EXPECT_EQ(l->RowCount(), 1 + 7);
+    // A click on a name selects its row.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, l->FixedRows() + 2).center());
+    VT_ATTENDRE_EGAL(cadre.LigneSelectionnee(), 3, 3000);
     cadre.SelectionnerLigne(1);
     EXPECT_FALSE(cadre.BtnUp()->isEnabled());
     EXPECT_FALSE(cadre.BtnDown()->isEnabled());
@@ -170,14 +176,15 @@ TEST(ChoixAffichage, OrderFrameAndSessionNumbers) {
     EXPECT_FALSE(cadre.BtnUp()->isEnabled());
     // The room moves above the teacher; the weighting is hidden.
     cadre.SelectionnerLigne(4);
-    cadre.BtnUpClick();
+    ASSERT_TRUE(cadre.BtnUp()->isEnabled());
+    QTest::mouseClick(cadre.BtnUp(), Qt::LeftButton);
     EXPECT_EQ(cadre.LigneSelectionnee(), 3);
-    cadre.BasculerLigne(5);
-    EXPECT_EQ(ElementsAffiches(1), (V{2, 0, 3, 1, 5, 6}));
-    EXPECT_EQ(cadre.Liste()->item(4, 1)->foreground().color(), QColor(Qt::gray));
+    // A click on the tick of row 5 hides its item.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() + 4).center());
+    VT_ATTENDRE_EGAL(ElementsAffiches(1), (V{2, 0, 3, 1, 5, 6}), 3000);
     cadre.findChild<QRadioButton*>("RadioBtnCouleurTypologie")->click();
     EXPECT_EQ(couleur, 1);
-    cadre.grab().save("/tmp/w70_choix_affichage.png");
+    if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)cadre.grab().save(QString(d) + "/choix_affichage.png");
 
     // Session numbers: unchecking gives 0 and disables the buttons;
     // checking gives 1.

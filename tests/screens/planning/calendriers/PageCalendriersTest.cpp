@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -20,7 +21,10 @@
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/calendriers/InstallationCalendriers.h"
+#include "tests/AttenteQt.h"
 #include "tests/screens/planning/calendriers/BaseCalendriers.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -73,9 +77,6 @@ TEST(SemainesCalendrier, HintOfAWeekCell) {
   TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
 }
 
-// The page: the creation row first, periods shown bottom up, a rename to a
-// name in use refused with the old name kept, the default calendar's
-// deletion refused.
 // The title band's help button names and opens the calendars' help sheet.
 TEST_F(Calendriers, TitleHelp) {
   struct TServices : IServicesApplicationToolkit {
@@ -97,12 +98,53 @@ TEST_F(Calendriers, TitleHelp) {
   InstallerServicesApplicationToolkit(nullptr);
 }
 
+// Answers the list's in-place entries as they open, each with the next text
+// and Return.
+class TSaisiesCalendrier {
+ public:
+  explicit TSaisiesCalendrier(QStringList textes) : textes_(std::move(textes)) {
+    minuterie_.setInterval(20);
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (!e || e == repondue_ || !e->isVisible() || textes_.isEmpty()) return;
+      repondue_ = e;
+      // Typed as a whole: the key events of QTest know no accented letter.
+      e->clear();
+      e->insert(textes_.takeFirst());
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+    minuterie_.start();
+  }
+  bool Fini() const { return textes_.isEmpty(); }
+
+ private:
+  QTimer minuterie_;
+  QStringList textes_;
+  QPointer<TChampsSaisieSimple> repondue_;
+};
+
+// The names of the list's data rows as it shows them.
+std::vector<std::string> NomsListes(const TFicheCalendrier& f) {
+  std::vector<std::string> noms;
+  const TKvdStringList* l = f.Liste()->Liste();
+  for (int r = l->FixedRows(); r < l->RowCount(); ++r) noms.push_back(NomAfficheCalendrier(f.CalendrierDeLigne(r)));
+  return noms;
+}
+
+// The page's skinned list: the title and creation rows first, the default
+// calendar then the others in name order, periods shown bottom up; a
+// calendar made on the creation row with a click, a rename by a double
+// click to a name in use refused with the old name kept, the default
+// calendar's name and deletion refused, a copy made by the button. In
+// consultation no creation row, nothing editable.
 TEST_F(Calendriers, EditorPage) {
   {
-    // In consultation: no creation row, names and periods read-only.
     TFicheCalendrier lecture(nullptr, false);
-    EXPECT_EQ(lecture.Liste()->rowCount(), 3);
-    EXPECT_FALSE(lecture.Liste()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    const TKvdStringList* l = lecture.Liste()->Liste();
+    EXPECT_EQ(l->FixedRows(), 1);
+    EXPECT_EQ(NomsListes(lecture), (std::vector<std::string>{"Défaut", "Collège", "Lycée"}));
+    EXPECT_FALSE(l->KvdOptions().Contient(TKvdOption::AvecModification));
+    EXPECT_FALSE(l->KvdOptions().Contient(TKvdOption::AvecCreation));
     lecture.Selectionner(lycee);
     EXPECT_FALSE(lecture.GroupePeriodes()->isEnabled());
     EXPECT_FALSE(lecture.BoutonDupliquer()->isVisibleTo(&lecture));
@@ -111,37 +153,60 @@ TEST_F(Calendriers, EditorPage) {
   f.resize(900, 320);
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QApplication::setActiveWindow(&f);
   EXPECT_EQ(TFicheCalendrier::Instance(), &f);
-  QTableWidget* l = f.Liste();
-  ASSERT_EQ(l->rowCount(), 4);
-  EXPECT_EQ(l->item(0, 0)->text(), "Nouveau");
-  EXPECT_EQ(l->item(1, 0)->text(), "Défaut");
+  TKvdStringList* l = f.Liste()->Liste();
+  ASSERT_EQ(l->FixedRows(), 2);
+  EXPECT_EQ(f.Liste()->LibelleCreationCourt(), "Nouveau");
+  EXPECT_EQ(NomsListes(f), (std::vector<std::string>{"Défaut", "Collège", "Lycée"}));
   EXPECT_FALSE(f.GroupePeriodes()->isEnabled());
-  f.Selectionner(lycee);
+  // A click on a name selects its calendar and shows its periods.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDeCalendrier(lycee)).center());
+  VT_ATTENDRE_EGAL(f.CalendrierSelectionne(), lycee, 3000);
   EXPECT_TRUE(f.GroupePeriodes()->isEnabled());
   EXPECT_EQ(f.GroupePeriodes()->title(), "Lycée Périodes");
   EXPECT_EQ(f.Editeur(5)->Domaine(), D::Plage(1, 20));  // period 1 at the bottom
   EXPECT_EQ(f.Libelle(4)->text(), "Période 2");
-  f.grab().save("/tmp/calendriers.png");
+  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/calendriers.png");
 
-  l->item(3, 0)->setText("Collège");  // Lycée renamed as Collège
-  ASSERT_EQ(messages.size(), 1u);
+  {
+    // Lycée renamed as Collège by a double click on its name: refused.
+    TSaisiesCalendrier saisies({"Collège"});
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDeCalendrier(lycee)).center());
+    VT_ATTENDRE_EGAL(messages.size(), size_t(1), 3000);
+  }
   EXPECT_EQ(messages[0], Calendriers_NomDejaPris.Texte());
   EXPECT_EQ(NomAfficheCalendrier(lycee), "Lycée");
-  EXPECT_EQ(l->item(3, 0)->text(), "Lycée");
+  EXPECT_EQ(NomsListes(f), (std::vector<std::string>{"Défaut", "Collège", "Lycée"}));
 
-  l->item(0, 0)->setText("Primaire");
-  EXPECT_EQ(l->rowCount(), 5);
+  {
+    // A calendar made with a click on the creation row, then selected.
+    TSaisiesCalendrier saisies({"Primaire"});
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() - 1).center());
+    VT_ATTENDRE_EGAL(NomsListes(f).size(), size_t(4), 3000);
+  }
+  EXPECT_EQ(NomsListes(f), (std::vector<std::string>{"Défaut", "Collège", "Lycée", "Primaire"}));
   EXPECT_EQ(f.GroupePeriodes()->title(), "Primaire Périodes");
 
+  // The default calendar: its name opens no entry, Delete is refused.
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDeCalendrier(defaut)).center());
+  VT_ATTENDRE_EGAL(messages.back(), EcrCalenCalendrierNonModifiable.Texte(), 3000);
+  EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
   f.Selectionner(defaut);
   l->setFocus();
   QTest::keyClick(l, Qt::Key_Delete);
   EXPECT_EQ(messages.back(), EcrCalenSuppressionImpossibleDefaut.Texte());
-  EXPECT_EQ(l->rowCount(), 5);
+  EXPECT_EQ(NomsListes(f).size(), 4u);
+
+  // Delete on a calendar the user selected removes it.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDeCalendrier(lycee)).center());
+  VT_ATTENDRE_EGAL(f.CalendrierSelectionne(), lycee, 3000);
+  QTest::keyClick(l, Qt::Key_Delete);
+  VT_ATTENDRE_EGAL(NomsListes(f), (std::vector<std::string>{"Défaut", "Collège", "Primaire"}), 3000);
+
   f.Selectionner(college);
   QTest::mouseClick(f.BoutonDupliquer(), Qt::LeftButton);
-  EXPECT_EQ(l->rowCount(), 6);
+  EXPECT_EQ(NomsListes(f).size(), 4u);
   EXPECT_EQ(NomAfficheCalendrier(f.CalendrierSelectionne()), "Collège - copie");
 }
 
@@ -163,7 +228,7 @@ TEST_F(Calendriers, EditorsStayInsideTheirGroupBox) {
     EXPECT_GE(e.width(), 52 * 4) << "editor " << i;
     EXPECT_LT(f.Libelle(i)->geometry().right(), e.left()) << "label " << i;
   }
-  f.grab().save("/tmp/calendriers_etroit.png");
+  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/calendriers_etroit.png");
 }
 
 // In a dialog, as the settings window shows the page, the Return that ends
@@ -177,13 +242,13 @@ TEST_F(Calendriers, ReturnInAPeriodNameCopiesNothing) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
   QApplication::setActiveWindow(&fenetre);
   f.Selectionner(lycee);
-  const int lignes = f.Liste()->rowCount();
+  const int lignes = f.Liste()->Liste()->RowCount();
   QLineEdit* libelle = f.Libelle(5);
   libelle->setFocus();
   libelle->selectAll();
   QTest::keyClicks(libelle, "Trimestre");
   QTest::keyClick(libelle, Qt::Key_Return);
-  EXPECT_EQ(f.Liste()->rowCount(), lignes);
+  EXPECT_EQ(f.Liste()->Liste()->RowCount(), lignes);
   EXPECT_EQ(f.CalendrierSelectionne(), lycee);
   TypeCalendrierXi c{};
   ASSERT_TRUE(LireCalendrier(lycee, c));
