@@ -6,13 +6,17 @@
 // teacher's row.
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/textes/TextesRessources.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QToolButton>
 
 namespace vt::essai {
 namespace {
@@ -40,6 +44,14 @@ TEST_F(CoursRessourceDuProgramme, LesCoursDUnEnseignantDepuisLOnglet) {
   EXPECT_EQ(f->Lignes()[LignesAffichees(f->Lignes()).front()].niveau, 0) << "the teacher's head row first";
   EXPECT_EQ(f->Lignes().front().principale, professeur);
   Capturer("p156_cours_ressource_chrono.png");
+  // On the 1024 x 768 screen the display is too narrow for the title and the
+  // period on one row: the title keeps its row, never empty, never under the period.
+  const QString titre = f->Titre()->Caption();
+  EXPECT_TRUE(titre.startsWith(QString::fromStdString(NomRessource(professeur)) + " - ")) << titre.toStdString();
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(titre), f->BoutonParametres()->x() - 18);
+  EXPECT_GE(f->ComboDebut()->y(), f->Titre()->geometry().bottom()) << "the period under the title at " << f->width();
+  QDir().mkpath("/tmp/shots-v");
+  f->grab().save("/tmp/shots-v/cours_ressource_1024.png");
 
   // The first session's row clicked: its course in the course sheet.
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() + 1).center());

@@ -3,22 +3,15 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/CrochetsEcrans.h"
 
-#include <QIcon>
-#include <QPixmap>
-
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLocale>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QToolButton>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +25,7 @@
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/selection/SaisiesSimples.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "printing/DessinImp.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
@@ -39,6 +33,10 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 
@@ -54,8 +52,9 @@ QColor CouleurEtat(TypeEtatCours etat) {
   }
 }
 
+constexpr int ColonneDuree = 1;
+constexpr int ColonneMemo = 6;
 constexpr int ColonneContenu = 7;
-constexpr int RoleDocuments = Qt::UserRole + 1;
 constexpr int HauteurLigneOccurrence = 19;
 
 // The content cut at its spaces into the lines of a width, as the cell draws them.
@@ -73,37 +72,6 @@ int LargeurTexteContenu(int largeurColonne, bool documents) {
   return largeurColonne - 4 - (documents ? ImageColonne("Trombone").width() + 2 : 0);
 }
 
-// The content cell: the paperclip 3 pixels from the left when the week's
-// contents have documents, then the text on as many lines as it needs.
-class TDelegueContenu : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
-    const QString texte = o.text;
-    o.text.clear();
-    const QWidget* w = o.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
-    const bool documents = index.data(RoleDocuments).toBool();
-    int gauche = option.rect.left() + 3;
-    p->save();
-    if (documents) {
-      const QImage trombone = ImageColonne("Trombone");
-      p->drawImage(QPoint(gauche, option.rect.top() + (HauteurLigneOccurrence - trombone.height()) / 2), trombone);
-      gauche += trombone.width() + 2;
-    }
-    p->setFont(o.font);
-    p->setPen(o.state & QStyle::State_Selected ? o.palette.color(QPalette::HighlightedText)
-                                               : index.data(Qt::ForegroundRole).value<QBrush>().color());
-    const QStringList lignes = LignesDuContenu(o.font, texte, LargeurTexteContenu(option.rect.width(), documents));
-    for (int i = 0; i < lignes.size(); ++i)
-      p->drawText(QRect(gauche, option.rect.top() + i * HauteurLigneOccurrence, option.rect.right() - gauche, HauteurLigneOccurrence),
-                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lignes[i]);
-    p->restore();
-  }
-};
-
 QDate DateQt(TDateTime date) {
   int32_t a, m, j;
   DecoderDate(date, a, m, j);
@@ -116,65 +84,125 @@ const char* const TFicheDetailPlaceCours::Identifiants[NombreColonnes] = {
     "JourHeureDate", "Duree", "Type", "Enseignant", "Diplome", "Salle", "Memo", "Contenu"};
 const int TFicheDetailPlaceCours::LargeursParDefaut[NombreColonnes] = {140, 40, 80, 125, 125, 125, 170, 170};
 
+namespace {
+
+const TChaineRessource* const TitresColonnes[TFicheDetailPlaceCours::NombreColonnes] = {
+    &SupConstDate1,       &SupConstDuree,    &SupConstType1,
+    &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
+    &SupConstMemo1,       &SupConstContenu1};
+
+// The declared column (0 the first) of a position of the inner list, -1 outside.
+int ColonneDeclaree(const TKvdStringList* liste, int32_t position) {
+  const TInfoColonne* c = liste->ColonneALaPosition(position);
+  if (!c) return -1;
+  const std::string id = c->Identifiant.Texte();
+  for (int k = 0; k < TFicheDetailPlaceCours::NombreColonnes; ++k)
+    if (id == TFicheDetailPlaceCours::Identifiants[k]) return k;
+  return -1;
+}
+
+}  // namespace
+
 TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlaceCours> entrees,
                                                const TypeFiltresDetailPlaceCours& filtres, QWidget* parent)
     : QDialog(parent), entrees_(std::move(entrees)), filtres_(filtres) {
   setWindowTitle(Q(EcrDetailPlaceCoursTitreFenetre));
-  liste_ = new QTableWidget(this);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(HauteurLigneOccurrence);
-  liste_->setItemDelegateForColumn(ColonneContenu, new TDelegueContenu(liste_));
-  // Over a content that opens its documents, the double-click cursor.
-  liste_->setMouseTracking(true);
-  connect(liste_, &QTableWidget::cellEntered, this, [this](int ligne, int colonne) {
-    if (colonne == ColonneContenu && size_t(ligne) < lignes_.size() && !lignes_[size_t(ligne)].contenu.empty())
-      liste_->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
-    else
-      liste_->viewport()->unsetCursor();
-  });
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeDetail"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(HauteurLigneOccurrence);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goColSizing, TListOption::goColMoving});
+  l->SetFixedRows(1);
+  l->SetKvdOptions({TKvdOption::AvecModification});
   // The columns' widths are those of the course lists, which use a small font.
-  QFont police = liste_->font();
+  QFont police = l->font();
   police.setPointSizeF(std::max(6.0, police.pointSizeF() - 1.5));
-  liste_->setFont(police);
-  liste_->horizontalHeader()->setSectionsMovable(true);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  l->setFont(police);
+  liste_->SetNombreTris(0);
+  liste_->SetScrollBars(TScrollStyle::ssBoth);
+  liste_->LibelleExtraction().SetVisible(false);
+  liste_->LibelleSelection().SetVisible(false);
+  liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->SetHintBoutonCle(Q(EcrDetailPlaceCoursColonnes));
+  liste_->OnBoutonCleClick = [this](TQLSkinListe*) { ChoisirColonnesAffichees(); };
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t i = c.Y - s->Liste()->FixedRows();
+    return i >= 0 && size_t(i) < lignes_.size();
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  for (int k = 0; k < NombreColonnes; ++k) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(Identifiants[k]), LargeursParDefaut[k], 0,
+                                        Q(*TitresColonnes[k]));
+    c->ProcDessinerTitre = DessinerTitreLibelle;
+    c->SurDessinerCellule = [this, k](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                      TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const int32_t i = aRow - liste->FixedRows();
+      if (p && i >= 0 && size_t(i) < lignes_.size())
+        DessinerCellule(k, *p, rect, size_t(i), etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    liste_->AjouterInfoColonne(c);
+  }
+  // A click on a data cell edits it, once the list has done with the click.
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    int32_t position = -1, rang = -1;
+    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), position, rang);
+    const int k = ColonneDeclaree(s->Liste(), position);
+    const int i = rang - s->Liste()->FixedRows();
+    if (k >= 0 && i >= 0 && size_t(i) < lignes_.size())
+      QMetaObject::invokeMethod(this, [this, i, k] { Modifier(i, k); }, Qt::QueuedConnection);
+  };
+  // Over a content that opens its documents, the double-click cursor.
+  liste_->OnMouseMove = [this](TQLSkinListe* s, QMouseEvent* e) {
+    int32_t position = -1, rang = -1;
+    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), position, rang);
+    const int i = rang - s->Liste()->FixedRows();
+    if (ColonneDeclaree(s->Liste(), position) == ColonneContenu && i >= 0 && size_t(i) < lignes_.size() &&
+        !lignes_[size_t(i)].contenu.empty())
+      s->Liste()->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+    else
+      s->Liste()->viewport()->unsetCursor();
+  };
+  // Only the memo gives its hint, always: the whole memo.
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    const int k = ColonneDeclaree(s->Liste(), int32_t(colonne) - 1);
+    if (k < 0) return QString();
+    nomCol = QString::fromLatin1(Identifiants[k]);
+    return BulleCellule(size_t(ligne) - 1, k);
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    return nomCol == QLatin1String(Identifiants[ColonneMemo]);
+  };
+  liste_->OnColumnMoved = [this](TQLSkinListe* s, int32_t, int32_t) {
+    if (application_) return;
+    for (int k = 0; k < NombreColonnes; ++k)
+      colonnes_.Colonne(size_t(k + 1)).rang = uint32_t(std::max(0, s->RangColonneNommee(Identifiants[k]) - 1));
+  };
+  liste_->SurTailleColonneChangee = [this](TQLSkinListe* s, int32_t) {
+    if (application_) return;
+    for (int k = 0; k < NombreColonnes; ++k)
+      if (const int32_t largeur = s->LargeurColonneNommee(Identifiants[k]); largeur > 0)
+        colonnes_.Colonne(size_t(k + 1)).largeur = uint32_t(largeur);
+    AjusterHauteursLignes(s->LargeurColonneNommee(Identifiants[ColonneContenu]));
+  };
   fermer_ = new QPushButton(Q(SupConstFermer1), this);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
-  boutonColonnes_ = new QToolButton(this);
-  boutonColonnes_->setText("...");
-  boutonColonnes_->setToolTip(Q(EcrDetailPlaceCoursColonnes));
-  connect(boutonColonnes_, &QToolButton::clicked, this, [this] {
-    bool largeurs = false;
-    if (!ChoisirColonnes(colonnes_, false, largeurs, this)) return;
-    if (largeurs)
-      for (size_t p = 1; p <= colonnes_.Nombre(); ++p) colonnes_.Colonne(p).largeur = uint32_t(LargeursParDefaut[p - 1]);
-    AppliquerColonnes();
-  });
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) { Modifier(ligne, colonne); });
-  connect(liste_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
-    if (application_) return;
-    for (int c = 0; c < NombreColonnes; ++c) colonnes_.Colonne(size_t(c + 1)).rang = uint32_t(liste_->horizontalHeader()->visualIndex(c));
-  });
-  connect(liste_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largeur) {
-    if (!application_ && largeur > 0) colonnes_.Colonne(size_t(c + 1)).largeur = uint32_t(largeur);
-  });
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(liste_, 1);
   auto* bas = new QHBoxLayout;
-  bas->addWidget(boutonColonnes_);
   bas->addStretch();
   bas->addWidget(fermer_);
   principal->addLayout(bas);
-  const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
-                                                    &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
-                                                    &SupConstMemo1,   &SupConstContenu1};
   for (int c = 0; c < NombreColonnes; ++c)
-    colonnes_.Ajouter(Identifiants[c], titres[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
+    colonnes_.Ajouter(Identifiants[c], TitresColonnes[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
   int largeur = 0;
   for (int l : LargeursParDefaut) largeur += l;
   int hauteur = 360;
-  largeur += 30;
+  largeur += 30 + TQLSkinListe::LargeurAscenseur;
   TypeValeurProp entree;
   if (ParametresUtilisateur().ProprietesSupplementaires().Chercher(ProprietesDetailPlaceCours, entree) &&
       entree.genre == tvProprietes && entree.proprietes) {
@@ -192,18 +220,34 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   resize(largeur, hauteur);
 }
 
+void TFicheDetailPlaceCours::ChoisirColonnesAffichees() {
+  // An entry still running is ended first; the choice waits for the next click.
+  if (SaisieEnCours(false)) return;
+  bool largeurs = false;
+  if (!ChoisirColonnes(colonnes_, false, largeurs, this)) return;
+  if (largeurs)
+    for (size_t p = 1; p <= colonnes_.Nombre(); ++p) colonnes_.Colonne(p).largeur = uint32_t(LargeursParDefaut[p - 1]);
+  AppliquerColonnes();
+  AjusterHauteursLignes(liste_->LargeurColonneNommee(Identifiants[ColonneContenu]));
+  // The window narrows to the list when the list became narrower; it never grows here.
+  const QMargins m = layout()->contentsMargins();
+  const int largeur = liste_->LargeurTotale() + m.left() + m.right();
+  if (largeur < width()) resize(largeur, height());
+}
+
 void TFicheDetailPlaceCours::AppliquerColonnes() {
   application_ = true;
-  QHeaderView* entete = liste_->horizontalHeader();
   const std::vector<size_t> ordre = colonnes_.PositionsAffichees();
-  int visuel = 0;
-  for (size_t p : ordre) entete->moveSection(entete->visualIndex(int(p - 1)), visuel++);
+  int32_t rang = 1;
+  for (size_t p : ordre) liste_->DeplacerColonne(Identifiants[p - 1], rang++);
   for (size_t p = 1; p <= colonnes_.Nombre(); ++p) {
     const TColonneFenetre& c = colonnes_.Colonne(p);
-    liste_->setColumnHidden(int(p - 1), !c.visible);
-    if (c.visible) liste_->setColumnWidth(int(p - 1), int(std::min<uint32_t>(c.largeur, 2000)));
+    liste_->SetColonneVisible(Identifiants[p - 1], c.visible);
+    if (c.visible && c.largeur > 0)
+      liste_->SetLargeurColonneNommee(Identifiants[p - 1], int32_t(std::min<uint32_t>(c.largeur, 2000)));
   }
   application_ = false;
+  liste_->Liste()->viewport()->update();
 }
 
 void TFicheDetailPlaceCours::done(int resultat) {
@@ -217,68 +261,92 @@ void TFicheDetailPlaceCours::done(int resultat) {
   QDialog::done(resultat);
 }
 
+QString TFicheDetailPlaceCours::TexteCellule(size_t ligne, int colonne) const {
+  if (ligne >= lignes_.size()) return {};
+  const TypeAffichageDetailPlaceCours& l = lignes_[ligne];
+  switch (colonne) {
+    case 0:
+      if (l.nomJour.empty()) return QString::number(l.semaine);
+      return Q(l.nomJour) + QLocale().toString(DateQt(l.date), "dd MMM") + Q(l.heure);
+    case ColonneDuree: return Q(l.duree).trimmed();
+    case 2: return Q(l.nomTypologie);
+    case 3: return Q(l.enseignants);
+    case 4: return Q(l.diplomes);
+    case 5: return Q(l.salles);
+    case ColonneMemo: return Q(l.memoPremiereLigne);
+    case ColonneContenu: return Q(l.contenu);
+    default: return {};
+  }
+}
+
+QString TFicheDetailPlaceCours::BulleCellule(size_t ligne, int colonne) const {
+  if (ligne >= lignes_.size()) return {};
+  const TypeAffichageDetailPlaceCours& l = lignes_[ligne];
+  switch (colonne) {
+    case 0:
+      return l.nomJour.empty() ? Q(SupConstNon_placeE3) + " " + QString::number(l.semaine) : TexteCellule(ligne, 0);
+    case ColonneDuree:
+      return l.approximative ? Q(l.duree) + " : " + Q(EcrDetailPlaceCoursExplicationArrondi) : Q(l.duree);
+    case ColonneMemo: return Q(l.memo);
+    default: return TexteCellule(ligne, colonne);
+  }
+}
+
+void TFicheDetailPlaceCours::DessinerCellule(int k, QPainter& p, const QRect& rect, size_t i, bool selectionnee) const {
+  const TypeAffichageDetailPlaceCours& l = lignes_[i];
+  p.save();
+  // Cells the planner cannot change lie on the list's background; the editable ones stay white.
+  const bool modifiable = k == 2 || k == ColonneMemo || k == ColonneContenu || (k == ColonneDuree && !l.approximative);
+  if (!selectionnee) {
+    p.fillRect(rect, modifiable ? QColor(Qt::white) : VersQColor(TQLSkinListe::CouleurFond(liste_->Liste())));
+    p.setPen(CouleurEtat(l.etat));
+  }
+  const QString texte = TexteCellule(i, k);
+  if (k == 0 && l.nomJour.empty()) {
+    // An unplaced course shows its state's picture before its week.
+    const QImage image = ImageColonne(ImageEtatCours(uint8_t(l.etat)));
+    p.drawImage(QPoint(rect.left() + 1, rect.top() + (HauteurLigneOccurrence - image.height()) / 2), image);
+    DessinerTexteAvecMarges(p, rect.adjusted(15, 0, 0, 0), texte, 3, 3, Qt::AlignLeft);
+  } else if (k == ColonneContenu) {
+    int gauche = rect.left() + 3;
+    if (l.avecDocuments) {
+      const QImage trombone = ImageColonne("Trombone");
+      p.drawImage(QPoint(gauche, rect.top() + (HauteurLigneOccurrence - trombone.height()) / 2), trombone);
+      gauche += trombone.width() + 2;
+    }
+    const QStringList lignes = LignesDuContenu(p.font(), texte, LargeurTexteContenu(rect.width(), l.avecDocuments));
+    for (int n = 0; n < lignes.size(); ++n)
+      p.drawText(QRect(gauche, rect.top() + n * HauteurLigneOccurrence, rect.right() - gauche, HauteurLigneOccurrence),
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lignes[n]);
+  } else {
+    if (k == ColonneDuree && l.approximative) {
+      QFont italique = p.font();
+      italique.setItalic(true);
+      p.setFont(italique);
+    }
+    DessinerTexteAvecMarges(p, rect.adjusted(0, 0, 0, rect.height() > HauteurLigneOccurrence ? HauteurLigneOccurrence - rect.height() : 0),
+                            texte, 3, 3, k == ColonneDuree ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  p.restore();
+}
+
 void TFicheDetailPlaceCours::Actualiser() {
   lignes_ = CalculerLignesDetail(entrees_, filtres_);
-  const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
-                                                    &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
-                                                    &SupConstMemo1,   &SupConstContenu1};
-  liste_->clearContents();
-  liste_->setColumnCount(NombreColonnes);
-  liste_->setRowCount(int(lignes_.size()));
-  QFont gras = liste_->horizontalHeader()->font();
-  gras.setBold(true);
-  liste_->horizontalHeader()->setFont(gras);
-  for (int c = 0; c < NombreColonnes; ++c) liste_->setHorizontalHeaderItem(c, new QTableWidgetItem(Q(*titres[c])));
   AppliquerColonnes();
-  const QLocale locale;
-  // Cells the user cannot change share the list's background; the editable ones stay white.
-  const QColor fond = palette().color(QPalette::Window);
-  for (int i = 0; i < int(lignes_.size()); ++i) {
-    const TypeAffichageDetailPlaceCours& l = lignes_[size_t(i)];
-    const bool place = !l.nomJour.empty();
-    QString date;
-    QString bulleDate;
-    if (place) {
-      date = Q(l.nomJour) + locale.toString(DateQt(l.date), "dd MMM") + Q(l.heure);
-      bulleDate = date;
-    } else {
-      date = QString::number(l.semaine);
-      bulleDate = Q(SupConstNon_placeE3) + " " + QString::number(l.semaine);
-    }
-    const QString textes[NombreColonnes] = {date, Q(l.duree).trimmed(), Q(l.nomTypologie),
-                                            Q(l.enseignants), Q(l.diplomes), Q(l.salles),
-                                            Q(l.memoPremiereLigne), Q(l.contenu)};
-    const bool modifiable[NombreColonnes] = {false, !l.approximative, true, false, false, false, true, true};
-    for (int c = 0; c < NombreColonnes; ++c) {
-      auto* e = new QTableWidgetItem(textes[c]);
-      e->setForeground(CouleurEtat(l.etat));
-      e->setBackground(modifiable[c] ? QColor(Qt::white) : fond);
-      if (c == 1) {
-        e->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (l.approximative) {
-          QFont italique = e->font();
-          italique.setItalic(true);
-          e->setFont(italique);
-          e->setToolTip(Q(l.duree) + " : " + Q(EcrDetailPlaceCoursExplicationArrondi));
-        }
-      }
-      if (c == 0) e->setToolTip(bulleDate);
-      // An unplaced course shows its state's picture before its week.
-      if (c == 0 && !place) e->setIcon(QIcon(QPixmap::fromImage(ImageColonne(ImageEtatCours(uint8_t(l.etat))))));
-      if (c == 6) e->setToolTip(Q(l.memo));
-      if (c == ColonneContenu) e->setData(RoleDocuments, l.avecDocuments);
-      liste_->setItem(i, c, e);
-    }
-  }
-  AjusterHauteursLignes(liste_->columnWidth(ColonneContenu));
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  AjusterHauteursLignes(liste_->LargeurColonneNommee(Identifiants[ColonneContenu]));
+  liste_->Liste()->viewport()->update();
 }
 
 void TFicheDetailPlaceCours::AjusterHauteursLignes(int largeur) {
+  TKvdStringList* liste = liste_->Liste();
   for (int i = 0; i < int(lignes_.size()); ++i) {
     const TypeAffichageDetailPlaceCours& l = lignes_[size_t(i)];
-    const int n = int(LignesDuContenu(liste_->font(), Q(l.contenu), LargeurTexteContenu(largeur, l.avecDocuments)).size());
+    const int n = int(LignesDuContenu(liste->font(), Q(l.contenu), LargeurTexteContenu(largeur, l.avecDocuments)).size());
     const int hauteur = HauteurLigneOccurrence * std::max(1, n);
-    if (liste_->rowHeight(i) < hauteur) liste_->setRowHeight(i, hauteur);
+    const int32_t rang = i + liste->FixedRows();
+    if (liste->HauteurLigne(rang) < hauteur) liste->SetHauteurLigne(rang, hauteur);
   }
 }
 
@@ -321,7 +389,8 @@ void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
   if (!change) return;
   Actualiser();
   for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].cours == coursEdite_ && lignes_[i].semaine == semaineEditee_) liste_->selectRow(int(i));
+    if (lignes_[i].cours == coursEdite_ && lignes_[i].semaine == semaineEditee_) liste_->AjouterSelection(uint32_t(i + 1));
+  liste_->Liste()->viewport()->update();
 }
 
 void AfficherDetailPlaceCoursListe(const std::vector<TypeEntreeDetailPlaceCours>& entrees,

@@ -5,6 +5,9 @@
 // shows the whole memo as hint.
 
 #include <QDialog>
+
+class QPainter;
+class QRect;
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +18,10 @@
 #include "screens/selection/SaisiesSimples.h"
 
 class QPushButton;
-class QToolButton;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrDetailPlaceCoursTitreFenetre, "Détail des séances")
 VT_TEXTE(SupConstFermer1, "Fermer")
@@ -72,25 +75,31 @@ class TFicheDetailPlaceCours : public QDialog {
   // A click on a data cell: the type, the duration (not when approximate)
   // and the memo are changed for this course in this week alone; the
   // content opens the documents attached to it.
+  // ligne: 0 the first data row; colonne: the declared column (0 "JourHeureDate").
   void Modifier(int ligne, int colonne);
   // The user's columns: moved, hidden, widths (kept when the window closes).
   const TColonnes& Colonnes() const noexcept { return colonnes_; }
   void AppliquerColonnes();
-  QToolButton* BoutonColonnes() const noexcept { return boutonColonnes_; }
+  // The key button of the list opens the columns' choice.
+  void ChoisirColonnesAffichees();
   void done(int resultat) override;
 
   const std::vector<TypeAffichageDetailPlaceCours>& Lignes() const noexcept { return lignes_; }
-  QTableWidget* Liste() const noexcept { return liste_; }
+  // The skinned list: a fixed title row, then a row per occurrence.
+  TQLSkinListe* Liste() const noexcept { return liste_; }
   QPushButton* BoutonFermer() const noexcept { return fermer_; }
+  // What a cell draws (row 0 the first, declared column) and the hint it gives.
+  QString TexteCellule(size_t ligne, int colonne) const;
+  QString BulleCellule(size_t ligne, int colonne) const;
 
  private:
   std::vector<TypeEntreeDetailPlaceCours> entrees_;
   TypeFiltresDetailPlaceCours filtres_;
   std::vector<TypeAffichageDetailPlaceCours> lignes_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   QPushButton* fermer_;
-  QToolButton* boutonColonnes_;
   TColonnes colonnes_;
+  void DessinerCellule(int colonne, QPainter& p, const QRect& rect, size_t ligne, bool selectionnee) const;
   // Each row as high as the lines of its content at that column's width (never lowered).
   void AjusterHauteursLignes(int largeur);
   bool application_ = false;

@@ -686,25 +686,30 @@ void TFicheAffichageCoursDeRessource::DisposerElements() {
   const int32_t h = titre_->height();
   const int32_t l = width();
   const int32_t largeurCombo = 210;
-  comboFin_->setGeometry(std::max(l - largeurCombo - 4, 0), 1, largeurCombo, 22);
-  labelAu_->setGeometry(comboFin_->x() - 22, 1, 20, 22);
-  comboDebut_->setGeometry(std::max(labelAu_->x() - largeurCombo - 2, 0), 1, largeurCombo, 22);
-  labelDu_->setGeometry(comboDebut_->x() - 22, 1, 20, 22);
-  parametres_->setGeometry(std::max(labelDu_->x() - 24, 0), 2, 20, 20);
-  titre_->setGeometry(0, 0, l, h);
-  // The title cut from its end until it fits left of the period with 18
-  // pixels to spare (its text starts a few pixels in).
-  QString titre = titreComplet_;
   const QFontMetrics mesure = titre_->fontMetrics();
-  const int32_t place = parametres_->x() - 18 - 8;
-  while (!titre.isEmpty() && mesure.horizontalAdvance(titre) > place) titre.chop(1);
+  // The period at the right of the title, the title left of it with 18
+  // pixels to spare (its text starts a few pixels in). Where the whole title
+  // has no room there (a narrow display: at 1024 x 768 the display has about
+  // 505 pixels), the period goes on a row of its own under the title, which
+  // keeps the whole row; what still does not fit ends in "…".
+  const int32_t periode = 4 + largeurCombo + 22 + 2 + largeurCombo + 22 + 24;
+  const bool deuxRangs = mesure.horizontalAdvance(titreComplet_) > l - periode - 18 - 8;
+  const int32_t yPeriode = deuxRangs ? h + 1 : 1;
+  comboFin_->setGeometry(std::max(l - largeurCombo - 4, 0), yPeriode, largeurCombo, 22);
+  labelAu_->setGeometry(comboFin_->x() - 22, yPeriode, 20, 22);
+  comboDebut_->setGeometry(std::max(labelAu_->x() - largeurCombo - 2, 0), yPeriode, largeurCombo, 22);
+  labelDu_->setGeometry(comboDebut_->x() - 22, yPeriode, 20, 22);
+  parametres_->setGeometry(deuxRangs ? std::max(l - 24, 0) : std::max(labelDu_->x() - 24, 0), 2, 20, 20);
+  titre_->setGeometry(0, 0, l, h);
+  const QString titre =
+      mesure.elidedText(titreComplet_, Qt::ElideRight, std::max(parametres_->x() - 18 - 8, 0));
   if (titre_->Caption() != titre) titre_->SetCaption(titre);
   comboDebut_->raise();
   comboFin_->raise();
   labelDu_->raise();
   labelAu_->raise();
   parametres_->raise();
-  const int32_t haut = h + 3;
+  const int32_t haut = (deuxRangs ? comboFin_->geometry().bottom() + 1 : h) + 3;
   liste_->setGeometry(1, haut, std::max(l - 3, 1), std::max(height() - haut - 4, 1));
   // The swap button sits between the subject and the other-resource columns,
   // 12 pixels below the list's top.

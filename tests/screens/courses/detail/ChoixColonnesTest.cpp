@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -120,18 +120,47 @@ TEST(Colonnes, DialogueAnnulerDeplacerValider) {
 
 TEST(Colonnes, LaFenetreDesSeancesGardeSesColonnesEtSaTaille) {
   ReinitialiserParametresUtilisateur();
+  int32_t largeur = 0;
   {
     TFicheDetailPlaceCours f({}, {});
+    f.resize(1100, 300);
     f.show();
-    f.Liste()->horizontalHeader()->resizeSection(3, 90);
-    f.Liste()->horizontalHeader()->moveSection(6, 0);  // memo first
+    // The teachers' column narrowed by its title's right edge, the memo's
+    // title dragged onto the first column, with the mouse.
+    TKvdStringList* l = f.Liste()->Liste();
+    QWidget* v = l->viewport();
+    const QRect enseignant = l->RectangleCellule(l->PositionAffichage(4) - 1, 0);
+    const QPoint bord(enseignant.right(), enseignant.center().y());
+    QTest::mousePress(v, Qt::LeftButton, {}, bord);
+    QTest::mouseMove(v, bord - QPoint(35, 0));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, bord - QPoint(35, 0));
+    largeur = f.Liste()->LargeurColonneNommee("Enseignant");
+    EXPECT_LT(largeur, 125);
+    const QPoint memo = l->RectangleCellule(l->PositionAffichage(7) - 1, 0).center();
+    const QPoint premiere = l->RectangleCellule(0, 0).center();
+    QTest::mousePress(v, Qt::LeftButton, {}, memo);
+    QTest::mouseMove(v, memo - QPoint(40, 0));
+    QTest::mouseMove(v, premiere);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, premiere);
+    EXPECT_EQ(f.Liste()->RangColonneNommee("Memo"), 1);
     f.resize(700, 300);
     f.reject();
   }
   TFicheDetailPlaceCours g({}, {});
   g.show();
-  EXPECT_EQ(g.Liste()->columnWidth(3), 90);
-  EXPECT_EQ(g.Liste()->horizontalHeader()->visualIndex(6), 0);
+  EXPECT_EQ(g.Liste()->LargeurColonneNommee("Enseignant"), largeur);
+  EXPECT_EQ(g.Liste()->RangColonneNommee("Memo"), 1) << "memo first";
+  // The list's key button opens the columns' choice.
+  bool choix = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
+    choix = d != nullptr;
+    if (d) QTest::mouseClick(d->BoutonAnnuler(), Qt::LeftButton);
+  });
+  QWidget* cle = g.Liste()->AscenseurV()->Bouton(TBoutonListe::Cle);
+  ASSERT_NE(cle, nullptr);
+  QTest::mouseClick(cle, Qt::LeftButton, {}, cle->rect().center());
+  EXPECT_TRUE(choix);
   EXPECT_EQ(g.size(), QSize(700, 300));
   // A damaged size in the user's file keeps the window's default.
   ParametresUtilisateur().ProprietesSupplementaires().DefinirValeur(std::string(ProprietesDetailPlaceCours) +

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "data/programmes/EnregistrementCurriculum.h"
@@ -13,6 +15,8 @@
 #include "foundation/services/CrochetsEcrans.h"
 
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/occupation/BaseSemainesOuvrees.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -24,6 +28,21 @@ using D = TypeDomaineHebdomadaire;
 
 // Week 1 starts on Monday 31 August 2026.
 using DetailPlaceCours = BaseSemainesOuvrees;
+
+// The data rows of the window's list.
+int32_t Rangees(const TFicheDetailPlaceCours& f) { return f.Liste()->Liste()->RowCount() - f.Liste()->Liste()->FixedRows(); }
+
+// The centre of a data row's cell (0 the first) in a declared column, in the list's viewport.
+QPoint Centre(const TFicheDetailPlaceCours& f, int ligne, int colonne) {
+  TKvdStringList* l = f.Liste()->Liste();
+  return l->RectangleCellule(l->PositionAffichage(colonne + 1) - 1, ligne + l->FixedRows()).center();
+}
+
+// A click on that cell as the planner makes it; the edit it asks runs once the click is over.
+void Cliquer(const TFicheDetailPlaceCours& f, int ligne, int colonne) {
+  QTest::mouseClick(f.Liste()->Liste()->viewport(), Qt::LeftButton, {}, Centre(f, ligne, colonne));
+  QApplication::processEvents();
+}
 
 TEST_F(DetailPlaceCours, PeresNonPlacesEtDoublons) {
   const uint32_t ada = Creer(TypeGenreRessource::Professeur, "Ada", "ADA");
@@ -84,17 +103,19 @@ TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
 
   TFicheDetailPlaceCours fiche({{mobile, DomainePlein}, {fixe, DomainePlein}, {place, DomainePlein}}, {});
   fiche.show();
-  ASSERT_EQ(fiche.Liste()->rowCount(), 6);
-  EXPECT_EQ(fiche.Liste()->columnCount(), 8);
-  EXPECT_EQ(fiche.Liste()->columnWidth(6), 170);
-  int italiques = 0;
-  for (int i = 0; i < 6; ++i) italiques += fiche.Liste()->item(i, 1)->font().italic() ? 1 : 0;
-  EXPECT_EQ(italiques, 3);
-  int images = 0;
-  for (int i = 0; i < 6; ++i) images += fiche.Liste()->item(i, 0)->icon().isNull() ? 0 : 1;
-  EXPECT_EQ(images, 4) << "each unplaced row shows its state's picture, the two placed ones none";
+  ASSERT_EQ(Rangees(fiche), 6);
+  EXPECT_EQ(fiche.Liste()->NombreColonnes(), 8);
+  EXPECT_EQ(fiche.Liste()->LargeurColonneNommee("Memo"), 170);
+  int approchees = 0, nonPlacees = 0;
+  for (size_t i = 0; i < 6; ++i) {
+    approchees += fiche.BulleCellule(i, 1).endsWith(Q(EcrDetailPlaceCoursExplicationArrondi)) ? 1 : 0;
+    nonPlacees += fiche.BulleCellule(i, 0).startsWith(Q(SupConstNon_placeE3)) ? 1 : 0;
+  }
+  EXPECT_EQ(approchees, 3) << "the mobile course's weekly share, in italics, explained in its hint";
+  EXPECT_EQ(nonPlacees, 4) << "each unplaced row shows its week and its state's picture, the two placed ones a date";
   QApplication::processEvents();
-  fiche.grab().save("/tmp/detail_seances.png");
+  QDir().mkpath("/tmp/shots-v");
+  fiche.grab().save("/tmp/shots-v/detail_seances.png");
 }
 
 // Opened on one course, the window shows its rows; once it is closed the main
@@ -106,7 +127,7 @@ TEST_F(DetailPlaceCours, UnCoursPuisAffichageCourantActualise) {
   TRepondeur repondeur({[&](QWidget* w) {
     auto* fiche = qobject_cast<TFicheDetailPlaceCours*>(w);
     ASSERT_NE(fiche, nullptr);
-    lignes = fiche->Liste()->rowCount();
+    lignes = Rangees(*fiche);
     EXPECT_EQ(actualisations, 0) << "not while the window is open";
     fiche->reject();
   }});
@@ -148,22 +169,24 @@ TEST_F(DetailPlaceCours, EditionDesCellulesSurPlace) {
   ASSERT_GE(place6, 0);
   ASSERT_GE(mobile5, 0);
   ASSERT_TRUE(fiche.Lignes()[size_t(mobile5)].approximative);
-  fiche.Modifier(place6, 2);  // Type
-  fiche.Modifier(mobile5, 1);  // an approximate duration: no choice offered
-  fiche.Modifier(place6, 1);   // Duree
-  fiche.Modifier(place6, 6);   // Memo without the right: read only, nothing written
+  fiche.resize(1100, 400);
+  fiche.show();
+  Cliquer(fiche, place6, 2);  // Type
+  Cliquer(fiche, mobile5, 1);  // an approximate duration: no choice offered
+  Cliquer(fiche, place6, 1);   // Duree
+  Cliquer(fiche, place6, 6);   // Memo without the right: read only, nothing written
   EXPECT_FALSE(memoModifiable);
   droit = true;
-  fiche.Modifier(place6, 6);
+  Cliquer(fiche, place6, 6);
   EXPECT_TRUE(memoModifiable);
-  fiche.Modifier(place6, 3);  // Enseignant: nothing
+  Cliquer(fiche, place6, 3);  // Enseignant: nothing
   valider = false;
-  fiche.Modifier(place6, 2);  // cancelled
+  Cliquer(fiche, place6, 2);  // cancelled
   const std::string p = std::to_string(place);
   EXPECT_EQ(appels, (std::vector<std::string>{"type " + p + " 6 4", "choix durée", "durée " + p + " 6 3",
                                               "mémo " + p + " 6 salle info"}));
   // The edited row is selected again after the refresh.
-  EXPECT_TRUE(fiche.Liste()->selectionModel()->isRowSelected(ligne(place, 6), {}));
+  EXPECT_TRUE(fiche.Liste()->Liste()->EstSelectionnee(uint32_t(ligne(place, 6) + 1)));
   e = avant;
 }
 
@@ -215,22 +238,30 @@ TEST_F(ContenusDesSeances, ColonneContenuEtDocuments) {
   TFicheDetailPlaceCours fiche({{cours, DomainePlein}, {seul, DomainePlein}}, {});
   fiche.resize(1000, 200);
   fiche.show();
-  QTableWidget* liste = fiche.Liste();
-  ASSERT_EQ(liste->rowCount(), 4);
+  TKvdStringList* liste = fiche.Liste()->Liste();
+  ASSERT_EQ(Rangees(fiche), 4);
   ASSERT_EQ(fiche.Lignes()[1].cours, seul);  // Monday of week 1, after the lesson of the same day
   ASSERT_EQ(fiche.Lignes()[3].cours, cours);
-  EXPECT_EQ(liste->rowHeight(0), 19) << "a short content: one line";
-  EXPECT_EQ(liste->rowHeight(1), 19) << "no content";
-  EXPECT_GE(liste->rowHeight(3), 38) << "a long content takes several lines";
-  fiche.Modifier(3, 7);
-  fiche.Modifier(1, 7);  // no content: nothing to open
+  const int32_t f = liste->FixedRows();
+  EXPECT_EQ(liste->HauteurLigne(f + 0), 19) << "a short content: one line";
+  EXPECT_EQ(liste->HauteurLigne(f + 1), 19) << "no content";
+  EXPECT_GE(liste->HauteurLigne(f + 3), 38) << "a long content takes several lines";
+  Cliquer(fiche, 3, 7);
+  Cliquer(fiche, 1, 7);  // no content: nothing to open
   EXPECT_EQ(ouverts, std::vector<std::vector<uint32_t>>{{suite}});
-  emit liste->cellEntered(3, 7);
+  auto survoler = [&](int ligne) {
+    const QPoint point = Centre(fiche, ligne, 7);
+    QMouseEvent survol(QEvent::MouseMove, point, liste->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &survol);
+  };
+  survoler(3);
   EXPECT_TRUE(liste->viewport()->testAttribute(Qt::WA_SetCursor));
-  emit liste->cellEntered(1, 7);
+  survoler(1);
   EXPECT_FALSE(liste->viewport()->testAttribute(Qt::WA_SetCursor));
   QApplication::processEvents();
-  fiche.grab().save("/tmp/w73_detail_contenus.png");
+  QDir().mkpath("/tmp/shots-v");
+  fiche.grab().save("/tmp/shots-v/detail_contenus.png");
   e = avant;
 }
 

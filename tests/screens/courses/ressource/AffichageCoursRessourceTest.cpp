@@ -121,10 +121,16 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   EXPECT_NE(f->Titre()->Caption().indexOf("DUPONT"), -1);
   EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
       << "the title cut to fit left of the period";
+  // Narrower, the period goes under the title, which stays whole; narrower
+  // still, it keeps its first words and ends in "…".
   f->resize(560, 420);
-  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18)
-      << "narrower, cut shorter: " << f->Titre()->Caption().toStdString();
-  EXPECT_TRUE(QStringLiteral("DUPONT - Cours par ordre chronologique").startsWith(f->Titre()->Caption()));
+  EXPECT_EQ(f->Titre()->Caption(), QStringLiteral("DUPONT - Cours par ordre chronologique"));
+  EXPECT_GE(f->ComboDebut()->y(), f->Titre()->geometry().bottom()) << "the period on a row of its own";
+  EXPECT_GT(f->Liste()->y(), f->ComboDebut()->geometry().bottom()) << "the list under the period";
+  f->resize(200, 420);
+  EXPECT_TRUE(f->Titre()->Caption().startsWith("DUPONT - ")) << f->Titre()->Caption().toStdString();
+  EXPECT_TRUE(f->Titre()->Caption().endsWith(QChar(0x2026))) << f->Titre()->Caption().toStdString();
+  EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(f->Titre()->Caption()), f->BoutonParametres()->x() - 18);
   f->resize(760, 420);
   // The state column holds the state's picture on session rows only, its
   // label as the hint.
