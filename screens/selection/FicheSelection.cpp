@@ -19,6 +19,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "screens/selection/ChoixFamille.h"
+#include "ui/lists/multi/ArbreRubriques.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -173,8 +174,7 @@ TFicheSelection::TFicheSelection(QWidget* parent)
       Reinitialiser();
     };
   arbre_ = Nomme(new TQLSkinTreeControl(familles_), "TreeCtrlChoixRubrique");
-  arbre_->SetAvecChoixReduction(true);
-  arbre_->SetAvecScrollBarHorizontal(true);
+  PreparerArbreRubriques(*arbre_);
   arbre_->Arbre()->viewport()->installEventFilter(this);
   familles_->hide();
 
@@ -337,20 +337,13 @@ void TFicheSelection::RemplirArbreFamilles() {
   const std::vector<uint32_t>& cochees = OptionsSelectionParGenre()[genre_].Familles;
   arbre_->Vider();
   if (!PortsChoixFamille().Familles) return;
-  for (const auto& f : PortsChoixFamille().Familles(GenreFamilleDeSelection(genre_))) {
-    if (f.SousFamilles.empty()) continue;
-    QTreeWidgetItem* noeud = arbre_->AjouterNoeudDossier(nullptr, QString::fromStdString(f.Nom));
-    for (const auto& [sf, nom] : f.SousFamilles)
-      arbre_->AjouterNoeud(noeud, GN_Coche, std::find(cochees.begin(), cochees.end(), sf) != cochees.end(),
-                           QString::fromStdString(nom), int32_t(sf));
-  }
-  arbre_->ToutDeployer();
+  const auto cochee = [&](uint32_t sf) { return std::find(cochees.begin(), cochees.end(), sf) != cochees.end(); };
+  for (const auto& f : PortsChoixFamille().Familles(GenreFamilleDeSelection(genre_)))
+    if (!f.SousFamilles.empty()) AjouterFamilleRubriques(*arbre_, f.Nom, f.SousFamilles, cochee);
 }
 
 void TFicheSelection::FamillesCochees() {
-  std::vector<uint32_t> cochees;
-  for (int32_t v : arbre_->Valeurs())
-    if (arbre_->ValeurNoeud(v)) cochees.push_back(uint32_t(v));
+  const std::vector<uint32_t> cochees = RubriquesCochees(*arbre_);
   TypeSelectionDuGenre& o = OptionsSelectionParGenre()[genre_];
   if (cochees == o.Familles) return;
   o.Familles = cochees;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -16,6 +15,8 @@
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/multi/ArbreRubriques.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeCochee.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -111,18 +112,11 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   auto* familles = new QVBoxLayout(panneauFamilles_);
   familles->setContentsMargins(0, 0, 0, 0);
   familles->addWidget(new QLabel(Q(extraction::SupConstFamilles), panneauFamilles_));
-  arbre_ = Nomme(new QTreeWidget(panneauFamilles_), "ChoixRubriquesTreeControl");
-  arbre_->setHeaderHidden(true);
+  arbre_ = Nomme(new TQLSkinTreeControl(panneauFamilles_), "ChoixRubriquesTreeControl");
+  PreparerArbreRubriques(*arbre_);
   arbre_->setMinimumWidth(200);
-  for (const TypeFamilleExtraction& f : AppelerPort(port.Familles)) {
-    auto* noeud = new QTreeWidgetItem(arbre_, {Q(f.nom)});
-    for (const auto& [numero, nom] : f.sousFamilles) {
-      auto* fils = new QTreeWidgetItem(noeud, {Q(nom)});
-      fils->setData(0, Qt::UserRole, numero);
-      fils->setCheckState(0, Qt::Unchecked);
-    }
-    noeud->setExpanded(true);
-  }
+  for (const TypeFamilleExtraction& f : AppelerPort(port.Familles))
+    AjouterFamilleRubriques(*arbre_, f.nom, f.sousFamilles);
   familles->addWidget(arbre_, 1);
   auto* choix = new QVBoxLayout;
   auto* auMoinsUne = new QRadioButton(Q(ChoixRubriquesAuMoinsUne), panneauFamilles_);
@@ -135,7 +129,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   familles->addLayout(choix);
   haut->addWidget(panneauFamilles_, 1);
   // Without families of the tab's genre the dialog keeps the colours only.
-  panneauFamilles_->setVisible(arbre_->topLevelItemCount() > 0);
+  panneauFamilles_->setVisible(arbre_->Arbre()->topLevelItemCount() > 0);
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(new QLabel(Q(extraction::EcrExtMtCouleurs), Client()));
@@ -187,12 +181,7 @@ TypeCriteresMatieres TFicheExtractionMatiere::Criteres(uint8_t mode) const {
   c.restriction = restriction_->isChecked();
   for (size_t i = 0; i < couleursChoisies_.size(); ++i)
     if (couleursChoisies_[i]) c.couleurs.insert(tableCouleurs_[i].first);
-  for (int f = 0; f < arbre_->topLevelItemCount(); ++f) {
-    const QTreeWidgetItem* noeud = arbre_->topLevelItem(f);
-    for (int s = 0; s < noeud->childCount(); ++s)
-      if (noeud->child(s)->checkState(0) == Qt::Checked)
-        c.sousFamilles.insert(noeud->child(s)->data(0, Qt::UserRole).toUInt());
-  }
+  for (uint32_t sf : RubriquesCochees(*arbre_)) c.sousFamilles.insert(sf);
   return c;
 }
 

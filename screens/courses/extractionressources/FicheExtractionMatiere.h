@@ -16,12 +16,12 @@
 
 class QCheckBox;
 class QRadioButton;
-class QTreeWidget;
 
 namespace vt {
 
 class TListeCochee;
 class TQLSkinListe;
+class TQLSkinTreeControl;
 class TQLbsSkinButton;
 
 namespace extraction {
@@ -84,7 +84,7 @@ class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   // The colours' skinned list: a title row, then one row a colour, the
   // chosen ones ticked; a click on a row chooses its colour or lets it go.
   TQLSkinListe* ListeCouleurs() const { return couleurs_; }
-  QTreeWidget* ChoixRubriquesTreeControl() const { return arbre_; }
+  TQLSkinTreeControl* ChoixRubriquesTreeControl() const { return arbre_; }
   QWidget* PanelFenetreFamille() const { return panneauFamilles_; }
   QCheckBox* BtnDepuisListeMatieres() const { return restriction_; }
   QRadioButton* RbAuMoinsUne() const { return auMoinsUne_; }
@@ -103,7 +103,7 @@ class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   std::vector<bool> couleursChoisies_;
   TQLSkinListe* couleurs_;
   std::unique_ptr<TListeCochee> listeCouleurs_;
-  QTreeWidget* arbre_;
+  TQLSkinTreeControl* arbre_;
   QWidget* panneauFamilles_;
   QCheckBox* restriction_;
   QRadioButton* auMoinsUne_;

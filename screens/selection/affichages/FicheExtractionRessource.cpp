@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QPainter>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -35,6 +34,8 @@
 #include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/affichages/ExtractionServices.h"
+#include "ui/lists/multi/ArbreRubriques.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -184,8 +185,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   auMoinsUne_->setChecked(true);
   gf->addWidget(auMoinsUne_);
   gf->addWidget(toutes_);
-  familles_ = Nomme(new QTreeWidget(familles), "TreeCtrlChoixRubrique");
-  familles_->setHeaderHidden(true);
+  familles_ = Nomme(new TQLSkinTreeControl(familles), "TreeCtrlChoixRubrique");
+  PreparerArbreRubriques(*familles_);
   gf->addWidget(familles_, 1);
   droite->addWidget(familles, 1);
   auto* acces = new QGroupBox(Q(ExtRes_Acces), client);
@@ -298,7 +299,7 @@ int32_t TFicheExtractionRessource::LigneSite(uint32_t site) const {
 }
 
 void TFicheExtractionRessource::RemplirFamilles() {
-  familles_->clear();
+  familles_->Vider();
   const TypeGenreFamilles genre = GenreFamilleDuGenreRessource(genre_);
   TPossede<TArrayOfNumero> liste(TArrayOfNumero::Create(false, false));
   FamillesDuGenre(genre, liste.get());
@@ -306,14 +307,13 @@ void TFicheExtractionRessource::RemplirFamilles() {
   for (int32_t i = 0; i < liste->GetNombreElements(); ++i) {
     const uint32_t famille = liste->Element(i);
     if (SousFamillesDeLaFamille(famille, sousFamilles.get()) == 0) continue;
-    auto* racine = new QTreeWidgetItem(familles_, {QString::fromStdString(NomFamille(famille))});
+    std::vector<std::pair<uint32_t, std::string>> noms;
     for (int32_t j = 0; j < sousFamilles->GetNombreElements(); ++j) {
       TypeChaineCourte30 nom;
       NomSousFamille(sousFamilles->Element(j), nom);
-      auto* item = new QTreeWidgetItem(racine, {QString::fromStdString(nom.Texte())});
-      item->setData(0, Qt::UserRole, sousFamilles->Element(j));
-      item->setCheckState(0, Qt::Unchecked);
+      noms.emplace_back(sousFamilles->Element(j), nom.Texte());
     }
+    AjouterFamilleRubriques(*familles_, NomFamille(famille), noms);
   }
   const bool avec = NombreFamillesDuGenre(genre) > 0;
   auMoinsUne_->setEnabled(avec);
@@ -398,11 +398,7 @@ TCriteresRessources TFicheExtractionRessource::Criteres() const {
   k.Occupees = f.PlacesOccupees;
   k.Libres = f.PlacesLibres;
   k.Semaines = semaines_;
-  for (int i = 0; i < familles_->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* racine = familles_->topLevelItem(i);
-    for (int j = 0; j < racine->childCount(); ++j)
-      if (racine->child(j)->checkState(0) == Qt::Checked) k.SousFamilles.insert(racine->child(j)->data(0, Qt::UserRole).toUInt());
-  }
+  for (uint32_t sf : RubriquesCochees(*familles_)) k.SousFamilles.insert(sf);
   k.Toutes = toutes_->isChecked();
   k.AvecProprietaire = proprietaire_->currentIndex() > 0;
   if (k.AvecProprietaire) k.Proprietaire.DepuisChaine(proprietaire_->currentText().toStdString());

@@ -21,7 +21,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class QTreeWidget;
 
 namespace vt {
 
@@ -30,6 +29,7 @@ class TListeCochee;
 class TQLSkinListe;
 class TQLSkinObjetDomaine;
 class TQLSkinPuceTitre;
+class TQLSkinTreeControl;
 class TQLSkinCustomDomaine;
 
 class TFicheExtractionRessource : public TQLSkinFormArrondie {
@@ -51,7 +51,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   // The week grid: one column per working day, one row per place of a day.
   TQLCustomGrille* Grille() const { return grille_; }
   TQLSkinPuceTitre* TitreOccupation() const { return titreOccupation_; }
-  QTreeWidget* Familles() const { return familles_; }
+  TQLSkinTreeControl* Familles() const { return familles_; }
   QComboBox* ComboProprietaire() const { return proprietaire_; }
   QComboBox* ComboAcces() const { return acces_; }
   // The sites to keep (rooms): a click on a site's row chooses it or lets it go.
@@ -91,7 +91,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   TQLSkinCustomDomaine* domaine_ = nullptr;
   QWidget* groupeFamilles_ = nullptr;
   QRadioButton *auMoinsUne_ = nullptr, *toutes_ = nullptr;
-  QTreeWidget* familles_ = nullptr;
+  TQLSkinTreeControl* familles_ = nullptr;
   QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
   QLabel* labelAcces_ = nullptr;
   TQLSkinListe* sites_ = nullptr;

@@ -1,14 +1,17 @@
 // The subject-extraction dialog over a fake subject table: its colour rows,
-// its family tree, and the marks written by its three buttons.
+// its family tree ticked with the mouse, and the marks written by its three
+// buttons.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <map>
 
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+#include "tests/ui/lists/multi/CliquerNoeud.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
@@ -64,8 +67,20 @@ TEST_F(FicheExtractionMatiereTest, OneRowPerColourInHueOrderWithItsCount) {
   fiche.ListeCouleursSurSelection(2);
   fiche.ListeCouleursSurSelection(2);  // a second click gives it up
   EXPECT_EQ(fiche.Criteres(0).couleurs, std::set<uint32_t>{Rouge});
-  fiche.ChoixRubriquesTreeControl()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+  // The skinned tree: the family's folder, its sub-families under it, none ticked.
+  TQLSkinTreeControl* arbre = fiche.ChoixRubriquesTreeControl();
+  ASSERT_EQ(arbre->Arbre()->topLevelItemCount(), 1);
+  EXPECT_EQ(arbre->Arbre()->topLevelItem(0)->text(0).toStdString(), "Pôles");
+  EXPECT_EQ(arbre->Valeurs(), (std::vector<int32_t>{11, 12}));
+  EXPECT_TRUE(fiche.Criteres(0).sousFamilles.empty());
+  fiche.show();
+  QApplication::processEvents();
+  CliquerCocheNoeud(*arbre, 11);
+  EXPECT_EQ(fiche.Criteres(0).sousFamilles, std::set<uint32_t>{11});
   fiche.grab().save("/tmp/fiche_extraction_matieres.png");
+  // A second click gives it up.
+  CliquerCocheNoeud(*arbre, 11);
+  EXPECT_TRUE(fiche.Criteres(0).sousFamilles.empty());
 }
 
 TEST_F(FicheExtractionMatiereTest, ButtonsWriteOnlyTheMarksThatChange) {
@@ -93,7 +108,11 @@ TEST_F(FicheExtractionMatiereTest, ButtonsWriteOnlyTheMarksThatChange) {
     table.Installer();
     TFicheExtractionMatiere fiche;
     if (c.rouge) fiche.ListeCouleursSurSelection(0);
-    if (c.sciences) fiche.ChoixRubriquesTreeControl()->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+    if (c.sciences) {
+      fiche.show();
+      QApplication::processEvents();
+      CliquerCocheNoeud(*fiche.ChoixRubriquesTreeControl(), 11);
+    }
     fiche.BtnExtraireClick(c.mode);
     EXPECT_EQ(table.ecrites, c.ecrites);
   }
@@ -103,9 +122,10 @@ TEST_F(FicheExtractionMatiereTest, ButtonsWriteOnlyTheMarksThatChange) {
 TEST_F(FicheExtractionMatiereTest, AllSubFamiliesAndTheRestriction) {
   table.Installer();
   TFicheExtractionMatiere fiche;
-  auto* racine = fiche.ChoixRubriquesTreeControl()->topLevelItem(0);
-  racine->child(0)->setCheckState(0, Qt::Checked);
-  racine->child(1)->setCheckState(0, Qt::Checked);
+  fiche.show();
+  QApplication::processEvents();
+  CliquerCocheNoeud(*fiche.ChoixRubriquesTreeControl(), 11);
+  CliquerCocheNoeud(*fiche.ChoixRubriquesTreeControl(), 12);
   fiche.RbToutesLesRubriques()->setChecked(true);
   EXPECT_FALSE(fiche.RbAuMoinsUne()->isChecked());
   // Only 4 is in both; with the restriction, the unmarked 4 is left alone

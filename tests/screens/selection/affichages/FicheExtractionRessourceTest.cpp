@@ -1,7 +1,8 @@
 // The rooms' extraction dialog, driven with the mouse: a click on a site's
 // row of the skinned site list ticks it and makes it a criterion, a second
 // click lets it go; the week grid takes a stroke of the brush from the cell
-// pressed to the cell released and paints it.
+// pressed to the cell released and paints it; a click on a sub-family's
+// box of the skinned family tree makes it a criterion.
 
 #include "screens/selection/affichages/FicheExtractionRessource.h"
 
@@ -9,10 +10,13 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdlib>
 
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
+#include "tests/ui/lists/multi/CliquerNoeud.h"
 #include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -106,6 +110,33 @@ TEST_F(FicheExtractionRessourceTest, LeTraitDuPinceauVaDeLaCellulePresseeALaCell
   EXPECT_FALSE(apres.Occupees[1]);
   EXPECT_TRUE(apres.Libres[1]);
   EXPECT_EQ(QColor(fiche.grab().toImage().pixel(centre(0, 1))), QColor(0, 255, 255));
+  fiche.close();
+}
+
+TEST_F(FicheExtractionRessourceTest, UnClicSurUneRubriqueDeLArbreEnFaitUnCritere) {
+  const uint32_t equipement = Famille("Equipement", TypeGenresFamilles{GF_Salles});
+  const uint32_t projecteur = SousFamille(equipement, "Projecteur");
+  const uint32_t tableau = SousFamille(equipement, "Tableau");
+  Famille("Sans rubrique", TypeGenresFamilles{GF_Salles});
+  Famille("Des enseignants", TypeGenresFamilles{GF_Professeurs});
+  TFicheExtractionRessource fiche(TypeGenreRessource::Salle, "SALLES");
+  fiche.show();
+  QApplication::processEvents();
+  // The rooms' family with sub-families alone, as a folder over its boxes.
+  TQLSkinTreeControl* arbre = fiche.Familles();
+  ASSERT_TRUE(arbre->isVisible());
+  ASSERT_EQ(arbre->Arbre()->topLevelItemCount(), 1);
+  EXPECT_EQ(arbre->Arbre()->topLevelItem(0)->text(0).toStdString(), "Equipement");
+  EXPECT_TRUE(arbre->Arbre()->topLevelItem(0)->isExpanded());
+  EXPECT_EQ(arbre->Valeurs(), (std::vector<int32_t>{int32_t(projecteur), int32_t(tableau)}));
+  EXPECT_TRUE(fiche.Criteres().SousFamilles.empty());
+  CliquerCocheNoeud(*arbre, int32_t(tableau));
+  EXPECT_EQ(fiche.Criteres().SousFamilles, (std::set<uint32_t>{tableau}));
+  EXPECT_FALSE(fiche.Criteres().Toutes);
+  const char* dossier = std::getenv("VT_CAPTURES");
+  fiche.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/extraction-salles-rubriques.png");
+  CliquerCocheNoeud(*arbre, int32_t(tableau));
+  EXPECT_TRUE(fiche.Criteres().SousFamilles.empty());
   fiche.close();
 }
 
