@@ -2,17 +2,22 @@
 // extraction" of the menus, the week grid painted with the mouse (the free
 // brush over the week, dragged back to shrink the stroke), "Extraire" clicked; the
 // teachers marked in the base are those the painted places pick, and the
-// dialog stands whole on a 1024 x 768 screen with its title and grid.
+// dialog stands whole on a 1024 x 768 screen with its title and grid; a
+// sub-family ticked with the mouse in its skinned family tree picks the
+// teachers of that sub-family.
 #include <QDate>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
 #include <bit>
+#include <set>
 #include <QScreen>
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -21,10 +26,14 @@
 #include "domain/occupation/Occupation.h"
 #include "screens/selection/affichages/FicheExtractionRessource.h"
 #include "screens/selection/affichages/rules/CriteresRessources.h"
+#include "services/traitements/TraitementsVT_Famille.h"
+#include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/lists/multi/CliquerNoeud.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -201,6 +210,43 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
   EXPECT_EQ(colonnes, ouvres.Nombre());
   EXPECT_EQ(lignes, int32_t(PlacesParJour()));
   EXPECT_EQ(peinte, QColor(0, 0, 255)) << "the painted place stays";
+  ecran_->close();
+}
+
+TEST_F(ExtractionRessourcesDuProgramme, UneRubriqueCocheeALaSourisChoisitSesEnseignants) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 2u);
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Professeurs}, "Statut"));
+  const uint32_t famille = XiArticleCourant(XiFamille);
+  ASSERT_TRUE(CreerSousFamille("Titulaire", famille));
+  ASSERT_TRUE(AjouterSousFamilleAElement(XiArticleCourant(XiSousFamille), profs[1], GF_Professeurs));
+  ASSERT_TRUE(CreerSousFamille("Vacataire", famille));
+  const uint32_t vacataire = XiArticleCourant(XiSousFamille);
+  ASSERT_TRUE(AjouterSousFamilleAElement(vacataire, profs.front(), GF_Professeurs));
+  CliquerProfesseur(profs.front());
+  std::vector<int32_t> valeurs;
+  std::set<uint32_t> cochees;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionRessource*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    TQLSkinTreeControl* arbre = fiche->Familles();
+    ASSERT_TRUE(arbre->isVisible());
+    valeurs = arbre->Valeurs();
+    CliquerCocheNoeud(*arbre, int32_t(vacataire));
+    cochees = fiche->Criteres().SousFamilles;
+    const char* dossier = std::getenv("VT_CAPTURES");
+    fiche->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_extraction_rubriques.png");
+    QPushButton* extraire = fiche->Bouton(OR_Extraire);
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
+  }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  EXPECT_EQ(valeurs.size(), 2u) << "the family's two sub-families";
+  EXPECT_EQ(cochees, std::set<uint32_t>{vacataire});
+  // Nothing painted in the grid: the sub-family alone decides.
+  for (uint32_t prof : profs) EXPECT_EQ(RessourceMarquee(prof), prof == profs.front()) << prof;
   ecran_->close();
 }
 
