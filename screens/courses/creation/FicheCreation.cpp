@@ -393,13 +393,8 @@ void TFicheCreation::Construire() {
   for (const std::string& heure : TitresPlacesJournee()) heures << Q(heure);
   // Low rows, so that every place of the day is in view within a 768-pixel
   // high screen; an hour's title may run over the untitled place below it.
-  const TypeMesuresGrilleJours mesures{48, 12, 20, 40};
+  const TypeMesuresGrilleJours mesures{48, 12, 20, 40, int32_t(PlacesParHeure())};
   InitialiserGrilleJours(*grille_, jours, heures, mesures);
-  // An hour's title on the line where its first place starts, the lines
-  // within an hour drawn short.
-  grille_->SetTitreLignesTransparent(true);
-  grille_->SetVertCadreAdjust(caRight);
-  grille_->SetCellulesParLigne(int32_t(std::max<uint32_t>(PlacesParHeure(), 1)));
   grille_->SetGrilleColor(QColor::fromRgb(CouleurPeinteGrille));
   grille_->setMinimumSize(LargeurGrilleJours(*grille_, mesures),
                           mesures.epaisseurTitreColonnes + 4 + mesures.hauteurCellule * grille_->RowCount());

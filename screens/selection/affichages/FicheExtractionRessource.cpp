@@ -287,9 +287,11 @@ void TFicheExtractionRessource::InitialiserGrille() {
     titresHeures << (r < heures.size() ? QString::fromStdString(heures[r]) : QString());
   // Every day and every place in view: 78 x 20 pixels a cell at the least,
   // a bar to scroll the places when the dialog is lower than they need.
-  InitialiserGrilleJours(*grille_, titresJours, titresHeures);
+  TypeMesuresGrilleJours mesures;
+  mesures.placesParHeure = int32_t(PlacesParHeure());
+  InitialiserGrilleJours(*grille_, titresJours, titresHeures, mesures);
   // As wide as its days ask, the rest of the width to the families and access.
-  grille_->setFixedWidth(LargeurGrilleJours(*grille_));
+  grille_->setFixedWidth(LargeurGrilleJours(*grille_, mesures));
 }
 
 int32_t TFicheExtractionRessource::LigneSite(uint32_t site) const {

@@ -23,6 +23,10 @@ void InitialiserGrilleJours(TQLCustomGrille& g, const QStringList& jours, const 
   g.SetMinRowHeight(m.hauteurCellule);
   g.SetTitreColonnes(jours);
   g.SetTitreLignes(heures);
+  // A title under its line would name the place below the one it times.
+  g.SetTitreLignesTransparent(true);
+  g.SetVertCadreAdjust(caRight);
+  g.SetCellulesParLigne(std::max(m.placesParHeure, 1));
 }
 
 int32_t LargeurGrilleJours(const TQLCustomGrille& g, const TypeMesuresGrilleJours& m) {

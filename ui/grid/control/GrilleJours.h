@@ -16,9 +16,13 @@ struct TypeMesuresGrilleJours {
   // The smallest cell: the grid scrolls its places when it is lower.
   int32_t largeurCellule = 78, hauteurCellule = 20;
   int32_t epaisseurTitreColonnes = 20, epaisseurTitreLignes = 45;
+  // The places of an hour: each hour's title stands on the line where its
+  // first place starts, the lines within an hour drawn short.
+  int32_t placesParHeure = 1;
 };
 
-// The rows are the hours' titles, one per place (empty between the hours).
+// The rows are the hours' titles, one per place (empty between the hours),
+// each drawn astride the line above its place.
 void InitialiserGrilleJours(TQLCustomGrille& g, const QStringList& jours, const QStringList& heures,
                             const TypeMesuresGrilleJours& mesures = {});
 
