@@ -51,6 +51,7 @@
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/curriculum/listes/FicheApport.h"
 #include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/curriculum/services/AffichageServices.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/BarreDomaines.h"
@@ -589,13 +590,23 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);
   // Ctrl+F defines the extraction of what the current display shows: the
-  // services on the services display, the resources on a resource list.
+  // services on the services display, the subjects and the requests on
+  // their lists, the resources on a resource list, else the courses.
   for (QAction* a : cours->actions())
     if (a->shortcut() == QKeySequence("Ctrl+F")) {
       a->setObjectName("CmdDefinirExtraction");
       QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
       QObject::connect(a, &QAction::triggered, &ecran, [&ecran] {
-        if (BaseChargee()) DefinirExtractionSelonAffichage(&ecran);
+        if (!BaseChargee()) return;
+        const TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+        const IAffichageListe* liste = services && services->isVisible() ? nullptr : AffichageListeCourant();
+        const int32_t genre = liste ? liste->GenreListe() : 0;
+        if (genre == 1)
+          DefinirExtractionMatieres();
+        else if (genre == 10)
+          DefinirExtractionDemandes();
+        else
+          DefinirExtractionSelonAffichage(&ecran);
       });
     }
   {

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -61,6 +62,7 @@
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
 namespace {
@@ -611,6 +613,96 @@ TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
   // The adding rows read their titles after a picture, no "+ " before them.
   EXPECT_NE(std::find(titres.begin(), titres.end(), "Enseignants"), titres.end());
   for (const std::string& t : titres) EXPECT_NE(t.rfind("+ ", 0), 0u) << t;
+  ecran->close();
+}
+
+// The texts a painted widget shows whole: each text item lies within the
+// widget, at the font it was drawn in.
+void ExpectTextesEntiers(QWidget* w, const char* quoi) {
+  for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(w)) {
+    EXPECT_GE(t.Position.x(), 0.0) << quoi << ": \"" << t.Texte.toStdString() << "\" cut at its left";
+    EXPECT_LE(t.Position.x() + t.Largeur, double(w->width()))
+        << quoi << ": \"" << t.Texte.toStdString() << "\" cut at its right";
+  }
+}
+
+// The main window's week bar at 1024 x 768: every month of its strip is
+// named whole, the first one too, though its first days lie before the
+// bar's first week.
+TEST_F(CoursPremiereAnnee, LaBarreDesSemainesNommeSesMoisEntiers) {
+  Programme programme(QSize(1024, 768));
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  ASSERT_NE(BarreDomainesPrincipale(), nullptr);
+  TQLSkinCustomDomaine* editeur = BarreDomainesPrincipale()->Objet()->Domaine(1);
+  ASSERT_NE(editeur, nullptr);
+  ASSERT_TRUE(editeur->InfosMois());
+  QWidget* bande = editeur->BandeMois();
+  ASSERT_TRUE(bande->isVisible());
+  QDir().mkpath("/tmp/shots-z");
+  BarreDomainesPrincipale()->grab().save("/tmp/shots-z/barre-semaines.png");
+  const std::vector<essai::TTextePeint> mois = essai::TEnregistreurTextes::De(bande);
+  ASSERT_FALSE(mois.empty());
+  ExpectTextesEntiers(bande, "month strip");
+  ecran->close();
+}
+
+// "Nouveau cours" at 1024 x 768, then with "Séances mobiles" ticked: the
+// week editors' labels ("Nombre de séances" among them) are painted whole,
+// and the period named beside the period button ("Période 1") reads on its
+// panel, not greyed.
+void VerifierTextesDesSemaines(TFicheCreation* creation, const char* etat) {
+  SCOPED_TRACE(etat);
+  TQLSkinObjetDomaine* domaines = creation->DomaineCreation();
+  bool periode = false;
+  for (int32_t n = 1; n <= domaines->NombreDomaines(); ++n) {
+    TQLSkinCustomDomaine* e = domaines->Domaine(n);
+    ExpectTextesEntiers(e->PanneauLibelle(), e->Libelle().c_str());
+    QWidget* panneau = e->PanneauBouton();
+    const QColor fond = panneau->palette().color(panneau->backgroundRole());
+    for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(panneau)) {
+      periode = periode || t.Texte.startsWith("Période");
+      EXPECT_GT(std::abs(qGray(t.Couleur.rgb()) - qGray(fond.rgb())), 100)
+          << "\"" << t.Texte.toStdString() << "\" in " << t.Couleur.name().toStdString() << " on "
+          << fond.name().toStdString();
+    }
+  }
+  EXPECT_TRUE(periode) << "no period named beside a period button";
+}
+
+TEST_F(CoursPremiereAnnee, LaCreationMontreSesLibellesDeSemainesEntiers) {
+  Programme programme(QSize(1024, 768));
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  QDir().mkpath("/tmp/shots-z");
+  bool cochee = false, vue = false;
+  QElapsedTimer depuis;
+  autre = [&](QWidget* modale) -> bool {
+    auto* creation = qobject_cast<TFicheCreation*>(modale);
+    if (!creation) return false;
+    if (!creation->isVisible()) return true;
+    if (!cochee) {
+      creation->grab().save("/tmp/shots-z/creation.png");
+      VerifierTextesDesSemaines(creation, "fixed sessions");
+      QCheckBox* mobile = creation->MobilesFixe();
+      QTest::mouseClick(creation->windowHandle(), Qt::LeftButton, {},
+                        mobile->mapTo(creation, QPoint(8, mobile->height() / 2)));
+      cochee = true;
+      depuis.start();
+      return true;
+    }
+    if (vue || depuis.elapsed() < 300) return true;
+    vue = true;
+    creation->grab().save("/tmp/shots-z/creation-mobiles.png");
+    EXPECT_EQ(creation->DomaineCreation()->NombreDomaines(), 3) << "mobile sessions add the potential's row";
+    VerifierTextesDesSemaines(creation, "mobile sessions");
+    QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+    return true;
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TFicheCreation::Instance(); }, 20000)) << "the creation screen closed";
+  autre = nullptr;
+  EXPECT_TRUE(vue);
   ecran->close();
 }
 

@@ -8,6 +8,10 @@
 // they do not apply.
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <set>
 
@@ -219,6 +223,46 @@ TEST_F(ExtractionListesDuProgramme, MatieresDUneCouleurCliquee) {
     TypeMatiereXi x{};
     ASSERT_TRUE(TMatiere::Lire(m.numero, x));
     EXPECT_EQ(x.Extrait != 0, m.matiere.couleur == couleurs.front().first) << "subject " << m.numero;
+  }
+  Terminer();
+}
+
+// Ctrl+F on the subjects' and on the requests' lists opens their own
+// extraction, not the courses'; at 1024 x 768 the subjects' restriction
+// box shows its whole text.
+TEST_F(ExtractionListesDuProgramme, CtrlFOuvreLExtractionDeLaListeMontree) {
+  Programme programme(QSize(1024, 768));
+  programme.application.Fonctionnalites().DemandesReservation = true;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const std::pair<const char*, const char*> cas[] = {
+      {"PRINCIPAL.MATIERES.LISTE", "vt::TFicheExtractionMatiere"},
+      {"PRINCIPAL.DEMANDE.LISTE", "vt::TFicheExtractionDemandeReservation"}};
+  for (const auto& [affichage, attendue] : cas) {
+    SCOPED_TRACE(affichage);
+    ASSERT_TRUE(ecran_->AfficherParNom(affichage));
+    Attendre();
+    std::string ouverte;
+    int largeur = 0, requise = 0;
+    TRepondeur repondeur({[&](QWidget* w) {
+      ouverte = w->metaObject()->className();
+      if (auto* fiche = qobject_cast<TFicheExtractionMatiere*>(w)) {
+        auto* restriction = fiche->findChild<QCheckBox*>("BtnDepuisListeMatieres");
+        ASSERT_NE(restriction, nullptr);
+        largeur = restriction->width();
+        // The box's indicator and its spacing, then the text at the box's font.
+        QStyleOptionButton option;
+        option.initFrom(restriction);
+        requise = restriction->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, restriction).left() +
+                  restriction->fontMetrics().horizontalAdvance(restriction->text());
+        QDir().mkpath("/tmp/shots-z");
+        fiche->grab().save("/tmp/shots-z/extraction-matieres.png");
+      }
+      w->close();
+    }});
+    Raccourci(Qt::Key_F);
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+    EXPECT_EQ(ouverte, attendue);
+    EXPECT_GE(largeur, requise) << "the restriction box's text is cut";
   }
   Terminer();
 }

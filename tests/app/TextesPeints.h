@@ -1,9 +1,10 @@
 #pragma once
 // The texts a widget paints, as its paint event draws them: the widget is
 // rendered onto a device whose engine keeps each text item with the font
-// it was drawn in and the pixel width that font gives it, and draws
-// nothing else. What a planner reads on the screen, without reading pixels.
+// it was drawn in, the pixel width that font gives it and the pen's colour,
+// and draws nothing else. What a planner reads on the screen, without reading pixels.
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -19,6 +20,7 @@ struct TTextePeint {
   QFont Police;
   QPointF Position;
   double Largeur = 0;
+  QColor Couleur;
 };
 
 class TEnregistreurTextes : public QPaintDevice {
@@ -63,10 +65,12 @@ class TEnregistreurTextes : public QPaintDevice {
     explicit Moteur(std::vector<TTextePeint>& textes) : QPaintEngine(AllFeatures), textes_(textes) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
+    void updateState(const QPaintEngineState& etat) override {
+      if (etat.state() & DirtyPen) couleur_ = etat.pen().color();
+    }
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
       const QFont police = item.font();
-      textes_.push_back({item.text(), police, p, QFontMetricsF(police).horizontalAdvance(item.text())});
+      textes_.push_back({item.text(), police, p, QFontMetricsF(police).horizontalAdvance(item.text()), couleur_});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
@@ -84,6 +88,7 @@ class TEnregistreurTextes : public QPaintDevice {
 
    private:
     std::vector<TTextePeint>& textes_;
+    QColor couleur_;
   };
 
   QSize taille_;

@@ -3,6 +3,8 @@
 #include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/DessinSiteCombo.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -343,7 +345,14 @@ void TFicheCreation::Construire() {
   domaine_->SetOptionDomaine(OdEdition);
   domaine_->SetOrientationBoutons(ObDroite);
   domaine_->SetCellHint(true);
-  domaine_->SetLeftDomaines(140);
+  // The rows start where the longest fixed label ends: after the week
+  // count's box (20 pixels), the label and, on the mobile sessions' count
+  // row, its value box (32).
+  int32_t libelle = 0;
+  for (const TChaineRessource* t : {&SupConstPotentiel1, &Creation_SupConstNombreDeSeances4, &Creation_SupConstCours3,
+                                    &SupConstRessource1})
+    libelle = std::max(libelle, int32_t(domaine_->fontMetrics().horizontalAdvance(Q(*t))));
+  domaine_->SetLeftDomaines(std::max(140, 20 + libelle + 6 + 32));
   domaine_->setMinimumWidth(860);
   domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
   domaine_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {

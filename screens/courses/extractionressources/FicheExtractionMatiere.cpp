@@ -165,7 +165,9 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   TQLbsSkinButton* annuler = AjouterBoutonSkinne(bas, Client(), Q(ecrplacement::SupConstAnnuler));
   connect(annuler, &QAbstractButton::clicked, this, [this] { done(2); });
   colonne->addLayout(bas);
-  SetClientSize(panneauFamilles_->isHidden() ? 280 : 500, 360);
+  // Never narrower than its contents ask: the restriction box's text is
+  // wider than the colours alone at the program's font.
+  SetClientSize(std::max(panneauFamilles_->isHidden() ? 280 : 500, colonne->sizeHint().width()), 360);
 }
 
 void TFicheExtractionMatiere::ListeCouleursSurSelection(int32_t ligne) {

@@ -16,6 +16,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
@@ -504,7 +505,10 @@ void TQLSkinCustomDomaine::PeindreBouton(TGraphicPanel* panneau) {
   if (!isEnabled()) return;
   QPainter p(panneau);
   p.setFont(FontLibelle);
-  p.setPen(VersQColor(CouleurTexteContrastee(CouleurRGB(couleur_))));
+  // The panel is not filled with the editor's colour: the text must read on
+  // the background the panel shows, not on that colour (white on a light
+  // face, where the editor's colour is dark, reads as greyed).
+  p.setPen(VersQColor(CouleurTexteContrastee(DeQColor(panneau->palette().color(panneau->backgroundRole())))));
   const QRect texte(bouton_->geometry().right() + 5, 0, panneau->width(), panneau->height());
   p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(TexteBouton()));
 }

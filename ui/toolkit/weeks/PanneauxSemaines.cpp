@@ -414,7 +414,16 @@ void TQLSkinMoisDomaine::paintEvent(QPaintEvent* e) {
       int32_t a, m, j;
       DecoderDate(g.DebutMoisIndex(i), a, m, j);
       p.setPen(VersQColor(CouleurTexteContrastee(Rgb(c))));
-      p.drawText(cellule, Qt::AlignCenter, QString::fromStdString(TMethodesCalendrier::NomDuMois(m, longs, true)));
+      // A month that starts before the strip's left (the first one, when
+      // the first week begins late in it) or ends past its right is named
+      // in the part the planner sees, never cut: the short name when the
+      // long one does not fit there, none when neither does.
+      const QRect visible = cellule.intersected(zone);
+      const QFontMetrics mesure(p.font());
+      QString nom = QString::fromStdString(TMethodesCalendrier::NomDuMois(m, longs, true));
+      if (longs && mesure.horizontalAdvance(nom) > visible.width())
+        nom = QString::fromStdString(TMethodesCalendrier::NomDuMois(m, false, true));
+      if (mesure.horizontalAdvance(nom) <= visible.width()) p.drawText(visible, Qt::AlignCenter, nom);
       p.setPen(trait);
       p.drawLine(droite, zone.top() + 1, droite, troisQuarts);
     } else {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/app/TextesPeints.h"
 
 namespace vt {
 namespace {
@@ -230,6 +232,30 @@ TEST_F(Editeur, CapturePlanificateur) {
   ASSERT_TRUE(image.copy(boutons.adjusted(-4, -4, 4, 4)).scaled(boutons.size() * 4 + QSize(32, 32)).save("/tmp/editeur_semaines_boutons.png"));
   // The numbered week 3 shows 1 on the selection colour; week 10 has a cross.
   EXPECT_EQ(ed->Disposition().gauche, 95);
+}
+
+// The month strip names each month in the part of it the strip shows: a
+// first week that starts late in its month (7 or 28 December) puts the
+// month's start left of the strip, which must not cut its name ("écembre");
+// a part too narrow for either name shows none.
+TEST_F(Editeur, LesMoisSontNommesSansEtreCoupes) {
+  e->SetInfosMois(true);
+  for (const int jour : {1, 7, 28}) {
+    SCOPED_TRACE(jour);
+    e->SetDatePremierJour(EncoderDate(2026, 12, jour));
+    e->Disposer();
+    QWidget* bande = e->BandeMois();
+    if (jour == 28) {
+      QDir().mkpath("/tmp/shots-z");
+      bande->grab().save("/tmp/shots-z/mois-premier-jour-28-decembre.png");
+    }
+    const std::vector<essai::TTextePeint> textes = essai::TEnregistreurTextes::De(bande);
+    ASSERT_GE(textes.size(), 12u);
+    for (const essai::TTextePeint& t : textes) {
+      EXPECT_GE(t.Position.x(), 0.0) << t.Texte.toStdString() << " cut at its left";
+      EXPECT_LE(t.Position.x() + t.Largeur, double(bande->width())) << t.Texte.toStdString() << " cut at its right";
+    }
+  }
 }
 
 struct Objet : ::testing::Test {
