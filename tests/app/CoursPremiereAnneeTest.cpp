@@ -346,10 +346,24 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
   VT_ATTENDRE_VRAI(fiche->isVisible(), 2000);
   const int professeurs = GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur));
   ASSERT_GE(fiche->MultiListes()->NombreLignes(professeurs + 1), 1) << "the course has a teacher";
-  for (int kind = 0; kind < TFicheCours::NombreListes; ++kind) VerifierTextesEntiers(fiche->Liste(kind));
+  for (int kind = 0; kind < TFicheCours::NombreListes; ++kind) {
+    VerifierTextesEntiers(fiche->Liste(kind));
+    // The creation row draws the adding picture before the kind's name, no "+ ".
+    TKvdStringList* l = fiche->Liste(kind)->Liste();
+    const QString nom = Q(NomsListesFiche[kind]->Texte());
+    bool titre = false;
+    for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(l->viewport())) {
+      EXPECT_FALSE(t.Texte.startsWith("+ ")) << t.Texte.toStdString();
+      titre = titre || t.Texte == nom;
+    }
+    EXPECT_TRUE(titre) << nom.toStdString();
+    EXPECT_TRUE(essai::ImageAjoutPeinte(l->viewport(), l->RectangleCellule(0, 0))) << nom.toStdString();
+  }
   const char* captures = std::getenv("VT_CAPTURES");
   const QString dossier = captures && *captures ? captures : "/tmp";
   fiche->grab().save(dossier + "/vt-fiche-listes.png");
+  QDir().mkpath("/tmp/shots-y");
+  fiche->grab().save("/tmp/shots-y/fiche-cours-titres.png");
 
   // The picker's openings counted by its showings: the pilot may see it
   // again while its Annuler takes effect.

@@ -10,6 +10,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -35,10 +38,14 @@
 #include "screens/resources/rules/ReglesEleves.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
+#include "tests/app/GrilleJoursEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "tests/AttenteQt.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "base/temps/Grille.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -306,6 +313,95 @@ TEST_F(ExtractionListesDuProgramme, CoursTypologiesEtRegroupementsCliques) {
   EXPECT_EQ(apresUn, std::set<uint32_t>{typologies.front().first});
   EXPECT_EQ(regroupements, std::set<uint32_t>{0});
   EXPECT_TRUE(apresDeux.empty()) << "the second click let it go";
+  Terminer();
+}
+
+// "Définir une extraction" on the courses' list at 1024 x 768: the place
+// grid is the program's day grid (a column per working day, 78 pixels at
+// the least, its title whole), a drag from the first day's second place to
+// the second day's third paints those four places navy; week 10 chosen
+// alone in the period's editor sets the grid up again, its days titled with
+// their dates that week, the painted places kept. Every label and box of the
+// dialog is as wide as its text asks; the seven lists' adding rows draw the
+// adding picture before their titles, no "+ ".
+TEST_F(ExtractionListesDuProgramme, CoursGrilleDesJoursPeinteEtSuitLaPeriode) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  const uint32_t ppj = PlacesParJour();
+  std::set<uint32_t> choisies;
+  QColor peinte, peinteApres, autre;
+  QStringList titresAvant, titres;
+  int32_t colonnes = 0, lignes = 0, largeurColonne = 0;
+  uint64_t periode = 0;
+  std::vector<std::string> ecrases, titresAjout, sansImage;
+  QRect place;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QDir().mkpath("/tmp/shots-y");
+    place = fiche->frameGeometry();
+    QWindow* fenetre = fiche->windowHandle();
+    TQLCustomGrille* grille = fiche->Grille();
+    ASSERT_NE(grille, nullptr);
+    colonnes = grille->ColCount();
+    lignes = grille->RowCount();
+    largeurColonne = grille->ColWidth();
+    titresAvant = grille->TitreColonnes();
+    for (const QString& t : titresAvant)
+      if (QFontMetrics(grille->font()).horizontalAdvance(t) > largeurColonne) ecrases.push_back(t.toStdString());
+    for (QWidget* c : fiche->findChildren<QWidget*>()) {
+      if (!c->isVisible() || !(qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c))) continue;
+      if (c->width() < c->sizeHint().width())
+        ecrases.push_back(c->objectName().toStdString() + " " + std::to_string(c->width()) + " < " +
+                          std::to_string(c->sizeHint().width()));
+    }
+    for (int32_t i = 1; i <= 7; ++i) {
+      TKvdStringList* l = fiche->MultiListes()->Liste(i)->Liste();
+      for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) titresAjout.push_back(t.Texte.toStdString());
+      if (!ImageAjoutPeinte(l->viewport(), l->RectangleCellule(0, 0))) sansImage.push_back(std::to_string(i));
+    }
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, 0, 1));
+    QTest::mouseMove(fenetre, CentreCelluleJours(fiche, grille, 1, 2));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, 1, 2));
+    QApplication::processEvents();
+    choisies = fiche->PlacesChoisies();
+    QImage image = fiche->grab().toImage();
+    image.save("/tmp/shots-y/extraction-cours-grille.png");
+    peinte = image.pixelColor(CentreCelluleJours(fiche, grille, 1, 2));
+    autre = image.pixelColor(CentreCelluleJours(fiche, grille, 2, 1));
+    ChoisirSemaineSeule(fiche, fiche->DomaineExtraction(), fiche->CriteresDesControles().periode, 10);
+    periode = fiche->CriteresDesControles().periode;
+    titres = grille->TitreColonnes();
+    image = fiche->grab().toImage();
+    image.save("/tmp/shots-y/extraction-cours-semaine10.png");
+    peinteApres = image.pixelColor(CentreCelluleJours(fiche, grille, 0, 1));
+    auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
+    ASSERT_NE(annuler, nullptr);
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
+  }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(place))
+      << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+  EXPECT_EQ(colonnes, TTempsVT::JoursOuvres().Nombre());
+  EXPECT_EQ(lignes, int32_t(ppj));
+  EXPECT_GE(largeurColonne, 78);
+  EXPECT_EQ(ecrases, std::vector<std::string>{});
+  EXPECT_EQ(choisies, (std::set<uint32_t>{1, 2, ppj + 1, ppj + 2}));
+  EXPECT_EQ(peinte, QColor(0, 0, 128)) << "a chosen place is navy";
+  EXPECT_NE(autre, QColor(0, 0, 128));
+  ASSERT_EQ(periode, uint64_t(1) << 10) << "week 10 alone";
+  const QStringList debuts = DebutsTitresJours(10);
+  ASSERT_EQ(titres.size(), debuts.size()) << titres.join(" | ").toStdString();
+  for (qsizetype i = 0; i < titres.size(); ++i)
+    EXPECT_TRUE(titres[i].startsWith(debuts[i])) << titres[i].toStdString() << " for " << debuts[i].toStdString();
+  EXPECT_NE(titres, titresAvant) << "the grid was set up again over the new period";
+  EXPECT_EQ(peinteApres, QColor(0, 0, 128)) << "the chosen places stay";
+  EXPECT_NE(std::find(titresAjout.begin(), titresAjout.end(), "Enseignants"), titresAjout.end());
+  for (const std::string& t : titresAjout) EXPECT_NE(t.rfind("+ ", 0), 0u) << t;
+  EXPECT_EQ(sansImage, std::vector<std::string>{}) << "lists without the adding picture";
   Terminer();
 }
 

@@ -29,6 +29,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/GrilleJoursEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/lists/multi/CliquerNoeud.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -50,13 +51,6 @@ std::vector<uint32_t> OccupationLue(uint32_t prof, uint64_t semaines) {
   XiLire(XiRessource, prof);
   CalculerOccupationRessource(nullptr, TypeDomaineHebdomadaire::DepuisEntier64(semaines), codes, true);
   return codes.Codes();
-}
-
-// The centre of a cell of the grid, in the dialog's pixels.
-QPoint CentreCellule(QWidget* fiche, TQLCustomGrille* grille, int32_t jour, int32_t tranche) {
-  const TRect r = grille->RectangleCellule({jour, tranche});
-  const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  return grille->GetScrollBox()->CellArea()->mapTo(fiche, centre);
 }
 
 TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesEnseignants) {
@@ -91,10 +85,10 @@ TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesE
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, libre->mapTo(fiche, libre->rect().center()));
     jours = grille->ColCount();
     dernier = grille->RowCount() - 1;
-    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
-    QTest::mouseMove(fenetre, CentreCellule(fiche, grille, jours - 1, dernier));
-    QTest::mouseMove(fenetre, CentreCellule(fiche, grille, jours - 1, dernier - 1));
-    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, jours - 1, dernier - 1));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, 0, 0));
+    QTest::mouseMove(fenetre, CentreCelluleJours(fiche, grille, jours - 1, dernier));
+    QTest::mouseMove(fenetre, CentreCelluleJours(fiche, grille, jours - 1, dernier - 1));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, jours - 1, dernier - 1));
     QApplication::processEvents();
     vus = fiche->Criteres();
     domaineActif = fiche->ObjetDomaine()->isEnabled();
@@ -102,9 +96,9 @@ TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesE
     const char* dossier = std::getenv("VT_CAPTURES");
     const QImage image = fiche->grab().toImage();
     image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_extraction_ressources.png");
-    EXPECT_EQ(QColor(image.pixel(CentreCellule(fiche, grille, 0, 0))), QColor(0, 255, 255));
-    EXPECT_EQ(QColor(image.pixel(CentreCellule(fiche, grille, jours - 1, dernier - 1))), QColor(0, 255, 255));
-    EXPECT_NE(QColor(image.pixel(CentreCellule(fiche, grille, jours - 1, dernier))), QColor(0, 255, 255));
+    EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0))), QColor(0, 255, 255));
+    EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier - 1))), QColor(0, 255, 255));
+    EXPECT_NE(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier))), QColor(0, 255, 255));
     QPushButton* extraire = fiche->Bouton(OR_Extraire);
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
   }});
@@ -158,24 +152,15 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
     QWindow* fenetre = fiche->windowHandle();
     TQLCustomGrille* grille = fiche->Grille();
     // The occupied brush (the one pressed at opening) over the first place.
-    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
-    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCellule(fiche, grille, 0, 0));
+    QTest::mousePress(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, 0, 0));
+    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, CentreCelluleJours(fiche, grille, 0, 0));
     QApplication::processEvents();
     ASSERT_TRUE(fiche->ObjetDomaine()->isEnabled()) << "a painted place opens the weeks";
     TQLSkinCustomDomaine* editeur = fiche->ObjetDomaine()->Domaine(1);
     ASSERT_NE(editeur, nullptr);
-    TQLSkinCustomPanelDomaine* rangee = editeur->Rangee();
-    const auto semaine = [&](int32_t s) { return rangee->mapTo(fiche, rangee->RectCellule(s).center()); };
     const uint64_t avant = fiche->Criteres().Semaines;
     ASSERT_NE(avant, 0u);
-    // From the first week held to the last, every week let go.
-    const int32_t premiere = std::countr_zero(avant);
-    QTest::mousePress(fenetre, Qt::LeftButton, {}, semaine(premiere));
-    for (int32_t s = premiere + 1; s <= 52; ++s) QTest::mouseMove(fenetre, semaine(s));
-    QTest::mouseRelease(fenetre, Qt::LeftButton, {}, semaine(52));
-    QApplication::processEvents();
-    QTest::mouseClick(fenetre, Qt::LeftButton, {}, semaine(10));
-    QApplication::processEvents();
+    ChoisirSemaineSeule(fiche, editeur, avant, 10);
     semaines = fiche->Criteres().Semaines;
     titres = grille->TitreColonnes();
     largeurColonne = grille->ColWidth();
@@ -185,7 +170,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
     const QImage image = fiche->grab().toImage();
     const char* dossier = std::getenv("VT_CAPTURES");
     image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/vt-extraction-ressources-semaine10.png");
-    peinte = QColor(image.pixel(CentreCellule(fiche, grille, 0, 0)));
+    peinte = QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0)));
     auto* annuler = fiche->findChild<QPushButton*>("BtnAnnuler");
     ASSERT_NE(annuler, nullptr);
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
@@ -196,12 +181,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
   // Each working day's title starts with its short name and its date that
   // week, and is whole in its column.
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
-  QStringList attendus;
-  for (int32_t j = 1; j <= 7; ++j)
-    if (ouvres.EstJourOuvre(j)) {
-      const TDateTime date = TJourVT::DateJourSemaine(j, 10, TTempsVT::PremiereDate());
-      attendus << QLocale(QLocale::French).toString(QDate(1899, 12, 30).addDays(qint64(date)), "ddd dd");
-    }
+  const QStringList attendus = DebutsTitresJours(10);
   ASSERT_EQ(titres.size(), attendus.size()) << titres.join(" | ").toStdString();
   for (qsizetype i = 0; i < titres.size(); ++i) {
     EXPECT_TRUE(titres[i].startsWith(attendus[i])) << titres[i].toStdString() << " for " << attendus[i].toStdString();

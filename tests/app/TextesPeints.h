@@ -6,12 +6,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+#include "ui/lists/columns/ColonnesProduit.h"
 
 namespace vt::essai {
 
@@ -95,5 +98,22 @@ class TEnregistreurTextes : public QPaintDevice {
   std::vector<TTextePeint> textes_;
   Moteur moteur_;
 };
+
+// Whether a list's creation row shows the adding picture at the left of
+// `cellule` (in `w`'s pixels), centred in its height: every opaque pixel of
+// the picture is on the screen there.
+inline bool ImageAjoutPeinte(QWidget* w, const QRect& cellule) {
+  const QImage ecran = w->grab().toImage();
+  const QImage image = ImageColonne(NomImageAjoutItem).convertToFormat(QImage::Format_ARGB32);
+  const QPoint origine(cellule.left(), cellule.top() + (cellule.height() - image.height()) / 2);
+  int opaques = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) < 255) continue;
+      ++opaques;
+      if ((ecran.pixel(origine + QPoint(x, y)) & 0xFFFFFFu) != (image.pixel(x, y) & 0xFFFFFFu)) return false;
+    }
+  return opaques > 0;
+}
 
 }  // namespace vt::essai

@@ -42,6 +42,7 @@
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/fiche/DessinTitreAjout.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "base/temps/Jours.h"
@@ -116,14 +117,7 @@ void DessinerTitreCreation(TKvdCustomAbstractList* liste, int32_t aCol, int32_t,
   if (!CreationDeLaListe(liste, k) || !p || aCol != 0 || k < 0 || k >= TFicheCreation::NombreListes) return;
   const bool ajout = k != CategorieMatiere || FicheCreation().NombreRubriques(uint8_t(k)) <= 1;
   p->setFont(PoliceListeCreation(false));
-  int32_t gauche = 0;
-  if (ajout) {
-    // The adding picture at the left, centred in the row's height.
-    const QImage image = ImageColonne(NomImageAjoutItem);
-    p->drawImage(rect.left(), rect.top() + (rect.height() - image.height()) / 2, image);
-    gauche = image.width() + 2;
-  }
-  p->drawText(rect.adjusted(gauche, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft), Q(TitresListes[k]->Texte()));
+  DessinerTitreAjout(*p, rect, Q(TitresListes[k]->Texte()), ajout);
 }
 
 // A room too small for the head-count in some course week ends on a red "<".

@@ -9,16 +9,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -27,14 +24,18 @@
 #include "base/temps/Jours.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/fiche/DessinTitreAjout.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/extraction/DessinPonderationCombo.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
+#include "ui/grid/control/GrilleJours.h"
+#include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/skin/ListeCochee.h"
@@ -117,7 +118,7 @@ const TChaineRessource* const TitresRubriques[] = {
     &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
     &FicheCours_SupConstSalles1};
 constexpr int32_t NombreListesRubriques = 7;
-constexpr int32_t LargeurRubrique = 200;
+constexpr int32_t LargeurRubrique = 170;
 
 // The dialog and list number of a cell's list (the cells are plain routines).
 TFicheExtractionCours* FicheDeLaListe(TKvdCustomAbstractList* liste, int32_t& numero) {
@@ -148,8 +149,7 @@ void DessinerTitreRubriques(TKvdCustomAbstractList* liste, int32_t aCol, int32_t
   QFont police = p->font();
   police.setPointSize(8);
   p->setFont(police);
-  p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
-              "+ " + Q(*TitresRubriques[numero - 1]));
+  DessinerTitreAjout(*p, rect, Q(*TitresRubriques[numero - 1]));
 }
 
 void ModifierRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
@@ -180,12 +180,17 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   // a week object needs room for its 52 weeks and its period buttons.
   auto* pile = new QVBoxLayout(client);
   auto* colonnes = new QHBoxLayout;
+  // Tight margins: the three columns and a six-day grid fill a 1024-pixel
+  // screen.
+  pile->setContentsMargins(6, 4, 6, 4);
+  colonnes->setSpacing(4);
   pile->addLayout(colonnes, 1);
 
   // Left: characteristics, states, placement properties.
   auto* gauche = new QVBoxLayout;
   auto* caracteristiques = new QGroupBox(Q(GCaracteristiques), client);
   auto* gc = new QGridLayout(caracteristiques);
+  gc->setContentsMargins(5, 5, 5, 5);
   ponderation_ = Nomme(new QComboBox(caracteristiques), "ComboPonderation");
   ponderation_->setItemDelegate(new TDessinPonderationCombo(ponderation_));
   duree_ = Nomme(new QComboBox(caracteristiques), "ComboDuree");
@@ -197,7 +202,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   for (auto [texte, combo] : {std::pair{&LPonderation, ponderation_}, std::pair{&LDuree, duree_},
                               std::pair{&LProprietaire, proprietaire_}, std::pair{&LAccessible, accessible_}}) {
     gc->addWidget(new QLabel(Q(*texte) + " :", caracteristiques), ligne, 0);
-    combo->setMinimumWidth(130);
+    combo->setMinimumWidth(120);
     gc->addWidget(combo, ligne++, 1);
   }
   auto* ayant = Nomme(new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques), "PanelAuMoinsUnProf");
@@ -220,6 +225,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
   auto* etat = new QGroupBox(Q(GEtat), client);
   auto* ge = new QGridLayout(etat);
+  ge->setContentsMargins(5, 5, 5, 5);
   etats_ = {Case(etat, "CheckBoxPlaces", CPlaces), Case(etat, "CheckBoxVerouilles", CVerrouilles),
             Case(etat, "CheckBoxNonPlaces", CNonPlaces), Case(etat, "CheckBoxEnEchec", CEnEchec),
             Case(etat, "CheckBoxNonPlacable", CNonPlacables), Case(etat, "CheckBoxFractionnes", CFractionnes),
@@ -234,6 +240,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
   auto* placement = new QGroupBox(Q(GPlacement), client);
   auto* gp = new QGridLayout(placement);
+  gp->setContentsMargins(5, 5, 5, 5);
   fixe_ = Case(placement, "CheckBoxFixe", CPlaceFixe);
   fixeMobiles_ = Case(placement, "CheckBoxFixeMobiles", CSeancesMobiles);
   fixeDetermines_ = Case(placement, "CheckBoxFixeDetermines", CSeancesNonMobiles);
@@ -243,13 +250,16 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   variableDetermines_ = Case(placement, "CheckBoxVariableDetermines", CVariableDetermines);
   fixe_->setTristate(true);
   variable_->setTristate(true);
-  gp->addWidget(fixe_, 0, 0);
-  gp->addWidget(fixeMobiles_, 1, 0);
-  gp->addWidget(fixeDetermines_, 2, 0);
-  gp->addWidget(variable_, 0, 1);
-  gp->addWidget(variableMobiles_, 1, 1);
-  gp->addWidget(variableCumulables_, 2, 1);
-  gp->addWidget(variableDetermines_, 3, 1);
+  // One column, each place's sessions beneath it and set in: two columns
+  // of these texts and the grid's days would not fit a 1024-pixel screen.
+  int rangee = 0;
+  for (QCheckBox* c : {fixe_, fixeMobiles_, fixeDetermines_, variable_, variableMobiles_, variableCumulables_,
+                       variableDetermines_}) {
+    const bool parent = c == fixe_ || c == variable_;
+    gp->addWidget(c, rangee++, parent ? 0 : 1, 1, parent ? 2 : 1);
+  }
+  gp->setColumnMinimumWidth(0, 16);
+  gp->setVerticalSpacing(2);
   const std::vector<QCheckBox*> enfantsFixe{fixeMobiles_, fixeDetermines_};
   const std::vector<QCheckBox*> enfantsVariable{variableMobiles_, variableCumulables_, variableDetermines_};
   connect(fixe_, &QCheckBox::clicked, this, [this, enfantsFixe] { GroupeTroisEtats(fixe_, enfantsFixe, gardeFixe_, true); });
@@ -267,6 +277,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* milieu = new QVBoxLayout;
   auto* matieres = new QGroupBox(Q(GMatieres), client);
   auto* gm = new QVBoxLayout(matieres);
+  gm->setContentsMargins(5, 5, 5, 5);
   multi_ = Nomme(new TQLMultiListes(matieres), "MultiListesExtraction");
   multi_->SetListCount(NombreListesRubriques);
   multi_->SetColCount(2);
@@ -313,7 +324,9 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
       p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, l.texte);
     };
     choix.cochee = std::make_unique<TListeCochee>(choix.liste, std::move(modele));
-    (new QVBoxLayout(g))->addWidget(choix.liste);
+    auto* gl = new QVBoxLayout(g);
+    gl->setContentsMargins(5, 5, 5, 5);
+    gl->addWidget(choix.liste);
     milieu->addWidget(g);
   };
   liste(GTypologie, "ListeTypologie", typologies_, typologiesChoisies_);
@@ -333,12 +346,21 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   pile->addWidget(objetDomaine_);
   auto* choixPlage = Nomme(new QLabel(Q(LChoixPlage), client), "LabelChoixPlages");
   droite->addWidget(choixPlage);
-  grille_ = Nomme(new QTableWidget(client), "GrilleExtraction");
-  grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grille_->setSelectionMode(QAbstractItemView::NoSelection);
-  grille_->verticalHeader()->setDefaultSectionSize(14);
-  grille_->horizontalHeader()->setDefaultSectionSize(34);
-  grille_->viewport()->installEventFilter(this);
+  // The program's day grid: a press on a cell starts a rectangle of places,
+  // the cell the mouse is over its other corner, the release ends it.
+  grille_ = Nomme(new TQLCustomGrille(client), "GrilleExtraction");
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
+  grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                       TCoordonneeGrille c) {
+    if (b == Qt::LeftButton && c.Col >= 0 && c.Row >= 0) PresserCellule(c.Col, c.Row);
+  };
+  grille_->SurGrilleMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, TCoordonneeGrille c) {
+    if (c.Col >= 0 && c.Row >= 0) GlisserVers(c.Col, c.Row);
+  };
+  grille_->SurGrilleMouseUp = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
+                                     TCoordonneeGrille) {
+    if (b == Qt::LeftButton) Relacher();
+  };
   droite->addWidget(grille_, 1);
   chevauchant_ = Nomme(new QRadioButton(Q(RChevauchant), client), "RBChevauchePlage");
   dansPlage_ = Nomme(new QRadioButton(Q(RDansPlage), client), "RBDansPlage");
@@ -365,8 +387,10 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   droite->addLayout(boutons);
   colonnes->addLayout(droite, 1);
 
-  SetClientSize(900, 640);
   Remplir();
+  // As large as its controls ask, every text whole.
+  const QSize besoin = pile->totalMinimumSize();
+  SetClientSize(std::max(900, besoin.width()), std::max(640, besoin.height()));
 }
 
 TListeChoixExtraction::TListeChoixExtraction() = default;
@@ -420,19 +444,34 @@ void TFicheExtractionCours::Remplir() {
     lignes.insert(lignes.begin() + 1, TLigneChoixExtraction{0, Q(LAucun), true});
     sites_.Remplir(std::move(lignes));
   }
+  InitialiserGrille();
+}
+
+uint32_t InitialiserGrilleExtraction(TQLCustomGrille& grille, uint64_t semaines) {
+  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
+  // The working days' titles over the weeks (dated when they are one week),
+  // each hour's time of day on the line its first place starts.
   const std::vector<std::string> jours =
-      p.Jours ? TitresJoursExtraction(periode_, grille_->horizontalHeader()->defaultSectionSize(), grille_->font())
-              : std::vector<std::string>{"Lu", "Ma", "Me", "Je", "Ve"};
-  grille_->setColumnCount(int(jours.size()));
-  grille_->setRowCount(int(places));
-  for (size_t j = 0; j < jours.size(); ++j)
-    grille_->setHorizontalHeaderItem(int(j), new QTableWidgetItem(QString::fromStdString(jours[j])));
-  for (int r = 0; r < int(places); ++r) {
-    // The hour at which each place starts.
-    const std::string heure = p.LibelleHeure ? p.LibelleHeure(2 * uint32_t(r)) : std::to_string(r + 1);
-    grille_->setVerticalHeaderItem(r, new QTableWidgetItem(QString::fromStdString(heure)));
-    for (int j = 0; j < int(jours.size()); ++j) grille_->setItem(r, j, new QTableWidgetItem);
-  }
+      p.Jours ? TitresJoursExtraction(semaines, TypeMesuresGrilleJours{}.largeurCellule, grille.font())
+              : TitresJoursOuvres(false);
+  const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
+  QStringList titresJours, titresHeures;
+  for (const std::string& jour : jours) titresJours << QString::fromStdString(jour);
+  const std::vector<std::string> heures = TitresPlacesJournee();
+  for (uint32_t r = 0; r < places; ++r)
+    titresHeures << (r < heures.size() ? QString::fromStdString(heures[r]) : QString());
+  // Every day and every place in view: 78 x 20 pixels a cell at the least,
+  // a bar to scroll the places when the dialog is lower than they need.
+  TypeMesuresGrilleJours mesures;
+  mesures.placesParHeure = int32_t(PlacesParHeure());
+  InitialiserGrilleJours(grille, titresJours, titresHeures, mesures);
+  grille.setFixedWidth(LargeurGrilleJours(grille, mesures));
+  return std::max<uint32_t>(places, 1);
+}
+
+void TFicheExtractionCours::InitialiserGrille() {
+  placesParJour_ = InitialiserGrilleExtraction(*grille_, periode_);
+  grille_->Rafraichir();
 }
 
 void TFicheExtractionCours::showEvent(QShowEvent* e) {
@@ -496,6 +535,8 @@ void TFicheExtractionCours::SetPeriode(uint64_t semaines) {
   QString texte = QString::fromStdString(LSemaines.Texte());
   texte.replace("%d", QString::number(NombreSemaines(periode_)));
   periodeTexte_->setText(Q(LPeriode) + " : " + texte);
+  // The days' titles follow the period; the chosen places stay.
+  if (grille_) InitialiserGrille();
 }
 
 void TFicheExtractionCours::ActualiserRessources() {
@@ -577,7 +618,7 @@ void TFicheExtractionCours::GroupeTroisEtats(QCheckBox* parent, const std::vecto
 }
 
 void TFicheExtractionCours::PresserCellule(int32_t jour, int32_t place) {
-  const uint32_t parJour = uint32_t(grille_->rowCount());
+  const uint32_t parJour = placesParJour_;
   jourAncre_ = jour;
   placeAncre_ = place;
   plagesAuDepart_ = plages_;
@@ -593,8 +634,7 @@ void TFicheExtractionCours::PresserCellule(int32_t jour, int32_t place) {
 
 void TFicheExtractionCours::GlisserVers(int32_t jour, int32_t place) {
   if (jourAncre_ < 0) return;
-  plages_ = AppliquerRectangle(plagesAuDepart_, jourAncre_, placeAncre_, jour, place, uint32_t(grille_->rowCount()),
-                               choisir_);
+  plages_ = AppliquerRectangle(plagesAuDepart_, jourAncre_, placeAncre_, jour, place, placesParJour_, choisir_);
   RedessinerGrille();
 }
 
@@ -606,28 +646,13 @@ void TFicheExtractionCours::Relacher() {
   }
 }
 
-void TFicheExtractionCours::RedessinerGrille() {
-  const uint32_t parJour = uint32_t(grille_->rowCount());
-  for (int j = 0; j < grille_->columnCount(); ++j)
-    for (int r = 0; r < grille_->rowCount(); ++r)
-      if (QTableWidgetItem* item = grille_->item(r, j))
-        item->setBackground(plages_.count(uint32_t(j) * parJour + uint32_t(r)) ? QBrush(CouleurPlageChoisie)
-                                                                                 : QBrush());
-}
+void TFicheExtractionCours::RedessinerGrille() { grille_->Rafraichir(); }
 
-bool TFicheExtractionCours::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == grille_->viewport()) {
-    const auto type = e->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
-      auto* souris = static_cast<QMouseEvent*>(e);
-      const QModelIndex i = grille_->indexAt(souris->position().toPoint());
-      if (type == QEvent::MouseButtonRelease) Relacher();
-      else if (i.isValid() && type == QEvent::MouseButtonPress) PresserCellule(i.column(), i.row());
-      else if (i.isValid() && (souris->buttons() & Qt::LeftButton)) GlisserVers(i.column(), i.row());
-      return true;
-    }
-  }
-  return TQLSkinFormArrondie::eventFilter(objet, e);
+void TFicheExtractionCours::DessinerCellule(int32_t jour, int32_t place, const QRect& r) {
+  QPainter* p = grille_->Canvas();
+  if (!p || jour < 0 || place < 0) return;
+  // The other cells keep the grid's colour.
+  if (plages_.count(uint32_t(jour) * placesParJour_ + uint32_t(place))) p->fillRect(r, CouleurPlageChoisie);
 }
 
 TypeCriteresExtractionCours TFicheExtractionCours::CriteresDesControles() const {

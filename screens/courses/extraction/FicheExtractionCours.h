@@ -27,10 +27,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace vt {
 class TListeCochee;
+class TQLCustomGrille;
 class TQLMultiListes;
 class TQLSkinListe;
 class TQLSkinCustomDomaine;
@@ -76,6 +76,9 @@ TPortsDialogueExtraction& PortsDialogueExtraction();
 // The week grid's day titles over the weeks, in the longest form of the
 // date whose every title fits a column of that width at that font.
 std::vector<std::string> TitresJoursExtraction(uint64_t semaines, int32_t largeur, const QFont& police);
+// The place grid of the extraction dialogs set up as the program's day grid
+// over the weeks, as wide as its days ask; answers the places of a day.
+uint32_t InitialiserGrilleExtraction(TQLCustomGrille& grille, uint64_t semaines);
 
 // One row of a list of the dialog whose rows are chosen or not: the entry's
 // number, its text, and whether it is the sites' row of the courses whose
@@ -129,7 +132,7 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   QComboBox* ComboAccessibleA() const { return accessible_; }
   QComboBox* ComboDuree() const { return duree_; }
   QPushButton* Bouton(TypeModeExtraction mode) const;
-  QTableWidget* Grille() const { return grille_; }
+  TQLCustomGrille* Grille() const { return grille_; }
   TQLSkinCustomDomaine* DomaineExtraction() const { return domaine_; }
   TQLSkinObjetDomaine* ObjetDomaineExtraction() const { return objetDomaine_; }
 
@@ -140,7 +143,6 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void CheckBoxClic();
@@ -148,6 +150,9 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   void BtnExtraireClick(QAbstractButton* bouton);
   void RedessinerGrille();
   void Remplir();
+  // The day grid over the period, set up again at each change of it.
+  void InitialiserGrille();
+  void DessinerCellule(int32_t jour, int32_t place, const QRect& r);
 
   TGardeModeFicheExtraction modeFiche_;
   std::vector<QCheckBox*> etats_;
@@ -165,7 +170,8 @@ class TFicheExtractionCours : public TQLSkinFormArrondie {
   int32_t listeChoisie_ = 0, ligneChoisie_ = 0;
   TQLSkinObjetDomaine* objetDomaine_;
   TQLSkinCustomDomaine* domaine_;
-  QTableWidget* grille_;
+  TQLCustomGrille* grille_ = nullptr;
+  uint32_t placesParJour_ = 1;
   QPushButton *extraire_, *ajouter_, *enlever_, *annuler_;
   uint64_t periode_ = 0;
   std::set<uint32_t> plages_, plagesAuDepart_;

@@ -26,6 +26,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/fiche/ContourFicheCours.h"
+#include "screens/courses/fiche/DessinTitreAjout.h"
 #include "screens/courses/fiche/HintSiteFiche.h"
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
@@ -108,7 +109,8 @@ TFicheCours* FicheCoursDeLaListe(const TKvdCustomAbstractList* liste, int& kind)
   return f && kind >= 0 && kind < TFicheCours::NombreListes ? f : nullptr;
 }
 
-// The creation row: "+" and the kind's name, then the number of its rows.
+// The creation row: the adding picture and the kind's name, then the number
+// of its rows.
 void DessinerCreationFiche(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
                            TListKvdDrawState) {
   int kind = -1;
@@ -116,8 +118,7 @@ void DessinerCreationFiche(TKvdCustomAbstractList* liste, int32_t aCol, int32_t,
   if (!FicheCoursDeLaListe(liste, kind) || !p) return;
   p->setFont(PoliceFicheCours());
   if (aCol == 0) {
-    p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft),
-                QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte()));
+    DessinerTitreAjout(*p, rect, Q(NomsListesFiche[kind]->Texte()));
   } else if (aCol == 1) {
     const int n = std::max(int(FicheCours().NombreRubriques(uint8_t(kind))) - 1, 0);
     p->drawText(QRect(rect.left(), rect.top(), std::min(25, rect.width()), rect.height()),
@@ -643,7 +644,7 @@ void TFicheCours::AjusterTaille() {
   int texte = 106, marques = 30, lignes = 0;
   const QFontMetrics mesure(PoliceFicheCours());
   for (int kind = 0; kind < NombreListes; ++kind) {
-    texte = std::max(texte, mesure.horizontalAdvance(QStringLiteral("+ ") + Q(NomsListesFiche[kind]->Texte())) + 8);
+    texte = std::max(texte, LargeurTitreAjout(mesure, Q(NomsListesFiche[kind]->Texte())) + 6);
     const int n = multi_->NombreLignes(kind + 1);
     for (int ligne = 2; ligne <= n + 1; ++ligne) {
       const TRubrique* r = fiche.RubriqueDeCategorie(size_t(ligne), uint8_t(kind));

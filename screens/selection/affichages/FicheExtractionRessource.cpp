@@ -31,7 +31,6 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
-#include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/affichages/ExtractionServices.h"
 #include "ui/lists/multi/ArbreRubriques.h"
@@ -42,7 +41,6 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
-#include "ui/grid/control/GrilleJours.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/skin/ListeCochee.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -275,23 +273,8 @@ void TFicheExtractionRessource::Remplir() {
 }
 
 void TFicheExtractionRessource::InitialiserGrille() {
-  const TPortsDialogueExtraction& p = PortsDialogueExtraction();
-  // The days' titles over the weeks and each hour's time of day, as the day grids show them.
-  const std::vector<std::string> jours = p.Jours ? TitresJoursExtraction(semaines_, 78, grille_->font()) : TitresJoursOuvres(false);
-  const uint32_t places = p.PlacesParJour ? p.PlacesParJour() : PlacesParJour();
-  placesParJour_ = std::max<uint32_t>(places, 1);
-  QStringList titresJours, titresHeures;
-  for (const std::string& jour : jours) titresJours << QString::fromStdString(jour);
-  const std::vector<std::string> heures = TitresPlacesJournee();
-  for (uint32_t r = 0; r < places; ++r)
-    titresHeures << (r < heures.size() ? QString::fromStdString(heures[r]) : QString());
-  // Every day and every place in view: 78 x 20 pixels a cell at the least,
-  // a bar to scroll the places when the dialog is lower than they need.
-  TypeMesuresGrilleJours mesures;
-  mesures.placesParHeure = int32_t(PlacesParHeure());
-  InitialiserGrilleJours(*grille_, titresJours, titresHeures, mesures);
   // As wide as its days ask, the rest of the width to the families and access.
-  grille_->setFixedWidth(LargeurGrilleJours(*grille_, mesures));
+  placesParJour_ = InitialiserGrilleExtraction(*grille_, semaines_);
 }
 
 int32_t TFicheExtractionRessource::LigneSite(uint32_t site) const {
