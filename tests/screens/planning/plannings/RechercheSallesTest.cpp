@@ -4,6 +4,8 @@
 // search window driven by the planner's clicks (saved as a picture).
 
 #include <QTest>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -220,6 +222,25 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   QTest::qWait(20);
   QDir().mkpath("/tmp/shots-x");
   EXPECT_TRUE(f.grab().save("/tmp/shots-x/salles_libres.png"));
+
+  // Lists lower than their rows: the wheel over the editors scrolls both
+  // lists together, the editors laid again over the rows now in view.
+  f.resize(900, 500);
+  QApplication::processEvents();
+  ASSERT_LT(semaines->VisibleRowCount(), semaines->RowCount() - semaines->FixedRows()) << "rows out of view";
+  const QPoint milieu = semaines->viewport()->rect().center();
+  QWheelEvent molette(milieu, semaines->viewport()->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+  QApplication::sendEvent(semaines->viewport(), &molette);
+  QApplication::processEvents();
+  ASSERT_GT(semaines->LigneHaut(), semaines->FixedRows());
+  EXPECT_EQ(salles->LigneHaut(), semaines->LigneHaut()) << "the rooms follow the editors";
+  const size_t haut = size_t(semaines->LigneHaut() - semaines->FixedRows());
+  EXPECT_FALSE(f.EditeurSalle(0)->isVisible()) << "the first row is out of view";
+  EXPECT_TRUE(f.EditeurSalle(haut)->isVisible());
+  EXPECT_TRUE(cellule(f.ListeSemaines(), "3", int32_t(haut)).contains(f.EditeurSalle(haut)->geometry()));
+  f.grab().save("/tmp/shots-x/salles_libres_defilees.png");
+  f.resize(900, 620);
 
   // A course that would run past the day's end chooses no place.
   EXPECT_FALSE(f.ChoisirPlace(18));
