@@ -87,6 +87,32 @@ constexpr uint32_t CouleurRouge = 0x000000FF, CouleurJaune = 0x0000FFFF, Couleur
 
 }  // namespace
 
+namespace {
+
+TInfoColonneCallbacks* AjouterColonne(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
+  auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, 0, titre);
+  liste.AjouterInfoColonne(c);
+  return c;
+}
+
+// A narrow column: its short title in a smaller font.
+TInfoColonneCallbacks* AjouterColonneEtroite(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
+  TInfoColonneCallbacks* c = AjouterColonne(liste, id, largeur, titre);
+  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    if (!p) return;
+    p->save();
+    QFont f = p->font();
+    f.setPointSize(7);
+    p->setFont(f);
+    p->drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
+    p->restore();
+  };
+  return c;
+}
+
+}  // namespace
+
 TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance() { return instanceRecherche; }
 
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t genreListe)
@@ -169,8 +195,19 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   semaines_ = new TQLSkinListe(this);
   semaines_->setObjectName(QStringLiteral("RechercheListeSalles2"));
   PreparerListes();
-  labelCumul_ = new QLabel(this);
-  labelCumul_->setFont(QFont("Monospace", 8));
+  labelCumul_ = new QLabel(" " + Q(EcrLibreLabelCumul) + " ", this);
+  cumul_ = new TQLSkinListe(this);
+  cumul_->setObjectName(QStringLiteral("RechercheListeSalles4"));
+  PreparerListeLignes(cumul_, 0, TKvdOptions{}, TScrollStyle::ssNone, [](int32_t rangee) { return rangee == 0; });
+  cumul_->Liste()->SetDefaultRowHeight(liste_->Liste()->DefaultRowHeight());
+  cumul_->SetNombreTris(0);
+  AjouterColonne(*cumul_, "3", 475, QString());
+  cumul_->InitialiserNombreLignes(1, 0, 1);
+  domaineCumul_ = new TQLSkinCustomDomaine(cumul_->Liste()->viewport());
+  ParametrerEditeurDomaine(*domaineCumul_, CouleurSelectionCumul, "");
+  domaineCumul_->SetCouleurNonSelection(clSilver);
+  domaineCumul_->SetDatePremierJour(TTempsVT::PremiereDate());
+  cumul_->Liste()->viewport()->installEventFilter(this);
   compteurs_ = new QLabel(this);
   placer_ = new TQLbsSkinButton(this);
   placer_->setText(creation_ ? Q(EcrLibreCreerLeCours) : Q(EcrLibrePlacerLeCours));
@@ -188,31 +225,6 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   Preparer();
 }
 
-namespace {
-
-TInfoColonneCallbacks* AjouterColonne(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
-  auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, 0, titre);
-  liste.AjouterInfoColonne(c);
-  return c;
-}
-
-// A narrow column: its short title in a smaller font.
-TInfoColonneCallbacks* AjouterColonneEtroite(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
-  TInfoColonneCallbacks* c = AjouterColonne(liste, id, largeur, titre);
-  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-    QPainter* p = l->Canvas();
-    if (!p) return;
-    p->save();
-    QFont f = p->font();
-    f.setPointSize(7);
-    p->setFont(f);
-    p->drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
-    p->restore();
-  };
-  return c;
-}
-
-}  // namespace
 
 std::function<void(uint32_t, QPainter&, const QRect&, const QColor&)>& TFicRechercheSallesLibres::DessinerAcces() {
   static std::function<void(uint32_t, QPainter&, const QRect&, const QColor&)> dessiner;
@@ -329,7 +341,9 @@ void TFicRechercheSallesLibres::resizeEvent(QResizeEvent* e) {
 }
 
 bool TFicRechercheSallesLibres::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == semaines_->Liste()->viewport() && e->type() == QEvent::Resize) PlacerEditeurs();
+  if (cumul_ && (objet == semaines_->Liste()->viewport() || objet == cumul_->Liste()->viewport()) &&
+      e->type() == QEvent::Resize)
+    PlacerEditeurs();
   return QWidget::eventFilter(objet, e);
 }
 
@@ -367,8 +381,12 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   labelChoixSalles_->setGeometry(4, yListe, width() - 8, 18);
   placer_->setGeometry(width() - 130, height() - 28, 120, 24);
   compteurs_->setGeometry(4, height() - 28, width() - 140, 24);
-  labelCumul_->setGeometry(4, height() - 52, width() - 8, 20);
-  const int32_t hauteurListes = std::max(height() - 56 - (yListe + 20), 40);
+  const int32_t hauteurCumul = cumul_->Liste()->DefaultRowHeight() + 4;
+  labelCumul_->setGeometry(4, height() - 32 - hauteurCumul, liste_->LargeurTotale(), hauteurCumul);
+  cumul_->setGeometry(4 + liste_->LargeurTotale(), height() - 32 - hauteurCumul, width() - 8 - liste_->LargeurTotale(),
+                      hauteurCumul);
+  const int32_t hauteurListes =
+      std::max(height() - 36 - (cumul_->Liste()->DefaultRowHeight() + 4) - (yListe + 20), 40);
   const int32_t largeurSalles = liste_->LargeurTotale();
   liste_->setGeometry(4, yListe + 20, largeurSalles, hauteurListes);
   semaines_->setGeometry(4 + largeurSalles, yListe + 20, width() - 8 - largeurSalles, hauteurListes);
@@ -489,7 +507,7 @@ void TFicRechercheSallesLibres::Preparer() {
   for (const std::string& jour : TitresJoursOuvres(true)) jours << QString::fromStdString(jour);
   for (const std::string& heure : TitresPlacesJournee()) heures << QString::fromStdString(heure);
   TypeMesuresGrilleJours mesures;
-  mesures.largeurCellule = 40;
+  mesures.largeurCellule = 16;
   mesures.hauteurCellule = 6;
   mesures.epaisseurTitreLignes = 44;
   InitialiserGrilleJours(*grille_, jours, heures, mesures);
@@ -758,6 +776,11 @@ void TFicRechercheSallesLibres::PlacerEditeurs() {
     if (visible) editeurs_[i]->setGeometry(cellule.adjusted(2, 2, -2, -2));
     editeurs_[i]->setVisible(visible);
   }
+  if (!cumul_) return;
+  const int32_t colonneCumul = cumul_->PositionAffichageColonne(cumul_->IndiceColonne("3")) - 1;
+  const QRect celluleCumul = cumul_->Liste()->RectangleCellule(colonneCumul, 0);
+  domaineCumul_->setVisible(celluleCumul.isValid());
+  if (celluleCumul.isValid()) domaineCumul_->setGeometry(celluleCumul.adjusted(2, 2, -2, -2));
 }
 
 // The room's own weeks: an unticked room shows where it is free, a ticked
@@ -966,7 +989,10 @@ void TFicRechercheSallesLibres::ActualiserCumul() {
   AjouterSemainesTexte(texte, semainesSallesCours_);
   if (places_) texte = places_->TexteChoisi(texte);
   texteCumul_ = QString::fromStdString(texte);
-  labelCumul_->setText(" " + Q(EcrLibreLabelCumul) + "   " + texteCumul_);
+  if (!domaineCumul_) return;
+  domaineCumul_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semainesSallesCours_ |
+                                                                    (places_ ? places_->SemainesChoisies() : 0)));
+  domaineCumul_->SetTexteDomaine(texte);
 }
 
 TFicRechercheSallesLibres::TCelluleSalles TFicRechercheSallesLibres::Cellule(int32_t jour, int32_t creneau) const {

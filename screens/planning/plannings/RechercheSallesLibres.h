@@ -92,6 +92,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void Suivre(uint32_t cours);
   uint32_t CoursCree() const { return coursCree_; }
   QString TexteCumul() const { return texteCumul_; }
+  // Under the editors, "3": the weeks covered by the course's rooms and the
+  // ticked ones, their counts as its text, read-only.
+  TQLSkinListe* ListeCumul() const { return cumul_; }
+  TQLSkinCustomDomaine* DomaineCumul() const { return domaineCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
   // The rooms of the chosen place: "1" the tick, "2" the name, "4" the
   // access, "5" the capacity; a click on a row ticks or unticks its room.
@@ -204,6 +208,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   std::unique_ptr<TListeCochee> coches_;
   TQLSkinListe* semaines_;
   std::vector<TQLSkinCustomDomaine*> editeurs_;
+  TQLSkinListe* cumul_ = nullptr;
+  TQLSkinCustomDomaine* domaineCumul_ = nullptr;
   QLabel* labelCumul_;
   QLabel* compteurs_;
   TQLbsSkinButton* placer_;

@@ -194,6 +194,13 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   EXPECT_EQ(f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].salle, premiere) << "the rows keep their order";
   EXPECT_TRUE(f.BoutonPlacer()->isEnabled()) << "a ticked room with weeks";
   EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "11 ");
+  // The cumulated row: the ticked room's weeks, their counts as its text,
+  // its editor over the row's cell.
+  ASSERT_NE(f.DomaineCumul(), nullptr);
+  EXPECT_EQ(f.DomaineCumul()->Domaine().Semaines(), Sem(1, 2));
+  EXPECT_EQ(QString::fromStdString(f.DomaineCumul()->TexteDomaine()).left(3).toStdString(), "11 ");
+  EXPECT_TRUE(f.DomaineCumul()->isVisible());
+  EXPECT_TRUE(cellule(f.ListeCumul(), "3", -f.ListeCumul()->Liste()->FixedRows()).contains(f.DomaineCumul()->geometry()));
   // The ticked room's editor is edited within its free weeks, the others
   // are read-only.
   auto* editeur = f.EditeurSalle(0);
