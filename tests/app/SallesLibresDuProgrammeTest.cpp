@@ -42,9 +42,11 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   ASSERT_FALSE(f->Message()->isVisible()) << f->Message()->text().toStdString();
   f->SetCapacite(0);
   f->SetChoixSalles(2);
-  // The search button pressed from the keyboard.
-  f->BoutonRechercher()->setFocus();
-  QTest::keyClick(f->BoutonRechercher(), Qt::Key_Space);
+  // The search button clicked: it takes the focus first, which needs the
+  // main window active.
+  ecran_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ecran_));
+  Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
   VT_ATTENDRE_VRAI(f->Resultats() && f->GrilleSalles()->isEnabled(), 10000);
   ASSERT_TRUE(f->Resultats()->Trouve()) << "free rooms somewhere in the week";
 
