@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTableWidget>
 
 #include "data/commun/TableEntite.h"
 #include "data/ressources/VisibiliteCours.h"
@@ -23,6 +22,8 @@
 #include "base/users/Utilisateurs.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/protection/SupProtectionRessource.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "data/textes/TextesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -51,6 +52,11 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeCochee.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/grid/control/GrilleJours.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/model/Possede.h"
@@ -78,6 +84,32 @@ QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0
 constexpr uint32_t NonPeint = 0xFFFFFFFFu;
 constexpr uint32_t CouleurRouge = 0x000000FF, CouleurJaune = 0x0000FFFF, CouleurBlanche = 0x00FFFFFF, CouleurAqua = 0x00FFFF00,
                    CouleurBleuCiel = 0x00F0CAA6, CouleurCouverte = 0x00E1E1E1, CouleurPlaceCours = 0x002E31A7;
+
+}  // namespace
+
+namespace {
+
+TInfoColonneCallbacks* AjouterColonne(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
+  auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, 0, titre);
+  liste.AjouterInfoColonne(c);
+  return c;
+}
+
+// A narrow column: its short title in a smaller font.
+TInfoColonneCallbacks* AjouterColonneEtroite(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
+  TInfoColonneCallbacks* c = AjouterColonne(liste, id, largeur, titre);
+  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    QPainter* p = l->Canvas();
+    if (!p) return;
+    p->save();
+    QFont f = p->font();
+    f.setPointSize(7);
+    p->setFont(f);
+    p->drawText(rect.adjusted(2, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
+    p->restore();
+  };
+  return c;
+}
 
 }  // namespace
 
@@ -158,21 +190,24 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   };
 
   labelChoixSalles_ = new QLabel(" " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
-  liste_ = new QTableWidget(this);
-  liste_->setColumnCount(4);
-  liste_->setHorizontalHeaderLabels({QString(), Q(TextesPlannings_SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
-  liste_->verticalHeader()->hide();
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionMode(QAbstractItemView::NoSelection);
-  liste_->setColumnWidth(0, 22);
-  liste_->setColumnWidth(1, 110);
-  liste_->setColumnWidth(2, 40);
-  liste_->horizontalHeader()->setStretchLastSection(true);
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    if (col <= 2) BasculerSalle(row);
-  });
-  labelCumul_ = new QLabel(this);
-  labelCumul_->setFont(QFont("Monospace", 8));
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("RechercheListeSalles"));
+  semaines_ = new TQLSkinListe(this);
+  semaines_->setObjectName(QStringLiteral("RechercheListeSalles2"));
+  PreparerListes();
+  labelCumul_ = new QLabel(" " + Q(EcrLibreLabelCumul) + " ", this);
+  cumul_ = new TQLSkinListe(this);
+  cumul_->setObjectName(QStringLiteral("RechercheListeSalles4"));
+  PreparerListeLignes(cumul_, 0, TKvdOptions{}, TScrollStyle::ssNone, [](int32_t rangee) { return rangee == 0; });
+  cumul_->Liste()->SetDefaultRowHeight(liste_->Liste()->DefaultRowHeight());
+  cumul_->SetNombreTris(0);
+  AjouterColonne(*cumul_, "3", 475, QString());
+  cumul_->InitialiserNombreLignes(1, 0, 1);
+  domaineCumul_ = new TQLSkinCustomDomaine(cumul_->Liste()->viewport());
+  ParametrerEditeurDomaine(*domaineCumul_, CouleurSelectionCumul, "");
+  domaineCumul_->SetCouleurNonSelection(clSilver);
+  domaineCumul_->SetDatePremierJour(TTempsVT::PremiereDate());
+  cumul_->Liste()->viewport()->installEventFilter(this);
   compteurs_ = new QLabel(this);
   placer_ = new TQLbsSkinButton(this);
   placer_->setText(creation_ ? Q(EcrLibreCreerLeCours) : Q(EcrLibrePlacerLeCours));
@@ -188,6 +223,88 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   message_->hide();
   LibellesChoixSalles();
   Preparer();
+}
+
+
+std::function<void(uint32_t, QPainter&, const QRect&, const QColor&)>& TFicRechercheSallesLibres::DessinerAcces() {
+  static std::function<void(uint32_t, QPainter&, const QRect&, const QColor&)> dessiner;
+  return dessiner;
+}
+
+// The rooms' list and, row for row beside it, the editors' list: the same
+// row height, the top row of one followed by the other.
+void TFicRechercheSallesLibres::PreparerListes() {
+  TModeleListeCochee modele;
+  modele.largeur = 90;
+  modele.titre = Q(TextesPlannings_SupConstNom);
+  modele.choisie = [this](int32_t e) {
+    const TSalleTrouvee* s = SalleDeRangee(e - 1 + liste_->Liste()->FixedRows());
+    return s && s->coche;
+  };
+  modele.basculer = [this](int32_t e) { BasculerSalle(e - 1); };
+  modele.dessiner = [this](QPainter& p, int32_t e, const QRect& rect) {
+    const TSalleTrouvee* s = SalleDeRangee(e - 1 + liste_->Liste()->FixedRows());
+    if (!s) return;
+    p.save();
+    if (!s->eligible) p.setPen(Couleur(clSilver));
+    DessinerTexteAvecMarges(p, rect, QString::fromStdString(NomRessource(s->salle)), 3, 2, Qt::AlignLeft);
+    p.restore();
+  };
+  coches_ = std::make_unique<TListeCochee>(liste_, std::move(modele));
+  liste_->SetLargeurColonneNommee("1", 15);
+  liste_->SetScrollBars(TScrollStyle::ssNone);
+  // A room closed to the planner: its tick cell filled.
+  TInfoColonne* coche = liste_->Liste()->Colonne(liste_->IndiceColonne("1"));
+  if (auto* c = dynamic_cast<TInfoColonneCallbacks*>(coche)) {
+    auto dessinerCoche = c->SurDessinerCellule;
+    c->SurDessinerCellule = [this, dessinerCoche](TKvdCustomAbstractList* l, int32_t col, int32_t rangee,
+                                                  const QRect& rect, TListKvdDrawState etat) {
+      const TSalleTrouvee* s = SalleDeRangee(rangee);
+      if (QPainter* p = l->Canvas(); p && s && RessourceProtegee(s->salle)) p->fillRect(rect, Couleur(clSilver));
+      if (dessinerCoche) dessinerCoche(l, col, rangee, rect, etat);
+    };
+  }
+  TInfoColonneCallbacks* acces = AjouterColonneEtroite(*liste_, "4", 30, Q(TextesPlannings_SupConstAcces2));
+  acces->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect,
+                                     TListKvdDrawState) {
+    const TSalleTrouvee* s = SalleDeRangee(rangee);
+    if (QPainter* p = l->Canvas(); p && s && DessinerAcces())
+      DessinerAcces()(s->salle, *p, rect, VersQColor(TQLSkinListe::CouleurFond(l)));
+  };
+  TInfoColonneCallbacks* capacite = AjouterColonneEtroite(*liste_, "5", 25, Q(SupConstCap2));
+  capacite->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect,
+                                        TListKvdDrawState) {
+    const TSalleTrouvee* s = SalleDeRangee(rangee);
+    QPainter* p = l->Canvas();
+    TypeRessourceXi x{};
+    if (!p || !s || !TRessource::Lire(s->salle, x) || !x.effectifSaisi) return;
+    p->save();
+    if (!s->eligible) p->setPen(Couleur(clSilver));
+    DessinerTexteAvecMarges(*p, rect, QString::number(x.effectifSaisi), 2, 3, Qt::AlignRight);
+    p->restore();
+  };
+
+  PreparerListeLignes(semaines_, 1, TKvdOptions{}, TScrollStyle::ssVertical,
+                      [this](int32_t rangee) { return SalleDeRangee(rangee) != nullptr; });
+  semaines_->Liste()->SetDefaultRowHeight(liste_->Liste()->DefaultRowHeight());
+  semaines_->SetNombreTris(0);
+  AjouterColonne(*semaines_, "3", 475, Q(EcrLibreDomaine))->ProcDessinerTitre = DessinerTitreLibelle;
+  // Scrolling one list hides the editors, brings the other to the same top
+  // row, then lays the editors over the rows now in view.
+  auto cacher = [this](TQLSkinListe*, TListCoord, TListCoord) {
+    for (TQLSkinCustomDomaine* e : editeurs_) e->hide();
+  };
+  liste_->OnPreTopLeftChanged = cacher;
+  semaines_->OnPreTopLeftChanged = cacher;
+  auto suivre = [this](TQLSkinListe* source) {
+    TQLSkinListe* autre = source == liste_ ? semaines_ : liste_;
+    const int32_t haut = source->Liste()->LigneHaut();
+    if (autre->Liste()->LigneHaut() != haut) autre->Liste()->SetLigneHaut(haut);
+    PlacerEditeurs();
+  };
+  liste_->OnTopLeftChanged = suivre;
+  semaines_->OnTopLeftChanged = suivre;
+  semaines_->Liste()->viewport()->installEventFilter(this);
 }
 
 void TFicRechercheSallesLibres::LibellesChoixSalles() {
@@ -221,6 +338,13 @@ void TFicRechercheSallesLibres::Disposer(TClasseTaille, const QRect&, const QRec
 void TFicRechercheSallesLibres::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   DisposerPanneau();
+}
+
+bool TFicRechercheSallesLibres::eventFilter(QObject* objet, QEvent* e) {
+  if (cumul_ && (objet == semaines_->Liste()->viewport() || objet == cumul_->Liste()->viewport()) &&
+      e->type() == QEvent::Resize)
+    PlacerEditeurs();
+  return QWidget::eventFilter(objet, e);
 }
 
 void TFicRechercheSallesLibres::DisposerPanneau() {
@@ -257,8 +381,16 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   labelChoixSalles_->setGeometry(4, yListe, width() - 8, 18);
   placer_->setGeometry(width() - 130, height() - 28, 120, 24);
   compteurs_->setGeometry(4, height() - 28, width() - 140, 24);
-  labelCumul_->setGeometry(4, height() - 52, width() - 8, 20);
-  liste_->setGeometry(4, yListe + 20, width() - 8, std::max(height() - 56 - (yListe + 20), 40));
+  const int32_t hauteurCumul = cumul_->Liste()->DefaultRowHeight() + 4;
+  labelCumul_->setGeometry(4, height() - 32 - hauteurCumul, liste_->LargeurTotale(), hauteurCumul);
+  cumul_->setGeometry(4 + liste_->LargeurTotale(), height() - 32 - hauteurCumul, width() - 8 - liste_->LargeurTotale(),
+                      hauteurCumul);
+  const int32_t hauteurListes =
+      std::max(height() - 36 - (cumul_->Liste()->DefaultRowHeight() + 4) - (yListe + 20), 40);
+  const int32_t largeurSalles = liste_->LargeurTotale();
+  liste_->setGeometry(4, yListe + 20, largeurSalles, hauteurListes);
+  semaines_->setGeometry(4 + largeurSalles, yListe + 20, width() - 8 - largeurSalles, hauteurListes);
+  PlacerEditeurs();
   message_->setGeometry(rect());
 }
 
@@ -310,7 +442,6 @@ void TFicRechercheSallesLibres::Actualiser(int32_t) {
 
 void TFicRechercheSallesLibres::Preparer() {
   const uint32_t w = PlacesParJour();
-  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
   cours_ = 0;
   sallesCours_.clear();
   semainesSallesCours_ = 0;
@@ -370,17 +501,21 @@ void TFicRechercheSallesLibres::Preparer() {
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
   toutes_->SetCheckedSansNotification(choixSalles == 2);
   placer_->setVisible(true);
-  // The day grid: one column per working day, one line per place.
-  grille_->SetRowCount(static_cast<int32_t>(w));
-  grille_->SetColCount(ouvres.Nombre());
-  grille_->SetVisibleRow(static_cast<int32_t>(w));
-  grille_->SetVisibleCol(ouvres.Nombre());
-  grille_->SetEpaisseurTitreLignes(44);
+  // The day grid: one column per working day, one line per place, every
+  // place in view however small its cells.
   QStringList jours, heures;
   for (const std::string& jour : TitresJoursOuvres(true)) jours << QString::fromStdString(jour);
   for (const std::string& heure : TitresPlacesJournee()) heures << QString::fromStdString(heure);
-  grille_->SetTitreColonnes(jours);
-  grille_->SetTitreLignes(heures);
+  TypeMesuresGrilleJours mesures;
+  mesures.largeurCellule = 16;
+  mesures.hauteurCellule = 6;
+  mesures.epaisseurTitreLignes = 44;
+  InitialiserGrilleJours(*grille_, jours, heures, mesures);
+  // An hour's title on the line where its first place starts, the lines
+  // within an hour drawn short.
+  grille_->SetTitreLignesTransparent(true);
+  grille_->SetVertCadreAdjust(caRight);
+  grille_->SetCellulesParLigne(int32_t(std::max<uint32_t>(PlacesParHeure(), 1)));
   grille_->setEnabled(false);
 }
 
@@ -507,8 +642,7 @@ void TFicRechercheSallesLibres::SetChoixSalles(uint8_t choix) {
 void TFicRechercheSallesLibres::ToutReinitialiser() {
   placeChoisie_ = PlaceNonChoisie;
   if (places_) places_->Vider();
-  affichees_.clear();
-  liste_->setRowCount(0);
+  ViderListe();
   placer_->setEnabled(false);
   grille_->setEnabled(false);
   grille_->Rafraichir();
@@ -578,8 +712,7 @@ bool TFicRechercheSallesLibres::Rechercher() {
 }
 
 bool TFicRechercheSallesLibres::ChoisirPlace(uint32_t place) {
-  affichees_.clear();
-  liste_->setRowCount(0);
+  ViderListe();
   placer_->setEnabled(false);
   placeChoisie_ = PlaceNonChoisie;
   if (!places_ || !places_->TientDansJournee(place)) {
@@ -589,38 +722,73 @@ bool TFicRechercheSallesLibres::ChoisirPlace(uint32_t place) {
   placeChoisie_ = place;
   for (TSalleTrouvee& s : places_->Salles()) s.coche = false;
   affichees_ = places_->Charger(place, CritereTri(), InfosTri());
-  RemplirListe();
+  RemplirListe(true);
   grille_->Rafraichir();
   ActualiserCumul();
   return true;
 }
 
-void TFicRechercheSallesLibres::RemplirListe() {
-  liste_->setRowCount(static_cast<int>(affichees_.size()));
-  for (size_t i = 0; i < affichees_.size(); ++i) {
-    const TSallePlace& r = affichees_[i];
-    const TSalleTrouvee& s = places_->Salles()[r.ligne];
-    TypeRessourceXi x{};
-    TRessource::Lire(s.salle, x);
-    const int ligne = static_cast<int>(i);
-    liste_->setItem(ligne, 0, new QTableWidgetItem(s.coche ? QString::fromUtf8("\u2714") : QString()));
-    auto* nom = new QTableWidgetItem(QString::fromStdString(x.nom.Texte()));
-    if (!s.eligible) nom->setForeground(Qt::gray);
-    liste_->setItem(ligne, 1, nom);
-    liste_->setItem(ligne, 2, new QTableWidgetItem(x.effectifSaisi ? QString::number(x.effectifSaisi) : QString()));
-    liste_->setCellWidget(ligne, 3, EditeurSalle(i));
+void TFicRechercheSallesLibres::ViderListe() {
+  affichees_.clear();
+  RemplirListe(true);
+}
+
+void TFicRechercheSallesLibres::RemplirListe(bool nouvelle) {
+  const auto n = int32_t(affichees_.size());
+  if (nouvelle || coches_->Nombre() != n) {
+    coches_->SetNombre(n);
+    semaines_->InitialiserNombreLignes(n, 0, 1);
   }
-  compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {int32_t(affichees_.size())})) +
-                      "   " +
+  for (TQLSkinCustomDomaine* e : editeurs_) {
+    e->hide();
+    e->deleteLater();
+  }
+  editeurs_.clear();
+  for (size_t i = 0; i < affichees_.size(); ++i) editeurs_.push_back(CreerEditeurSalle(i));
+  PlacerEditeurs();
+  liste_->Liste()->viewport()->update();
+  semaines_->Liste()->viewport()->update();
+  if (!places_) return;
+  compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {n})) + "   " +
                       QString::fromStdString(Format(EcrLibreSallesCochees.Texte(), {int32_t(places_->NombreCoches())})));
+}
+
+const TSalleTrouvee* TFicRechercheSallesLibres::SalleDeRangee(int32_t rangee) const {
+  const int32_t i = rangee - liste_->Liste()->FixedRows();
+  if (!places_ || i < 0 || size_t(i) >= affichees_.size()) return nullptr;
+  const uint32_t ligne = affichees_[size_t(i)].ligne;
+  return ligne < places_->Salles().size() ? &places_->Salles()[ligne] : nullptr;
+}
+
+TQLSkinCustomDomaine* TFicRechercheSallesLibres::EditeurSalle(size_t rangee) const {
+  return rangee < editeurs_.size() ? editeurs_[rangee] : nullptr;
+}
+
+// Each editor over its row's cell, shown while the row is in view.
+void TFicRechercheSallesLibres::PlacerEditeurs() {
+  TKvdStringList* k = semaines_->Liste();
+  const int32_t colonne = semaines_->PositionAffichageColonne(semaines_->IndiceColonne("3")) - 1;
+  const QRect vue = k->viewport()->rect();
+  for (size_t i = 0; i < editeurs_.size(); ++i) {
+    const int32_t rangee = int32_t(i) + k->FixedRows();
+    const QRect cellule = rangee >= k->LigneHaut() ? k->RectangleCellule(colonne, rangee) : QRect();
+    const bool visible = cellule.isValid() && vue.contains(cellule.center());
+    if (visible) editeurs_[i]->setGeometry(cellule.adjusted(2, 2, -2, -2));
+    editeurs_[i]->setVisible(visible);
+  }
+  if (!cumul_) return;
+  const int32_t colonneCumul = cumul_->PositionAffichageColonne(cumul_->IndiceColonne("3")) - 1;
+  const QRect celluleCumul = cumul_->Liste()->RectangleCellule(colonneCumul, 0);
+  domaineCumul_->setVisible(celluleCumul.isValid());
+  if (celluleCumul.isValid()) domaineCumul_->setGeometry(celluleCumul.adjusted(2, 2, -2, -2));
 }
 
 // The room's own weeks: an unticked room shows where it is free, a ticked
 // one the weeks kept for it, which the planner edits within its free weeks.
-TQLSkinCustomDomaine* TFicRechercheSallesLibres::EditeurSalle(size_t rangee) {
+TQLSkinCustomDomaine* TFicRechercheSallesLibres::CreerEditeurSalle(size_t rangee) {
   const TSallePlace& r = affichees_[rangee];
   const TSalleTrouvee& s = places_->Salles()[r.ligne];
-  auto* e = new TQLSkinCustomDomaine(liste_);
+  auto* e = new TQLSkinCustomDomaine(semaines_->Liste()->viewport());
   ParametrerEditeurDomaine(*e, s.coche ? CouleurSelectionCumul : CouleurSalleNonCochee, "");
   e->SetCouleurNonSelection(clSilver);
   e->SetCellHint(true);
@@ -643,7 +811,7 @@ void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (!places_->Basculer(affichees_[static_cast<size_t>(rangee)].ligne, placeChoisie_)) return;
   // Ticked rooms come first in that order: the place is sorted again.
   if (CritereTri() == 1) affichees_ = places_->Charger(placeChoisie_, 1, InfosTri());
-  RemplirListe();
+  RemplirListe(false);
   ActualiserCumul();
   placer_->setEnabled(places_->SemainesChoisies() != 0);
 }
@@ -821,7 +989,10 @@ void TFicRechercheSallesLibres::ActualiserCumul() {
   AjouterSemainesTexte(texte, semainesSallesCours_);
   if (places_) texte = places_->TexteChoisi(texte);
   texteCumul_ = QString::fromStdString(texte);
-  labelCumul_->setText(" " + Q(EcrLibreLabelCumul) + "   " + texteCumul_);
+  if (!domaineCumul_) return;
+  domaineCumul_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semainesSallesCours_ |
+                                                                    (places_ ? places_->SemainesChoisies() : 0)));
+  domaineCumul_->SetTexteDomaine(texte);
 }
 
 TFicRechercheSallesLibres::TCelluleSalles TFicRechercheSallesLibres::Cellule(int32_t jour, int32_t creneau) const {

@@ -20,13 +20,16 @@
 class QComboBox;
 class QLabel;
 class QGroupBox;
-class QTableWidget;
+class QColor;
+class QPainter;
 
 namespace vt {
 
 class TDiagnostics;
 class TQLCustomGrille;
+class TListeCochee;
 class TQLSkinCustomDomaine;
+class TQLSkinListe;
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 class TQLbsSkinButton;
@@ -89,8 +92,18 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void Suivre(uint32_t cours);
   uint32_t CoursCree() const { return coursCree_; }
   QString TexteCumul() const { return texteCumul_; }
+  // Under the editors, "3": the weeks covered by the course's rooms and the
+  // ticked ones, their counts as its text, read-only.
+  TQLSkinListe* ListeCumul() const { return cumul_; }
+  TQLSkinCustomDomaine* DomaineCumul() const { return domaineCumul_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
-  QTableWidget* ListeSalles() const { return liste_; }
+  // The rooms of the chosen place: "1" the tick, "2" the name, "4" the
+  // access, "5" the capacity; a click on a row ticks or unticks its room.
+  TQLSkinListe* ListeSalles() const { return liste_; }
+  // Beside it, row for row, "3": each room's week editor over its cell.
+  TQLSkinListe* ListeSemaines() const { return semaines_; }
+  // The editor of a shown row (0 the first), null for none.
+  TQLSkinCustomDomaine* EditeurSalle(size_t rangee) const;
   TQLbsSkinButton* BoutonRechercher() const { return rechercher_; }
   // Shown only with site management: "all sites", then the sites by name;
   // the course's own site is chosen at first, the others drawn in red.
@@ -101,6 +114,10 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // The sort criterion of the room list (1 to 5, see TPlacesLibres::Charger),
   // given by the rooms' list screen; unset or out of range: name order (2).
   static std::function<uint8_t()>& CritereTriSalles();
+  // The access cell of a room (its restriction's dot, its owner), filled
+  // with the list's background; given by the rooms' list screen; unset:
+  // the cell stays empty.
+  static std::function<void(uint32_t salle, QPainter& p, const QRect& cellule, const QColor& fond)>& DessinerAcces();
   // The booking requests selected in their list, given by the requests'
   // list screen; unset: none is selected.
   static std::function<std::vector<uint32_t>()>& DemandesSelectionnees();
@@ -131,17 +148,24 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void ToutReinitialiser();
   bool CreerCours();
   void LibellesChoixSalles();
   void Preparer();
-  void RemplirListe();
+  // nouvelle: another place's rooms, shown from the first; otherwise the
+  // same rows drawn again where they stand.
+  void RemplirListe(bool nouvelle);
+  void ViderListe();
+  void PreparerListes();
+  void PlacerEditeurs();
   void DisposerPanneau();
   void DessinerCellule(int32_t col, int32_t row, const QRect& r);
   void ActualiserCumul();
-  TQLSkinCustomDomaine* EditeurSalle(size_t rangee);
+  TQLSkinCustomDomaine* CreerEditeurSalle(size_t rangee);
+  const TSalleTrouvee* SalleDeRangee(int32_t rangee) const;
 
   bool creation_ = false;
   int32_t genreListe_ = 0;
@@ -180,7 +204,12 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   QLabel* labelChoixPlace_;
   TQLCustomGrille* grille_;
   QLabel* labelChoixSalles_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
+  std::unique_ptr<TListeCochee> coches_;
+  TQLSkinListe* semaines_;
+  std::vector<TQLSkinCustomDomaine*> editeurs_;
+  TQLSkinListe* cumul_ = nullptr;
+  TQLSkinCustomDomaine* domaineCumul_ = nullptr;
   QLabel* labelCumul_;
   QLabel* compteurs_;
   TQLbsSkinButton* placer_;

@@ -58,6 +58,7 @@ inline const TChaineRessource TextesPlannings_SupConstDuree2{"SupConstDuree2", "
 inline const TChaineRessource TextesPlannings_SupConstPeriode2{"SupConstPeriode2", "Période"};
 inline const TChaineRessource TextesPlannings_SupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(SupConstCap2, "Cap.")
+inline const TChaineRessource TextesPlannings_SupConstAcces2{"SupConstAccès2", "Accès"};
 VT_TEXTE(SupLibreAucunePlaceTrouvee, "Aucune place libre n'a été trouvée.")
 VT_TEXTE(SupConstRecherche_en_cours_7, "Recherche en cours...")
 VT_TEXTE(EcrLibreSallesTrouvees, "Salles trouvées : %d")

@@ -444,6 +444,10 @@ void InstallerListeSalle() {
   // The free-room search orders the rooms it finds by the room list's
   // criterion (it keeps its default for a criterion it does not know).
   TFicRechercheSallesLibres::CritereTriSalles() = [] { return EtatTri(TypeListeTriee::Salles).Courant; };
+  // Its access column is the room list's owner cell.
+  TFicRechercheSallesLibres::DessinerAcces() = [](uint32_t salle, QPainter& p, const QRect& cellule, const QColor& fond) {
+    DessinerProprietaireSalleRecherche(salle, p, cellule, &fond);
+  };
 }
 
 }  // namespace vt

@@ -4,9 +4,10 @@
 // search window driven by the planner's clicks (saved as a picture).
 
 #include <QTest>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QDir>
 #include <QLabel>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -20,6 +21,7 @@
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -166,22 +168,55 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   const TRect r = f.GrilleSalles()->RectangleCellule({0, 2});
   QTest::mouseClick(cellules, Qt::LeftButton, Qt::NoModifier, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   EXPECT_EQ(f.PlaceChoisie(), 2u);
-  ASSERT_EQ(f.ListeSalles()->rowCount(), 4);
+  TKvdStringList* salles = f.ListeSalles()->Liste();
+  TKvdStringList* semaines = f.ListeSemaines()->Liste();
+  ASSERT_EQ(salles->RowCount() - salles->FixedRows(), 4);
+  EXPECT_EQ(semaines->RowCount() - semaines->FixedRows(), 4) << "the editors' list row for row";
+  for (const char* id : {"1", "2", "4", "5"}) EXPECT_GE(f.ListeSalles()->IndiceColonne(id), 0) << id;
+  EXPECT_EQ(f.ListeSalles()->LargeurColonneNommee("2"), 90);
+  EXPECT_EQ(f.ListeSemaines()->LargeurColonneNommee("3"), 475);
   EXPECT_EQ(f.Cellule(0, 3).couleur, 0x000000FFu) << "the chosen span in red: every wanted week covered";
   EXPECT_FALSE(f.BoutonPlacer()->isEnabled());
-  const QRect ligne = f.ListeSalles()->visualRect(f.ListeSalles()->model()->index(0, 1));
-  QTest::mouseClick(f.ListeSalles()->viewport(), Qt::LeftButton, Qt::NoModifier, ligne.center());
+  auto cellule = [](TQLSkinListe* l, const char* id, int32_t rang) {
+    return l->Liste()->RectangleCellule(l->PositionAffichageColonne(l->IndiceColonne(id)) - 1,
+                                        l->Liste()->FixedRows() + rang);
+  };
+  // Each room has its own week editor laid over its row's cell.
+  for (size_t i = 0; i < 4; ++i) {
+    TQLSkinCustomDomaine* e = f.EditeurSalle(i);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->isVisible()) << i;
+    EXPECT_TRUE(cellule(f.ListeSemaines(), "3", int32_t(i)).contains(e->geometry())) << i;
+  }
+  const uint32_t premiere = f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].salle;
+  QTest::mouseClick(salles->viewport(), Qt::LeftButton, Qt::NoModifier, cellule(f.ListeSalles(), "2", 0).center());
+  EXPECT_TRUE(f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].coche) << "a click on its name ticks the room";
+  EXPECT_EQ(f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].salle, premiere) << "the rows keep their order";
   EXPECT_TRUE(f.BoutonPlacer()->isEnabled()) << "a ticked room with weeks";
-  EXPECT_EQ(f.ListeSalles()->item(0, 0)->text().isEmpty(), false);
   EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "11 ");
-  // Each room has its own week editor: the ticked room's is edited within
-  // its free weeks, the others are read-only.
-  auto* editeur = qobject_cast<TQLSkinCustomDomaine*>(f.ListeSalles()->cellWidget(0, 3));
+  // The cumulated row: the ticked room's weeks, their counts as its text,
+  // its editor over the row's cell.
+  ASSERT_NE(f.DomaineCumul(), nullptr);
+  EXPECT_EQ(f.DomaineCumul()->Domaine().Semaines(), Sem(1, 2));
+  EXPECT_EQ(QString::fromStdString(f.DomaineCumul()->TexteDomaine()).left(3).toStdString(), "11 ");
+  EXPECT_TRUE(f.DomaineCumul()->isVisible());
+  EXPECT_TRUE(cellule(f.ListeCumul(), "3", -f.ListeCumul()->Liste()->FixedRows()).contains(f.DomaineCumul()->geometry()));
+  // The ticked room's editor is edited within its free weeks, the others
+  // are read-only.
+  auto* editeur = f.EditeurSalle(0);
   ASSERT_NE(editeur, nullptr);
   EXPECT_EQ(editeur->Domaine().Semaines(), Sem(1, 2));
-  auto* autre = qobject_cast<TQLSkinCustomDomaine*>(f.ListeSalles()->cellWidget(1, 3));
+  EXPECT_FALSE(editeur->DomaineActif().EstVide());
+  auto* autre = f.EditeurSalle(1);
   ASSERT_NE(autre, nullptr);
   EXPECT_TRUE(autre->DomaineActif().EstVide()) << "an unticked room's weeks are not edited";
+  // A second click on the capacity cell unticks it, a third ticks it again.
+  QTest::mouseClick(salles->viewport(), Qt::LeftButton, Qt::NoModifier, cellule(f.ListeSalles(), "5", 0).center());
+  EXPECT_FALSE(f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].coche);
+  EXPECT_FALSE(f.BoutonPlacer()->isEnabled());
+  QTest::mouseClick(salles->viewport(), Qt::LeftButton, Qt::NoModifier, cellule(f.ListeSalles(), "2", 0).center());
+  ASSERT_TRUE(f.Resultats()->Salles()[f.SallesAffichees()[0].ligne].coche);
+  editeur = f.EditeurSalle(0);
   editeur->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 1) | Sem(40, 40)));
   editeur->SurPostModificationDomaine(editeur);
   EXPECT_EQ(f.TexteCumul().left(3).toStdString(), "10 ") << "week 2 left out; week 40 is not free";
@@ -192,7 +227,27 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   editeur->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 2)));
   editeur->SurPostModificationDomaine(editeur);
   QTest::qWait(20);
-  EXPECT_TRUE(f.grab().save(QDir::temp().filePath("salles_libres.png")));
+  QDir().mkpath("/tmp/shots-x");
+  EXPECT_TRUE(f.grab().save("/tmp/shots-x/salles_libres.png"));
+
+  // Lists lower than their rows: the wheel over the editors scrolls both
+  // lists together, the editors laid again over the rows now in view.
+  f.resize(900, 500);
+  QApplication::processEvents();
+  ASSERT_LT(semaines->VisibleRowCount(), semaines->RowCount() - semaines->FixedRows()) << "rows out of view";
+  const QPoint milieu = semaines->viewport()->rect().center();
+  QWheelEvent molette(milieu, semaines->viewport()->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+  QApplication::sendEvent(semaines->viewport(), &molette);
+  QApplication::processEvents();
+  ASSERT_GT(semaines->LigneHaut(), semaines->FixedRows());
+  EXPECT_EQ(salles->LigneHaut(), semaines->LigneHaut()) << "the rooms follow the editors";
+  const size_t haut = size_t(semaines->LigneHaut() - semaines->FixedRows());
+  EXPECT_FALSE(f.EditeurSalle(0)->isVisible()) << "the first row is out of view";
+  EXPECT_TRUE(f.EditeurSalle(haut)->isVisible());
+  EXPECT_TRUE(cellule(f.ListeSemaines(), "3", int32_t(haut)).contains(f.EditeurSalle(haut)->geometry()));
+  f.grab().save("/tmp/shots-x/salles_libres_defilees.png");
+  f.resize(900, 620);
 
   // A course that would run past the day's end chooses no place.
   EXPECT_FALSE(f.ChoisirPlace(18));
