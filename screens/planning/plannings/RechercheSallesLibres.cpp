@@ -510,12 +510,8 @@ void TFicRechercheSallesLibres::Preparer() {
   mesures.largeurCellule = 16;
   mesures.hauteurCellule = 6;
   mesures.epaisseurTitreLignes = 44;
+  mesures.placesParHeure = int32_t(PlacesParHeure());
   InitialiserGrilleJours(*grille_, jours, heures, mesures);
-  // An hour's title on the line where its first place starts, the lines
-  // within an hour drawn short.
-  grille_->SetTitreLignesTransparent(true);
-  grille_->SetVertCadreAdjust(caRight);
-  grille_->SetCellulesParLigne(int32_t(std::max<uint32_t>(PlacesParHeure(), 1)));
   grille_->setEnabled(false);
 }
 
