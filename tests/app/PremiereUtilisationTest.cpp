@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +49,9 @@
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/FicheOnglets.h"
@@ -582,6 +586,77 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       TFicheSelection::Liberer();
     }
   }
+}
+
+// The teachers' occupation window from the Occupation menu: its totals row
+// is the program's skinned list with a column per selected week, each cell
+// showing the week's total with it as hint; a click on a week's total opens
+// the detail of that week's sessions, and the week list scrolled to the
+// right takes the totals along.
+TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  Choisir(ecran, "Occupation", QString::fromStdString(EcrMenusTauxOccupationEnseignants.Texte()).remove('&'));
+  TFicheListeSallesTauxOccupation* taux = nullptr;
+  VT_ATTENDRE_VRAI(([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheListeSallesTauxOccupation*>(w); f && f->isVisible()) taux = f;
+    return taux != nullptr;
+  }()), 3000);
+  ASSERT_NE(taux, nullptr);
+  taux->resize(700, 400);
+  Attendre();
+  TQLSkinListe* totaux = taux->ListeTotaux();
+  ASSERT_TRUE(totaux->isVisible());
+  ASSERT_GT(totaux->NombreColonnes(), 1);
+  EXPECT_EQ(totaux->IdentifiantColonneAffichee(1).toStdString(), "Occ1");
+  EXPECT_EQ(totaux->LargeurColonneNommee("Occ1"), taux->LargeurColonne());
+  // The first week whose total counts something.
+  int colonne = -1;
+  for (int c = 0; c < totaux->NombreColonnes() && colonne < 0; ++c) {
+    const QString t = taux->TexteTotalColonne(c).trimmed();
+    if (!t.isEmpty() && t != "F" && t != "-" && !t.startsWith("0 ")) colonne = c;
+  }
+  ASSERT_GE(colonne, 0) << "no week with sessions in the base";
+  QString nom;
+  int32_t largeur = 0;
+  EXPECT_EQ(totaux->SurAccederHint(totaux, uint32_t(colonne + 1), 1, nom, largeur), taux->TexteTotalColonne(colonne));
+  fs::create_directories("/tmp/shots-w");
+  taux->grab().save("/tmp/shots-w/occupation_totaux.png");
+
+  size_t lignes = 0;
+  bool ouverte = false;
+  QTimer fermeture;
+  fermeture.setInterval(30);
+  QObject::connect(&fermeture, &QTimer::timeout, [&] {
+    auto* detail = qobject_cast<TFicheDetailPlaceCours*>(QApplication::activeModalWidget());
+    if (!detail || ouverte) return;
+    ouverte = true;
+    lignes = detail->Lignes().size();
+    detail->grab().save("/tmp/shots-w/occupation_detail_semaine.png");
+    QTest::mouseClick(detail->BoutonFermer(), Qt::LeftButton);
+  });
+  fermeture.start();
+  TKvdStringList* l = totaux->Liste();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(l->FixedCols() + colonne, 0).center());
+  VT_ATTENDRE_VRAI(ouverte, 3000);
+  fermeture.stop();
+  EXPECT_GT(lignes, 0u) << "the week's sessions";
+
+  // The week list scrolled by some weeks: the totals show the same first week.
+  QTableWidget* semaines = taux->ListeSemaines();
+  semaines->horizontalScrollBar()->setValue(semaines->horizontalScrollBar()->maximum() / 2);
+  Attendre();
+  EXPECT_EQ(l->ColonneGauche() - l->FixedCols(), semaines->columnAt(0));
+  taux->grab().save("/tmp/shots-w/occupation_totaux_defiles.png");
+  taux->close();
+  Attendre();
+  reponse = "Non";
+  Choisir(ecran, "Fichier", "Quitter");
+  Attendre();
+  pilote_.stop();
+  TerminerSession();
 }
 
 // The course sheet put against the screen's right edge, then extended by

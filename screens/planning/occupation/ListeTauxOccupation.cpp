@@ -31,6 +31,8 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -290,14 +292,12 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   semaines_ = NouvelleListe(this);
   semaines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   semaines_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  totaux_ = NouvelleListe(this);
-  totaux_->horizontalHeader()->hide();
-  totaux_->setFixedHeight(21);
-  totaux_->setSelectionMode(QAbstractItemView::NoSelection);
+  // Whole weeks at a time, as the totals row under it scrolls.
+  semaines_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  PreparerTotaux();
   new TSuiviCurseur(noms_, 1);  // the total column only
   noms_->viewport()->installEventFilter(this);
   new TSuiviCurseur(semaines_, 0);
-  new TSuiviCurseur(totaux_, 0);
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
   labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bandeMois_ = new TBandeMois(this, this);
@@ -312,8 +312,9 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   // The name list and the week list share their rows; the totals follow the weeks' columns.
   connect(semaines_->verticalScrollBar(), &QScrollBar::valueChanged, noms_->verticalScrollBar(),
           &QScrollBar::setValue);
-  connect(semaines_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    totaux_->horizontalScrollBar()->setValue(v);
+  connect(semaines_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+    // The week list scrolls by whole columns: the totals show the same first week.
+    totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols() + std::max(0, semaines_->columnAt(0)));
     bandeMois_->update();
   });
   connect(noms_, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -331,8 +332,6 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   });
   connect(noms_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int colonne) { TrierParTotal(colonne == 1); });
-  connect(totaux_, &QTableWidget::cellClicked, this,
-          [this](int, int colonne) { OuvrirCellule(-1, SemaineDeColonne(colonne)); });
   connect(parametres_, &QToolButton::clicked, this, [this] {
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
@@ -494,6 +493,20 @@ void TFicheListeSallesTauxOccupation::RemplirAffichagesDuGenre() {
 }
 
 bool TFicheListeSallesTauxOccupation::eventFilter(QObject* objet, QEvent* e) {
+  // The double-click cursor over the totals that open their sessions.
+  if (QWidget* vue = totaux_->Liste()->viewport(); objet == vue) {
+    if (e->type() == QEvent::MouseMove) {
+      const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+      const TListCoord c = totaux_->Liste()->SourisVersCellule(p.x(), p.y());
+      const QString t = c.Y == 0 ? TexteTotalColonne(c.X - totaux_->Liste()->FixedCols()).trimmed() : QString();
+      if (!t.isEmpty() && t != QLatin1String("F") && t != QLatin1String("I"))
+        vue->setCursor(CurseurApplication(CurseurDoubleClic));
+      else
+        vue->unsetCursor();
+    } else if (e->type() == QEvent::Leave) {
+      vue->unsetCursor();
+    }
+  }
   // A press on the open or closed mark of a row opens or closes its components.
   if (objet == noms_->viewport() && e->type() == QEvent::MouseButtonPress) {
     const auto* souris = static_cast<QMouseEvent*>(e);
@@ -550,18 +563,14 @@ void TFicheListeSallesTauxOccupation::Remplir() {
   noms_->setColumnWidth(1, table_.Reglages().enTaux ? largeurColonne_ : largeurColonne_ + 20);
 
   semaines_->clear();
-  totaux_->clear();
   const int nColonnes = colonnes_.empty() ? 1 : int(colonnes_.size());
   semaines_->setColumnCount(nColonnes);
   semaines_->setRowCount(lignes);
-  totaux_->setColumnCount(nColonnes);
-  totaux_->setRowCount(1);
   if (colonnes_.empty()) {
     // One column of width 0 keeps the list's shape when no week is chosen.
     semaines_->setHorizontalHeaderItem(0, new QTableWidgetItem(Q(EcrSalleTauxOccupationTotal)));
     semaines_->horizontalHeaderItem(0)->setToolTip(Q(EcrSalleTauxOccupationHintTotal));
     semaines_->setColumnWidth(0, 0);
-    totaux_->setColumnWidth(0, 0);
   }
   for (size_t c = 0; c < colonnes_.size(); ++c) {
     const int s = colonnes_[c];
@@ -572,11 +581,6 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     titre->setToolTip(QString::fromStdString(libelle));
     semaines_->setHorizontalHeaderItem(int(c), titre);
     semaines_->setColumnWidth(int(c), largeurColonne_);
-    totaux_->setColumnWidth(int(c), largeurColonne_);
-    const TTableOccupation::TypeCellule total = table_.TotalSemaine(s);
-    auto* e = Element(QString::fromStdString(total.texte), CelluleTotal);
-    if (total.ferie) e->setToolTip(Q(EcrSalleTauxOccupationConventionFerie));
-    totaux_->setItem(0, int(c), e);
   }
 
   QFont italique = noms_->font();
@@ -624,12 +628,86 @@ void TFicheListeSallesTauxOccupation::Remplir() {
       semaines_->setItem(i, int(c), w);
     }
   }
+  DeclarerColonnesTotaux();
   noms_->setFixedWidth(noms_->columnWidth(0) + noms_->columnWidth(1) + 2 * noms_->frameWidth());
   labelTotaux_->setFixedWidth(noms_->width());
   // The names and the weeks keep the same header height so that rows line up.
   noms_->horizontalHeader()->setFixedHeight(semaines_->horizontalHeader()->sizeHint().height());
   titre_->setText(TexteTitre());
   bandeMois_->update();
+}
+
+void TFicheListeSallesTauxOccupation::PreparerTotaux() {
+  totaux_ = new TQLSkinListe(this);
+  totaux_->setObjectName(QStringLiteral("ListeTotaux"));
+  TKvdStringList* l = totaux_->Liste();
+  l->SetDefaultRowHeight(19);
+  // One row of figures, never chosen: a click opens the week's sessions.
+  PreparerListeLignes(totaux_, 0, TKvdOptions{TKvdOption::SansSelection}, TScrollStyle::ssNone,
+                      [](int32_t ligne) { return ligne == 0; });
+  totaux_->setFixedHeight(22);
+  // Each total's text as its hint, however narrow it is.
+  totaux_->ShowHint = true;
+  totaux_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne));
+    const int semaine = SemaineDeColonne(int(colonne) - 1);
+    if (semaine && table_.TotalSemaine(semaine).ferie) return Q(EcrSalleTauxOccupationConventionFerie);
+    return TexteTotalColonne(int(colonne) - 1);
+  };
+  totaux_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  totaux_->OnMouseDown = [this](TQLSkinListe*, QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    TKvdStringList* ligne = totaux_->Liste();
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = ligne->SourisVersCellule(p.x(), p.y());
+    if (c.Y == 0 && c.X >= ligne->FixedCols()) OuvrirCellule(-1, SemaineDeColonne(c.X - ligne->FixedCols()));
+  };
+  l->viewport()->setMouseTracking(true);
+  l->viewport()->installEventFilter(this);
+}
+
+void TFicheListeSallesTauxOccupation::DeclarerColonnesTotaux() {
+  totaux_->SupprimerColonnes();
+  // Bold white figures on the list's highlight colour, as the rows' totals.
+  const auto dessiner = [this](TKvdCustomAbstractList* liste, int32_t colonne, int32_t, const QRect& rect,
+                               TListKvdDrawState) {
+    QPainter* p = liste->Canvas();
+    if (!p) return;
+    p->save();
+    p->fillRect(rect, VersQColor(liste->CouleurSelection()));
+    // The display's font at its size on screen, as the rows' totals beside
+    // it: the list's canvas may be a device of another resolution.
+    QFont police = font();
+    police.setPixelSize(QFontInfo(font()).pixelSize());
+    police.setBold(true);
+    p->setPen(Qt::white);
+    const QString texte = TexteTotalColonne(colonne - liste->FixedCols());
+    // A bold figure may be wider than its column: the font shrinks rather than cut it.
+    const QRect zone = rect.adjusted(2, 0, -3, 0);
+    while (police.pixelSize() > 7 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
+      police.setPixelSize(police.pixelSize() - 1);
+    p->setFont(police);
+    p->drawText(zone, Qt::AlignRight | Qt::AlignVCenter, texte);
+    p->restore();
+  };
+  const auto declarer = [this, &dessiner](const QString& identifiant, int32_t largeur) {
+    TypeChaineCourte30 id{};
+    id.Definir(identifiant.toStdString());
+    auto* c = new TInfoColonneCallbacks(id, largeur, 0, QString());
+    c->SurDessinerCellule = dessiner;
+    totaux_->AjouterInfoColonne(c);
+  };
+  // One column of width 0 keeps the list's shape when no week is chosen.
+  if (colonnes_.empty()) declarer(QStringLiteral("Total"), 0);
+  for (size_t c = 0; c < colonnes_.size(); ++c) declarer(QString("Occ%1").arg(c + 1), largeurColonne_);
+  totaux_->InitialiserNombreLignes(1, 2, 1);
+  totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols() + std::max(0, semaines_->columnAt(0)));
+  totaux_->Liste()->viewport()->update();
+}
+
+QString TFicheListeSallesTauxOccupation::TexteTotalColonne(int colonne) const {
+  const int semaine = SemaineDeColonne(colonne);
+  return semaine ? QString::fromStdString(table_.TotalSemaine(semaine).texte) : QString();
 }
 
 void TFicheListeSallesTauxOccupation::OuvrirCellule(int ligne, int semaine) {

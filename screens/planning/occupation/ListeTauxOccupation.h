@@ -23,6 +23,8 @@ class QToolButton;
 
 namespace vt {
 
+class TQLSkinListe;
+
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationProf, "Taux d'occupation des enseignants")
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationClasse, "Taux d'occupation des diplômes")
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupation, "Taux d'occupation des salles")
@@ -112,7 +114,11 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   std::vector<QImage> Imprimer(bool noirEtBlanc) const;
   QTableWidget* ListeNoms() const noexcept { return noms_; }
   QTableWidget* ListeSemaines() const noexcept { return semaines_; }
-  QTableWidget* ListeTotaux() const noexcept { return totaux_; }
+  // The totals row: the program's skinned list, one column "Occ" and the
+  // week's index from 1 per selected week, scrolled with the week list.
+  TQLSkinListe* ListeTotaux() const noexcept { return totaux_; }
+  // The text of the totals row under a week column (from 0), as drawn.
+  QString TexteTotalColonne(int colonne) const;
   QWidget* BandeMois() const noexcept { return bandeMois_; }
   int LargeurColonne() const noexcept { return largeurColonne_; }
   // The week shown in a column of the week list.
@@ -139,6 +145,8 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // Selects the rows of these resources that are shown.
   void SelectionnerRessources(const std::vector<uint32_t>& ressources);
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void PreparerTotaux();
+  void DeclarerColonnesTotaux();
 
   uint8_t genreListe_;
   TTableOccupation table_;
@@ -152,7 +160,7 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   uint8_t critereAvant_ = 0;  // the list's criterion before the display opened
   QTableWidget* noms_ = nullptr;
   QTableWidget* semaines_ = nullptr;
-  QTableWidget* totaux_ = nullptr;
+  TQLSkinListe* totaux_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
   QWidget* bandeMois_ = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt::essai {
@@ -87,6 +88,11 @@ class AffichageOccupation : public ::testing::Test {
   QPoint Centre(QTableWidget* liste, int ligne, int colonne) {
     return liste->visualRect(liste->model()->index(ligne, colonne)).center();
   }
+  // The centre of the totals row under a week column (from 0), in the list's viewport.
+  QPoint CentreTotal(TQLSkinListe* totaux, int colonne) {
+    TKvdStringList* l = totaux->Liste();
+    return l->RectangleCellule(l->FixedCols() + colonne, 0).center();
+  }
   QRect DansFiche(QWidget* fiche, QTableWidget* liste, int ligne, int colonne) {
     const QRect v = liste->visualRect(liste->model()->index(ligne, colonne));
     return QRect(liste->viewport()->mapTo(fiche, v.topLeft()), v.size());
@@ -143,6 +149,7 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
   r.totale = false;
   TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
   fiche.resize(640, 220);
+  fiche.show();
   ASSERT_TRUE(fiche.Actualiser(r));
   QTableWidget* semaines = fiche.ListeSemaines();
   const auto curseurSur = [](QTableWidget* liste, int ligne, int colonne) {
@@ -162,7 +169,25 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
   EXPECT_FALSE(semaines->viewport()->testAttribute(Qt::WA_SetCursor)) << "leaving the list gives the plain cursor";
   EXPECT_FALSE(curseurSur(fiche.ListeNoms(), 0, 0)) << "names open nothing";
   EXPECT_TRUE(curseurSur(fiche.ListeNoms(), 0, 1)) << "a row's total opens its sessions";
-  EXPECT_TRUE(curseurSur(fiche.ListeTotaux(), 0, 0));
+  // The totals row: the cursor follows the mouse over its cells.
+  QWidget* vueTotaux = fiche.ListeTotaux()->Liste()->viewport();
+  QTest::mouseMove(vueTotaux, CentreTotal(fiche.ListeTotaux(), 0));
+  EXPECT_TRUE(vueTotaux->testAttribute(Qt::WA_SetCursor)) << "a week's total opens its sessions";
+  QTest::mouseMove(vueTotaux, CentreTotal(fiche.ListeTotaux(), 2));
+  EXPECT_FALSE(vueTotaux->testAttribute(Qt::WA_SetCursor)) << "a holiday week's total opens nothing";
+  QTest::mouseMove(vueTotaux, CentreTotal(fiche.ListeTotaux(), 0));
+  QApplication::sendEvent(vueTotaux, &depart);
+  EXPECT_FALSE(vueTotaux->testAttribute(Qt::WA_SetCursor));
+  // The totals' hints: the figure, or the holiday convention over an "F".
+  const auto bulle = [&](int colonne) {
+    QString nom;
+    int32_t largeur = 0;
+    return fiche.ListeTotaux()->SurAccederHint(fiche.ListeTotaux(), uint32_t(colonne + 1), 1, nom, largeur);
+  };
+  EXPECT_EQ(bulle(0), fiche.TexteTotalColonne(0));
+  EXPECT_FALSE(bulle(0).trimmed().isEmpty());
+  EXPECT_EQ(fiche.TexteTotalColonne(2), "F");
+  EXPECT_EQ(bulle(2), "Semaine fériée : non comptabilisée");
   EXPECT_TRUE(semaines->horizontalHeaderItem(0)->toolTip().startsWith("Semaine")) << "the week's label as hint";
 }
 
@@ -182,7 +207,7 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   ASSERT_EQ(details.size(), 2u);
   EXPECT_EQ(details[1].first, std::vector<uint32_t>{101});
   EXPECT_EQ(details[1].second, r.semaines);
-  QTest::mouseClick(fiche.ListeTotaux()->viewport(), Qt::LeftButton, {}, Centre(fiche.ListeTotaux(), 0, 0));
+  QTest::mouseClick(fiche.ListeTotaux()->Liste()->viewport(), Qt::LeftButton, {}, CentreTotal(fiche.ListeTotaux(), 0));
   ASSERT_EQ(details.size(), 3u);
   EXPECT_EQ(details[2].first, (std::vector<uint32_t>{100, 101}));
   QTest::mouseClick(fiche.BoutonParametres(), Qt::LeftButton);
@@ -316,7 +341,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   EXPECT_FALSE(noms->item(3, 0)->font().italic());
   EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), " 2");
   EXPECT_EQ(noms->item(0, 1)->text(), " 2/ 2");
-  EXPECT_EQ(une.ListeTotaux()->item(0, 0)->text(), " 50 %") << "50, 100 and 0: the group left out";
+  EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "50, 100 and 0: the group left out";
 
   // Dark pixels of the zone of the mark at the left of a name.
   const auto encreDuRepere = [&](int ligne) {
@@ -345,7 +370,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   EXPECT_TRUE(autre.ListeNoms()->isRowHidden(1)) << "every display of rooms follows";
   EXPECT_GT(encreDuRepere(0), ouvert) << "the closed mark adds the plus's bar";
   une.grab().save("/tmp/occupation_groupe_ferme.png");
-  EXPECT_EQ(une.ListeTotaux()->item(0, 0)->text(), " 50 %") << "hidden rooms still count";
+  EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "hidden rooms still count";
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les salles des groupes");
   clic(3, 7);  // no rooms under it
   EXPECT_FALSE(noms->isRowHidden(3));
