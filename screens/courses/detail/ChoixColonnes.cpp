@@ -1,106 +1,138 @@
 #include "screens/courses/detail/ChoixColonnes.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <algorithm>
 
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "ui/lists/multi/Transfert.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
+namespace {
+
+constexpr int32_t LargeurClient = 467, HauteurClient = 430, HauteurBas = 26;
+
+TFicheChoixColonne* Fiche(const TKvdCustomAbstractList* liste) {
+  return liste ? qobject_cast<TFicheChoixColonne*>(liste->window()) : nullptr;
+}
+
+// The column of the set a row of either list stands for (nothing for a
+// row without one).
+const TColonneFenetre* ColonneDeLigne(TKvdCustomAbstractList* liste, int32_t aRow, TQLSkinListe** skinnee = nullptr) {
+  TFicheChoixColonne* f = Fiche(liste);
+  TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
+  if (skinnee) *skinnee = s;
+  if (!f || !s) return nullptr;
+  const uint32_t p = f->Transfert()->ElementDe(s, aRow - liste->FixedRows() + 1);
+  return p >= 1 && p <= f->Colonnes().Nombre() ? &f->Colonnes().Colonne(p) : nullptr;
+}
+
+// Column "1" the short title, column "2" the title, on the list's background.
+void DessinerCelluleChoix(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                          TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const TColonneFenetre* c = ColonneDeLigne(liste, aRow);
+  if (!p || !c) return;
+  const bool courte = static_cast<TKvdStringList*>(liste)->IdentifiantColonneAffichee(aCol + 1) == "1";
+  p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+              QString::fromStdString(courte ? c->titreCourt : c->titre));
+}
+
+// One bold title centred over the title cells of both columns, each cell
+// drawing its part of it, so that the short and the long title read as one.
+void DessinerTitreChoix(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  TFicheChoixColonne* f = Fiche(liste);
+  TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
+  if (!p || !f || !s) return;
+  const auto* kvd = static_cast<TKvdStringList*>(liste);
+  QRect ensemble = rect;
+  if (f->DeuxColonnes()) {
+    const bool courte = kvd->IdentifiantColonneAffichee(aCol + 1) == "1";
+    const int32_t autre = kvd->LargeurColonneNommee(courte ? "2" : "1");
+    ensemble = courte ? rect.adjusted(0, 0, autre + 1, 0) : rect.adjusted(-autre - 1, 0, 0, 0);
+  }
+  p->save();
+  p->setClipRect(rect);
+  QFont police = p->font();
+  police.setBold(true);
+  p->setFont(police);
+  p->drawText(ensemble, Qt::AlignCenter,
+              Q(s == f->Transfert()->Destination() ? EcrColonneAffichees : EcrColonneDisponibles));
+  p->restore();
+}
+
+}  // namespace
+
 TFicheChoixColonne::TFicheChoixColonne(const TColonnes& colonnes, bool deuxColonnes, QWidget* parent)
-    : QDialog(parent), colonnes_(colonnes), deuxColonnes_(deuxColonnes) {
-  setWindowTitle(Q(EcrColonneFicheEditionDesListes));
-  resize(467, 430);
-  disponibles_ = new QListWidget(this);
-  affichees_ = new QListWidget(this);
-  for (QListWidget* l : {disponibles_, affichees_}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  passer_ = new QPushButton(">>", this);
-  rendre_ = new QPushButton("<<", this);
-  tous_ = new QPushButton(Q(SupConstTous1), this);
-  aucun_ = new QPushButton(Q(ChoixColonnesAucun), this);
-  monter_ = new QPushButton("\u25B2", this);
-  descendre_ = new QPushButton("\u25BC", this);
-  largeurs_ = new QPushButton(Q(EcrColonneLargeursParDefaut), this);
-  valider_ = new QPushButton(Q(SupConstValider), this);
-  annuler_ = new QPushButton(Q(::vt::SupConstAnnuler), this);
-
-  auto* grille = new QGridLayout;
-  grille->addWidget(new QLabel(Q(EcrColonneDisponibles), this), 0, 0);
-  grille->addWidget(new QLabel(Q(EcrColonneAffichees), this), 0, 2);
-  grille->addWidget(disponibles_, 1, 0);
-  auto* milieu = new QVBoxLayout;
-  milieu->addStretch();
-  for (QPushButton* b : {passer_, rendre_, tous_, aucun_}) milieu->addWidget(b);
-  milieu->addStretch();
-  grille->addLayout(milieu, 1, 1);
-  grille->addWidget(affichees_, 1, 2);
-  auto* ordre = new QVBoxLayout;
-  ordre->addStretch();
-  ordre->addWidget(monter_);
-  ordre->addWidget(descendre_);
-  ordre->addStretch();
-  grille->addLayout(ordre, 1, 3);
-  auto* bas = new QHBoxLayout;
-  bas->addWidget(largeurs_);
-  bas->addStretch();
-  bas->addWidget(valider_);
-  bas->addWidget(annuler_);
-  auto* principal = new QVBoxLayout(this);
-  principal->addLayout(grille, 1);
-  principal->addLayout(bas);
-
-  connect(passer_, &QPushButton::clicked, this, [this] { Rendre(disponibles_, true, false); });
-  connect(rendre_, &QPushButton::clicked, this, [this] { Rendre(affichees_, false, false); });
-  connect(tous_, &QPushButton::clicked, this, [this] { Rendre(disponibles_, true, true); });
-  connect(aucun_, &QPushButton::clicked, this, [this] { Rendre(affichees_, false, true); });
-  connect(monter_, &QPushButton::clicked, this, [this] { Deplacer(-1); });
-  connect(descendre_, &QPushButton::clicked, this, [this] { Deplacer(1); });
+    : TQLSkinFormArrondie(parent, Q(EcrColonneFicheEditionDesListes), ServicesApplicationToolkit().GetSkinData(1)),
+      colonnes_(colonnes),
+      deuxColonnes_(deuxColonnes) {
+  setModal(true);
+  IdentifiantAide = "MFichePersonnaliserLaListe";
+  SetAide(true);
+  SetFermer(true);
+  SetConfiguration(false);
+  SetClientSize(LargeurClient, HauteurClient);
+  QWidget* c = Client();
+  transfert_ = new TQLSkinTransfert(c);
+  transfert_->setObjectName("KvdSelectionColonnes");
+  transfert_->setGeometry(9, 2, 448, HauteurClient - HauteurBas - 2 - 8);
+  transfert_->BoutonTous()->SetCaption(Q(SupConstTous1));
+  transfert_->BoutonAucun()->SetCaption(Q(ChoixColonnesAucun));
+  const auto bouton = [c](const char* nom, const QString& texte, int32_t x, int32_t largeur) {
+    auto* b = new TQLbsSkinButton(c);
+    b->setObjectName(nom);
+    b->SetCaption(texte);
+    b->setGeometry(x, HauteurClient - HauteurBas + 2, largeur, 22);
+    return b;
+  };
+  largeurs_ = bouton("LargeursParDefaut", Q(EcrColonneLargeursParDefaut), 70, 225);
+  annuler_ = bouton("BtnAnnuler", Q(::vt::SupConstAnnuler), 295, 82);
+  valider_ = bouton("BtnFermer", Q(SupConstValider), 377, 79);
   // The request reaches the caller only if the user validates afterwards.
-  connect(largeurs_, &QPushButton::clicked, this, [this] { largeursParDefaut_ = true; });
-  connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(annuler_, &QPushButton::clicked, this, &QDialog::reject);
+  largeurs_->OnClick = [this](QObject*) { largeursParDefaut_ = true; };
+  annuler_->OnClick = [this](QObject*) { reject(); };
+  valider_->OnClick = [this](QObject*) { accept(); };
+
+  for (TQLSkinListe* l : {transfert_->Origine(), transfert_->Destination()}) {
+    if (deuxColonnes_) l->AjouterColonne("1", 45, "", nullptr, DessinerCelluleChoix, nullptr, DessinerTitreChoix);
+    l->AjouterColonne("2", deuxColonnes_ ? 137 : 182, "", nullptr, DessinerCelluleChoix, nullptr, DessinerTitreChoix);
+  }
+  transfert_->SurChange = [this] { ApresPassage(); };
+  // The transfer panel has already swapped the two rows: only their order
+  // numbers follow, and the moved row stays selected.
+  const auto echanger = [this](uint32_t dessus, uint32_t dessous) {
+    TColonneFenetre& a = colonnes_.Colonne(dessus);
+    TColonneFenetre& b = colonnes_.Colonne(dessous);
+    std::swap(a.rang, b.rang);
+    // Two shown columns with one order number keep the move visible.
+    if (a.rang >= b.rang) b.rang = a.rang + 1;
+  };
+  transfert_->SurClicUp = echanger;
+  transfert_->SurClicDown = echanger;
   Remplir();
 }
 
 void TFicheChoixColonne::Remplir() {
-  auto remplir = [this](QListWidget* liste, const std::vector<size_t>& positions) {
-    liste->clear();
-    for (size_t p : positions) {
-      const TColonneFenetre& c = colonnes_.Colonne(p);
-      QString texte = QString::fromStdString(c.titre);
-      if (deuxColonnes_ && !c.titreCourt.empty()) texte = QString::fromStdString(c.titreCourt) + "\t" + texte;
-      auto* e = new QListWidgetItem(texte, liste);
-      e->setData(Qt::UserRole, qulonglong(p));
-    }
+  const auto elements = [](const std::vector<size_t>& positions) {
+    return std::vector<uint32_t>(positions.begin(), positions.end());
   };
-  remplir(disponibles_, colonnes_.PositionsDisponibles());
-  remplir(affichees_, colonnes_.PositionsAffichees());
+  transfert_->ElementsOrigine() = elements(colonnes_.PositionsDisponibles());
+  transfert_->ElementsDestination() = elements(colonnes_.PositionsAffichees());
+  transfert_->Actualiser();
 }
 
-void TFicheChoixColonne::Rendre(QListWidget* de, bool visible, bool tout) {
-  for (int i = 0; i < de->count(); ++i)
-    if (tout || de->item(i)->isSelected())
-      colonnes_.Colonne(size_t(de->item(i)->data(Qt::UserRole).toULongLong())).visible = visible;
+void TFicheChoixColonne::ApresPassage() {
+  const std::vector<uint32_t>& affichees = transfert_->ElementsDestination();
+  for (size_t p = 1; p <= colonnes_.Nombre(); ++p)
+    colonnes_.Colonne(p).visible = std::find(affichees.begin(), affichees.end(), uint32_t(p)) != affichees.end();
   // A column shown again keeps its order number and so takes its place by it.
   Remplir();
-}
-
-void TFicheChoixColonne::Deplacer(int sens) {
-  const int ligne = affichees_->currentRow();
-  const int autre = ligne + sens;
-  if (ligne < 0 || autre < 0 || autre >= affichees_->count()) return;
-  TColonneFenetre& a = colonnes_.Colonne(size_t(affichees_->item(ligne)->data(Qt::UserRole).toULongLong()));
-  TColonneFenetre& b = colonnes_.Colonne(size_t(affichees_->item(autre)->data(Qt::UserRole).toULongLong()));
-  std::swap(a.rang, b.rang);
-  // Two shown columns with one order number keep the move visible.
-  if (a.rang == b.rang) (sens < 0 ? b : a).rang += 1;
-  Remplir();
-  affichees_->setCurrentRow(autre);
 }
 
 bool ChoisirColonnes(TColonnes& colonnes, bool deuxColonnes, bool& largeursParDefaut, QWidget* parent) {

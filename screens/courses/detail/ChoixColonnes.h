@@ -2,16 +2,17 @@
 // The dialog that moves a window's columns between "available" and "shown",
 // orders the shown ones and may ask for the default widths. It works on its
 // own copy of the caller's set: the caller's set changes only on Validate.
-
-#include <QDialog>
+// The two lists are the program's transfer panel of skinned lists; each row
+// stands for one column of the set, by its 1-based position.
 
 #include "foundation/text/Textes.h"
 #include "screens/courses/detail/Colonnes.h"
-
-class QListWidget;
-class QPushButton;
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 namespace vt {
+
+class TQLSkinTransfert;
+class TQLbsSkinButton;
 
 VT_TEXTE(EcrColonneFicheEditionDesListes, "Personnaliser la liste")
 VT_TEXTE(EcrColonneDisponibles, "Colonnes disponibles")
@@ -22,36 +23,31 @@ VT_TEXTE(SupConstTous1, "Tous >")
 // this dialog, with the button's own default.
 inline const TChaineRessource ChoixColonnesAucun{"SupConstAucun1", "< Aucun"};
 
-class TFicheChoixColonne : public QDialog {
+class TFicheChoixColonne : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheChoixColonne(const TColonnes& colonnes, bool deuxColonnes, QWidget* parent = nullptr);
 
   const TColonnes& Colonnes() const noexcept { return colonnes_; }
   bool LargeursParDefautDemandees() const noexcept { return largeursParDefaut_; }
+  bool DeuxColonnes() const noexcept { return deuxColonnes_; }
 
-  QListWidget* ListeDisponibles() const noexcept { return disponibles_; }
-  QListWidget* ListeAffichees() const noexcept { return affichees_; }
-  QPushButton* BoutonPasser() const noexcept { return passer_; }
-  QPushButton* BoutonRendre() const noexcept { return rendre_; }
-  QPushButton* BoutonTous() const noexcept { return tous_; }
-  QPushButton* BoutonAucun() const noexcept { return aucun_; }
-  QPushButton* BoutonMonter() const noexcept { return monter_; }
-  QPushButton* BoutonDescendre() const noexcept { return descendre_; }
-  QPushButton* BoutonLargeurs() const noexcept { return largeurs_; }
-  QPushButton* BoutonValider() const noexcept { return valider_; }
-  QPushButton* BoutonAnnuler() const noexcept { return annuler_; }
+  // The panel "KvdSelectionColonnes": the hidden columns on the left in
+  // declaration order, the shown ones on the right by order number.
+  TQLSkinTransfert* Transfert() const noexcept { return transfert_; }
+  TQLbsSkinButton* BoutonLargeurs() const noexcept { return largeurs_; }
+  TQLbsSkinButton* BoutonValider() const noexcept { return valider_; }
+  TQLbsSkinButton* BoutonAnnuler() const noexcept { return annuler_; }
 
  private:
   void Remplir();
-  void Rendre(QListWidget* de, bool visible, bool tout);
-  void Deplacer(int sens);
+  void ApresPassage();
 
   TColonnes colonnes_;
   bool deuxColonnes_;
   bool largeursParDefaut_ = false;
-  QListWidget *disponibles_, *affichees_;
-  QPushButton *passer_, *rendre_, *tous_, *aucun_, *monter_, *descendre_, *largeurs_, *valider_, *annuler_;
+  TQLSkinTransfert* transfert_ = nullptr;
+  TQLbsSkinButton *largeurs_ = nullptr, *valider_ = nullptr, *annuler_ = nullptr;
 };
 
 // Answers true on Validate, the caller's set then replaced; the default

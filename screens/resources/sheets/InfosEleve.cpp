@@ -6,8 +6,8 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -38,6 +38,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -434,18 +435,30 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(QWidget* parent) 
   redoublant_ = new QCheckBox(Q(EcrAffInfosEleveIdentEleveRedoublant), annee);
   grilleAnnee->addRow(redoublant_);
   auto* listes = new QHBoxLayout;
-  auto liste = [&](const TChaineRessource& titre, int32_t largeur) {
+  auto liste = [&](const TChaineRessource& titre, const char* nom, int32_t largeur, bool options) {
     auto* bloc = new QVBoxLayout;
     bloc->addWidget(new QLabel(Q(titre), annee));
-    auto* l = new QListWidget(annee);
-    l->setFixedWidth(largeur);
-    l->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* l = new TQLSkinListe(annee);
+    l->setObjectName(nom);
+    const std::vector<TLigne>& lignes = options ? lignesOptions_ : lignesParties_;
+    PreparerListeLignes(l, 0, {}, TScrollStyle::ssVertical,
+                        [&lignes](int32_t ligne) { return ligne >= 0 && size_t(ligne) < lignes.size(); });
+    TypeChaineCourte30 id{};
+    id.Definir("1");
+    auto* colonne = new TInfoColonneCallbacks(id, largeur, 0, QString());
+    colonne->SurDessinerCellule = [this, options](TKvdCustomAbstractList*, int32_t, int32_t ligne, const QRect& rect,
+                                                  TListKvdDrawState) { DessinerPartie(options, ligne, rect); };
+    l->AjouterInfoColonne(colonne);
+    // The column and the bar, and the list's margin.
+    l->setFixedWidth(largeur + TQLSkinListe::LargeurAscenseur + 5);
     bloc->addWidget(l);
+    bloc->addStretch(1);
     listes->addLayout(bloc);
     return l;
   };
-  parties_ = liste(SupConstParties, 204);
-  options_ = liste(SupConstOptions1, 200);
+  parties_ = liste(SupConstParties, "ListeParties", 204, false);
+  options_ = liste(SupConstOptions1, "ListeOptions", 200, true);
+  listes->addStretch(1);
   grilleAnnee->addRow(listes);
   colonne->addWidget(annee);
 
@@ -474,32 +487,51 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(QWidget* parent) 
   ActualiserAffichageInfosEleveScola();
 }
 
-void TFicheAffichageInfosEleveScola::RemplirParties(QListWidget* liste, bool options) {
-  liste->clear();
-  if (!XiEleve || !XiRessource) return;
-  const uint32_t eleve = XiArticleCourant(XiEleve);
-  // Each diploma once, before its parts, in the resources' partition order.
-  std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, bool>> entrees;
-  for (uint32_t partie : RessourcesDeLEleveDuGenre(eleve, options ? TypeGenreRessource::Option : TypeGenreRessource::TD)) {
-    const uint32_t rangPartie = XiRangArticle(XiRessource, partie, IR_PartitionNom);
-    uint32_t rangDiplome = 0;
-    if (const uint32_t diplome = TRessource::RessourceDeReference(partie); diplome && diplome != partie) {
-      rangDiplome = XiRangArticle(XiRessource, diplome, IR_PartitionNom);
-      entrees.emplace(std::pair(rangDiplome, 0u), std::pair(diplome, true));
+void TFicheAffichageInfosEleveScola::RemplirParties(bool options, bool eleve) {
+  std::vector<TLigne>& lignes = options ? lignesOptions_ : lignesParties_;
+  TQLSkinListe* liste = options ? options_ : parties_;
+  lignes.clear();
+  if (eleve && XiRessource) {
+    const uint32_t eleve = XiArticleCourant(XiEleve);
+    // Each diploma once, before its parts, in the resources' partition order.
+    std::map<std::pair<uint32_t, uint32_t>, TLigne> entrees;
+    for (uint32_t partie : RessourcesDeLEleveDuGenre(eleve, options ? TypeGenreRessource::Option : TypeGenreRessource::TD)) {
+      const uint32_t rangPartie = XiRangArticle(XiRessource, partie, IR_PartitionNom);
+      uint32_t rangDiplome = 0;
+      if (const uint32_t diplome = TRessource::RessourceDeReference(partie); diplome && diplome != partie) {
+        rangDiplome = XiRangArticle(XiRessource, diplome, IR_PartitionNom);
+        entrees.emplace(std::pair(rangDiplome, 0u), TLigne{diplome, true});
+      }
+      entrees.emplace(std::pair(rangDiplome, rangPartie), TLigne{partie, false});
     }
-    entrees.emplace(std::pair(rangDiplome, rangPartie), std::pair(partie, false));
+    for (const auto& [cles, entree] : entrees) lignes.push_back(entree);
   }
-  for (const auto& [cles, entree] : entrees) {
-    auto* item = new QListWidgetItem(
-        entree.second ? Q(LibelleDiplomeSelonAffichage(entree.first, true, GA_Liste))
-                      : "  " + Q(LibelleTDOptionSelonAffichage(entree.first, false, GA_Liste)),
-        liste);
-    if (entree.second) {
-      QFont gras = item->font();
-      gras.setBold(true);
-      item->setFont(gras);
-    }
-  }
+  liste->ViderSelection();
+  liste->InitialiserNombreLignes(int32_t(lignes.size()), 0, 0);
+  liste->Liste()->viewport()->update();
+}
+
+void TFicheAffichageInfosEleveScola::DessinerPartie(bool options, int32_t ligne, const QRect& rect) {
+  const std::vector<TLigne>& lignes = options ? lignesOptions_ : lignesParties_;
+  QPainter* p = (options ? options_ : parties_)->Canevas();
+  if (!p || ligne < 0 || size_t(ligne) >= lignes.size()) return;
+  const TLigne& l = lignes[size_t(ligne)];
+  const QFont ancienne = p->font();
+  QFont police = ancienne;
+  police.setBold(l.diplome);
+  p->setFont(police);
+  DessinerTexteAvecMarges(*p, rect,
+                          l.diplome ? Q(LibelleDiplomeSelonAffichage(l.ressource, true, GA_Liste))
+                                    : "  " + Q(LibelleTDOptionSelonAffichage(l.ressource, false, GA_Liste)),
+                          2, 2);
+  p->setFont(ancienne);
+}
+
+void TFicheAffichageInfosEleveScola::CalculerHauteurListes() {
+  const int32_t h = parties_->Liste()->DefaultRowHeight();
+  const size_t lignes = std::max(lignesParties_.size(), lignesOptions_.size());
+  const int32_t hauteur = std::max((h + 1) * int32_t(lignes) + 1, h * 4 + 4);
+  for (TQLSkinListe* l : {parties_, options_}) l->setFixedHeight(hauteur);
 }
 
 void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola() {
@@ -520,17 +552,16 @@ void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola() {
       },
       true);
   classe_->clear();
-  parties_->clear();
-  options_->clear();
   if (selection) {
     const TypeEleveXi& e = EleveCourant();
     cursus_->setText(" " + Q(CursusEleveCourant()));
     redoublant_->setChecked(e.Redoublant != 0);
     modalite_->setCurrentIndex(ItemDe(XiModaliteAdmission, IndexModaliteAdmissionLibelle, e.ModaliteAdmission));
     classe_->setText(Q(TexteClassesEleveCourant()));
-    RemplirParties(parties_, false);
-    RemplirParties(options_, true);
   }
+  RemplirParties(false, selection);
+  RemplirParties(true, selection);
+  CalculerHauteurListes();
   enMiseAJour_ = false;
 }
 

@@ -17,12 +17,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QListWidget;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrAffInfosEleveIdentSelectionnezEleve, "Sélectionnez un étudiant dans la liste.")
 VT_TEXTE(EcrAffInfosEleveIdentite, "Identité")
@@ -166,14 +167,27 @@ class TFicheAffichageInfosEleveScola : public QWidget {
   void EditerModalites();
 
   QWidget* PanelEleveScola() const { return panel_; }
-  QListWidget* ListeParties() const { return parties_; }
-  QListWidget* ListeOptions() const { return options_; }
+  // The student's diplomas and their parts (options): each diploma once, in
+  // bold, before its parts.
+  TQLSkinListe* ListeParties() const { return parties_; }
+  TQLSkinListe* ListeOptions() const { return options_; }
+  // A row of either list: the resource and whether it is a diploma entry.
+  struct TLigne {
+    uint32_t ressource;
+    bool diplome;
+  };
+  const std::vector<TLigne>& LignesParties() const { return lignesParties_; }
+  const std::vector<TLigne>& LignesOptions() const { return lignesOptions_; }
   QLabel* PanelClasse() const { return classe_; }
   QComboBox* ComboModalite() const { return modalite_; }
   TPanneauValeur* PanelCursus() const { return cursus_; }
 
  private:
-  void RemplirParties(QListWidget* liste, bool options);
+  // The rows of the student the table is on; none without one.
+  void RemplirParties(bool options, bool eleve);
+  void DessinerPartie(bool options, int32_t ligne, const QRect& rect);
+  // Both lists as high as the longer one needs, never under four rows.
+  void CalculerHauteurListes();
   bool enMiseAJour_ = false;
   QWidget* panel_;
   TPanneauValeur* cursus_;
@@ -181,7 +195,8 @@ class TFicheAffichageInfosEleveScola : public QWidget {
   QComboBox* modalite_;
   QToolButton* btnModalite_;
   QLabel* classe_;
-  QListWidget *parties_, *options_;
+  TQLSkinListe *parties_, *options_;
+  std::vector<TLigne> lignesParties_, lignesOptions_;
 };
 
 // The display frame, registered for the students tab.

@@ -5,17 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
+#include <cstdlib>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "screens/courses/detail/ChoixColonnes.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "tests/AttenteQt.h"
+#include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {
 namespace {
@@ -28,10 +30,34 @@ TColonnes Trois() {
   return c;
 }
 
-QStringList Textes(QListWidget* l) {
+// The titles a list's rows stand for, top to bottom.
+QStringList Textes(const TFicheChoixColonne& f, const TQLSkinListe* l) {
   QStringList t;
-  for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  TQLSkinTransfert* tr = f.Transfert();
+  for (uint32_t p : l == tr->Origine() ? tr->ElementsOrigine() : tr->ElementsDestination())
+    t << QString::fromStdString(f.Colonnes().Colonne(p).titre);
   return t;
+}
+
+// A click on data row n (1-based) of a list, with the given keys held.
+void CliquerLigne(TQLSkinListe* s, int32_t n, Qt::KeyboardModifiers touches = {}) {
+  TKvdStringList* l = s->Liste();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, touches, l->RectangleCellule(0, l->FixedRows() + n - 1).center());
+}
+
+// The transfer panel's button of that caption.
+TQLbsSkinButton* Bouton(const TFicheChoixColonne& f, const QString& texte) {
+  for (auto* b : f.Transfert()->findChildren<TQLbsSkinButton*>())
+    if (b->text() == texte) return b;
+  return nullptr;
+}
+
+// A skinned button takes the focus on the press and acts only then: its
+// window has to be the active one.
+void Cliquer(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 TEST(Colonnes, AjouterSauverCharger) {
@@ -75,24 +101,46 @@ TEST(Colonnes, AjouterSauverCharger) {
 }
 
 TEST(Colonnes, DialogueAnnulerDeplacerValider) {
-  TFicheChoixColonne f(Trois(), false);
-  f.show();
-  EXPECT_EQ(Textes(f.ListeDisponibles()), QStringList{"Gamma"});
-  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Beta"}));
-  // Shown again, Gamma takes its place by its order number.
-  f.ListeAffichees()->setCurrentRow(0);
-  f.ListeDisponibles()->item(0)->setSelected(true);
-  QTest::mouseClick(f.BoutonPasser(), Qt::LeftButton);
-  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Beta", "Gamma"}));
-  f.ListeAffichees()->setCurrentRow(2);
-  QTest::mouseClick(f.BoutonMonter(), Qt::LeftButton);
-  EXPECT_EQ(Textes(f.ListeAffichees()), (QStringList{"Alpha", "Gamma", "Beta"}));
-  QTest::mouseClick(f.BoutonAucun(), Qt::LeftButton);
-  EXPECT_EQ(f.ListeAffichees()->count(), 0);  // every column hidden is allowed
-  EXPECT_TRUE(f.Colonnes().PositionsAffichees().empty());
-  QTest::mouseClick(f.BoutonTous(), Qt::LeftButton);
-  QTest::mouseClick(f.BoutonLargeurs(), Qt::LeftButton);
-  EXPECT_TRUE(f.LargeursParDefautDemandees());
+  for (bool deux : {false, true}) {
+    SCOPED_TRACE(deux ? "two columns" : "one column");
+    TFicheChoixColonne f(Trois(), deux);
+    f.show();
+    TQLSkinTransfert* t = f.Transfert();
+    ASSERT_EQ(t->objectName(), "KvdSelectionColonnes");
+    TQLSkinListe *gauche = t->Origine(), *droite = t->Destination();
+    EXPECT_EQ(droite->NombreColonnes(), deux ? 2 : 1);
+    EXPECT_EQ(droite->LargeurColonneNommee("2"), deux ? 137 : 182);
+    EXPECT_EQ(Textes(f, gauche), QStringList{"Gamma"});
+    EXPECT_EQ(Textes(f, droite), (QStringList{"Alpha", "Beta"}));
+    // Shown again, Gamma takes its place by its order number.
+    CliquerLigne(gauche, 1);
+    VT_ATTENDRE_EGAL(gauche->NombreSelections(), 1, 3000);
+    Cliquer(Bouton(f, ">>"));
+    EXPECT_EQ(Textes(f, droite), (QStringList{"Alpha", "Beta", "Gamma"}));
+    EXPECT_TRUE(f.Colonnes().Colonne(3).visible);
+    CliquerLigne(droite, 3);
+    VT_ATTENDRE_EGAL(droite->NombreSelections(), 1, 3000);
+    Cliquer(Bouton(f, QString::fromUtf8("\u25B2")));
+    EXPECT_EQ(Textes(f, droite), (QStringList{"Alpha", "Gamma", "Beta"}));
+    EXPECT_EQ(f.Colonnes().PositionsAffichees(), (std::vector<size_t>{1, 3, 2})) << "the order numbers follow";
+    EXPECT_EQ(droite->LigneSelectionnee(1), 2u) << "the moved row stays selected";
+    // Two rows picked with Ctrl go back together.
+    CliquerLigne(droite, 1);
+    CliquerLigne(droite, 3, Qt::ControlModifier);
+    VT_ATTENDRE_EGAL(droite->NombreSelections(), 2, 3000);
+    Cliquer(Bouton(f, "<<"));
+    EXPECT_EQ(Textes(f, droite), QStringList{"Gamma"});
+    EXPECT_EQ(Textes(f, gauche), (QStringList{"Alpha", "Beta"})) << "the hidden ones by declaration";
+    if (const char* d = std::getenv("VT_CAPTURES"); d && *d)
+      (void)f.grab().save(QString(d) + (deux ? "/choix_colonnes_deux.png" : "/choix_colonnes.png"));
+    Cliquer(f.Transfert()->BoutonAucun());
+    EXPECT_EQ(Textes(f, droite), QStringList{});  // every column hidden is allowed
+    EXPECT_TRUE(f.Colonnes().PositionsAffichees().empty());
+    Cliquer(f.Transfert()->BoutonTous());
+    EXPECT_EQ(Textes(f, droite), (QStringList{"Alpha", "Gamma", "Beta"}));
+    Cliquer(f.BoutonLargeurs());
+    EXPECT_TRUE(f.LargeursParDefautDemandees());
+  }
 
   // Through ChoisirColonnes: Cancel leaves the caller's set and asks for nothing.
   TColonnes c = Trois();
@@ -100,9 +148,9 @@ TEST(Colonnes, DialogueAnnulerDeplacerValider) {
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    QTest::mouseClick(d->BoutonTous(), Qt::LeftButton);
-    QTest::mouseClick(d->BoutonLargeurs(), Qt::LeftButton);
-    QTest::mouseClick(d->BoutonAnnuler(), Qt::LeftButton);
+    Cliquer(d->Transfert()->BoutonTous());
+    Cliquer(d->BoutonLargeurs());
+    Cliquer(d->BoutonAnnuler());
   });
   EXPECT_FALSE(ChoisirColonnes(c, false, largeurs));
   EXPECT_FALSE(largeurs);
@@ -110,8 +158,8 @@ TEST(Colonnes, DialogueAnnulerDeplacerValider) {
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    QTest::mouseClick(d->BoutonTous(), Qt::LeftButton);
-    QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
+    Cliquer(d->Transfert()->BoutonTous());
+    Cliquer(d->BoutonValider());
   });
   EXPECT_TRUE(ChoisirColonnes(c, false, largeurs));
   EXPECT_FALSE(largeurs);
@@ -155,7 +203,7 @@ TEST(Colonnes, LaFenetreDesSeancesGardeSesColonnesEtSaTaille) {
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<TFicheChoixColonne*>(QApplication::activeModalWidget());
     choix = d != nullptr;
-    if (d) QTest::mouseClick(d->BoutonAnnuler(), Qt::LeftButton);
+    if (d) Cliquer(d->BoutonAnnuler());
   });
   QWidget* cle = g.Liste()->AscenseurV()->Bouton(TBoutonListe::Cle);
   ASSERT_NE(cle, nullptr);
