@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "exchange/autoexport/FenetreEchangeAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/export/ListeChamps.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
@@ -48,7 +48,6 @@ const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
 const TChaineRessource AutoChoisirRep{"EcrExportationAutoVerdaneChoisirRep", "Choisir le dossier d'exportation"};
 
 constexpr const char* ValeurRegistreFormat = "Format Export Automatique";
-constexpr int RoleChamp = Qt::UserRole + 1;
 
 std::string AvecBarre(std::string dossier) {
   if (!dossier.empty() && dossier.back() != '/') dossier += '/';
@@ -121,13 +120,9 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   // The columns.
   QGroupBox* champs = Groupe(Client(), TexteEcranExportChampsExporter, "GBChampsExport");
   auto* grille = new QGridLayout(champs);
-  grille->addWidget(new QLabel(Q(TexteEcranExportDisponibles), champs), 0, 0);
-  grille->addWidget(new QLabel(Q(TexteEcranExportAExporter), champs), 0, 2);
-  ListChampsDisponibles = new QListWidget(champs);
-  ListChampsDisponibles->setObjectName("ListChampsDisponibles");
-  ListChampsAExporter = new QListWidget(champs);
-  ListChampsAExporter->setObjectName("ListChampsAExporter");
-  grille->addWidget(ListChampsDisponibles, 1, 0);
+  ListChampsDisponibles = new TListeChamps(champs, "ListChampsDisponibles", Q(TexteEcranExportDisponibles));
+  ListChampsAExporter = new TListeChamps(champs, "ListChampsAExporter", Q(TexteEcranExportAExporter));
+  grille->addWidget(ListChampsDisponibles, 0, 0);
   auto* transferts = new QVBoxLayout;
   BtnAjouterChamps = Bouton(champs, ">>", "BtnAjouterChamps");
   BtnSupprimerChamps = Bouton(champs, "<<", "BtnSupprimerChamps");
@@ -135,32 +130,26 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   BtnAucun = Bouton(champs, "< " + Q(TexteEcranExportAucun), "BtnAucun");
   for (QPushButton* b : {BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun}) transferts->addWidget(b);
   transferts->addStretch();
-  grille->addLayout(transferts, 1, 1);
-  grille->addWidget(ListChampsAExporter, 1, 2);
-  auto* fleches = new QVBoxLayout;
-  BtnMonter = Bouton(champs, QString::fromUtf8("\u25B2"), "BtnMonter");
-  BtnDescendre = Bouton(champs, QString::fromUtf8("\u25BC"), "BtnDescendre");
-  fleches->addWidget(BtnMonter);
-  fleches->addWidget(BtnDescendre);
-  fleches->addStretch();
-  grille->addLayout(fleches, 1, 3);
+  grille->addLayout(transferts, 0, 1);
+  grille->addWidget(ListChampsAExporter, 0, 2);
+  ListChampsAExporter->AjouterFleches([this](int32_t sens) { MonterChamp(sens); });
+  BtnMonter = ListChampsAExporter->Haut();
+  BtnDescendre = ListChampsAExporter->Bas();
   connect(BtnAjouterChamps, &QPushButton::clicked, this, [this] { AjouterChamp(); });
   connect(BtnSupprimerChamps, &QPushButton::clicked, this, [this] { RetirerChamp(); });
   connect(BtnTous, &QPushButton::clicked, this, [this] { TousLesChamps(); });
   connect(BtnAucun, &QPushButton::clicked, this, [this] { AucunChamp(); });
-  connect(BtnMonter, &QPushButton::clicked, this, [this] { MonterChamp(-1); });
-  connect(BtnDescendre, &QPushButton::clicked, this, [this] { MonterChamp(1); });
-  // A click in one list clears the selection of the other.
-  connect(ListChampsDisponibles, &QListWidget::itemPressed, this, [this] {
-    ListChampsAExporter->clearSelection();
+  // A row chosen in one list lets go the other's.
+  ListChampsDisponibles->SurChangement = [this] {
+    if (ListChampsDisponibles->Courante() >= 0) ListChampsAExporter->SetCourante(-1);
     MettreAJourBoutons();
-  });
-  connect(ListChampsAExporter, &QListWidget::itemPressed, this, [this] {
-    ListChampsDisponibles->clearSelection();
+  };
+  ListChampsAExporter->SurChangement = [this] {
+    if (ListChampsAExporter->Courante() >= 0) ListChampsDisponibles->SetCourante(-1);
     MettreAJourBoutons();
-  });
-  connect(ListChampsDisponibles, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBoutons(); });
-  connect(ListChampsAExporter, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBoutons(); });
+  };
+  ListChampsDisponibles->SurDoubleClic = [this] { AjouterChamp(); };
+  ListChampsAExporter->SurDoubleClic = [this] { RetirerChamp(); };
   pile->addWidget(champs);
 
   // The kind of file and its separator; the options.
@@ -292,9 +281,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   connect(CBToutVisualiser, &QCheckBox::toggled, this, [this] { Previsualiser(); });
   ligneApercu->addWidget(CBToutVisualiser);
   pile->addLayout(ligneApercu);
-  AffListe = new QListWidget(Client());
-  AffListe->setObjectName("AffListe");
-  AffListe->setFont(QFont("Monospace"));
+  AffListe = new TListeApercuExport(Client());
   AffListe->setMinimumHeight(120);
   pile->addWidget(AffListe, 1);
 
@@ -361,30 +348,30 @@ void TFicheExportAutomatique::MettreAJourFormatExport() {
 void TFicheExportAutomatique::MettreAJourListes() {
   TDonneeImportExport* cours = Export.Cours();
   SansReactionEchange(enMiseAJour_, [&] {
-    ListChampsDisponibles->clear();
-    ListChampsAExporter->clear();
-    if (!cours) return;
-    auto ajouter = [](QListWidget* liste, TChampImportExport& champ) {
-      auto* item = new QListWidgetItem(champ.Libelle.empty() ? "???" : Q(champ.Libelle), liste);
-      item->setData(RoleChamp, champ.Identifiant);
+    std::vector<std::pair<QString, int32_t>> disponibles, aExporter;
+    auto ajouter = [](std::vector<std::pair<QString, int32_t>>& liste, TChampImportExport& champ) {
+      liste.emplace_back(champ.Libelle.empty() ? QStringLiteral("???") : Q(champ.Libelle), champ.Identifiant);
     };
-    for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) {
-      TChampImportExport& champ = cours->ChampListe(i);
-      if (champ.Disponible[GIE_Export] && champ.NonPositionne(GIE_Export, 0)) ajouter(ListChampsDisponibles, champ);
+    if (cours) {
+      for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) {
+        TChampImportExport& champ = cours->ChampListe(i);
+        if (champ.Disponible[GIE_Export] && champ.NonPositionne(GIE_Export, 0)) ajouter(disponibles, champ);
+      }
+      for (int32_t p = 1; p <= cours->PositionMax(GIE_Export, 0); ++p)
+        if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, p)) ajouter(aExporter, *champ);
     }
-    for (int32_t p = 1; p <= cours->PositionMax(GIE_Export, 0); ++p)
-      if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, p))
-        ajouter(ListChampsAExporter, *champ);
+    ListChampsDisponibles->Remplir(std::move(disponibles), false);
+    ListChampsAExporter->Remplir(std::move(aExporter), false);
   });
   MettreAJourBoutons();
 }
 
 void TFicheExportAutomatique::MettreAJourBoutons() {
-  const int exportes = ListChampsAExporter->count();
-  const int ligne = ListChampsAExporter->selectedItems().size() == 1 ? ListChampsAExporter->currentRow() : -1;
-  BtnAjouterChamps->setEnabled(!ListChampsDisponibles->selectedItems().isEmpty());
-  BtnSupprimerChamps->setEnabled(!ListChampsAExporter->selectedItems().isEmpty());
-  BtnTous->setEnabled(ListChampsDisponibles->count() > 0);
+  const int exportes = ListChampsAExporter->Nombre();
+  const int ligne = ListChampsAExporter->Courante();
+  BtnAjouterChamps->setEnabled(ListChampsDisponibles->Courante() >= 0);
+  BtnSupprimerChamps->setEnabled(ligne >= 0);
+  BtnTous->setEnabled(ListChampsDisponibles->Nombre() > 0);
   BtnAucun->setEnabled(exportes > 0);
   BtnMonter->setEnabled(ligne > 0);
   BtnDescendre->setEnabled(ligne >= 0 && ligne < exportes - 1);
@@ -408,22 +395,22 @@ void TFicheExportAutomatique::ChoisirSeparateur() {
 }
 
 void TFicheExportAutomatique::AjouterChamp() {
-  QListWidgetItem* item = ListChampsDisponibles->currentItem();
+  const int32_t ligne = ListChampsDisponibles->Courante();
   TDonneeImportExport* cours = Export.Cours();
-  if (!item || !cours) return;
-  const int32_t numero = item->data(RoleChamp).toInt();
+  if (ligne < 0 || !cours) return;
+  const int32_t numero = ListChampsDisponibles->Numero(ligne);
   if (TChampImportExport* champ = cours->ChercherChampParIdentifiant(numero))
     champ->ModifierPosition(GIE_Export, 0, cours->PositionMax(GIE_Export, 0) + 1);
   MettreAJourListes();
-  ListChampsAExporter->setCurrentRow(ListChampsAExporter->count() - 1);
+  ListChampsAExporter->SetCourante(ListChampsAExporter->Nombre() - 1);
   Modifie();
 }
 
 void TFicheExportAutomatique::RetirerChamp() {
-  QListWidgetItem* item = ListChampsAExporter->currentItem();
+  const int32_t ligne = ListChampsAExporter->Courante();
   TDonneeImportExport* cours = Export.Cours();
-  if (!item || !cours) return;
-  if (TChampImportExport* champ = cours->ChercherChampParIdentifiant(item->data(RoleChamp).toInt()))
+  if (ligne < 0 || !cours) return;
+  if (TChampImportExport* champ = cours->ChercherChampParIdentifiant(ListChampsAExporter->Numero(ligne)))
     champ->ModifierPosition(GIE_Export, 0, 0);
   cours->NormaliserPositions(GIE_Export, 0);
   MettreAJourListes();
@@ -451,16 +438,16 @@ void TFicheExportAutomatique::AucunChamp() {
 }
 
 void TFicheExportAutomatique::MonterChamp(int sens) {
-  const int ligne = ListChampsAExporter->currentRow(), autre = ligne + sens;
+  const int ligne = ListChampsAExporter->Courante(), autre = ligne + sens;
   TDonneeImportExport* cours = Export.Cours();
-  if (!cours || ligne < 0 || autre < 0 || autre >= ListChampsAExporter->count()) return;
+  if (!cours || ligne < 0 || autre < 0 || autre >= ListChampsAExporter->Nombre()) return;
   TChampImportExport* a = cours->ChercherChampParPosition(GIE_Export, 0, ligne + 1);
   TChampImportExport* b = cours->ChercherChampParPosition(GIE_Export, 0, autre + 1);
   if (!a || !b) return;
   a->ModifierPosition(GIE_Export, 0, autre + 1);
   b->ModifierPosition(GIE_Export, 0, ligne + 1);
   MettreAJourListes();
-  ListChampsAExporter->setCurrentRow(autre);
+  ListChampsAExporter->SetCourante(autre);
   Modifie();
 }
 
@@ -484,8 +471,9 @@ void TFicheExportAutomatique::Previsualiser() {
   if (!montre_) return;
   TApercuExport apercu;
   Export.Exporter(&apercu, CBToutVisualiser->isChecked() ? 0 : 30);
-  AffListe->clear();
-  for (const std::string& ligne : apercu.Lignes()) AffListe->addItem(Q(ligne).replace('\t', "->"));
+  QStringList lignes;
+  for (const std::string& ligne : apercu.Lignes()) lignes << Q(ligne).replace('\t', "->");
+  AffListe->Remplir(std::move(lignes));
 }
 
 void TFicheExportAutomatique::showEvent(QShowEvent* e) {

@@ -15,13 +15,15 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace vt {
 
 class TDeclenchementEchange;
+class TListeApercuExport;
+class TListeChamps;
+class TQLFlatBoutonImage;
 class TQLbsSkinButton;
 
 class TFicheExportAutomatique : public TQLSkinFormArrondie {
@@ -70,10 +72,11 @@ class TFicheExportAutomatique : public TQLSkinFormArrondie {
   QLabel* LabelNomFichierFormat = nullptr;
   QPushButton* BtnLoadFormat = nullptr;
   QPushButton* BtnSaveFormat = nullptr;
-  QListWidget* ListChampsDisponibles = nullptr;
-  QListWidget* ListChampsAExporter = nullptr;
+  TListeChamps* ListChampsDisponibles = nullptr;
+  TListeChamps* ListChampsAExporter = nullptr;
   QPushButton *BtnAjouterChamps = nullptr, *BtnSupprimerChamps = nullptr, *BtnTous = nullptr, *BtnAucun = nullptr;
-  QPushButton *BtnMonter = nullptr, *BtnDescendre = nullptr;
+  // The arrows on the bar of the columns to export.
+  TQLFlatBoutonImage *BtnMonter = nullptr, *BtnDescendre = nullptr;
   QRadioButton *RBExportDBase = nullptr, *RBExportTexteFixe = nullptr, *RBExportTexteAvecSeparateur = nullptr;
   QRadioButton *RBSeparateurTabulation = nullptr, *RBSeparateurEspace = nullptr, *RBSeparateurVirgule = nullptr,
                *RBSeparateurPointVirgule = nullptr, *RBSeparateurAutre = nullptr;
@@ -82,7 +85,7 @@ class TFicheExportAutomatique : public TQLSkinFormArrondie {
             *CBDetaillerParSeances = nullptr, *CBNomsCompletsParties = nullptr, *CBExtraireLesDiplomes = nullptr,
             *CBExporterToutesFamilles = nullptr, *CBNomsProfsAvecCivilite = nullptr, *CBNomsProfsAvecNom = nullptr,
             *CBNomsProfsAvecPrenom = nullptr, *CheckBoxExportCapValley = nullptr, *CBToutVisualiser = nullptr;
-  QListWidget* AffListe = nullptr;
+  TListeApercuExport* AffListe = nullptr;
   TQLbsSkinButton* BtnValider = nullptr;
   TQLbsSkinButton* BtnFermer = nullptr;
 

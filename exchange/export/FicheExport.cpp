@@ -5,13 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -34,6 +32,7 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/EntreesExport.h"
+#include "exchange/export/ListeChamps.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Dictionnaire.h"
@@ -330,14 +329,9 @@ void TFicheExport::Construire() {
   auto* gbChamps = new QGroupBox(Q(TexteEcranExportChampsExporter), c);
   gbChamps->setObjectName("GBChampsExport");
   auto* champs = new QGridLayout(gbChamps);
-  champs->addWidget(new QLabel(Q(TexteEcranExportDisponibles), gbChamps), 0, 0);
-  champs->addWidget(new QLabel(Q(TexteEcranExportAExporter), gbChamps), 0, 2);
-  listDisponibles_ = new QListWidget(gbChamps);
-  listDisponibles_->setObjectName("ListChampsDisponibles");
-  listAExporter_ = new QListWidget(gbChamps);
-  listAExporter_->setObjectName("ListChampsAExporter");
-  for (QListWidget* l : {listDisponibles_, listAExporter_}) l->setMinimumWidth(190);
-  champs->addWidget(listDisponibles_, 1, 0);
+  listDisponibles_ = new TListeChamps(gbChamps, "ListChampsDisponibles", Q(TexteEcranExportDisponibles));
+  listAExporter_ = new TListeChamps(gbChamps, "ListChampsAExporter", Q(TexteEcranExportAExporter));
+  champs->addWidget(listDisponibles_, 0, 0);
   auto* deplacer = new QVBoxLayout;
   btnAjouter_ = Fleche(gbChamps, "BtnAjouterChamps", ">>");
   btnSupprimer_ = Fleche(gbChamps, "BtnSupprimerChamps", "<<");
@@ -348,15 +342,9 @@ void TFicheExport::Construire() {
     deplacer->addWidget(b);
   }
   deplacer->addStretch(1);
-  champs->addLayout(deplacer, 1, 1);
-  champs->addWidget(listAExporter_, 1, 2);
-  auto* fleches = new QVBoxLayout;
-  btnHaut_ = Fleche(gbChamps, "BtnMonter", QString(QChar(0x25B2)));
-  btnBas_ = Fleche(gbChamps, "BtnDescendre", QString(QChar(0x25BC)));
-  fleches->addWidget(btnHaut_);
-  fleches->addWidget(btnBas_);
-  fleches->addStretch(1);
-  champs->addLayout(fleches, 1, 3);
+  champs->addLayout(deplacer, 0, 1);
+  champs->addWidget(listAExporter_, 0, 2);
+  listAExporter_->AjouterFleches([this](int32_t sens) { DeplacerChamp(sens); });
   milieu->addWidget(gbChamps, 1);
 
   // The format, its separator and the options.
@@ -457,9 +445,7 @@ void TFicheExport::Construire() {
   // The preview.
   auto* gbApercu = new QGroupBox(Q(TexteEcranExportVisualisation), c);
   auto* apercu = new QVBoxLayout(gbApercu);
-  affListe_ = new QListWidget(gbApercu);
-  affListe_->setObjectName("AffListe");
-  affListe_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  affListe_ = new TListeApercuExport(gbApercu);
   affListe_->setMinimumHeight(160);
   cbToutVisualiser_ = Case(gbApercu, "CBToutVisualiser", TexteEcranExportToutVisualiser);
   apercu->addWidget(affListe_, 1);
@@ -475,16 +461,14 @@ void TFicheExport::Construire() {
   page->addLayout(bas);
 
   connect(cbTypeDonnees_, &QComboBox::currentIndexChanged, this, [this] { CBTypeDonneesOnChange(); });
-  connect(listDisponibles_, &QListWidget::currentRowChanged, this, [this] { MettreAJourBoutons(); });
-  connect(listAExporter_, &QListWidget::currentRowChanged, this, [this] { MettreAJourBoutons(); });
-  connect(listDisponibles_, &QListWidget::itemDoubleClicked, this, [this] { Ajouter(); });
-  connect(listAExporter_, &QListWidget::itemDoubleClicked, this, [this] { Supprimer(); });
+  listDisponibles_->SurChangement = [this] { MettreAJourBoutons(); };
+  listAExporter_->SurChangement = [this] { MettreAJourBoutons(); };
+  listDisponibles_->SurDoubleClic = [this] { Ajouter(); };
+  listAExporter_->SurDoubleClic = [this] { Supprimer(); };
   connect(btnAjouter_, &QToolButton::clicked, this, [this] { Ajouter(); });
   connect(btnSupprimer_, &QToolButton::clicked, this, [this] { Supprimer(); });
   connect(btnTous_, &QToolButton::clicked, this, [this] { Tous(); });
   connect(btnAucun_, &QToolButton::clicked, this, [this] { Aucun(); });
-  connect(btnHaut_, &QToolButton::clicked, this, [this] { DeplacerChamp(-1); });
-  connect(btnBas_, &QToolButton::clicked, this, [this] { DeplacerChamp(1); });
   for (QRadioButton* b : {rbTab_, rbEspace_, rbVirgule_, rbPointVirgule_, rbAutre_})
     connect(b, &QRadioButton::clicked, this, [this] { ChoixSeparateur(); });
   connect(editAutre_, &QLineEdit::textChanged, this, [this] {
@@ -656,39 +640,32 @@ void TFicheExport::InitialiserChamps() {
 
 void TFicheExport::RemplirListes() {
   TDonneeImportExport* d = Donnee();
-  const int32_t ligneDisponible = listDisponibles_->currentRow();
-  const int32_t ligneAExporter = listAExporter_->currentRow();
-  listDisponibles_->clear();
-  listAExporter_->clear();
-  if (!d) return;
-  d->NormaliserPositions(GIE_Export, 0);
-  d->ParcourirGenre(GIE_Export, true, false, true, [this](TChampImportExport& c) {
-    if (c.NonPositionne(GIE_Export, 0) && (c.GenreNoeud() != 1 || SousChampDisponible(c))) {
-      auto* item = new QListWidgetItem(Q(c.Libelle), listDisponibles_);
-      item->setData(Qt::UserRole, c.Identifiant);
-    }
-    return false;
-  });
-  d->ParcourirParPosition(
-      GIE_Export, 0,
-      [this](TChampImportExport* c, int32_t) {
-        if (c) {
-          auto* item = new QListWidgetItem(Q(c->Libelle), listAExporter_);
-          item->setData(Qt::UserRole, c->Identifiant);
-        }
-        return false;
-      },
-      -1);
-  listDisponibles_->setCurrentRow(std::min(ligneDisponible, listDisponibles_->count() - 1));
-  listAExporter_->setCurrentRow(std::min(ligneAExporter, listAExporter_->count() - 1));
+  std::vector<std::pair<QString, int32_t>> disponibles, aExporter;
+  if (d) {
+    d->NormaliserPositions(GIE_Export, 0);
+    d->ParcourirGenre(GIE_Export, true, false, true, [&disponibles](TChampImportExport& c) {
+      if (c.NonPositionne(GIE_Export, 0) && (c.GenreNoeud() != 1 || SousChampDisponible(c)))
+        disponibles.emplace_back(Q(c.Libelle), c.Identifiant);
+      return false;
+    });
+    d->ParcourirParPosition(
+        GIE_Export, 0,
+        [&aExporter](TChampImportExport* c, int32_t) {
+          if (c) aExporter.emplace_back(Q(c->Libelle), c->Identifiant);
+          return false;
+        },
+        -1);
+  }
+  listDisponibles_->Remplir(std::move(disponibles));
+  listAExporter_->Remplir(std::move(aExporter));
 }
 
-int32_t TFicheExport::ChampsAExporter() const { return listAExporter_->count(); }
+int32_t TFicheExport::ChampsAExporter() const { return listAExporter_->Nombre(); }
 
-TChampImportExport* TFicheExport::ChampSelectionne(QListWidget* liste) const {
+TChampImportExport* TFicheExport::ChampSelectionne(TListeChamps* liste) const {
   TDonneeImportExport* d = Donnee();
-  QListWidgetItem* item = liste->currentItem();
-  return d && item ? d->ChercherChampParIdentifiant(item->data(Qt::UserRole).toInt()) : nullptr;
+  const int32_t ligne = liste->Courante();
+  return d && ligne >= 0 ? d->ChercherChampParIdentifiant(liste->Numero(ligne)) : nullptr;
 }
 
 void TFicheExport::Ajouter() {
@@ -745,8 +722,8 @@ void TFicheExport::Aucun() {
 
 void TFicheExport::DeplacerChamp(int32_t sens) {
   TDonneeImportExport* d = Donnee();
-  const int32_t ligne = listAExporter_->currentRow();
-  if (!d || ligne < 0 || ligne + sens < 0 || ligne + sens >= listAExporter_->count()) return;
+  const int32_t ligne = listAExporter_->Courante();
+  if (!d || ligne < 0 || ligne + sens < 0 || ligne + sens >= listAExporter_->Nombre()) return;
   TChampImportExport* c = ChampSelectionne(listAExporter_);
   const int32_t p = c ? c->Position(GIE_Export, 0) : 0;
   TChampImportExport* voisin = d->ChercherChampParPosition(GIE_Export, 0, p + sens);
@@ -754,7 +731,7 @@ void TFicheExport::DeplacerChamp(int32_t sens) {
   voisin->ModifierPosition(GIE_Export, 0, p);
   c->ModifierPosition(GIE_Export, 0, p + sens);
   Modifie();
-  listAExporter_->setCurrentRow(ligne + sens);
+  listAExporter_->SetCourante(ligne + sens);
 }
 
 void TFicheExport::Modifie() {
@@ -814,15 +791,15 @@ void TFicheExport::MettreAJourChoixSeparateur() {
 
 void TFicheExport::MettreAJourBoutons() {
   TDonneeImportExport* d = Donnee();
-  const bool dansFichier = listAExporter_->count() > 0;
-  btnAjouter_->setEnabled(listDisponibles_->currentRow() >= 0);
-  btnSupprimer_->setEnabled(listAExporter_->currentRow() >= 0);
-  btnTous_->setEnabled(d && listDisponibles_->count() > 0);
+  const bool dansFichier = listAExporter_->Nombre() > 0;
+  btnAjouter_->setEnabled(listDisponibles_->Courante() >= 0);
+  btnSupprimer_->setEnabled(listAExporter_->Courante() >= 0);
+  btnTous_->setEnabled(d && listDisponibles_->Nombre() > 0);
   btnAucun_->setEnabled(dansFichier);
   btnExporter_->setEnabled(dansFichier);
-  const int32_t ligne = listAExporter_->currentRow();
-  btnHaut_->setEnabled(ligne > 0);
-  btnBas_->setEnabled(ligne >= 0 && ligne < listAExporter_->count() - 1);
+  const int32_t ligne = listAExporter_->Courante();
+  listAExporter_->Haut()->setEnabled(ligne > 0);
+  listAExporter_->Bas()->setEnabled(ligne >= 0 && ligne < listAExporter_->Nombre() - 1);
   btnSave_->setEnabled(modifie_);
 }
 
@@ -1021,10 +998,9 @@ bool TFicheExport::Exporter(uint8_t destination, int32_t nbLignes) {
   f->SurAccederAuPremier = {};
   f->SurAvancer = {};
   if (destination == 1) {
-    affListe_->setUpdatesEnabled(false);
-    affListe_->clear();
-    for (const std::string& ligne : apercu_.Lignes()) affListe_->addItem(Q(ligne));
-    affListe_->setUpdatesEnabled(true);
+    QStringList lignes;
+    for (const std::string& ligne : apercu_.Lignes()) lignes << Q(ligne);
+    affListe_->Remplir(std::move(lignes));
   }
   if (f->Statut == SF_EchecFichier) {
     Dire(Exp_FichierOuvert.Texte(), GB_Alerte);

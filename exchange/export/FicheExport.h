@@ -27,13 +27,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
 class QToolButton;
 class QWidget;
 
 namespace vt {
 
+class TListeApercuExport;
+class TListeChamps;
 class TQLbsSkinButton;
 
 class TFicheExport : public TQLSkinFormArrondie {
@@ -99,7 +100,7 @@ class TFicheExport : public TQLSkinFormArrondie {
   void ChoixSeparateur();
   void Modifie();
   TDonneeImportExport* Donnee() const;
-  TChampImportExport* ChampSelectionne(QListWidget* liste) const;
+  TChampImportExport* ChampSelectionne(TListeChamps* liste) const;
   TypeDonneeExport GenreExport() const;
   bool FamillesDansFichier();
   std::string ExtensionFormat() const;
@@ -118,14 +119,12 @@ class TFicheExport : public TQLSkinFormArrondie {
   std::string fichierFormat_;
 
   QComboBox* cbTypeDonnees_ = nullptr;
-  QListWidget* listDisponibles_ = nullptr;
-  QListWidget* listAExporter_ = nullptr;
+  TListeChamps* listDisponibles_ = nullptr;
+  TListeChamps* listAExporter_ = nullptr;
   QToolButton* btnAjouter_ = nullptr;
   QToolButton* btnSupprimer_ = nullptr;
   QToolButton* btnTous_ = nullptr;
   QToolButton* btnAucun_ = nullptr;
-  QToolButton* btnHaut_ = nullptr;
-  QToolButton* btnBas_ = nullptr;
   QRadioButton* rbFormat_[3] = {};
   QGroupBox* gbSeparateur_ = nullptr;
   QRadioButton* rbTab_ = nullptr;
@@ -150,7 +149,7 @@ class TFicheExport : public TQLSkinFormArrondie {
   QLabel* labelFormat_ = nullptr;
   TQLbsSkinButton* btnLoad_ = nullptr;
   TQLbsSkinButton* btnSave_ = nullptr;
-  QListWidget* affListe_ = nullptr;
+  TListeApercuExport* affListe_ = nullptr;
   QCheckBox* cbToutVisualiser_ = nullptr;
   TQLbsSkinButton* btnExporter_ = nullptr;
   TQLbsSkinButton* btnFermer_ = nullptr;

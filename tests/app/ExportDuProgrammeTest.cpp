@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -23,6 +22,7 @@
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/export/ClicListeChamps.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -57,9 +57,9 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     f->DemanderFichierExport = [&](const std::string&) { return dossier / "enseignants"; };
     Bouton(*f, "BtnAucun");
     for (const char* nom : {"ColProfCode", "ColProfNom"}) {
-      auto* l = f->findChild<QListWidget*>("ListChampsDisponibles");
+      auto* l = f->findChild<TListeChamps*>("ListChampsDisponibles");
       const std::string libelle = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs)->ChercherChampParNom(nom)->Libelle;
-      l->setCurrentItem(l->findItems(QString::fromStdString(libelle), Qt::MatchExactly).value(0));
+      EXPECT_TRUE(CliquerChamp(l, QString::fromStdString(libelle))) << libelle;
       Bouton(*f, "BtnAjouterChamps");
     }
     Bouton(*f, "RBExportTexteAvecSeparateur");

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -16,10 +15,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "exchange/export/ListeChamps.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "tests/AttenteQt.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/export/ClicListeChamps.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -32,9 +36,9 @@ using G = TypeGenreRessource;
 // only, and the layouts stretch it wider.
 void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2)); }
 
-std::vector<int32_t> Numeros(QListWidget* liste) {
+std::vector<int32_t> Numeros(const TListeChamps* liste) {
   std::vector<int32_t> n;
-  for (int i = 0; i < liste->count(); ++i) n.push_back(liste->item(i)->data(Qt::UserRole + 1).toInt());
+  for (int32_t i = 0; i < liste->Nombre(); ++i) n.push_back(liste->Numero(i));
   return n;
 }
 
@@ -117,12 +121,12 @@ TEST_F(FenetreExportAuto, NomDuFichierEtGenreDeFichier) {
 TEST_F(FenetreExportAuto, ColonnesDeplaceesEtOrdonnees) {
   auto f = Ouvrir();
   Cliquer(f->BtnAucun);
-  EXPECT_EQ(f->ListChampsAExporter->count(), 0);
+  EXPECT_EQ(f->ListChampsAExporter->Nombre(), 0);
   EXPECT_FALSE(f->BtnValider->isEnabled()) << "nothing to export";
   auto ajouter = [&](int32_t numero) {
-    for (int i = 0; i < f->ListChampsDisponibles->count(); ++i)
-      if (f->ListChampsDisponibles->item(i)->data(Qt::UserRole + 1).toInt() == numero) {
-        f->ListChampsDisponibles->setCurrentRow(i);
+    for (int32_t i = 0; i < f->ListChampsDisponibles->Nombre(); ++i)
+      if (f->ListChampsDisponibles->Numero(i) == numero) {
+        ASSERT_TRUE(CliquerRangee(f->ListChampsDisponibles, i));
         Cliquer(f->BtnAjouterChamps);
         return;
       }
@@ -132,20 +136,30 @@ TEST_F(FenetreExportAuto, ColonnesDeplaceesEtOrdonnees) {
   ajouter(1);
   ajouter(9);
   EXPECT_EQ(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{5, 1, 9}));
-  EXPECT_EQ(f->ListChampsAExporter->currentRow(), 2) << "the selection follows the column added";
+  EXPECT_EQ(f->ListChampsAExporter->Courante(), 2) << "the selection follows the column added";
+  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f->grab().save(QString(d) + "/export_automatique.png");
+  EXPECT_EQ(f->ListChampsDisponibles->Courante(), -1) << "one list holds the selection";
   EXPECT_TRUE(f->BtnValider->isEnabled());
   Cliquer(f->BtnMonter);
   EXPECT_EQ(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{5, 9, 1}));
-  f->ListChampsAExporter->setCurrentRow(0);
+  ASSERT_TRUE(CliquerRangee(f->ListChampsAExporter, 0));
+  EXPECT_FALSE(f->BtnMonter->isEnabled());
   Cliquer(f->BtnDescendre);
   EXPECT_EQ(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{9, 5, 1}));
-  f->ListChampsAExporter->setCurrentRow(1);
+  ASSERT_TRUE(CliquerRangee(f->ListChampsAExporter, 1));
   Cliquer(f->BtnSupprimerChamps);
   EXPECT_EQ(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{9, 1}));
   TDonneeImportExport* cours = ListeDonneesImportExportAuto().ChercherDonnee(DIE_CoursAuto);
   EXPECT_EQ(cours->ChercherChampParPosition(GIE_Export, 0, 2)->Identifiant, 1) << "those after move up";
+  // A double click takes a column back; Return on an offered one adds it.
+  CliquerRangee(f->ListChampsAExporter, 0, true);
+  VT_ATTENDRE_EGAL(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{1}), 3000);
+  ASSERT_TRUE(CliquerRangee(f->ListChampsDisponibles, 0));
+  const int32_t offert = f->ListChampsDisponibles->Numero(0);
+  QTest::keyClick(f->ListChampsDisponibles->Liste(), Qt::Key_Return);
+  VT_ATTENDRE_EGAL(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{1, offert}), 3000);
   Cliquer(f->BtnTous);
-  EXPECT_EQ(f->ListChampsDisponibles->count(), 0);
+  EXPECT_EQ(f->ListChampsDisponibles->Nombre(), 0);
   EXPECT_TRUE(f->BtnSaveFormat->isEnabled()) << "the format is modified";
 }
 
@@ -234,11 +248,11 @@ TEST_F(FenetreExportAuto, Apercu) {
   cache.ChargerParametres(parametres_);
   cache.InitialiserExport();
   cache.Previsualiser();
-  EXPECT_EQ(cache.AffListe->count(), 0);
+  EXPECT_EQ(cache.AffListe->Lignes().size(), 0);
 
   auto f = Ouvrir();
-  EXPECT_EQ(f->AffListe->count(), 30);
-  EXPECT_TRUE(f->AffListe->item(0)->text().contains("->"));
+  EXPECT_EQ(f->AffListe->Lignes().size(), 30);
+  EXPECT_TRUE(f->AffListe->Lignes().front().contains("->"));
   // The wait screen seen while the courses are read.
   auto visibles = [] {
     int n = 0;
@@ -256,7 +270,7 @@ TEST_F(FenetreExportAuto, Apercu) {
     progresser(fait, total);
   };
   Cliquer(f->CBToutVisualiser);
-  EXPECT_EQ(f->AffListe->count(), 40);
+  EXPECT_EQ(f->AffListe->Lignes().size(), 40);
   EXPECT_EQ(montrees, 1) << "one wait screen, shown";
   ASSERT_FALSE(progres.empty());
   EXPECT_EQ(progres.back(), std::make_pair(40, 40)) << "one step per course, not per line";

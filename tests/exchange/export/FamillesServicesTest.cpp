@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,6 +30,7 @@
 #include "screens/curriculum/services/AffichageServices.h"
 #include "tests/data/familles/FamillesEssai.h"
 #include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/export/ClicListeChamps.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -112,17 +112,13 @@ class FamillesServices : public BaseGrille {
     b->click();
   }
   static QStringList Textes(TFicheExport& f, const char* liste) {
-    QStringList t;
-    auto* l = f.findChild<QListWidget*>(liste);
-    for (int i = 0; l && i < l->count(); ++i) t << l->item(i)->text();
-    return t;
+    return TextesChamps(f.findChild<TListeChamps*>(liste));
   }
   static void Ajouter(TFicheExport& f, const std::string& libelle) {
-    auto* l = f.findChild<QListWidget*>("ListChampsDisponibles");
+    auto* l = f.findChild<TListeChamps*>("ListChampsDisponibles");
     ASSERT_NE(l, nullptr);
-    const auto trouves = l->findItems(QString::fromStdString(libelle), Qt::MatchExactly);
-    ASSERT_EQ(trouves.size(), 1) << libelle;
-    l->setCurrentItem(trouves.front());
+    ASSERT_EQ(TextesChamps(l).count(QString::fromStdString(libelle)), 1) << libelle;
+    ASSERT_TRUE(CliquerChamp(l, QString::fromStdString(libelle))) << libelle;
     Cliquer(f, "BtnAjouterChamps");
   }
   static TDonneeImportExport& Donnee() { return *ListeDonneesImportExport().ChercherDonnee(DIE_ServicesProfs); }

@@ -9,20 +9,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <deque>
 
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/export/FicheExport.h"
+#include "exchange/export/ListeChamps.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "tests/data/ressources/BaseRessources.h"
+#include "tests/exchange/export/ClicListeChamps.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -98,7 +100,8 @@ class FicheExport : public essai::BaseRessources {
     return c;
   }
   static void Cliquer(TFicheExport& f, const char* nom) {
-    QAbstractButton* b = Controle<QAbstractButton>(f, nom);
+    // A button, or an arrow on a list's bar.
+    QWidget* b = Controle<QWidget>(f, nom);
     ASSERT_TRUE(b->isEnabled()) << nom;
     // Near its left edge: a check box or radio button takes a click on its
     // mark and text only.
@@ -106,16 +109,11 @@ class FicheExport : public essai::BaseRessources {
   }
   // The field of that caption selected in a list of the screen.
   static void Selectionner(TFicheExport& f, const char* liste, const std::string& libelle) {
-    QListWidget* l = Controle<QListWidget>(f, liste);
-    const auto trouves = l->findItems(QString::fromStdString(libelle), Qt::MatchExactly);
-    ASSERT_EQ(trouves.size(), 1) << libelle;
-    l->setCurrentItem(trouves.front());
+    TListeChamps* l = Controle<TListeChamps>(f, liste);
+    ASSERT_EQ(TextesChamps(l).count(QString::fromStdString(libelle)), 1) << libelle;
+    ASSERT_TRUE(CliquerChamp(l, QString::fromStdString(libelle))) << libelle;
   }
-  static QStringList Textes(QListWidget* l) {
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
-    return t;
-  }
+  static QStringList Textes(TListeChamps* l) { return TextesChamps(l); }
   static std::string LibelleChamp(int32_t donnee, const char* nom) {
     return ListeDonneesImportExport().ChercherDonnee(donnee)->ChercherChampParNom(nom)->Libelle;
   }
@@ -130,7 +128,7 @@ class FicheExport : public essai::BaseRessources {
     Cliquer(f, "RBSeparateurPointVirgule");
     Cliquer(f, "CBChampsPremiereLigne");
   }
-  QStringList Apercu(TFicheExport& f) { return Textes(Controle<QListWidget>(f, "AffListe")); }
+  QStringList Apercu(TFicheExport& f) { return Controle<TListeApercuExport>(f, "AffListe")->Lignes(); }
 
   QTemporaryDir reglages_;
   TBoiteDeDialogue ancienneBoite_;
@@ -245,7 +243,7 @@ TEST_F(FicheExport, CapValleyEtNomsEnseignants) {
   Onglet("COURS");
   auto f = Ecran();
   ASSERT_EQ(f->DonneeCourante(), DIE_Cours);
-  QListWidget* aExporter = Controle<QListWidget>(*f, "ListChampsAExporter");
+  TListeChamps* aExporter = Controle<TListeChamps>(*f, "ListChampsAExporter");
   Cliquer(*f, "CheckBoxExportCapValley");
   TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
   const QStringList huit = Textes(aExporter);
@@ -284,10 +282,11 @@ TEST_F(FicheExport, DeplacementsEtApercu) {
   CodeNomPrenomAvecEntete(*f);
   EXPECT_TRUE(f->ParametresModifies());
   EXPECT_EQ(Apercu(*f), (QStringList{"CODE;NOM;PRENOM", "ADA;Lovelace;Ada", "GRACE;Hopper;Grace"}));
+  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f->grab().save(QString(d) + "/export.png");
 
   Selectionner(*f, "ListChampsAExporter", LibelleChamp(DIE_Professeurs, "ColProfPrenom"));
   Cliquer(*f, "BtnMonter");
-  EXPECT_EQ(Controle<QListWidget>(*f, "ListChampsAExporter")->currentRow(), 1);
+  EXPECT_EQ(Controle<TListeChamps>(*f, "ListChampsAExporter")->Courante(), 1);
   EXPECT_EQ(Apercu(*f).front(), "CODE;PRENOM;NOM");
   Selectionner(*f, "ListChampsAExporter", LibelleChamp(DIE_Professeurs, "ColProfCode"));
   Cliquer(*f, "BtnSupprimerChamps");
