@@ -55,6 +55,9 @@ TEST(ImagesEcrans, ChaqueNomEstDansLeProgrammeASaTaille) {
       {"DeployerDetailLigneOuvert", 11, 11}, {"DeployerDetailLigneFerme", 11, 11},
       // The zoomed grid's title button: five states side by side.
       {"BtnCoursNonPlaces", 90, 18},
+      // The up and down arrows on the bar of an ordered list (course display
+      // order, export fields, programmes): five states side by side.
+      {"FlecheVersLeHautPourListe", 75, 15}, {"FlecheVersLeBasPourListe", 75, 15},
   };
   for (const Cas& c : cas) {
     bool charge = false;

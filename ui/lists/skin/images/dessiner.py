@@ -55,6 +55,15 @@ def vide(x, y):
     return False
 
 
+def fleche_haut(x, y):
+    """A filled triangle pointing up: a row moved up the order."""
+    return 4 <= y <= 10.5 and abs(x - 7.5) <= (y - 4) * 0.75
+
+
+def fleche_bas(x, y):
+    return fleche_haut(x, 15 - y)
+
+
 def plein(x, y):
     return 2.5 <= x <= 12.5 and 2.5 <= y <= 12.5
 
@@ -71,6 +80,8 @@ BOUTONS = [
     ("DeployerPourListe", deployer, 7, None),
     ("OeilPourScroll", oeil, 7, None),
     ("BtnListeVide", vide, 7, None),
+    ("FlecheVersLeHautPourListe", fleche_haut, 7, None),
+    ("FlecheVersLeBasPourListe", fleche_bas, 7, None),
     ("CumulLight", plein, 1, None),
     ("CumulClair", plein, 3, None),
     ("CumulMoyen", plein, 5, None),
