@@ -50,20 +50,11 @@ void DessinerTitreChoix(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, co
   TQLSkinListe* s = TQLSkinListe::ListeSkinneeDe(liste);
   if (!p || !f || !s) return;
   const auto* kvd = static_cast<TKvdStringList*>(liste);
-  QRect ensemble = rect;
-  if (f->DeuxColonnes()) {
-    const bool courte = kvd->IdentifiantColonneAffichee(aCol + 1) == "1";
-    const int32_t autre = kvd->LargeurColonneNommee(courte ? "2" : "1");
-    ensemble = courte ? rect.adjusted(0, 0, autre + 1, 0) : rect.adjusted(-autre - 1, 0, 0, 0);
-  }
-  p->save();
-  p->setClipRect(rect);
-  QFont police = p->font();
-  police.setBold(true);
-  p->setFont(police);
-  p->drawText(ensemble, Qt::AlignCenter,
-              Q(s == f->Transfert()->Destination() ? EcrColonneAffichees : EcrColonneDisponibles));
-  p->restore();
+  const QString titre = Q(s == f->Transfert()->Destination() ? EcrColonneAffichees : EcrColonneDisponibles);
+  // One column alone: its cell holds the whole title.
+  const bool courte = f->DeuxColonnes() && kvd->IdentifiantColonneAffichee(aCol + 1) == "1";
+  const int32_t autre = f->DeuxColonnes() ? kvd->LargeurColonneNommee(courte ? "2" : "1") : -1;
+  DessinerTitreSurDeuxCellules(*p, rect, autre, courte || !f->DeuxColonnes(), titre);
 }
 
 }  // namespace

@@ -92,15 +92,8 @@ void DessinerTitreEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, 
   if (!c) return;
   auto [f, p, s, kvd, col, affichee] = *c;
   const int32_t autre = kvd->LargeurColonneNommee(affichee ? (ColonneCourte(col) ? "4" : "3") : (ColonneCourte(col) ? "2" : "1"));
-  const QRect ensemble = ColonneCourte(col) ? rect.adjusted(0, 0, autre + 1, 0) : rect.adjusted(-autre - 1, 0, 0, 0);
-  p->save();
-  p->setClipRect(rect);
-  QFont police = p->font();
-  police.setBold(true);
-  p->setFont(police);
-  p->drawText(ensemble, Qt::AlignCenter,
-              QString::fromStdString(affichee ? EcrColonneAffichees.Texte() : EcrColonneDisponibles.Texte()));
-  p->restore();
+  DessinerTitreSurDeuxCellules(*p, rect, autre, ColonneCourte(col),
+                               QString::fromStdString(affichee ? EcrColonneAffichees.Texte() : EcrColonneDisponibles.Texte()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/lists/multi/Transfert.h"
 
+#include <QPainter>
 #include <algorithm>
 
 #include "ui/toolkit/skin/ModificateursControles.h"
@@ -147,6 +148,18 @@ bool TQLSkinTransfert::Monter() {
 }
 bool TQLSkinTransfert::Descendre() {
   return Autour(destination_, [this] { return Bouger(false); });
+}
+
+void DessinerTitreSurDeuxCellules(QPainter& p, const QRect& cellule, int32_t autre, bool premiere,
+                                  const QString& titre) {
+  const QRect ensemble = premiere ? cellule.adjusted(0, 0, autre + 1, 0) : cellule.adjusted(-autre - 1, 0, 0, 0);
+  p.save();
+  p.setClipRect(cellule);
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  p.drawText(ensemble, Qt::AlignCenter, titre);
+  p.restore();
 }
 
 }  // namespace vt

@@ -75,4 +75,10 @@ class TQLSkinTransfert : public QWidget {
   int32_t largeurOrigine_ = 188;
 };
 
+// One bold title centred over a list's two title cells, each cell drawing
+// its part of it: `cellule` is the one being drawn, `autre` the width of
+// the other, on its right when `premiere`, else on its left.
+void DessinerTitreSurDeuxCellules(QPainter& p, const QRect& cellule, int32_t autre, bool premiere,
+                                  const QString& titre);
+
 }  // namespace vt
