@@ -33,6 +33,7 @@
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -189,13 +190,8 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeCoursRessource"));
   TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  // Editable so that a double click or Return acts on a cell: a row folds or
-  // unfolds the rows under it; nothing is ever typed.
-  l->Editable = true;
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
-  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  // A row folds or unfolds the rows under it.
+  PreparerListeDepliable(l);
   l->SetFixedRows(1);
   // Nothing sorts these rows: their order is the display's.
   liste_->SetNombreTris(0);

@@ -53,6 +53,7 @@
 #include "ui/lists/columns/ColonnesFamilles.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -245,13 +246,8 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeServices"));
   TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  // Editable so that a double click acts on a cell: a total line folds or
-  // unfolds; nothing is ever typed.
-  l->Editable = true;
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
-  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  // A row folds or unfolds the rows under it.
+  PreparerListeDepliable(l);
   liste_->SetAvecBouton(TBoutonListe::Cle, true);
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
     EditerColonnesListes(this);

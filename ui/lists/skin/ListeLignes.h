@@ -28,4 +28,15 @@ inline void PreparerListeLignes(TQLSkinListe* liste, int32_t fixes, TKvdOptions 
   liste->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
 }
 
+// A list whose total rows fold and unfold the rows under them (the teaching
+// services, the courses of a resource): editable so that a double click or
+// Return acts on a cell, though nothing is ever typed; several rows chosen.
+inline void PreparerListeDepliable(TKvdStringList* l) {
+  l->SetDefaultRowHeight(19);
+  l->Editable = true;
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+}
+
 }  // namespace vt
