@@ -179,7 +179,7 @@ void TFicheProtection::Preparer(const std::string& proprietaireParDefaut) {
 void TFicheProtection::Redessiner() { liste_->Liste()->viewport()->update(); }
 
 uint8_t TFicheProtection::Coche(size_t ligne) const {
-  return ligne < etat_.entrees.size() ? CocheEntree(etat_, etat_.entrees[ligne]) : CocheAucune;
+  return ligne < etat_.entrees.size() ? CocheEntree(etat_, etat_.entrees[ligne]) : uint8_t(CocheAucune);
 }
 
 QString TFicheProtection::Nom(size_t ligne) const {
