@@ -26,6 +26,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/DossiersApplication.h"
 #include "foundation/services/Patience.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/ApplicationEssai.h"
@@ -58,6 +59,13 @@ class SessionSurDisque : public BaseSurDisque {
     // dialogs open when no base says better.
     std::filesystem::create_directory(documents_ = Chemin("Mes documents"));
     std::ofstream(Chemin("user-dirs.dirs")) << "XDG_DOCUMENTS_DIR=\"" << documents_ << "\"\n";
+    // The program's temporary folder is one of the test's own: the internal
+    // tests' base and the work files there are named alike in every run, and
+    // two test programs at once shared them ("en cours d'utilisation").
+    const std::string temporaire = Chemin("temporaire");
+    std::filesystem::create_directory(temporaire);
+    std::filesystem::permissions(temporaire, std::filesystem::perms::owner_all);
+    InstallerRepertoireTemporaire([temporaire] { return temporaire + "/"; });
     EnregistrerUnites();
     TPossede<TBaseTables> base(Nouveau<TBaseTables>());
     DefinirNetBaseApplication(0, base.get());
@@ -74,6 +82,7 @@ class SessionSurDisque : public BaseSurDisque {
     TerminerUtilisateurs();
     OublierRegistresProduit();
     ::unsetenv("XDG_CONFIG_HOME");
+    InstallerRepertoireTemporaire({});
     BaseSurDisque::TearDown();
   }
   // After Demarrer, whose skinned boxes would wait for a click.
