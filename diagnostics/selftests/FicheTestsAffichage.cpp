@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,9 +18,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -31,6 +27,7 @@
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/text/Format.h"
+#include "ui/lists/files/ListesFichiers.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 
@@ -194,27 +191,12 @@ TFicheTestsAffichage::TFicheTestsAffichage(QWidget* parent) : QWidget(parent, Qt
   auto* choix = new QHBoxLayout(panelChoix_);
   auto* separateur = new QSplitter(panelChoix_);
   separateur->setObjectName("Splitter1");
-  modeleDossiers_ = new QFileSystemModel(this);
-  modeleDossiers_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  const QString bureau = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  modeleDossiers_->setRootPath(QDir::rootPath());
-  arbre_ = new QTreeView(separateur);
-  arbre_->setObjectName("TreeView");
-  arbre_->setModel(modeleDossiers_);
-  for (int c = 1; c < modeleDossiers_->columnCount(); ++c) arbre_->hideColumn(c);
-  arbre_->setCurrentIndex(modeleDossiers_->index(QDir(bureau).exists() ? bureau : QDir::homePath()));
-  modeleFichiers_ = new QFileSystemModel(this);
-  modeleFichiers_->setFilter(QDir::Files);
-  modeleFichiers_->setNameFilters({"*.vlt", "*.zip"});
-  modeleFichiers_->setNameFilterDisables(false);
-  fichiers_ = new QListView(separateur);
-  fichiers_->setObjectName("bsSkinFileListView1");
-  fichiers_->setModel(modeleFichiers_);
-  fichiers_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(arbre_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-    fichiers_->setRootIndex(modeleFichiers_->setRootPath(modeleDossiers_->filePath(i)));
-  });
-  fichiers_->setRootIndex(modeleFichiers_->setRootPath(modeleDossiers_->filePath(arbre_->currentIndex())));
+  // The tree opens on the desktop, as the file dialogs do.
+  arbre_ = new TQLbsSkinDirTreeView(separateur);
+  fichiers_ = new TQLbsSkinFileListView(separateur);
+  fichiers_->SetMasque({"*.vlt", "*.zip"});
+  fichiers_->Lier(arbre_);
+  separateur->setSizes({260, 460});
   choix->addWidget(separateur);
   racine->addWidget(panelChoix_, 1);
 
@@ -242,10 +224,7 @@ QCheckBox* TFicheTestsAffichage::CaseTaille(int32_t code) const { return tailles
 QCheckBox* TFicheTestsAffichage::CaseMode(int32_t code) const { return modes_[code]; }
 QRadioButton* TFicheTestsAffichage::Radio(TModeRobot mode) const { return radios_[int(mode)]; }
 
-void TFicheTestsAffichage::ChoisirDossier(const QString& dossier) {
-  arbre_->setCurrentIndex(modeleDossiers_->index(dossier));
-  fichiers_->setRootIndex(modeleFichiers_->setRootPath(dossier));
-}
+void TFicheTestsAffichage::ChoisirDossier(const QString& dossier) { arbre_->ChoisirDossier(dossier); }
 
 void TFicheTestsAffichage::ChoixMode() {
   const bool ouverture = radios_[int(TModeRobot::OuvertureBases)]->isChecked();
@@ -365,12 +344,9 @@ void TFicheTestsAffichage::Demarrer() {
     return;
   }
   const TOptionsRobot options = Options();
-  std::vector<std::string> fichiers;
-  for (const QModelIndex& i : fichiers_->selectionModel()->selectedIndexes())
-    fichiers.push_back(modeleFichiers_->filePath(i).toStdString());
-  if (fichiers.empty())
-    TrouverFichiers(modeleDossiers_->filePath(arbre_->currentIndex()).toStdString(), options.copierBase, dossier,
-                    fichiers);
+  std::vector<std::string> fichiers = fichiers_->FichiersSelectionnes();
+  if (fichiers.empty() && !arbre_->Dossier().isEmpty())
+    TrouverFichiers(arbre_->Dossier().toStdString(), options.copierBase, dossier, fichiers);
   if (fichiers.empty() && options.mode != TModeRobot::BoucleAffichageCourant) {
     AfficherBoiteDeDialogue(true, EcrTestsAffichage_AucunFichier.Texte(), Q(EcrTestsAffichage_Titre).toStdString(),
                             true, 0, 0, 0, nullptr, BD_OK, GB_Alerte);

@@ -19,8 +19,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QFileSystemModel;
-class QListView;
 class QListWidget;
 class QMainWindow;
 class QMenuBar;
@@ -28,11 +26,12 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTimer;
-class QTreeView;
 
 namespace vt {
 
 class TGroupeDeTravail;
+class TQLbsSkinDirTreeView;
+class TQLbsSkinFileListView;
 
 VT_TEXTE(EcrTestsAffichage_Titre, "Tests affichages")
 VT_TEXTE(EcrTestsAffichage_ChoixFichiers, "Choisissez des fichiers ci-dessous")
@@ -104,7 +103,7 @@ class TFicheTestsAffichage : public QWidget {
   void Arreter();
   // Starts the run on the files chosen ("Tester les fichiers sélectionnés").
   void Demarrer();
-  // The folder shown in the tree, walked when no file is selected.
+  // The folder made current in the tree, walked when no file is selected.
   void ChoisirDossier(const QString& dossier);
   bool EnCours() const { return robot_ != nullptr && !fini_; }
 
@@ -117,6 +116,8 @@ class TFicheTestsAffichage : public QWidget {
   QSpinBox* Repetitions() const { return boucle_; }
   QPushButton* BoutonDebut() const { return debut_; }
   QListWidget* Trace() const { return memo_; }
+  TQLbsSkinDirTreeView* ArbreDossiers() const { return arbre_; }
+  TQLbsSkinFileListView* ListeFichiers() const { return fichiers_; }
   QTimer* Minuterie() const { return minuterie_; }
   const TSaveDialogMuette& DialogueMuet() const { return muette_; }
 
@@ -140,10 +141,8 @@ class TFicheTestsAffichage : public QWidget {
   QCheckBox* ouvertureFermeture_;
   QSpinBox* boucle_;
   QPushButton* debut_;
-  QTreeView* arbre_;
-  QListView* fichiers_;
-  QFileSystemModel* modeleDossiers_;
-  QFileSystemModel* modeleFichiers_;
+  TQLbsSkinDirTreeView* arbre_;
+  TQLbsSkinFileListView* fichiers_;
   QTimer* minuterie_;
   TSaveDialogMuette muette_;
   std::unique_ptr<TRobotAffichages> robot_;

@@ -1,7 +1,7 @@
 // The display robot reached from the internal menu: "Lancer fenêtre de tests"
-// opens its window, which walks the main window of a session on the folder
-// of its base and leaves its traces, captures and report in the user's data
-// folder; "Stopper les tests" stops a run.
+// opens its window, whose folder tree and file list choose, by the mouse, the
+// files it walks the main window on; it leaves its traces, captures and
+// report in the user's data folder; "Stopper les tests" stops a run.
 
 #include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
+#include "tests/ui/lists/files/CliquerFichiers.h"
 
 namespace vt {
 namespace {
@@ -88,28 +89,58 @@ TEST_F(RobotAffichagesDuProgramme, OpeningBasesFromTheMenuLeavesTracesCapturesAn
   QTest::mouseClick(fiche->Radio(TModeRobot::OuvertureBases), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(fiche->CaseMode(ModeMonoSelection)->isEnabled());
   EXPECT_TRUE(fiche->DialogueMuet().Remplace());
-  // One mode and one copy of the base in its own folder keep the run short.
+  // One mode and two of three bases of a folder of their own keep the run
+  // short; the robot tries the application's base whatever the file.
   QTest::mouseClick(fiche->CaseMode(ModeMonoSelection), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(fiche->CaseMode(ModeMultiSelection), Qt::LeftButton, {}, QPoint(5, 5));
   fs::create_directory(Chemin("une"));
-  fs::copy_file(Chemin("Base.vlt"), Chemin("une/Base.vlt"));
+  fs::create_directory(Chemin("une/dedans"));
+  for (const char* nom : {"Base.vlt", "autre.ZIP", "Ignoree.vlt", "notes.txt"})
+    fs::copy_file(Chemin("Base.vlt"), Chemin(std::string("une/") + nom));
   QTest::mouseClick(fiche->CasePhoto(), Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(fiche->CaseTraceMenus(), Qt::LeftButton, {}, QPoint(5, 5));
-  fiche->ChoisirDossier(QString::fromStdString(Chemin("une")));
-  fiche->grab().save("/tmp/h5/robot-fiche.png");
+  // The tree on the session's folder, whose branch the mouse opens to choose
+  // "une".
+  TQLbsSkinDirTreeView* arbre = fiche->ArbreDossiers();
+  TQLbsSkinFileListView* liste = fiche->ListeFichiers();
+  ASSERT_TRUE(arbre->ChoisirDossier(QString::fromStdString(Chemin(""))));
+  QTreeWidgetItem* session = arbre->Noeud(QString::fromStdString(Chemin("")));
+  ASSERT_NE(session, nullptr);
+  EXPECT_FALSE(session->isExpanded());
+  essai::CliquerDossier(*arbre, QString::fromStdString(Chemin("")), true);
+  EXPECT_TRUE(session->isExpanded());
+  essai::CliquerDossier(*arbre, QString::fromStdString(Chemin("une")), false);
+  VT_ATTENDRE_EGAL(arbre->Dossier().toStdString(), fs::path(Chemin("une")).lexically_normal().string(), 5000);
+  // The bases only, sorted without regard to case; the sub-folder is the tree's.
+  ASSERT_EQ(liste->NombreFichiers(), 3);
+  EXPECT_EQ(liste->NomFichier(1), "autre.ZIP");
+  EXPECT_EQ(liste->NomFichier(2), "Base.vlt");
+  EXPECT_EQ(liste->NomFichier(3), "Ignoree.vlt");
+  EXPECT_NE(arbre->Noeud(QString::fromStdString(Chemin("une/dedans"))), nullptr);
+  // A click chooses one file, Control adds another.
+  essai::CliquerFichier(*liste, "Base.vlt");
+  essai::CliquerFichier(*liste, "autre.ZIP", Qt::ControlModifier);
+  EXPECT_EQ(liste->FichiersSelectionnes(),
+            (std::vector<std::string>{fs::path(Chemin("une/autre.ZIP")).lexically_normal().string(),
+                                      fs::path(Chemin("une/Base.vlt")).lexically_normal().string()}));
+  fs::create_directories("/tmp/shots-G");
+  fiche->grab().save("/tmp/shots-G/robot-fiche.png");
   // Every tick at once: the run is the same, only faster.
   fiche->Minuterie()->setInterval(0);
   QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
   EXPECT_FALSE(fiche->isVisible());
   VT_ATTENDRE_VRAI(!fiche->EnCours(), 120000);
   EXPECT_TRUE(fiche->isVisible());
-  fiche->grab().save("/tmp/h5/robot-fin.png");
+  fiche->grab().save("/tmp/shots-G/robot-fin.png");
 
   const std::string sortie = DossierTestsAffichage();
+  // The files chosen, in the list's order, and no other.
   const std::string trace = Lire(sortie + "SortieFichier0.txt");
-  EXPECT_EQ(trace.rfind("Test de la base " + Chemin("une/Base.vlt") + "\nAFFICHAGES NOMBRE ", 0), 0u) << trace;
+  const std::string une = fs::path(Chemin("une")).lexically_normal().string();
+  EXPECT_EQ(trace.rfind("Test de la base " + une + "/autre.ZIP\nAFFICHAGES NOMBRE ", 0), 0u) << trace;
   EXPECT_NE(trace.find("ET_NOSELECTION\nAFFICHAGE "), std::string::npos) << trace;
-  EXPECT_FALSE(fs::exists(sortie + "SortieFichier1.txt"));
+  EXPECT_EQ(Lire(sortie + "SortieFichier1.txt").rfind("Test de la base " + une + "/Base.vlt\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(sortie + "SortieFichier2.txt"));
   EXPECT_NE(trace.find("------ Debut étape Liste n°0 Nom = "), std::string::npos);
   EXPECT_EQ(trace.find("!! EXCEPTION"), std::string::npos) << trace;
   EXPECT_EQ(trace.find("ET_MONOSELECTION"), std::string::npos);

@@ -371,6 +371,7 @@ QTreeWidgetItem* TQLSkinTreeControl::AjouterNoeud(QTreeWidgetItem* parent, uint8
   donnees_[n] = std::move(d);
   if (TQLSkinDataNoeud* p = Donnees(parent)) p->Enfants.push_back(n);
   ActualiserEtat(n);
+  if (RemplissageProgressif) return n;
   Retrier(nullptr);
   if (arbre_->topLevelItemCount() > 0) arbre_->setCurrentItem(arbre_->topLevelItem(0));
   if (ToutDeploye || !choixReduction_) arbre_->expandAll();

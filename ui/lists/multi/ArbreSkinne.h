@@ -128,6 +128,11 @@ class TQLSkinTreeControl : public TQLPanelArrondi, public TSkinnableParCompagnon
   bool AvecChoixReduction() const { return choixReduction_; }
   void SetAvecChoixReduction(bool v);
   bool ToutDeploye = true;
+  // A tree filled as its branches open (the folder tree): a node added
+  // leaves the open branches, the current node and the siblings' order as
+  // they are, where the choice trees open or close every branch and come
+  // back to the first node.
+  bool RemplissageProgressif = false;
   bool TraitInsertionSkin = true;
   int32_t Indent() const { return arbre_->indentation(); }
   void SetIndent(int32_t v) { arbre_->setIndentation(v); }
