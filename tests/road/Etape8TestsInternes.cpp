@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "diagnostics/selftests/FicheTestsAffichage.h"
+#include "tests/ui/lists/files/CliquerFichiers.h"
 #include "diagnostics/servicetests/FenetreTests.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/road/Route.h"
@@ -54,8 +55,13 @@ TEST_F(Route, Etape8_TestsDuProgramme) {
   // Without selection only: each display once.
   for (int32_t mode : {ModeMonoSelection, ModeMultiSelection})
     if (robot->CaseMode(mode)->isChecked()) QTest::mouseClick(robot->CaseMode(mode), Qt::LeftButton, {}, QPoint(5, 5));
-  // The folder as its tree gives it when clicked.
-  robot->ChoisirDossier(QString::fromStdString(copie.string()));
+  // The road's folder, whose branch the mouse opens to click the copy's.
+  robot->ChoisirDossier(QString::fromStdString(Dossier().string()));
+  essai::CliquerDossier(*robot->ArbreDossiers(), QString::fromStdString(Dossier().string()), true);
+  essai::CliquerDossier(*robot->ArbreDossiers(), QString::fromStdString(copie.string()), false);
+  ASSERT_EQ(robot->ArbreDossiers()->Arbre()->currentItem(),
+            robot->ArbreDossiers()->Noeud(QString::fromStdString(copie.string())));
+  ASSERT_EQ(robot->ListeFichiers()->NomFichier(1), "Route.vlt");
   Capturer(8, "robot-affichages", robot);
   // Every tick at once: the walk is the same, only not paced for the eye.
   robot->Minuterie()->setInterval(0);
