@@ -51,6 +51,23 @@ QString TexteTailleFichier(qint64 octets) {
   return QLocale().toString((octets + 1023) / 1024) + QStringLiteral(" Ko");
 }
 
+// The tree's column fitted to its nodes once, when the branches being read
+// are, not at each node: the root's branches, a thousand folders under the
+// temporary folder, took seconds. Nested, the outer one fits.
+class TColonneFigee {
+ public:
+  explicit TColonneFigee(QTreeView& arbre) : entete_(*arbre.header()), mode_(entete_.sectionResizeMode(0)) {
+    entete_.setSectionResizeMode(0, QHeaderView::Interactive);
+  }
+  ~TColonneFigee() { entete_.setSectionResizeMode(0, mode_); }
+  TColonneFigee(const TColonneFigee&) = delete;
+  TColonneFigee& operator=(const TColonneFigee&) = delete;
+
+ private:
+  QHeaderView& entete_;
+  QHeaderView::ResizeMode mode_;
+};
+
 }  // namespace
 
 // ---- The folder tree ------------------------------------------------------------------
@@ -74,6 +91,7 @@ TQLbsSkinDirTreeView::TQLbsSkinDirTreeView(QWidget* parent) : TQLSkinTreeControl
   AjouterDossier(nullptr, QDir::rootPath(), CheminPropre(QDir::rootPath()));
   for (int i = 0; i < Arbre()->topLevelItemCount(); ++i) Remplir(Arbre()->topLevelItem(i));
   connect(Arbre(), &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* noeud) {
+    const TColonneFigee figee(*Arbre());
     for (int i = 0; i < noeud->childCount(); ++i) Remplir(noeud->child(i));
   });
   connect(Arbre(), &QTreeWidget::currentItemChanged, this,
@@ -102,13 +120,8 @@ void TQLbsSkinDirTreeView::Remplir(QTreeWidgetItem* noeud) {
   // Hidden folders stay out, as in the file dialogs.
   QStringList noms = QDir(chemin).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
   std::sort(noms.begin(), noms.end(), AvantNomFichier);
-  // The column fitted to its nodes once the branch is read, not at each of
-  // its nodes: a folder of a thousand folders took seconds.
-  QHeaderView* entete = Arbre()->header();
-  const QHeaderView::ResizeMode mode = entete->sectionResizeMode(0);
-  entete->setSectionResizeMode(0, QHeaderView::Interactive);
+  const TColonneFigee figee(*Arbre());
   for (const QString& nom : noms) AjouterDossier(noeud, nom, QDir(chemin).filePath(nom));
-  entete->setSectionResizeMode(0, mode);
 }
 
 QTreeWidgetItem* TQLbsSkinDirTreeView::Enfant(QTreeWidgetItem* noeud, const QString& chemin) const {
@@ -136,6 +149,7 @@ bool TQLbsSkinDirTreeView::ChoisirDossier(const QString& dossier) {
       noeud = haut;
   }
   if (!noeud) return false;
+  const TColonneFigee figee(*Arbre());
   while (DossierDuNoeud(noeud) != cible) {
     Remplir(noeud);
     const QString base = DossierDuNoeud(noeud);
