@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "base/bench/BaseVideDeBanc.h"
+#include "base/bench/ProgrammeDeBanc.h"
 #include "tests/base/BaseDisqueModele.h"
 
 namespace {
@@ -21,27 +23,14 @@ constexpr uint32_t NombreArticles = 200000;
 using TBaseBanc = TBaseDisque;
 
 // The folder and the base written once for every benchmark.
-struct Fixture {
-  Fixture() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    fichier = dossier + "/Banc.vlt";
-    base.reset(Nouveau<TBaseBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(fichier, {}, nullptr, nullptr);
+struct Fixture : banc::TBaseVideDe<TBaseBanc> {
+  Fixture() : TBaseVideDe("Banc.vlt") {
     auto* cours = static_cast<TNetEssai*>(base->TableParNom("COURS"));
     auto* salles = static_cast<TNetEssai*>(base->TableParNom("SALLE"));
     for (uint32_t i = 1; i <= NombreArticles; ++i) (i % 4 ? cours : salles)->Creer(i, "article");
     base->Enregistrer(nullptr);
     taille = std::filesystem::file_size(fichier);
   }
-  ~Fixture() {
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
-  }
-  std::string dossier, fichier;
-  TPossede<TBaseBanc> base;
   uintmax_t taille = 0;
 };
 
@@ -92,10 +81,5 @@ BENCHMARK(BM_LireOctetsDuFichier)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fixture.reset();
-  return 0;
+  return banc::ExecuterBancs(argc, argv, [] { fixture.reset(); });
 }

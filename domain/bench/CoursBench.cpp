@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "base/bench/BaseVideDeBanc.h"
+#include "base/bench/ProgrammeDeBanc.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
 #include "data/cours/SupRegroupementCours.h"
@@ -45,14 +47,8 @@ class TBaseCoursBanc : public TNetBaseMonoFichier {
   }
 };
 
-struct Fixture {
-  explicit Fixture(uint32_t nombre) {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-cours-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    fichier = dossier + "/Cours.vlt";
-    base.reset(Nouveau<TBaseCoursBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(fichier, {}, nullptr, nullptr);
+struct Fixture : banc::TBaseVideDe<TBaseCoursBanc> {
+  explicit Fixture(uint32_t nombre) : TBaseVideDe("Cours.vlt") {
     auto* regroupements = static_cast<TNetRegroupementCours*>(base->TableParNom("REGROUPEMENTCOURS"));
     auto* cours = TableCours(base.get());
     auto* liens = static_cast<TNetRelationParenteCours*>(base->TableParNom("RELATIONPARENTECOURS"));
@@ -88,13 +84,6 @@ struct Fixture {
     }
     base->Enregistrer(nullptr);
   }
-  ~Fixture() {
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
-  }
-  std::string dossier, fichier;
-  TPossede<TBaseCoursBanc> base;
 };
 
 // Freed before the end of main, as the application frees its bases.
@@ -139,11 +128,8 @@ int main(int argc, char** argv) {
   InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
   LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "banc");
   DefinirLoginCourant("SPR");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fixtures.clear();
-  TerminerUtilisateurs();
-  return 0;
+  return banc::ExecuterBancs(argc, argv, [] {
+    fixtures.clear();
+    TerminerUtilisateurs();
+  });
 }

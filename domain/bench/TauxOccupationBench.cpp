@@ -8,29 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/ControleBase.h"
-#include "base/SessionsDeTravail.h"
-#include "base/product/RegistresProduit.h"
-#include "base/product/SupNetBase.h"
-#include "base/temps/Grille.h"
-#include "data/commun/EnregistrementTables.h"
-#include "data/relations/bench/CoursDeBanc.h"
-#include "data/cours/SupRelationParenteCours.h"
-#include "data/relations/RelationsCours.h"
+#include "base/bench/ProgrammeDeBanc.h"
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/EnregistrementRessources.h"
-#include "database/bases/NetBaseApplication.h"
-#include "database/xi/Xi.h"
-#include "domain/acces/AccesCours.h"
-#include "domain/cours/Cours.h"
+#include "domain/bench/CoursPlacesDeBanc.h"
+#include "domain/bench/ParcoursLiensDeBanc.h"
 #include "domain/occupation/TauxOccupation.h"
-#include "domain/relations/SupRelationCours.h"
 
 namespace {
 
@@ -64,22 +50,7 @@ struct Fixture : banc::TBaseCoursDeBanc {
       }
     }
     while (salles.size() < 140) salles.push_back(Creer(G::Salle, "S" + std::to_string(salles.size())));
-    TNetCours& table = *TableCours(base.get());
-    for (uint32_t i = 0; i < 3000; ++i) {
-      TypeCoursXi c;
-      InitialiserCours(table, c);
-      c.etat = uint8_t(TypeEtatCours::Pose);
-      c.duree = 2 + i % 3;
-      c.place = (i * 7) % (NombrePlaces() - 4);
-      c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 10), 40);
-      c.proprietaire.DepuisChaine("SPR");
-      uint32_t n = 0;
-      table.CreerArticle(&c, n);
-      cours.push_back(n);
-      Lier(n, profs[i % profs.size()]);
-      Lier(n, classes[i % classes.size()]);
-      Lier(n, salles[i % salles.size()]);
-    }
+    cours = banc::PoserCoursDeBanc(*this, 3000, {}, profs, classes, salles);
   }
   std::vector<uint32_t> ressources, cours;
 };
@@ -91,23 +62,7 @@ Fixture& LaFixture() {
 }
 
 // The baseline: every link of every resource and its course read.
-void BM_ParcoursDesLiens(benchmark::State& etat) {
-  Fixture& f = LaFixture();
-  for (auto _ : etat) {
-    uint64_t somme = 0;
-    for (uint32_t r : f.ressources) {
-      TCardinalDynArray relations;
-      TRelationCours::RelationsDeLaRessource(r, relations);
-      for (uint32_t n : relations) {
-        TypeRelationCoursXi l{};
-        TypeCoursXi c{};
-        if (TRelationCours::Lire(n, l) && TCours::Lire(l.cours, c)) somme += c.duree;
-      }
-    }
-    benchmark::DoNotOptimize(somme);
-  }
-  etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.ressources.size()));
-}
+void BM_ParcoursDesLiens(benchmark::State& etat) { banc::ParcourirLiensDeBanc(etat, LaFixture().ressources); }
 BENCHMARK(BM_ParcoursDesLiens)->Unit(benchmark::kMillisecond);
 
 void BM_RecalculerToutesRessources(benchmark::State& etat) {
@@ -143,15 +98,6 @@ BENCHMARK(BM_CoursDeplacePuisPage)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  fixture.reset();
-  benchmark::Shutdown();
-  return 0;
+  banc::EnregistrerTablesCoursDeBanc();
+  return banc::ExecuterBancs(argc, argv, [] { fixture.reset(); });
 }

@@ -24,31 +24,21 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "printing/Cibles.h"
+#include "printing/bench/ChronoDeBanc.h"
 
 namespace vt {
 namespace {
 
 constexpr int32_t kPages = 200, kBlocsParPage = 40, kColonnes = 4, kLignes = 10, kTours = 9;
 
-// Elapsed and processor seconds since it was made.
-struct TChrono {
-  QElapsedTimer mur;
-  std::clock_t processeur = std::clock();
-  TChrono() { mur.start(); }
-  double Mur() const { return mur.elapsed() / 1000.0; }
-  double Processeur() const { return double(std::clock() - processeur) / CLOCKS_PER_SEC; }
-};
+using banc::TChrono;
 
 struct TMesure {
   double mur = 0, processeur = 0, construction = 0;
   size_t operations = 0;  // of the run's first page
 };
-
-double Mediane(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 double Minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
@@ -155,14 +145,14 @@ int main(int argc, char** argv) {
     std::printf("  turn %d: direct %.3f / %.3f s, run %.3f / %.3f s\n", tour + 1, d.mur, d.processeur, m.mur,
                 m.processeur);
   }
-  using vt::Mediane;
+  using vt::banc::MedianeDe;
   std::printf("200 pages x 40 blocs -> PDF, medians of %d turns (elapsed / processor)\n", vt::kTours);
-  std::printf("  direct on QPdfWriter : %7.3f s / %7.3f s  (%lld bytes)\n", Mediane(directMur), Mediane(directProc),
-              (long long)b.size());
+  std::printf("  direct on QPdfWriter : %7.3f s / %7.3f s  (%lld bytes)\n", MedianeDe(directMur),
+              MedianeDe(directProc), (long long)b.size());
   std::printf("  print run            : %7.3f s / %7.3f s  (%lld bytes; pages built in %.3f s)\n",
-              Mediane(moteurMur), Mediane(moteurProc), (long long)a.size(), Mediane(construction));
-  std::printf("  ratio run / direct   : %7.2f   / %7.2f\n", Mediane(moteurMur) / Mediane(directMur),
-              Mediane(moteurProc) / Mediane(directProc));
+              MedianeDe(moteurMur), MedianeDe(moteurProc), (long long)a.size(), MedianeDe(construction));
+  std::printf("  ratio run / direct   : %7.2f   / %7.2f\n", MedianeDe(moteurMur) / MedianeDe(directMur),
+              MedianeDe(moteurProc) / MedianeDe(directProc));
   using vt::Minimum;
   std::printf("  best turns           : direct %.3f / %.3f s, run %.3f / %.3f s, ratio %.2f / %.2f\n",
               Minimum(directMur), Minimum(directProc), Minimum(moteurMur), Minimum(moteurProc),

@@ -61,21 +61,11 @@ TEST_F(BancContextes, ContexteEtCousins) {
 
 TEST_F(BancContextes, EvaluationDuCours) {
   const uint32_t cours = Peupler();
-  EvaluationBanc(cours);  // warm-up
   constexpr int N = 200;
-  int32_t contraintes = 0;
-  const auto t0 = Horloge::now();
-  for (int i = 0; i < N; ++i) contraintes += EvaluationBanc(cours)->NombreContraintes();
-  const auto t1 = Horloge::now();
-
-  auto e = EvaluationBanc(cours);
-  auto d = e->CreerDiagnostic();
-  auto v = e->CreerValeurPlace();
-  banc::EvaluerChaquePlace(*e, *d, *v);
-  int32_t possibles = 0;
-  const auto t2 = Horloge::now();
-  for (int i = 0; i < N; ++i) possibles += banc::EvaluerChaquePlace(*e, *d, *v);
-  const auto t3 = Horloge::now();
+  const banc::TMesureEvaluation m = banc::MesurerEvaluation(N, [&] { return EvaluationBanc(cours); });
+  const auto& e = m.evaluation;
+  const auto& d = m.diagnostic;
+  const auto& v = m.valeur;
   // Each part alone, to see where the time goes.
   const TypeZonePlaces zone = e->Contexte().ZoneEvaluation();
   auto chaquePlace = [&](auto&& travail) {
@@ -94,12 +84,12 @@ TEST_F(BancContextes, EvaluationDuCours) {
     e->ChoisirSemaines(p, DomainePlein, c, b, true);
   });
 
-  std::printf("evaluation: %d constraints kept, %d starting places (%d possible)\n", contraintes / N,
-              NombreEntreesZone(zone), possibles / N);
-  std::printf("prepared evaluation (context, cousins, constraints): %.1f us\n", Microsecondes(t1 - t0, N));
-  std::printf("every place (diagnosis + value + weeks): %.1f us\n", Microsecondes(t3 - t2, N));
+  std::printf("evaluation: %d constraints kept, %d starting places (%d possible)\n", m.contraintes,
+              NombreEntreesZone(zone), m.possibles);
+  std::printf("prepared evaluation (context, cousins, constraints): %.1f us\n", m.preparation);
+  std::printf("every place (diagnosis + value + weeks): %.1f us\n", m.chaquePlace);
   std::printf("  diagnoses %.1f us, values %.1f us, choices of weeks %.1f us\n", diagnostics, valeurs, semaines);
-  EXPECT_GT(contraintes, 0);
+  EXPECT_GT(m.contraintes, 0);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace vt {
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
 class BancVingtGenres : public banc::BaseBancComplete {};
 
 TEST_F(BancVingtGenres, ToutesLesContraintesContreOccupation) {
@@ -23,19 +21,10 @@ TEST_F(BancVingtGenres, ToutesLesContraintesContreOccupation) {
                                           &ClasseContrainte(TypeGenreContrainte::JourFerie)};
   constexpr int N = 100;
   auto mesurer = [&](const TypeClassesContraintes* classes, const char* nom, bool detail = true) {
-    EvaluationBancComplete(cours, classes);  // warm-up
-    const auto t0 = Horloge::now();
-    int32_t contraintes = 0;
-    for (int i = 0; i < N; ++i) contraintes += EvaluationBancComplete(cours, classes)->NombreContraintes();
-    const auto t1 = Horloge::now();
-    auto e = EvaluationBancComplete(cours, classes);
-    auto d = e->CreerDiagnostic();
-    auto v = e->CreerValeurPlace();
-    banc::EvaluerChaquePlace(*e, *d, *v);
-    int32_t possibles = 0;
-    const auto t2 = Horloge::now();
-    for (int i = 0; i < N; ++i) possibles += banc::EvaluerChaquePlace(*e, *d, *v);
-    const auto t3 = Horloge::now();
+    const banc::TMesureEvaluation m =
+        banc::MesurerEvaluation(N, [&] { return EvaluationBancComplete(cours, classes); });
+    const auto& e = m.evaluation;
+    const auto& d = m.diagnostic;
     if (detail) {
       // The symptoms met at every place, which make them impossible.
       TypeSymptomes partout = ~TypeSymptomes(0);
@@ -48,12 +37,11 @@ TEST_F(BancVingtGenres, ToutesLesContraintesContreOccupation) {
       std::printf("symptoms at every place: %s\n", TexteSymptomes(partout).c_str());
     }
     if (detail)
-      std::printf("%s: %d constraints kept, %d starting places (%d possible)\n", nom, contraintes / N,
-                  NombreEntreesZone(e->Contexte().ZoneEvaluation()), possibles / N);
+      std::printf("%s: %d constraints kept, %d starting places (%d possible)\n", nom, m.contraintes,
+                  NombreEntreesZone(e->Contexte().ZoneEvaluation()), m.possibles);
     std::printf("  %-28s prepared evaluation %8.1f us, every place (diagnosis + value + weeks) %8.1f us\n",
-                detail ? "" : nom, std::chrono::duration<double, std::micro>(t1 - t0).count() / N,
-                std::chrono::duration<double, std::micro>(t3 - t2).count() / N);
-    return contraintes / N;
+                detail ? "" : nom, m.preparation, m.chaquePlace);
+    return m.contraintes;
   };
   EXPECT_EQ(mesurer(nullptr, "every kind"), NombreGenresContraintes);
   mesurer(&occupation, "occupation kinds");

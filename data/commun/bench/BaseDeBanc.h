@@ -3,14 +3,10 @@
 // lives: what every benchmark over the tables starts from. A benchmark's
 // fixture derives from it and fills the tables through `base`.
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
+#include "base/bench/BaseVideDeBanc.h"
 #include "base/product/SupNetBase.h"
-#include "database/bases/NetBaseApplication.h"
 
 namespace vt::banc {
 
@@ -22,25 +18,8 @@ class TBaseBanc : public TSupNetBaseMonoposte {
                              &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
 };
 
-struct TBaseVideDeBanc {
-  explicit TBaseVideDeBanc(const std::string& nomFichier) {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    fichier = dossier + "/" + nomFichier;
-    base.reset(Nouveau<TBaseBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(fichier, {}, nullptr, nullptr);
-  }
-  ~TBaseVideDeBanc() {
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
-  }
-  TBaseVideDeBanc(const TBaseVideDeBanc&) = delete;
-  TBaseVideDeBanc& operator=(const TBaseVideDeBanc&) = delete;
-
-  std::string dossier, fichier;
-  TPossede<TBaseBanc> base;
+struct TBaseVideDeBanc : TBaseVideDe<TBaseBanc> {
+  using TBaseVideDe::TBaseVideDe;
 };
 
 }  // namespace vt::banc

@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace vt::banc {
+
+// The middle of a few times (the upper one of an even count).
+inline double MedianeDe(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 template <class F>
 double Mediane(int tours, F&& f) {
@@ -16,8 +23,7 @@ double Mediane(int tours, F&& f) {
     f();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  return MedianeDe(std::move(ms));
 }
 
 // A step against its baseline on a shared machine: the two are timed in
@@ -41,11 +47,7 @@ TContreBase ContreBase(int tours, B&& base, M&& mesure) {
     m.push_back(temps(mesure));
     r.push_back(m.back() / std::max(b.back(), 1e-9));
   }
-  auto mediane = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  return {mediane(b), mediane(m), mediane(r)};
+  return {MedianeDe(std::move(b)), MedianeDe(std::move(m)), MedianeDe(std::move(r))};
 }
 
 }  // namespace vt::banc

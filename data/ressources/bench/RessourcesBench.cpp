@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/ControleBase.h"
+#include "base/bench/ProgrammeDeBanc.h"
 #include "base/SessionsDeTravail.h"
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
@@ -219,10 +220,5 @@ int main(int argc, char** argv) {
   EnregistrerTablesReference();
   EnregistrerTablesRessources();
   EnregistrerTableRelationProfesseurDiplome();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fixture.reset();
-  return 0;
+  return banc::ExecuterBancs(argc, argv, [] { fixture.reset(); });
 }

@@ -13,19 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "base/parametres/EnregistrementParametres.h"
+#include "base/bench/ProgrammeDeBanc.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
-#include "data/commun/EnregistrementTables.h"
-#include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
+#include "data/familles/bench/TablesElevesDeBanc.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/bench/CoursDeBanc.h"
 #include "data/reservations/SupCumulFamille.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "database/xi/Xi.h"
 #include "domain/suivicfa/CalculSuiviCFA.h"
@@ -173,14 +171,7 @@ BENCHMARK(BM_CalculSeul)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerParametresBaseProduit();
-  EnregistrerTablesFamillesEtEleves();
+  banc::EnregistrerTablesElevesDeBanc();
   EnregistrerClasseTable("QUOTITEPROF", TNetQuotitesProfesseur::ReferenceClasse(), &XiQuotitesProfesseur);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  fixture.reset();
-  benchmark::Shutdown();
-  return 0;
+  return banc::ExecuterBancs(argc, argv, [] { fixture.reset(); });
 }

@@ -39,18 +39,10 @@ using G = TypeGenreRessource;
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
+  banc::EnregistrerTablesCoursDeBanc();
   EnregistrerParametresBaseProduit();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
-  TJoursOuvres ouvres{JoursLundiASamedi};
   {
-    banc::TBaseCoursDeBanc banc("Apercu.vlt");
-    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
-    CalculerGrille();
+    banc::TBaseGrillesDeBanc banc("Apercu.vlt");
     const auto [profs, classes, salles, matieres] = banc::PeuplerBaseDeBanc(banc, 3000);
     // Every course in the course list, as the program's period filter leaves it.
     TypeCoursXi c{};
@@ -79,7 +71,6 @@ int main(int argc, char** argv) {
                 lignes.empty() ? "" : lignes.back().c_str());
     std::printf("preview rebuilt on an option change: median %.1f ms (good under 100 ms)\n", apercu);
     fiche.hide();
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   return 0;
 }

@@ -7,20 +7,17 @@
 //   taskset -c 3 build/messaging/rules/bench_messaging_donnees
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "base/parametres/EnregistrementParametres.h"
-#include "data/commun/EnregistrementTables.h"
 #include "data/commun/bench/BaseDeBanc.h"
+#include "data/commun/bench/MedianeDeBanc.h"
+#include "data/familles/bench/TablesElevesDeBanc.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
-#include "data/familles/EnregistrementFamilles.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
@@ -79,38 +76,23 @@ void Remplir(banc::TBaseVideDeBanc& banc) {
   }
 }
 
-template <class F>
-double Mediane(F&& f) {
-  std::vector<double> ms;
-  for (int i = 0; i < Tours; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
 }  // namespace
 }  // namespace vt
 
 int main() {
   using namespace vt;
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerParametresBaseProduit();
-  EnregistrerTablesFamillesEtEleves();
+  banc::EnregistrerTablesElevesDeBanc();
   banc::TBaseVideDeBanc banc("Banc.vlt");
   Remplir(banc);
   size_t personnes = 0;
-  const double diplomes = Mediane([&] {
+  const double diplomes = banc::Mediane(Tours, [&] {
     personnes = CalculerDonneesPublipostage(GenreListeDiplomes, false, false).NombrePersonnes(2);
   });
   if (personnes != ElevesDuBanc) {
     std::fprintf(stderr, "%zu students found for the diplomas, %u expected\n", personnes, ElevesDuBanc);
     return 1;
   }
-  const double groupes = Mediane([&] {
+  const double groupes = banc::Mediane(Tours, [&] {
     personnes = CalculerDonneesPublipostage(GenreListeGroupes, false, false).NombrePersonnes(2);
   });
   if (personnes != ElevesDuBanc) {
@@ -118,7 +100,7 @@ int main() {
     return 1;
   }
   size_t vus = 0;
-  const double base = Mediane([&] {
+  const double base = banc::Mediane(Tours, [&] {
     std::unordered_set<uint32_t> eleves;
     TypeRelationRessourceEleveXi a;
     for (uint32_t rang = 1, n = XiNombre(XiRelationRessourceEleve); rang <= n; ++rang)

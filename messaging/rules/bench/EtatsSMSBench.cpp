@@ -9,14 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "base/parametres/EnregistrementParametres.h"
 #include "base/temps/Jours.h"
-#include "data/commun/EnregistrementTables.h"
 #include "data/commun/bench/BaseDeBanc.h"
+#include "data/familles/bench/TablesElevesDeBanc.h"
 #include "data/commun/bench/MedianeDeBanc.h"
 #include "data/eleves/SupEleve.h"
-#include "data/familles/EnregistrementFamilles.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "data/sms/SupSMS.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "services/impl/ImplServiceVT_SMS.h"
@@ -30,10 +27,7 @@ constexpr uint32_t SMSDuBanc = 10'000;
 
 int main() {
   using namespace vt;
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerParametresBaseProduit();
-  EnregistrerTablesFamillesEtEleves();
+  banc::EnregistrerTablesElevesDeBanc();
   EnregistrerTablesSMS();
   banc::TBaseVideDeBanc banc("Banc.vlt");
   // The SMS services of the base, through which the states are written.

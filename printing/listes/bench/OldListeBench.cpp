@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "printing/Cibles.h"
+#include "printing/bench/ChronoDeBanc.h"
 #include "printing/listes/ImprimableOldListe.h"
 
 namespace vt {
@@ -31,18 +33,7 @@ namespace {
 
 constexpr int32_t kLignes = 5000, kColonnes = 10, kTours = 7;
 
-struct TChrono {
-  QElapsedTimer mur;
-  std::clock_t processeur = std::clock();
-  TChrono() { mur.start(); }
-  double Mur() const { return mur.elapsed() / 1000.0; }
-  double Processeur() const { return double(std::clock() - processeur) / CLOCKS_PER_SEC; }
-};
-
-double Mediane(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using banc::TChrono;
 
 // One drawn cell, for the baseline.
 struct TCellule {
@@ -171,7 +162,8 @@ int main(int argc, char** argv) {
     mm.push_back(tm.Mur());
     mp.push_back(tm.Processeur());
   }
-  const double dM = vt::Mediane(dm), dP = vt::Mediane(dp), mM = vt::Mediane(mm), mP = vt::Mediane(mp);
+  using vt::banc::MedianeDe;
+  const double dM = MedianeDe(dm), dP = MedianeDe(dp), mM = MedianeDe(mm), mP = MedianeDe(mp);
   std::printf("median of %d turns: direct %.3f s elapsed / %.3f s processor, list run %.3f / %.3f s\n", vt::kTours,
               dM, dP, mM, mP);
   std::printf("ratio list run / direct: %.2f elapsed, %.2f processor (good: within 2)\n", mM / dM, mP / dP);

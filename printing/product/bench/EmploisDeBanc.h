@@ -2,8 +2,10 @@
 // What the PDF benchmarks of printed timetables and plannings share: a base
 // of 400 teachers, each shown in the teachers' list, over 3,000 placed
 // courses; a report written to one PDF file in the base's folder without a
-// question; and the teachers' timetables over one week written to it.
+// question; the teachers' timetables over one week written to it; and the
+// program around a benchmark over that base.
 
+#include <QApplication>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -77,27 +79,52 @@ struct TRapportPDFDeBanc {
   TCibleRapportPDF cible{rapport, 300, 96};
 };
 
+// A print of the teachers' grids written to one PDF: the report, then the
+// grids' source made by source() over the teachers in their display order,
+// the printable of class I over it set by regler: the time it all took.
+template <class I, class S, class R>
+double ImprimerPDFDeBanc(const TProfesseursDeBanc& f, const std::string& dossier, const std::string& titre,
+                         int32_t& pages, S&& source, R&& regler) {
+  const auto t = std::chrono::steady_clock::now();
+  TRapportPDFDeBanc pdf(dossier, titre);
+  auto grilles = source();
+  TTableauIndices positions;
+  f.Positions(positions);
+  grilles->FixerRessources(positions);
+  I imprimable(pdf.rapport, std::move(grilles));
+  regler(imprimable);
+  pdf.Ecrire(pages);
+  return Secondes(t);
+}
+
 // The one-week timetable of every teacher over the given days, one grid a
 // page, built and written: the time it took.
 inline double EmploisDeBanc(const TProfesseursDeBanc& f, const std::string& dossier, std::vector<uint32_t> jours,
                             int32_t& pages) {
-  const auto t = std::chrono::steady_clock::now();
-  TRapportPDFDeBanc pdf(dossier, "Emplois");
-  auto source = std::make_unique<TRessourcesGrilles>(kGenreImpProfesseur);
-  TTableauIndices positions;
-  f.Positions(positions);
-  source->FixerRessources(positions);
-  TImprimableEmploi emploi(pdf.rapport, std::move(source));
-  auto& o = emploi.OptionsEmploi();
-  o.GrilleAImprimer = kGrilleSemaineUnique;
-  o.FixerDomaine(TypeDomaineHebdomadaire::Plage(12, 12));
-  o.RenduGrille.HeureDebut = 0;
-  o.RenduGrille.HeureFin = PlacesParJour() - 1;
-  o.RenduGrille.JoursUtiles = std::move(jours);
-  o.NbGrillesMaxParPage = 1;
-  o.Titre.TexteTitre = "Emploi du temps";
-  pdf.Ecrire(pages);
-  return Secondes(t);
+  return ImprimerPDFDeBanc<TImprimableEmploi>(
+      f, dossier, "Emplois", pages, [] { return std::make_unique<TRessourcesGrilles>(kGenreImpProfesseur); },
+      [&](TImprimableEmploi& emploi) {
+        auto& o = emploi.OptionsEmploi();
+        o.GrilleAImprimer = kGrilleSemaineUnique;
+        o.FixerDomaine(TypeDomaineHebdomadaire::Plage(12, 12));
+        o.RenduGrille.HeureDebut = 0;
+        o.RenduGrille.HeureFin = PlacesParJour() - 1;
+        o.RenduGrille.JoursUtiles = std::move(jours);
+        o.NbGrillesMaxParPage = 1;
+        o.Titre.TexteTitre = "Emploi du temps";
+      });
+}
+
+// The program of a PDF benchmark: Qt's application, the tables and the
+// teachers' base in a file of that name, which mesurer(base, folder) times
+// and reports on.
+template <class M>
+int ProgrammePDFDeBanc(int argc, char** argv, const std::string& nomFichier, M&& mesurer) {
+  QApplication app(argc, argv);
+  EnregistrerTablesDesGrillesDeBanc();
+  TProfesseursDeBanc f(nomFichier);
+  mesurer(f, f.dossier);
+  return 0;
 }
 
 }  // namespace vt::banc

@@ -5,7 +5,6 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/printing/product/bench_printing_product_emplois_pdf
 
-#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <chrono>
@@ -33,19 +32,17 @@ double PagesBlanches(const std::string& dossier, int32_t pages) {
 }  // namespace vt
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   using namespace vt;
-  banc::EnregistrerTablesDesGrillesDeBanc();
-  banc::TProfesseursDeBanc f("Emplois.vlt");
-  const std::string dossier = f.dossier;
-  int32_t pages = 0;
-  // Fonts and the writer warmed once.
-  vt::PagesBlanches(dossier, 10);
-  const double emplois = banc::EmploisDeBanc(f, dossier, {0, 1, 2, 3, 4, 5}, pages);
-  const double blanches = vt::PagesBlanches(dossier, pages);
-  std::printf("%d teachers' timetables, %d courses: %d pages\n", banc::kProfesseursDeBanc, banc::kCoursDeBanc, pages);
-  std::printf("  timetables built and written to one PDF: %.3f s\n", emplois);
-  std::printf("  %d blank pages written by QPdfWriter:     %.3f s\n", pages, blanches);
-  std::printf("  ratio: %.1f (wanted within 20, and under 20 s)\n", blanches > 0 ? emplois / blanches : 0.0);
-  return 0;
+  auto mesurer = [](banc::TProfesseursDeBanc& f, const std::string& dossier) {
+    int32_t pages = 0;
+    // Fonts and the writer warmed once.
+    vt::PagesBlanches(dossier, 10);
+    const double emplois = banc::EmploisDeBanc(f, dossier, {0, 1, 2, 3, 4, 5}, pages);
+    const double blanches = vt::PagesBlanches(dossier, pages);
+    std::printf("%d teachers' timetables, %d courses: %d pages\n", banc::kProfesseursDeBanc, banc::kCoursDeBanc, pages);
+    std::printf("  timetables built and written to one PDF: %.3f s\n", emplois);
+    std::printf("  %d blank pages written by QPdfWriter:     %.3f s\n", pages, blanches);
+    std::printf("  ratio: %.1f (wanted within 20, and under 20 s)\n", blanches > 0 ? emplois / blanches : 0.0);
+  };
+  return banc::ProgrammePDFDeBanc(argc, argv, "Emplois.vlt", mesurer);
 }

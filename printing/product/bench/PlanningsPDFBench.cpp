@@ -5,7 +5,6 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/printing/product/bench_printing_product_plannings_pdf
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,43 +17,36 @@ namespace vt {
 namespace {
 
 double Plannings(const banc::TProfesseursDeBanc& f, const std::string& dossier, int32_t& pages) {
-  const auto t = std::chrono::steady_clock::now();
-  banc::TRapportPDFDeBanc pdf(dossier, "Plannings");
-  auto source = std::make_unique<TJoursGrilles>(kPlanningEnseignants);
-  TTableauIndices positions;
-  f.Positions(positions);
-  source->FixerRessources(positions);
-  TImprimablePlanning planning(pdf.rapport, std::move(source));
-  auto& o = planning.OptionsPlanning();
-  o.GrilleAImprimer = kPlanningJoursChoisis;
-  o.JoursPlanning = 2 | 4 | 8 | 16 | 32;  // Monday to Friday, chained
-  o.FixerDomaine(TypeDomaineHebdomadaire::Plage(12, 12));
-  o.RenduGrille.HeureDebut = 0;
-  o.RenduGrille.HeureFin = PlacesParJour() - 1;
-  o.NbLignesParGrille = 10;
-  o.NbGrillesMaxParPage = 1;
-  o.Titre.TexteTitre = "Planning";
-  pdf.Ecrire(pages);
-  return banc::Secondes(t);
+  return banc::ImprimerPDFDeBanc<TImprimablePlanning>(
+      f, dossier, "Plannings", pages, [] { return std::make_unique<TJoursGrilles>(kPlanningEnseignants); },
+      [](TImprimablePlanning& planning) {
+        auto& o = planning.OptionsPlanning();
+        o.GrilleAImprimer = kPlanningJoursChoisis;
+        o.JoursPlanning = 2 | 4 | 8 | 16 | 32;  // Monday to Friday, chained
+        o.FixerDomaine(TypeDomaineHebdomadaire::Plage(12, 12));
+        o.RenduGrille.HeureDebut = 0;
+        o.RenduGrille.HeureFin = PlacesParJour() - 1;
+        o.NbLignesParGrille = 10;
+        o.NbGrillesMaxParPage = 1;
+        o.Titre.TexteTitre = "Planning";
+      });
 }
 
 }  // namespace
 }  // namespace vt
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   using namespace vt;
-  banc::EnregistrerTablesDesGrillesDeBanc();
-  banc::TProfesseursDeBanc f("Plannings.vlt");
-  const std::string dossier = f.dossier;
-  int32_t pagesEmplois = 0, pagesPlannings = 0;
-  // Fonts and the writer warmed once.
-  vt::Plannings(f, dossier, pagesPlannings);
-  const double emplois = banc::EmploisDeBanc(f, dossier, {0, 1, 2, 3, 4}, pagesEmplois);
-  const double plannings = vt::Plannings(f, dossier, pagesPlannings);
-  std::printf("%d teachers, %d courses, five days of one week\n", banc::kProfesseursDeBanc, banc::kCoursDeBanc);
-  std::printf("  timetables built and written to one PDF: %.3f s (%d pages)\n", emplois, pagesEmplois);
-  std::printf("  plannings over chained days, same PDF:   %.3f s (%d pages)\n", plannings, pagesPlannings);
-  std::printf("  ratio: %.2f (wanted within 2)\n", emplois > 0 ? plannings / emplois : 0.0);
-  return 0;
+  auto mesurer = [](banc::TProfesseursDeBanc& f, const std::string& dossier) {
+    int32_t pagesEmplois = 0, pagesPlannings = 0;
+    // Fonts and the writer warmed once.
+    vt::Plannings(f, dossier, pagesPlannings);
+    const double emplois = banc::EmploisDeBanc(f, dossier, {0, 1, 2, 3, 4}, pagesEmplois);
+    const double plannings = vt::Plannings(f, dossier, pagesPlannings);
+    std::printf("%d teachers, %d courses, five days of one week\n", banc::kProfesseursDeBanc, banc::kCoursDeBanc);
+    std::printf("  timetables built and written to one PDF: %.3f s (%d pages)\n", emplois, pagesEmplois);
+    std::printf("  plannings over chained days, same PDF:   %.3f s (%d pages)\n", plannings, pagesPlannings);
+    std::printf("  ratio: %.2f (wanted within 2)\n", emplois > 0 ? plannings / emplois : 0.0);
+  };
+  return banc::ProgrammePDFDeBanc(argc, argv, "Plannings.vlt", mesurer);
 }

@@ -39,20 +39,11 @@ using namespace vt;
 using G = TypeGenreRessource;
 
 int main() {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
+  banc::EnregistrerTablesDesGrillesDeBanc();
   EnregistrerParametresBaseProduit();
   EnregistrerTableJoursFeries();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
-  InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
-  TJoursOuvres ouvres{JoursLundiASamedi};
   {
-    banc::TBaseCoursDeBanc banc("ICal.vlt");
-    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
-    CalculerGrille();
+    banc::TBaseGrillesDeBanc banc("ICal.vlt");
     if (TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(banc.base.get())) libelles->Initialiser();
     const auto [profs, classes, salles, matieres] = banc::PeuplerBaseDeBanc(banc, 3000);
 
@@ -153,7 +144,6 @@ int main() {
                 r.Mesure);
     std::printf("ratio: %.2f (good within 2)  (%zu bytes by libical alone, %zu written)\n", r.Rapport, octets,
                 exportes);
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   return 0;
 }

@@ -16,18 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "base/product/RegistresProduit.h"
-#include "base/temps/Grille.h"
-#include "data/commun/EnregistrementTables.h"
 #include "data/commun/bench/MedianeDeBanc.h"
-#include "data/cours/SupRelationParenteCours.h"
-#include "data/relations/RelationsCours.h"
-#include "data/relations/bench/CoursDeBanc.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "database/xi/Xi.h"
-#include "domain/acces/AccesCours.h"
-#include "domain/cours/Cours.h"
-#include "domain/relations/SupRelationCours.h"
+#include "domain/bench/CoursPlacesDeBanc.h"
 #include "screens/curriculum/rules/CalculServices.h"
 #include "screens/curriculum/rules/TextesServices.h"
 
@@ -49,34 +40,18 @@ struct Fixture : banc::TBaseCoursDeBanc {
       }));
     for (uint32_t i = 0; i < 100; ++i) classes.push_back(Creer(G::Classe, "C" + std::to_string(i)));
     for (uint32_t i = 0; i < 60; ++i) salles.push_back(Creer(G::Salle, "S" + std::to_string(i)));
-    TNetCours& table = *TableCours(base.get());
-    for (uint32_t i = 0; i < CoursDuBanc; ++i) {
-      TypeCoursXi c;
-      InitialiserCours(table, c);
-      c.etat = uint8_t(i % 4 == 3 ? TypeEtatCours::APoser : TypeEtatCours::Pose);
-      c.duree = 2 + i % 3;
-      c.place = (i * 7) % (NombrePlaces() - 4);
-      c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 10), 40);
+    // A quarter of the courses unplaced.
+    banc::PoserCoursDeBanc(*this, CoursDuBanc, {}, profs, classes, salles, [](TypeCoursXi& c, uint32_t i) {
+      if (i % 4 == 3) c.etat = uint8_t(TypeEtatCours::APoser);
       c.nombreSemaines = 20;
-      c.proprietaire.DepuisChaine("SPR");
-      uint32_t n = 0;
-      table.CreerArticle(&c, n);
-      Lier(n, profs[i % profs.size()]);
-      Lier(n, classes[i % classes.size()]);
-      Lier(n, salles[i % salles.size()]);
-    }
+    });
   }
 };
 
 }  // namespace
 
 int main() {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
+  banc::EnregistrerTablesCoursDeBanc();
   Fixture f;
 
   TParametresCalculServices p;

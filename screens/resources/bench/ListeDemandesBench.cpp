@@ -17,14 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "base/parametres/EnregistrementParametres.h"
-#include "data/commun/EnregistrementTables.h"
 #include "data/commun/bench/BaseDeBanc.h"
-#include "data/familles/EnregistrementFamilles.h"
+#include "data/commun/bench/MedianeDeBanc.h"
+#include "data/familles/bench/TablesElevesDeBanc.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/reservations/SupDemandeReservationFamille.h"
 #include "data/reservations/SupDemandeReservationRessource.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/requests/DemandesReservation.h"
@@ -98,16 +96,11 @@ double Mesurer(F&& f) {
   return MillisecondesProcesseur() - debut;
 }
 
-double MedianeDe(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
 template <class F>
 double Mediane(F&& f) {
   std::vector<double> ms;
   for (int i = 0; i < Tours; ++i) ms.push_back(Mesurer(f));
-  return MedianeDe(std::move(ms));
+  return banc::MedianeDe(std::move(ms));
 }
 
 }  // namespace
@@ -116,10 +109,7 @@ double Mediane(F&& f) {
 int main(int argc, char** argv) {
   using namespace vt;
   QApplication application(argc, argv);
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerParametresBaseProduit();
-  EnregistrerTablesFamillesEtEleves();
+  banc::EnregistrerTablesElevesDeBanc();
   EnregistrerTablesDemandesReservation();
   EnregistrerTableDemandeReservationFamille();
   EnregistrerTableDemandeReservationRessource();
@@ -158,9 +148,9 @@ int main(int argc, char** argv) {
   const uint8_t tris[] = {16, 5, 12, 1, 19, 7, 17, 3, 2};
   const double changer = Mediane([&] { table.DefinirTri(tris[tri++ % 9]); });
   std::printf("request rows table, %u requests (filled, texts taken once, sorted by requester): %.3f ms\n",
-              DemandesDuBanc, MedianeDe(msRemplir));
-  std::printf("baseline, the same row texts computed alone: %.3f ms (%zu)\n", MedianeDe(msTextes), taille % 10);
-  std::printf("ratio %.2fx, rounds from %.2fx to %.2fx (target 1.5x)\n", MedianeDe(ratios),
+              DemandesDuBanc, banc::MedianeDe(msRemplir));
+  std::printf("baseline, the same row texts computed alone: %.3f ms (%zu)\n", banc::MedianeDe(msTextes), taille % 10);
+  std::printf("ratio %.2fx, rounds from %.2fx to %.2fx (target 1.5x)\n", banc::MedianeDe(ratios),
               *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
   std::printf("change of sort kind on the filled table: %.3f ms (target under 50 ms)\n", changer);
   return 0;

@@ -10,19 +10,16 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/parametres/EnregistrementParametres.h"
-#include "data/commun/EnregistrementTables.h"
 #include "data/commun/bench/BaseDeBanc.h"
+#include "data/commun/bench/MedianeDeBanc.h"
+#include "data/familles/bench/TablesElevesDeBanc.h"
 #include "data/eleves/SupEleve.h"
-#include "data/familles/EnregistrementFamilles.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/rules/ReglesEleves.h"
@@ -64,28 +61,13 @@ void RemplirEleves(banc::TBaseVideDeBanc& banc) {
   }
 }
 
-template <class F>
-double Mediane(F&& f) {
-  std::vector<double> ms;
-  for (int i = 0; i < Tours; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
 }  // namespace
 }  // namespace vt
 
 int main(int argc, char** argv) {
   using namespace vt;
   QApplication application(argc, argv);
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerParametresBaseProduit();
-  EnregistrerTablesFamillesEtEleves();
+  banc::EnregistrerTablesElevesDeBanc();
   banc::TBaseVideDeBanc banc("Banc.vlt");
   RemplirEleves(banc);
   ConstruireTableColonnes(false);
@@ -97,7 +79,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> cles;
   {
     TFicheListeEtudiants fiche(nullptr);
-    refresh = Mediane([&] {
+    refresh = banc::Mediane(Tours, [&] {
       fiche.ReconstruireLignes();
       fiche.Trier();
     });
@@ -112,7 +94,7 @@ int main(int argc, char** argv) {
   std::vector<std::vector<std::pair<std::string, std::string>>> copies(Tours, cles);
   for (auto& c : copies) std::shuffle(c.begin(), c.end(), hasard);
   size_t tour = 0;
-  const double base = Mediane([&] {
+  const double base = banc::Mediane(Tours, [&] {
     auto& c = copies[tour++];
     std::sort(c.begin(), c.end());
   });

@@ -19,6 +19,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
+#include "diagnostics/servicetests/rules/bench/DemarrageDeBanc.h"
 #include "diagnostics/loadtests/rules/ConsoleTestsCharge.h"
 #include "diagnostics/loadtests/rules/GestionnaireTestsCharge.h"
 #include "diagnostics/loadtests/rules/TestsChargeGenres.h"
@@ -82,20 +83,9 @@ double TestDeCreation() {
 
 int main() {
   EnregistrerUnitesMoteur();
-  InstallerFabriqueNetBase([](int32_t index) -> TNetBase* {
-    if (index != 0) return nullptr;
-    return Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                                         &TSupNetControleBaseAvecParametres::ReferenceClasse());
-  });
   InstallerBaseApplicationTests([] { LibererNetBasesApplication(); }, {});
-  DemarrerUtilisateurs();
-  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "banc");
-  if (ChercherProfilServeurParNom("Bidon")) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-  DefinirLoginCourant("SPR");
-  std::string dossier = (std::filesystem::temp_directory_path() / "vt-banc-charge-XXXXXX").string();
-  if (!::mkdtemp(dossier.data())) return 1;
-  InstallerRepertoireTemporaire([dossier] { return dossier + "/"; });
+  const std::string dossier = banc::DemarrerBancDiagnostics("charge");
+  if (dossier.empty()) return 1;
 
   // Alternated, the best of seven each, so that neither side has the warm caches alone.
   double nus = 1e9, test = 1e9;

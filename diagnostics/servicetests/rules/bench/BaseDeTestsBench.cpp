@@ -19,6 +19,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/commun/bench/MedianeDeBanc.h"
 #include "database/bases/NetBaseApplication.h"
+#include "diagnostics/servicetests/rules/bench/DemarrageDeBanc.h"
 #include "diagnostics/servicetests/rules/SuitesTests.h"
 #include "diagnostics/servicetests/rules/TestService.h"
 #include "foundation/services/DossiersApplication.h"
@@ -49,19 +50,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   EnregistrerUnitesMoteur();
-  InstallerFabriqueNetBase([](int32_t index) -> TNetBase* {
-    if (index != 0) return nullptr;
-    return Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                                         &TSupNetControleBaseAvecParametres::ReferenceClasse());
-  });
-  DemarrerUtilisateurs();
-  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
-  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "banc");
-  if (ChercherProfilServeurParNom("Bidon")) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
-  DefinirLoginCourant("SPR");
-  std::string dossier = (std::filesystem::temp_directory_path() / "vt-banc-tests-XXXXXX").string();
-  if (!::mkdtemp(dossier.data())) return 1;
-  InstallerRepertoireTemporaire([dossier] { return dossier + "/"; });
+  const std::string dossier = banc::DemarrerBancDiagnostics("tests");
+  if (dossier.empty()) return 1;
 
   // Medians over the rounds: the machine is shared, and one round held up by
   // another program's disk writes would move a mean.

@@ -48,19 +48,11 @@ using namespace vt;
 using G = TypeGenreRessource;
 
 int main() {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
+  banc::EnregistrerTablesCoursDeBanc();
   EnregistrerParametresBaseProduit();
   EnregistrerTableJoursFeries();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
-  TJoursOuvres ouvres{JoursLundiASamedi};
   {
-    banc::TBaseCoursDeBanc banc("ExportAuto.vlt");
-    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
-    CalculerGrille();
+    banc::TBaseGrillesDeBanc banc("ExportAuto.vlt");
     if (TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(banc.base.get())) libelles->Initialiser();
     const auto [profs, classes, salles, matieres] = banc::PeuplerBaseDeBanc(banc, 3000);
 
@@ -191,7 +183,6 @@ int main() {
                 sauvegarde);
     std::printf("the export's %.1f MB alone, written beside, flushed and renamed: %.1f ms, ratio %.2f to the walk\n",
                 double(octets.size()) / 1e6, ecriture.Mesure, ecriture.Rapport);
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   return 0;
 }

@@ -1,39 +1,28 @@
 #pragma once
-// The placed courses the printed-timetable benchmarks draw: each course placed
-// over a run of weeks and linked to one teacher, one class and one room, taken
-// in turn, so that every grid holds courses of every length.
+// The base the printed-timetable benchmarks draw, and the usual one of the
+// exchange and publishing benchmarks: placed courses over a school year's
+// grid, each linked to one teacher, one class and one room, taken in turn.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
-#include "data/commun/EnregistrementTables.h"
-#include "data/cours/SupRelationParenteCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
-#include "data/relations/bench/CoursDeBanc.h"
-#include "data/ressources/EnregistrementRessources.h"
 #include "domain/InstallationCrochets.h"
-#include "domain/cours/Cours.h"
-#include "domain/relations/SupRelationCours.h"
+#include "domain/bench/CoursPlacesDeBanc.h"
 #include "foundation/calendar/Dates.h"
 
 namespace vt::banc {
 
-// Once at start, before any base opens: the grid, the tables of the courses
-// and of their links, and the reader of a course for the subjects' own
-// settings, as the program registers them.
+// Once at start, before any base opens: the tables of the courses and of
+// their links, and the reader of a course for the subjects' own settings, as
+// the program registers them.
 inline void EnregistrerTablesDesGrillesDeBanc() {
-  InitialiserGrille();
-  EnregistrerTablesReference();
-  EnregistrerTablesRessources();
-  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
-  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
-  EnregistrerTableRelationsCours();
+  EnregistrerTablesCoursDeBanc();
   InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
 }
 
@@ -47,27 +36,6 @@ struct TBaseGrillesDeBanc : TBaseCoursDeBanc {
   ~TBaseGrillesDeBanc() { TTempsVT::InstallerContexte(nullptr, 0, 0, 0); }
   TJoursOuvres ouvres{JoursLundiASamedi};
 };
-
-inline void PoserCoursDeBanc(TBaseCoursDeBanc& banc, uint32_t nombre, const std::vector<uint32_t>& matieres,
-                             const std::vector<uint32_t>& profs, const std::vector<uint32_t>& classes,
-                             const std::vector<uint32_t>& salles) {
-  TNetCours& table = *TableCours(banc.base.get());
-  for (uint32_t i = 0; i < nombre; ++i) {
-    TypeCoursXi c;
-    InitialiserCours(table, c);
-    c.etat = uint8_t(TypeEtatCours::Pose);
-    c.duree = 2 + i % 3;
-    c.place = (i * 7) % (NombrePlaces() - 4);
-    c.matiere = matieres[i % matieres.size()];
-    c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 10), 40);
-    c.proprietaire.DepuisChaine("SPR");
-    uint32_t n = 0;
-    table.CreerArticle(&c, n);
-    banc.Lier(n, profs[i % profs.size()]);
-    banc.Lier(n, classes[i % classes.size()]);
-    banc.Lier(n, salles[i % salles.size()]);
-  }
-}
 
 // The usual base of the exchange and publishing benchmarks: 400 teachers, 100
 // classes, 140 rooms and 30 subjects (named and coded "P1", "C1", "S1",

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/relations/RelationsCours.h"
-#include "domain/acces/AccesCours.h"
+#include "base/bench/ProgrammeDeBanc.h"
+#include "domain/bench/ParcoursLiensDeBanc.h"
 #include "printing/product/rules/bench/CoursPosesDeBanc.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 
@@ -51,42 +51,35 @@ Fixture& LaFixture() {
 
 const TypeDomaineHebdomadaire kSemaine = TypeDomaineHebdomadaire::Plage(12, 12);
 
-// The baseline: every course link of every teacher and its course read.
-void BM_ParcoursDesLiens(benchmark::State& etat) {
-  Fixture& f = LaFixture();
-  for (auto _ : etat) {
-    uint64_t somme = 0;
-    for (uint32_t r : f.profs) {
-      TCardinalDynArray relations;
-      TRelationCours::RelationsDeLaRessource(r, relations);
-      for (uint32_t n : relations) {
-        TypeRelationCoursXi l{};
-        TypeCoursXi c{};
-        if (TRelationCours::Lire(n, l) && TCours::Lire(l.cours, c)) somme += c.duree;
-      }
-    }
-    benchmark::DoNotOptimize(somme);
+// The one-week grid of each teacher filled and computed, then handed to lue.
+template <class F>
+void PourChaqueGrille(const Fixture& f, const TOptionsImprimableEmploi& options, F&& lue) {
+  for (uint32_t r : f.profs) {
+    TTableauIndices ressources;
+    ressources.AjouterFin(r);
+    TCoursDansGrilleEmploi g(false, 0, kSemaine, false, ressources, r);
+    g.Remplir(options, false);
+    g.Calculer(options);
+    lue(g);
   }
-  etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
 }
+
+TOptionsImprimableEmploi OptionsDuBanc() {
+  TOptionsImprimableEmploi options;
+  options.RenduGrille.HeureFin = PlacesParJour() - 1;
+  return options;
+}
+
+// The baseline: every course link of every teacher and its course read.
+void BM_ParcoursDesLiens(benchmark::State& etat) { banc::ParcourirLiensDeBanc(etat, LaFixture().profs); }
 BENCHMARK(BM_ParcoursDesLiens)->Unit(benchmark::kMillisecond);
 
 // The one-week grid of every teacher filled and computed.
 void BM_GrillesRemplies(benchmark::State& etat) {
   Fixture& f = LaFixture();
-  TOptionsImprimableEmploi options;
-  options.RenduGrille.HeureFin = PlacesParJour() - 1;
+  const TOptionsImprimableEmploi options = OptionsDuBanc();
   int64_t cours = 0;
-  for (auto _ : etat) {
-    for (uint32_t r : f.profs) {
-      TTableauIndices ressources;
-      ressources.AjouterFin(r);
-      TCoursDansGrilleEmploi g(false, 0, kSemaine, false, ressources, r);
-      g.Remplir(options, false);
-      g.Calculer(options);
-      cours += g.Nombre();
-    }
-  }
+  for (auto _ : etat) PourChaqueGrille(f, options, [&](TCoursDansGrilleEmploi& g) { cours += g.Nombre(); });
   etat.counters["cours_par_passage"] = double(cours) / double(etat.iterations());
   etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
 }
@@ -95,16 +88,10 @@ BENCHMARK(BM_GrillesRemplies)->Unit(benchmark::kMillisecond);
 // The same, each block's colours and texts asked too (the plain names).
 void BM_GrillesRempliesEtTextes(benchmark::State& etat) {
   Fixture& f = LaFixture();
-  TOptionsImprimableEmploi options;
-  options.RenduGrille.HeureFin = PlacesParJour() - 1;
+  const TOptionsImprimableEmploi options = OptionsDuBanc();
   for (auto _ : etat) {
     size_t items = 0;
-    for (uint32_t r : f.profs) {
-      TTableauIndices ressources;
-      ressources.AjouterFin(r);
-      TCoursDansGrilleEmploi g(false, 0, kSemaine, false, ressources, r);
-      g.Remplir(options, false);
-      g.Calculer(options);
+    PourChaqueGrille(f, options, [&](TCoursDansGrilleEmploi& g) {
       for (g.AvantPremier(); g.Suivant();) {
         uint32_t fond = 0, texte = 0;
         g.Couleurs(options, fond, texte);
@@ -112,7 +99,7 @@ void BM_GrillesRempliesEtTextes(benchmark::State& etat) {
         g.InfosCours(options, infos);
         items += infos.size();
       }
-    }
+    });
     benchmark::DoNotOptimize(items);
   }
   etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
@@ -123,9 +110,5 @@ BENCHMARK(BM_GrillesRempliesEtTextes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   banc::EnregistrerTablesDesGrillesDeBanc();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  fixture.reset();
-  benchmark::Shutdown();
-  return 0;
+  return banc::ExecuterBancs(argc, argv, [] { fixture.reset(); });
 }
