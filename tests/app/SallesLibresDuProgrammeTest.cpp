@@ -13,6 +13,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/grid/control/Grille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -21,55 +22,69 @@
 namespace vt::essai {
 namespace {
 
-using SallesLibresDuProgramme = ListeProfesseurs;
+class SallesLibresDuProgramme : public ListeProfesseurs {
+ protected:
+  // The search opened from the rooms' tab strip on the base given these
+  // rooms (it has none of its own, as the rooms' list creates them), run
+  // over all rooms, and the first start place with free rooms clicked on the
+  // day grid.
+  void ChoisirUnePlace(Programme& programme, const std::vector<std::string>& codes, TFicRechercheSallesLibres*& f) {
+    ASSERT_NE(Ouvrir(programme), nullptr);
+    for (const std::string& code : codes) {
+      uint32_t n = 0;
+      EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer(code, code, 30, n));
+    }
+    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE"));
+    Attendre();
+    ASSERT_TRUE(CliquerAffichage("RESERVATIONSALLE", "SALLES"));
+    VT_ATTENDRE_VRAI(TFicRechercheSallesLibres::Instance() && TFicRechercheSallesLibres::Instance()->isVisible() &&
+                         !PositionnementEnCours(),
+                     5000);
+    f = TFicRechercheSallesLibres::Instance();
+    ASSERT_TRUE(f->CreationCours()) << "from the rooms' tab a course is created";
+    ASSERT_FALSE(f->Message()->isVisible()) << f->Message()->text().toStdString();
+    f->SetCapacite(0);
+    f->SetChoixSalles(2);
+    // The search button clicked: it takes the focus first, which needs the
+    // main window active.
+    ecran_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ecran_));
+    Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
+    VT_ATTENDRE_VRAI(f->Resultats() && f->GrilleSalles()->isEnabled(), 10000);
+    ASSERT_TRUE(f->Resultats()->Trouve()) << "free rooms somewhere in the week";
+
+    // The first start place with free rooms, clicked on the day grid.
+    TCoordonneeGrille place{-1, -1};
+    for (int32_t jour = 0; place.Col < 0 && jour < TTempsVT::JoursOuvres().Nombre(); ++jour)
+      for (int32_t creneau = 0; place.Col < 0 && creneau < int32_t(PlacesParJour()); ++creneau)
+        if (f->Cellule(jour, creneau).nombre > 0) place = {jour, creneau};
+    ASSERT_GE(place.Col, 0);
+    TGrille* cellules = f->GrilleSalles()->findChild<TGrille*>();
+    ASSERT_NE(cellules, nullptr);
+    const TRect r = f->GrilleSalles()->RectangleCellule(place);
+    Cliquer(cellules, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    TKvdStringList* salles = f->ListeSalles()->Liste();
+    VT_ATTENDRE_VRAI(salles->RowCount() - salles->FixedRows() == int32_t(f->SallesAffichees().size()) &&
+                         !f->SallesAffichees().empty(),
+                     5000);
+    EXPECT_EQ(f->PlaceChoisie(), uint32_t(place.Col) * PlacesParJour() + uint32_t(place.Row));
+  }
+  static bool Cochee(TFicRechercheSallesLibres* f, size_t rangee) {
+    return f->Resultats()->Salles()[f->SallesAffichees()[rangee].ligne].coche;
+  }
+};
 
 TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   Programme programme;
-  ASSERT_NE(Ouvrir(programme), nullptr);
-  // The base has no room of its own: two, as the rooms' list creates them.
-  for (const char* code : {"S101", "S102"}) {
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer(code, code, 30, n));
-  }
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE"));
-  Attendre();
-  ASSERT_TRUE(CliquerAffichage("RESERVATIONSALLE", "SALLES"));
-  VT_ATTENDRE_VRAI(TFicRechercheSallesLibres::Instance() && TFicRechercheSallesLibres::Instance()->isVisible() &&
-                       !PositionnementEnCours(),
-                   5000);
-  TFicRechercheSallesLibres* f = TFicRechercheSallesLibres::Instance();
-  ASSERT_TRUE(f->CreationCours()) << "from the rooms' tab a course is created";
-  ASSERT_FALSE(f->Message()->isVisible()) << f->Message()->text().toStdString();
-  f->SetCapacite(0);
-  f->SetChoixSalles(2);
-  // The search button clicked: it takes the focus first, which needs the
-  // main window active.
-  ecran_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(ecran_));
-  Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
-  VT_ATTENDRE_VRAI(f->Resultats() && f->GrilleSalles()->isEnabled(), 10000);
-  ASSERT_TRUE(f->Resultats()->Trouve()) << "free rooms somewhere in the week";
-
-  // The first start place with free rooms, clicked on the day grid.
-  TCoordonneeGrille place{-1, -1};
-  for (int32_t jour = 0; place.Col < 0 && jour < TTempsVT::JoursOuvres().Nombre(); ++jour)
-    for (int32_t creneau = 0; place.Col < 0 && creneau < int32_t(PlacesParJour()); ++creneau)
-      if (f->Cellule(jour, creneau).nombre > 0) place = {jour, creneau};
-  ASSERT_GE(place.Col, 0);
-  TGrille* cellules = f->GrilleSalles()->findChild<TGrille*>();
-  ASSERT_NE(cellules, nullptr);
-  const TRect r = f->GrilleSalles()->RectangleCellule(place);
-  Cliquer(cellules, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  TFicRechercheSallesLibres* f = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChoisirUnePlace(programme, {"S101", "S102"}, f));
   TKvdStringList* salles = f->ListeSalles()->Liste();
-  VT_ATTENDRE_VRAI(salles->RowCount() - salles->FixedRows() == int32_t(f->SallesAffichees().size()) &&
-                       !f->SallesAffichees().empty(),
-                   5000);
-  EXPECT_EQ(f->PlaceChoisie(), uint32_t(place.Col) * PlacesParJour() + uint32_t(place.Row));
+  EXPECT_FALSE(f->ListeCochesADroite()->isVisible()) << "both rooms fit: their ticks stand once, left";
 
   // The first room's name clicked: the room ticked, its weeks kept.
   const int32_t nom = f->ListeSalles()->PositionAffichageColonne(f->ListeSalles()->IndiceColonne("2")) - 1;
   Cliquer(salles->viewport(), salles->RectangleCellule(nom, salles->FixedRows()).center());
-  VT_ATTENDRE_VRAI(f->Resultats()->Salles()[f->SallesAffichees()[0].ligne].coche, 3000);
+  VT_ATTENDRE_VRAI(Cochee(f, 0), 3000);
   EXPECT_TRUE(f->BoutonPlacer()->isEnabled());
   TQLSkinCustomDomaine* editeur = f->EditeurSalle(0);
   ASSERT_NE(editeur, nullptr);
@@ -77,6 +92,48 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   EXPECT_FALSE(editeur->DomaineActif().EstVide()) << "a ticked room's weeks are edited";
   QDir().mkpath("/tmp/shots-x");
   ecran_->grab().save("/tmp/shots-x/salles_libres_programme.png");
+}
+
+// Twelve rooms at the program's default screen: the rooms' list takes the
+// height the search's criteria leave (no room families, no rubric
+// controls), and the rows that still do not fit bring the ticks again right
+// of the week editors, where a click ticks the room of its row.
+TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemaines) {
+  Programme programme;
+  std::vector<std::string> codes;
+  for (int i = 1; i <= 12; ++i) codes.push_back("S" + std::to_string(100 + i));
+  TFicRechercheSallesLibres* f = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ChoisirUnePlace(programme, codes, f));
+  ASSERT_EQ(f->SallesAffichees().size(), 12u);
+  EXPECT_FALSE(f->Rubriques()->isVisible()) << "the base has no room family";
+  TKvdStringList* salles = f->ListeSalles()->Liste();
+  int32_t entieres = 0;
+  for (int32_t r = salles->FixedRows(); r < salles->RowCount(); ++r)
+    if (salles->viewport()->rect().contains(salles->RectangleCellule(0, r))) ++entieres;
+  EXPECT_GE(entieres, 4) << "rooms in view whole";
+
+  TQLSkinListe* droite = f->ListeCochesADroite();
+  ASSERT_TRUE(droite->isVisible()) << "twelve rooms do not fit";
+  const QRect semaines = f->ListeSemaines()->geometry();
+  EXPECT_GE(droite->geometry().left(), semaines.right()) << "right of the editors' list and its scroll bar";
+  EXPECT_EQ(droite->geometry().top(), semaines.top());
+  // The second room ticked, then let go, from the right.
+  TKvdStringList* l = droite->Liste();
+  const QPoint centre = l->RectangleCellule(0, l->FixedRows() + 1).center();
+  ASSERT_TRUE(l->viewport()->rect().contains(centre));
+  Cliquer(l->viewport(), centre);
+  VT_ATTENDRE_VRAI(Cochee(f, 1), 3000);
+  EXPECT_FALSE(Cochee(f, 0));
+  EXPECT_TRUE(f->BoutonPlacer()->isEnabled());
+  QDir().mkpath("/tmp/shots-H");
+  ecran_->grab().save("/tmp/shots-H/salles_libres_coches_a_droite.png");
+  Cliquer(l->viewport(), centre);
+  VT_ATTENDRE_VRAI(!Cochee(f, 1), 3000);
+
+  // Scrolling the rooms brings the ticks on the right with them.
+  salles->SetLigneHaut(salles->FixedRows() + 3);
+  VT_ATTENDRE_EGAL(l->LigneHaut(), salles->LigneHaut(), 3000);
+  EXPECT_EQ(f->ListeSemaines()->Liste()->LigneHaut(), salles->LigneHaut());
 }
 
 }  // namespace

@@ -126,11 +126,11 @@ TEST_F(Route, Etape1_NouvelleBase) {
     QApplication::setActiveWindow(page->window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page->window()));
     ASSERT_TRUE(QTest::qWaitFor([l] { return l->viewport()->isVisible() && l->viewport()->height() > 40; }, 3000));
-    // The name given as the creation row's entry gives it (the page's own
-    // test makes it with a click there: right after the settings window
-    // opens, the entry that click opens now and then ends before it is
-    // typed in, under the offscreen platform; not yet understood).
-    f->Nommer(l->FixedRows() - 1, QString::fromStdString(calendrier));
+    // A click on the creation row, the name typed in the entry it opens by
+    // the step's one answerer of entries (a second one racing it would lose
+    // the entry to the first's Escape, kept for entries past its texts).
+    entrees.Repondre({QString::fromStdString(calendrier)});
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() - 1).center());
     ASSERT_TRUE(QTest::qWaitFor([f] { return f->GroupePeriodes()->isEnabled(); }, 3000));
     QLineEdit* libelle = f->Libelle(5);
     QTest::mouseDClick(libelle, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
@@ -52,6 +53,7 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeCochee.h"
 #include "ui/lists/skin/ListeLignes.h"
@@ -259,8 +261,7 @@ void TFicRechercheSallesLibres::PreparerListes() {
     auto dessinerCoche = c->SurDessinerCellule;
     c->SurDessinerCellule = [this, dessinerCoche](TKvdCustomAbstractList* l, int32_t col, int32_t rangee,
                                                   const QRect& rect, TListKvdDrawState etat) {
-      const TSalleTrouvee* s = SalleDeRangee(rangee);
-      if (QPainter* p = l->Canvas(); p && s && RessourceProtegee(s->salle)) p->fillRect(rect, Couleur(clSilver));
+      RemplirCelluleProtegee(l, rangee, rect);
       if (dessinerCoche) dessinerCoche(l, col, rangee, rect, etat);
     };
   }
@@ -289,22 +290,57 @@ void TFicRechercheSallesLibres::PreparerListes() {
   semaines_->Liste()->SetDefaultRowHeight(liste_->Liste()->DefaultRowHeight());
   semaines_->SetNombreTris(0);
   AjouterColonne(*semaines_, "3", 475, Q(EcrLibreDomaine))->ProcDessinerTitre = DessinerTitreLibelle;
-  // Scrolling one list hides the editors, brings the other to the same top
+  PreparerCochesADroite();
+  // Scrolling one list hides the editors, brings the others to the same top
   // row, then lays the editors over the rows now in view.
   auto cacher = [this](TQLSkinListe*, TListCoord, TListCoord) {
     for (TQLSkinCustomDomaine* e : editeurs_) e->hide();
   };
-  liste_->OnPreTopLeftChanged = cacher;
-  semaines_->OnPreTopLeftChanged = cacher;
   auto suivre = [this](TQLSkinListe* source) {
-    TQLSkinListe* autre = source == liste_ ? semaines_ : liste_;
     const int32_t haut = source->Liste()->LigneHaut();
-    if (autre->Liste()->LigneHaut() != haut) autre->Liste()->SetLigneHaut(haut);
+    for (TQLSkinListe* autre : {liste_, semaines_, cochesDroite_})
+      if (autre != source && autre->Liste()->LigneHaut() != haut) autre->Liste()->SetLigneHaut(haut);
     PlacerEditeurs();
   };
-  liste_->OnTopLeftChanged = suivre;
-  semaines_->OnTopLeftChanged = suivre;
+  for (TQLSkinListe* l : {liste_, semaines_, cochesDroite_}) {
+    l->OnPreTopLeftChanged = cacher;
+    l->OnTopLeftChanged = suivre;
+  }
   semaines_->Liste()->viewport()->installEventFilter(this);
+}
+
+// A room closed to the planner: its tick cell filled, in either tick column.
+void TFicRechercheSallesLibres::RemplirCelluleProtegee(TKvdCustomAbstractList* l, int32_t rangee, const QRect& rect) const {
+  const TSalleTrouvee* s = SalleDeRangee(rangee);
+  if (QPainter* p = l->Canvas(); p && s && RessourceProtegee(s->salle)) p->fillRect(rect, Couleur(clSilver));
+}
+
+// The ticks again right of the editors, for rows too many to fit: the
+// planner ticks a room beside the weeks he edits, without going back left.
+void TFicRechercheSallesLibres::PreparerCochesADroite() {
+  cochesDroite_ = new TQLSkinListe(this);
+  cochesDroite_->setObjectName(QStringLiteral("RechercheListeSalles3"));
+  PreparerListeLignes(cochesDroite_, 1, TKvdOptions{}, TScrollStyle::ssNone,
+                      [this](int32_t rangee) { return SalleDeRangee(rangee) != nullptr; });
+  cochesDroite_->Liste()->SetDefaultRowHeight(liste_->Liste()->DefaultRowHeight());
+  cochesDroite_->SetNombreTris(0);
+  TInfoColonneCallbacks* c = AjouterColonne(*cochesDroite_, "6", 15, QString());
+  c->SurDessinerCellule = [this](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect,
+                                 TListKvdDrawState) {
+    RemplirCelluleProtegee(l, rangee, rect);
+    const TSalleTrouvee* s = SalleDeRangee(rangee);
+    static const QImage coche = ImageColonne("CocheVerte");
+    if (QPainter* p = l->Canvas(); p && s && s->coche && !coche.isNull())
+      p->drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
+  };
+  cochesDroite_->SurSelection = [this](TQLSkinListe* l) {
+    if (l->NombreSelections() == 0) return;
+    const int32_t rangee = int32_t(l->LigneSelectionnee(1)) - 1;
+    // The row let go, so that the next click on it is a selection again.
+    l->ViderSelection();
+    BasculerSalle(rangee);
+  };
+  cochesDroite_->hide();
 }
 
 void TFicRechercheSallesLibres::LibellesChoixSalles() {
@@ -354,7 +390,6 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
   domaineCours_->setGeometry(6, 44, gauche - 20, 66);
-  groupeRecherche_->setGeometry(4, 124, gauche - 8, 270);
   labelEffectif_->setGeometry(8, 20, 80, 20);
   effectif_->setGeometry(90, 20, 60, 20);
   labelSite_->setGeometry(158, 20, 40, 20);
@@ -368,12 +403,20 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   }
   auMoinsUneSemaine_->setGeometry(8, y + 2, gauche - 24, 18);
   y += 24;
-  labelRubriques_->setGeometry(8, y, gauche - 24, 18);
-  rubriques_->setGeometry(8, y + 18, gauche - 24, 70);
-  panneauRubriques_->setGeometry(8, y + 90, gauche - 24, 18);
-  auMoinsUneRubrique_->setGeometry(0, 0, (gauche - 24) / 2, 18);
-  toutesRubriques_->setGeometry((gauche - 24) / 2, 0, (gauche - 24) / 2, 18);
-  rechercher_->setGeometry(gauche - 8 - 100, 242, 90, 22);
+  // Without room families the rubric controls are hidden, and the rooms'
+  // lists take their height.
+  for (QWidget* w : std::initializer_list<QWidget*>{labelRubriques_, rubriques_, panneauRubriques_})
+    w->setVisible(avecFamilles_);
+  if (avecFamilles_) {
+    labelRubriques_->setGeometry(8, y, gauche - 24, 18);
+    rubriques_->setGeometry(8, y + 18, gauche - 24, 70);
+    panneauRubriques_->setGeometry(8, y + 90, gauche - 24, 18);
+    auMoinsUneRubrique_->setGeometry(0, 0, (gauche - 24) / 2, 18);
+    toutesRubriques_->setGeometry((gauche - 24) / 2, 0, (gauche - 24) / 2, 18);
+    y += 112;
+  }
+  rechercher_->setGeometry(gauche - 8 - 100, y, 90, 22);
+  groupeRecherche_->setGeometry(4, 124, gauche - 8, y + 28);
   labelChoixPlace_->setGeometry(gauche, 4, width() - gauche - 5, 18);
   grille_->setGeometry(gauche, 24, width() - gauche - 5, std::max(height() / 2 - 28, 60));
   const int32_t bas = grille_->geometry().bottom() + 4;
@@ -389,7 +432,15 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
       std::max(height() - 36 - (cumul_->Liste()->DefaultRowHeight() + 4) - (yListe + 20), 40);
   const int32_t largeurSalles = liste_->LargeurTotale();
   liste_->setGeometry(4, yListe + 20, largeurSalles, hauteurListes);
-  semaines_->setGeometry(4 + largeurSalles, yListe + 20, width() - 8 - largeurSalles, hauteurListes);
+  // Rows that do not all fit: the editors' list gives the scroll bar's
+  // width to the ticks again at its right.
+  const bool deborde = liste_->HauteurTotale() > hauteurListes;
+  constexpr int32_t largeurCochesDroite = 17;
+  const int32_t largeurSemaines = width() - 8 - largeurSalles - (deborde ? largeurCochesDroite : 0);
+  semaines_->setGeometry(4 + largeurSalles, yListe + 20, largeurSemaines, hauteurListes);
+  cochesDroite_->setGeometry(4 + largeurSalles + largeurSemaines, yListe + 20, largeurCochesDroite, hauteurListes);
+  cochesDroite_->setVisible(deborde);
+  if (deborde) cochesDroite_->Liste()->SetLigneHaut(liste_->Liste()->LigneHaut());
   PlacerEditeurs();
   message_->setGeometry(rect());
 }
@@ -581,6 +632,7 @@ void TFicRechercheSallesLibres::RemplirRubriques(const std::vector<uint32_t>& pr
   }
   rubriques_->ToutDeployer();
   rubriques_->setEnabled(avecRubriques);
+  avecFamilles_ = familles->GetNombreElements() > 0;
 }
 
 std::vector<uint32_t> TFicRechercheSallesLibres::RubriquesCochees() const {
@@ -734,6 +786,9 @@ void TFicRechercheSallesLibres::RemplirListe(bool nouvelle) {
   if (nouvelle || coches_->Nombre() != n) {
     coches_->SetNombre(n);
     semaines_->InitialiserNombreLignes(n, 0, 1);
+    cochesDroite_->InitialiserNombreLignes(n, 0, 1);
+    // As many rows may fit or not: the ticks right of the editors follow.
+    if (cumul_) DisposerPanneau();
   }
   for (TQLSkinCustomDomaine* e : editeurs_) {
     e->hide();
@@ -744,6 +799,7 @@ void TFicRechercheSallesLibres::RemplirListe(bool nouvelle) {
   PlacerEditeurs();
   liste_->Liste()->viewport()->update();
   semaines_->Liste()->viewport()->update();
+  cochesDroite_->Liste()->viewport()->update();
   if (!places_) return;
   compteurs_->setText(QString::fromStdString(Format(EcrLibreSallesTrouvees.Texte(), {n})) + "   " +
                       QString::fromStdString(Format(EcrLibreSallesCochees.Texte(), {int32_t(places_->NombreCoches())})));

@@ -26,6 +26,7 @@ class QPainter;
 namespace vt {
 
 class TDiagnostics;
+class TKvdCustomAbstractList;
 class TQLCustomGrille;
 class TListeCochee;
 class TQLSkinCustomDomaine;
@@ -102,6 +103,9 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLSkinListe* ListeSalles() const { return liste_; }
   // Beside it, row for row, "3": each room's week editor over its cell.
   TQLSkinListe* ListeSemaines() const { return semaines_; }
+  // When the rooms do not all fit, right of the editors, row for row, "6":
+  // the tick again, near the weeks being edited; hidden otherwise.
+  TQLSkinListe* ListeCochesADroite() const { return cochesDroite_; }
   // The editor of a shown row (0 the first), null for none.
   TQLSkinCustomDomaine* EditeurSalle(size_t rangee) const;
   TQLbsSkinButton* BoutonRechercher() const { return rechercher_; }
@@ -160,6 +164,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void RemplirListe(bool nouvelle);
   void ViderListe();
   void PreparerListes();
+  void PreparerCochesADroite();
+  void RemplirCelluleProtegee(TKvdCustomAbstractList* l, int32_t rangee, const QRect& rect) const;
   void PlacerEditeurs();
   void DisposerPanneau();
   void DessinerCellule(int32_t col, int32_t row, const QRect& r);
@@ -198,6 +204,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLSkinCheckBox* auMoinsUneSemaine_;
   QLabel* labelRubriques_;
   TQLSkinTreeControl* rubriques_;
+  bool avecFamilles_ = false;  // the rubric controls shown
   QWidget* panneauRubriques_;
   TQLSkinRadioButton *auMoinsUneRubrique_, *toutesRubriques_;
   TQLbsSkinButton* rechercher_;
@@ -207,6 +214,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   TQLSkinListe* liste_;
   std::unique_ptr<TListeCochee> coches_;
   TQLSkinListe* semaines_;
+  TQLSkinListe* cochesDroite_ = nullptr;
   std::vector<TQLSkinCustomDomaine*> editeurs_;
   TQLSkinListe* cumul_ = nullptr;
   TQLSkinCustomDomaine* domaineCumul_ = nullptr;

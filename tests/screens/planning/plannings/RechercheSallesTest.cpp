@@ -227,14 +227,16 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   editeur->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(Sem(1, 2)));
   editeur->SurPostModificationDomaine(editeur);
   QTest::qWait(20);
+  EXPECT_FALSE(f.ListeCochesADroite()->isVisible()) << "every row in view: the ticks stand once";
   QDir().mkpath("/tmp/shots-x");
   EXPECT_TRUE(f.grab().save("/tmp/shots-x/salles_libres.png"));
 
   // Lists lower than their rows: the wheel over the editors scrolls both
   // lists together, the editors laid again over the rows now in view.
-  f.resize(900, 500);
+  f.resize(900, 400);
   QApplication::processEvents();
   ASSERT_LT(semaines->VisibleRowCount(), semaines->RowCount() - semaines->FixedRows()) << "rows out of view";
+  EXPECT_TRUE(f.ListeCochesADroite()->isVisible()) << "the ticks again right of the editors";
   const QPoint milieu = semaines->viewport()->rect().center();
   QWheelEvent molette(milieu, semaines->viewport()->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
@@ -242,6 +244,7 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   QApplication::processEvents();
   ASSERT_GT(semaines->LigneHaut(), semaines->FixedRows());
   EXPECT_EQ(salles->LigneHaut(), semaines->LigneHaut()) << "the rooms follow the editors";
+  EXPECT_EQ(f.ListeCochesADroite()->Liste()->LigneHaut(), semaines->LigneHaut()) << "so do the ticks on the right";
   const size_t haut = size_t(semaines->LigneHaut() - semaines->FixedRows());
   EXPECT_FALSE(f.EditeurSalle(0)->isVisible()) << "the first row is out of view";
   EXPECT_TRUE(f.EditeurSalle(haut)->isVisible());
