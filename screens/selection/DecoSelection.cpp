@@ -10,10 +10,9 @@ namespace vt {
 
 namespace {
 
-constexpr int32_t LargeurColonneDeco = 220;
-
 // The dialog's row on screen: the frame's row is the record's element, the
-// tick the frame prepared in the first byte, the current one in the second.
+// tick the frame prepared in the first byte, the current one in the second
+// (DecoSansCoche, DecoCoche, DecoCocheGrise).
 void DessinerLigneDeco(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   auto* dialogue = qobject_cast<TQLSelecAvecHandlers*>(TFicheSelectionAvecCoche::FicheDeLaListe(liste));
   const TLigneACocher* l = dialogue ? dialogue->LigneAffichee(aRow - liste->FixedRows() + 1) : nullptr;
@@ -22,9 +21,16 @@ void DessinerLigneDeco(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
   const int32_t ligne = int32_t(l->Element);
   const bool simple = dialogue->Frame()->LigneSurFondSimple(ligne);
   if (simple) p->fillRect(rect, liste->palette().base());
-  DessinerCoche(*p, QRect(rect.left(), rect.top(), 20, rect.height()), l->Appelant[1] ? 2 : 0);
+  // The pickers' tick draws 2 green and 1 grey.
+  const uint8_t coche = l->Appelant[1] == DecoCoche ? 2 : l->Appelant[1] == DecoCocheGrise ? 1 : 0;
+  DessinerCoche(*p, QRect(rect.left(), rect.top(), 20, rect.height()), coche);
+  p->save();
+  QFont police = p->font();
+  dialogue->Frame()->PoliceLigne(ligne, police);
+  p->setFont(police);
   p->setPen(simple ? liste->palette().color(QPalette::Disabled, QPalette::Text) : liste->palette().color(QPalette::Text));
   p->drawText(rect.adjusted(24, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, dialogue->Frame()->TexteLigne(ligne));
+  p->restore();
 }
 
 }  // namespace
@@ -32,7 +38,16 @@ void DessinerLigneDeco(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
 TQLSelecAvecHandlers::TQLSelecAvecHandlers(TQLDecoSelec* frame, QWidget* parent)
     : TFicheSelectionAvecCoche(parent), frame_(frame) {
   setObjectName("QLSelecAvecHandlers");
-  ListeSelection()->AjouterColonne("1", LargeurColonneDeco, "", nullptr, DessinerLigneDeco);
+  ListeSelection()->AjouterColonne("1", frame_->LargeurLignes(), "", nullptr, DessinerLigneDeco);
+  // Type-ahead: the first row on screen whose text, blanks ahead left out,
+  // starts with what was typed.
+  ListeSelection()->SurParseur = [this](TQLSkinListe*, const QString& texte) -> int32_t {
+    const QString debut = texte.trimmed();
+    if (debut.isEmpty()) return -1;
+    for (int32_t ligne = 1; const TLigneACocher* l = LigneAffichee(ligne); ++ligne)
+      if (frame_->TexteLigne(int32_t(l->Element)).trimmed().startsWith(debut, Qt::CaseInsensitive)) return ligne;
+    return -1;
+  };
 }
 
 std::vector<int32_t> TQLSelecAvecHandlers::Changements() const {
@@ -40,7 +55,7 @@ std::vector<int32_t> TQLSelecAvecHandlers::Changements() const {
   for (const TLigneACocher& l : const_cast<TQLSelecAvecHandlers*>(this)->StockageCoches()) {
     if (l.Appelant[0] == l.Appelant[1]) continue;
     const int32_t ligne = int32_t(l.Element);
-    changements.push_back(l.Appelant[1] ? ligne : -(ligne + 1));
+    changements.push_back(l.Appelant[1] == DecoCoche ? ligne : -(ligne + 1));
   }
   return changements;
 }
@@ -49,7 +64,8 @@ bool TQLSelecAvecHandlers::Preparer() {
   if (frame_->Initialiser()) return false;
   CreerStockageCoches();
   for (int32_t r = 0; r < frame_->NombreLignes(); ++r) {
-    const uint8_t coche = frame_->EtatLigne(r) ? 1 : 0;
+    const uint8_t etat = frame_->EtatLigne(r);
+    const uint8_t coche = etat == DecoCocheGrise ? DecoCocheGrise : etat ? DecoCoche : DecoSansCoche;
     StockageCoches().push_back({uint32_t(r), uint32_t(r), {coche, coche, 0}, true});
   }
   BoutonValider()->setEnabled(frame_->ChangementsSaisis({}));
@@ -59,7 +75,8 @@ bool TQLSelecAvecHandlers::Preparer() {
 void TQLSelecAvecHandlers::Cliquer(int32_t ligne) {
   TLigneACocher* l = LigneAffichee(ligne);
   if (!l || !frame_->LigneModifiable(int32_t(l->Element))) return;
-  l->Appelant[1] ^= 1;
+  // Ticked or grey empties, empty ticks.
+  l->Appelant[1] = l->Appelant[1] == DecoSansCoche ? DecoCoche : DecoSansCoche;
   BoutonValider()->setEnabled(frame_->ChangementsSaisis(Changements()));
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The decorated tick dialog: a frame answers which rows there are, which
-// are ticked, which may change and what validating does; the dialog, built
-// on the plain tick picker, shows them, hands the frame the changes after
-// each click (so that it may forbid Valider) and runs it again after a
-// failed validation.
+// are ticked (or grey: only some of what it edits hold the row), which may
+// change and what validating does; the dialog, built on the plain tick
+// picker, shows them, hands the frame the changes after each click (so that
+// it may forbid Valider) and runs it again after a failed validation.
 //
 //   class TMaFrame : public TQLDecoSelec { ... };
 //   TMaFrame frame;
 //   TQLSelecAvecHandlers dialogue(&frame);
 //   if (frame.Executer(dialogue, titre) == 3) ... frame's error ...
 
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,10 @@ class TQLSelecAvecHandlers;
 
 // The results of Executer.
 inline constexpr int32_t DecoSelecValide = 1, DecoSelecAnnule = 2, DecoSelecErreur = 3;
+// A row's tick as the frame gives it. A grey row left alone is no change; a
+// click empties it, the next ticks it, as in the other tick pickers.
+inline constexpr uint8_t DecoSansCoche = 0, DecoCoche = 1, DecoCocheGrise = 2;
+inline constexpr int32_t LargeurLignesDeco = 220;
 
 class TQLDecoSelec {
  public:
@@ -31,7 +36,8 @@ class TQLDecoSelec {
   virtual int32_t NombreLignes() const = 0;
   // Rows from 0.
   virtual QString TexteLigne(int32_t ligne) const = 0;
-  virtual bool EtatLigne(int32_t ligne) const = 0;
+  // DecoSansCoche, DecoCoche or DecoCocheGrise.
+  virtual uint8_t EtatLigne(int32_t ligne) const = 0;
   // False refuses a click on the row (the frame tells the planner why).
   virtual bool LigneModifiable(int32_t /*ligne*/) { return true; }
   // The changes since the rows were prepared: r for a row newly ticked,
@@ -42,6 +48,11 @@ class TQLDecoSelec {
   virtual bool Valider(const std::vector<int32_t>& changements) = 0;
   // A row painted on the list's plain background (a row that cannot change).
   virtual bool LigneSurFondSimple(int32_t /*ligne*/) const { return false; }
+  // The row's font, the list's own unless the frame changes it (a heading
+  // in bold).
+  virtual void PoliceLigne(int32_t /*ligne*/, QFont& /*police*/) const {}
+  // The width of the rows' column, which sets the dialog's.
+  virtual int32_t LargeurLignes() const { return LargeurLignesDeco; }
 
   // Shows the rows in the dialog, modally: 1 validated, 2 cancelled, 3
   // ended by Initialiser.

@@ -1,7 +1,8 @@
 // The reservation requests in the program as a planner reaches them: the
 // requests feature on, the supervisor logged in on a copy of the converted
 // base holding two requests, the "DEMANDE" tab clicked in the tab strip, the
-// list shown with its rows, a request refused from the main menu's
+// list shown with its rows, the recipients of both requests chosen from the
+// main menu in their tick dialog, a request refused from the main menu's
 // "Demandes" entries, and the print screen of "DEMANDE.LISTE" opened from
 // the print definitions, its pages built.
 
@@ -11,12 +12,15 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,6 +34,10 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/requests/DemandesReservation.h"
+#include "screens/resources/requests/DestinatairesDemandes.h"
+#include "screens/selection/DecoSelection.h"
+#include "tests/AttenteQt.h"
+#include "tests/screens/selection/DialogueDeco.h"
 #include "screens/resources/requests/ImpressionDemandes.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
@@ -129,8 +137,58 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   EXPECT_EQ(liste->NombreLignesDemandes(2), 2u);
   Capturer(*ecran, "programme-demandes.png");
 
-  // The first row selected by a click, then refused from the menu.
   TKvdStringList* grille = liste->Liste()->Liste();
+  // Both rows selected with the mouse, their recipients chosen from the
+  // menu: the planner, named by the first request only, is grey; typed to,
+  // clicked empty then ticked, then Valider: both requests name the planner.
+  const std::string moi = UtilisateurCourantDestinataire().EnChaine();
+  ASSERT_FALSE(moi.empty());
+  ASSERT_TRUE(AjouterDestinatairesDemandesParService({demandes[0]}, {moi}, {}));
+  auto nomme = [&](uint32_t demande) {
+    const std::vector<std::string> n = ListerNomsDestinataires(demande, 0b11);
+    return std::find(n.begin(), n.end(), moi) != n.end();
+  };
+  ASSERT_FALSE(nomme(demandes[1]));
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, grille->FixedRows()).center());
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    grille->RectangleCellule(1, grille->FixedRows() + 1).center());
+  QApplication::processEvents();
+  ASSERT_EQ(InfosListe(GenreListeDemandes).Selection.size(), 2u);
+  bool choisis = false;
+  TRepondeur destinataires({[&](QWidget* w) {
+    auto* d = qobject_cast<TQLSelecAvecHandlers*>(w);
+    ASSERT_NE(d, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(d);
+    const int32_t ligne = essai::TaperDansDeco(*d, QString::fromStdString(moi));
+    ASSERT_GT(ligne, 0);
+    EXPECT_EQ(d->Frame()->TexteLigne(ligne - 1).trimmed(), QString::fromStdString(moi));
+    EXPECT_EQ(essai::CocheDessinee(*d, ligne), DecoCocheGrise);
+    Capturer(*d, "programme-demandes-destinataires.png");
+    {
+      // The dialog where it stands over the main window, on a 1024 x 768 screen.
+      QPixmap ecranEntier(1024, 768);
+      ecranEntier.fill(Qt::black);
+      QPainter p(&ecranEntier);
+      p.drawPixmap(ecran->geometry().topLeft(), ecran->grab());
+      p.drawPixmap(d->geometry().topLeft(), d->grab());
+      p.end();
+      const char* dossier = std::getenv("VT_CAPTURES");
+      ecranEntier.save(QString(dossier && *dossier ? dossier : "/tmp") + "/programme-demandes-destinataires-ecran.png");
+    }
+    essai::CliquerLigneDeco(*d, ligne);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligne), DecoSansCoche);
+    essai::CliquerLigneDeco(*d, ligne);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligne), DecoCoche);
+    choisis = true;
+    QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
+  }});
+  Choisir(ecran, "CmdModifierdestinataires");
+  VT_ATTENDRE_VRAI(destinataires.Fini(), 5000);
+  EXPECT_TRUE(choisis);
+  EXPECT_TRUE(nomme(demandes[0]));
+  EXPECT_TRUE(nomme(demandes[1]));
+
+  // The first row selected by a click, then refused from the menu.
   QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, grille->FixedRows()).center());
   QApplication::processEvents();
   ASSERT_EQ(InfosListe(GenreListeDemandes).Selection.size(), 1u);

@@ -1,10 +1,5 @@
 #include "screens/resources/requests/DestinatairesDemandes.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/users/Utilisateurs.h"
@@ -13,6 +8,7 @@
 #include "foundation/text/Collation.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ListeDemandes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -21,9 +17,6 @@ namespace vt {
 using namespace demandes;
 
 namespace {
-
-const TChaineRessource Destinataires_Valider{"SupConstValider", "Valider"};
-const TChaineRessource Destinataires_Annuler{"SupConstAnnuler", "Annuler"};
 
 bool GroupeCandidat(TypeGenreGroupeUtilisateurs genre) { return uint8_t(genre) <= 1; }
 
@@ -139,47 +132,39 @@ void TCandidatsDestinataires::Valider(const std::vector<int32_t>& changements) {
   }
 }
 
+TFrameDecoSelecDestinataire::TFrameDecoSelecDestinataire(const std::vector<uint32_t>& demandes) {
+  candidats_.Remplir(demandes);
+}
+
+QString TFrameDecoSelecDestinataire::TexteLigne(int32_t ligne) const {
+  return ligne >= 0 ? Q(candidats_.TexteLigne(size_t(ligne))) : QString();
+}
+
+uint8_t TFrameDecoSelecDestinataire::EtatLigne(int32_t ligne) const {
+  return ligne >= 0 ? candidats_.EtatLigne(size_t(ligne)) : DecoSansCoche;
+}
+
+void TFrameDecoSelecDestinataire::PoliceLigne(int32_t ligne, QFont& police) const {
+  police.setBold(ligne >= 0 && ligne < NombreLignes() && candidats_.Lignes()[size_t(ligne)].Groupe);
+}
+
+int32_t TFrameDecoSelecDestinataire::LargeurLignes() const {
+  // The dialog 451 wide, the list's scroll bar and frame within.
+  return 451 - TQLSkinListe::LargeurAscenseur - 2;
+}
+
+bool TFrameDecoSelecDestinataire::Valider(const std::vector<int32_t>& changements) {
+  candidats_.Valider(changements);
+  return true;
+}
+
 void ChoisirDestinatairesDemandes(const std::vector<uint32_t>& demandes) {
   if (!demandes.empty()) {
-    TCandidatsDestinataires candidats;
-    candidats.Remplir(demandes);
-    QDialog dialogue;
-    dialogue.setObjectName("FrameDecoSelecDestinataire");
-    dialogue.setWindowTitle(Q(EcrChoixDestinataireDemande));
-    auto* colonne = new QVBoxLayout(&dialogue);
-    auto* liste = new QListWidget(&dialogue);
-    liste->setObjectName("ListeDestinataires");
-    for (size_t r = 0; r < candidats.Lignes().size(); ++r) {
-      auto* item = new QListWidgetItem(Q(candidats.TexteLigne(r)), liste);
-      QFont police = item->font();
-      police.setBold(candidats.Lignes()[r].Groupe);
-      item->setFont(police);
-      const uint8_t etat = candidats.EtatLigne(r);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-      item->setCheckState(etat == 1 ? Qt::Checked : etat == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    }
-    colonne->addWidget(liste);
-    auto* boutons = new QDialogButtonBox(&dialogue);
-    boutons->addButton(Q(Destinataires_Annuler), QDialogButtonBox::RejectRole);
-    boutons->addButton(Q(Destinataires_Valider), QDialogButtonBox::AcceptRole)->setObjectName("BtnValider");
-    QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, &QDialog::accept);
-    QObject::connect(boutons, &QDialogButtonBox::rejected, &dialogue, &QDialog::reject);
-    colonne->addWidget(boutons);
-    dialogue.resize(451, 400);
-    if (dialogue.exec() == QDialog::Accepted) {
-      // A grey row left grey changes nothing; a row clicked becomes ticked
-      // or unticked for every request.
-      std::vector<int32_t> changements;
-      for (int32_t r = 0; r < liste->count(); ++r) {
-        const Qt::CheckState avant = candidats.EtatLigne(size_t(r)) == 1   ? Qt::Checked
-                                     : candidats.EtatLigne(size_t(r)) == 2 ? Qt::PartiallyChecked
-                                                                           : Qt::Unchecked;
-        const Qt::CheckState apres = liste->item(r)->checkState();
-        if (apres == avant || apres == Qt::PartiallyChecked) continue;
-        changements.push_back(apres == Qt::Checked ? r : -(r + 1));
-      }
-      candidats.Valider(changements);
-    }
+    TFrameDecoSelecDestinataire frame(demandes);
+    TQLSelecAvecHandlers dialogue(&frame);
+    dialogue.setObjectName("QLSelecChoixDestinataire");
+    // Whatever the way it closes, the display is refreshed below.
+    frame.Executer(dialogue, Q(EcrChoixDestinataireDemande));
   }
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);

@@ -14,6 +14,7 @@
 
 #include "foundation/text/Textes.h"
 #include "foundation/text/TypesValeurs.h"
+#include "screens/selection/DecoSelection.h"
 
 namespace vt {
 
@@ -51,6 +52,25 @@ class TCandidatsDestinataires {
   std::vector<uint32_t> demandes_;
   std::vector<TCandidatDestinataire> lignes_;
   std::set<std::string> horsUtilisateurs_, horsGroupes_;
+};
+
+// The candidates in the decorated tick dialog: a group's row in bold, its
+// users under it; validating hands the changed rows to the candidates.
+class TFrameDecoSelecDestinataire : public TQLDecoSelec {
+ public:
+  explicit TFrameDecoSelecDestinataire(const std::vector<uint32_t>& demandes);
+  // The rows are those filled at creation, for the dialog's life.
+  bool Initialiser() override { return false; }
+  int32_t NombreLignes() const override { return int32_t(candidats_.Lignes().size()); }
+  QString TexteLigne(int32_t ligne) const override;
+  uint8_t EtatLigne(int32_t ligne) const override;
+  void PoliceLigne(int32_t ligne, QFont& police) const override;
+  int32_t LargeurLignes() const override;
+  bool Valider(const std::vector<int32_t>& changements) override;
+  const TCandidatsDestinataires& Candidats() const { return candidats_; }
+
+ private:
+  TCandidatsDestinataires candidats_;
 };
 
 // The dialog for those requests; the list and the sheet are refreshed

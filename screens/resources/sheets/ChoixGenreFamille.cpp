@@ -27,8 +27,8 @@ QString TFrameDecoSelecGenreFamille::TexteLigne(int32_t ligne) const {
   return ligne >= 0 && ligne < NombreLignes() ? Q(LibelleGenreFamille(lignes_[size_t(ligne)])) : QString();
 }
 
-bool TFrameDecoSelecGenreFamille::EtatLigne(int32_t ligne) const {
-  return ligne >= 0 && ligne < NombreLignes() && genres_.Contient(lignes_[size_t(ligne)]);
+uint8_t TFrameDecoSelecGenreFamille::EtatLigne(int32_t ligne) const {
+  return ligne >= 0 && ligne < NombreLignes() && genres_.Contient(lignes_[size_t(ligne)]) ? DecoCoche : DecoSansCoche;
 }
 
 bool TFrameDecoSelecGenreFamille::LigneModifiable(int32_t ligne) {

@@ -20,7 +20,7 @@ class TFrameDecoSelecGenreFamille : public TQLDecoSelec {
   bool Initialiser() override;
   int32_t NombreLignes() const override { return int32_t(lignes_.size()); }
   QString TexteLigne(int32_t ligne) const override;
-  bool EtatLigne(int32_t ligne) const override;
+  uint8_t EtatLigne(int32_t ligne) const override;
   bool LigneModifiable(int32_t ligne) override;
   bool ChangementsSaisis(const std::vector<int32_t>& changements) override;
   bool Valider(const std::vector<int32_t>& changements) override;

@@ -2,11 +2,15 @@
 // service on the course service's base (a teacher, a room, the supervisor):
 // the texts of a request, the rooms compared, the rows table filled by the
 // filters and sorted, the first-occurrence listing, the deletion question,
-// the recipients' candidates, and the list frame itself.
+// the recipients' candidates and their dialog driven with the mouse and the
+// keys, and the list frame itself.
 
 #include "screens/resources/requests/DemandesReservation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +33,11 @@
 #include "printing/listes/RapportListe.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "tests/screens/resources/requests/PagesDemandes.h"
+#include "tests/screens/selection/DialogueDeco.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -402,6 +411,92 @@ TEST_F(DemandesAffichees, RecipientCandidates) {
   deux.Valider({-int32_t(spr) - 1});
   deux.Remplir({a, b});
   EXPECT_EQ(deux.EtatLigne(spr), 0);
+}
+
+// The recipients' dialog over two requests, driven with the mouse and the
+// keys: the supervisor named by one of them is grey; a grey row left alone
+// changes nothing while a group ticked beside it goes to both; typed to, the
+// grey row is clicked empty, then ticked, and goes to both; Fermer changes
+// nothing.
+TEST_F(DemandesAffichees, RecipientDialog) {
+  const uint32_t a = Demander(), b = Demander();
+  ASSERT_TRUE(AjouterDestinatairesDemandesParService({a}, {"SPR"}, {}));
+  // How many times a request names a recipient.
+  auto nomme = [](uint32_t d, const std::string& nom) {
+    const std::vector<std::string> n = ListerNomsDestinataires(d, 0b11);
+    return std::count(n.begin(), n.end(), nom);
+  };
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossier = captures && *captures ? captures : "/tmp";
+  TCandidatsDestinataires candidats;
+  candidats.Remplir({a, b});
+  size_t spr = candidats.Lignes().size(), groupe = spr;
+  for (size_t r = 0; r < candidats.Lignes().size(); ++r) {
+    const TCandidatDestinataire& c = candidats.Lignes()[r];
+    if (!c.Groupe && c.Texte == "SPR") spr = r;
+    if (c.Groupe && c.Nombre == 0 && groupe == candidats.Lignes().size()) groupe = r;
+  }
+  ASSERT_LT(spr, candidats.Lignes().size());
+  ASSERT_LT(groupe, candidats.Lignes().size());
+  const std::string nomGroupe = candidats.Lignes()[groupe].Texte;
+  const int32_t ligneSpr = int32_t(spr) + 1, ligneGroupe = int32_t(groupe) + 1;
+
+  TRepondeur premier({[&](QWidget* w) {
+    auto* d = qobject_cast<TQLSelecAvecHandlers*>(w);
+    ASSERT_NE(d, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(d);
+    EXPECT_EQ(d->windowTitle(), Q(EcrChoixDestinataireDemande));
+    EXPECT_EQ(d->Frame()->NombreLignes(), int32_t(candidats.Lignes().size()));
+    EXPECT_EQ(d->Frame()->TexteLigne(int32_t(spr)), "  SPR");
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneSpr), DecoCocheGrise);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoSansCoche);
+    d->grab().save(dossier + "/destinataires-gris.png");
+    essai::CliquerLigneDeco(*d, ligneGroupe);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoCoche);
+    EXPECT_EQ(d->Changements(), (std::vector<int32_t>{int32_t(groupe)}));
+    QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
+  }});
+  ChoisirDestinatairesDemandes({a, b});
+  ASSERT_TRUE(premier.Fini());
+  // The group is on both; the supervisor still on the first only.
+  for (uint32_t d : {a, b}) {
+    EXPECT_EQ(nomme(d, nomGroupe), 1) << d;
+    EXPECT_EQ(nomme(d, "SPR"), d == a ? 1 : 0) << d;
+  }
+
+  // The grey row reached by typing: a click empties it, the next ticks it.
+  TRepondeur second({[&](QWidget* w) {
+    auto* d = qobject_cast<TQLSelecAvecHandlers*>(w);
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(d);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoCoche);
+    ASSERT_EQ(essai::TaperDansDeco(*d, "sp"), ligneSpr);
+    essai::CliquerLigneDeco(*d, ligneSpr);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneSpr), DecoSansCoche);
+    EXPECT_EQ(d->Changements(), (std::vector<int32_t>{-ligneSpr}));
+    essai::CliquerLigneDeco(*d, ligneSpr);
+    EXPECT_EQ(d->Changements(), (std::vector<int32_t>{int32_t(spr)}));
+    d->grab().save(dossier + "/destinataires-coche.png");
+    QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
+  }});
+  ChoisirDestinatairesDemandes({a, b});
+  ASSERT_TRUE(second.Fini());
+  for (uint32_t d : {a, b}) EXPECT_EQ(nomme(d, "SPR"), 1) << d;
+
+  // One request: the group unticked, then the dialog closed without
+  // validating: the group stays.
+  TRepondeur troisieme({[&](QWidget* w) {
+    auto* d = qobject_cast<TQLSelecAvecHandlers*>(w);
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(d);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneSpr), DecoCoche);
+    essai::CliquerLigneDeco(*d, ligneGroupe);
+    EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoSansCoche);
+    QTest::mouseClick(d->BoutonAnnuler(), Qt::LeftButton);
+  }});
+  ChoisirDestinatairesDemandes({b});
+  ASSERT_TRUE(troisieme.Fini());
+  EXPECT_EQ(nomme(b, nomGroupe), 1);
 }
 
 // The list frame over three requests, two extracted: the rows, the label's
