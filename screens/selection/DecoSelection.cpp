@@ -38,6 +38,7 @@ void DessinerLigneDeco(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
 TQLSelecAvecHandlers::TQLSelecAvecHandlers(TQLDecoSelec* frame, QWidget* parent)
     : TFicheSelectionAvecCoche(parent), frame_(frame) {
   setObjectName("QLSelecAvecHandlers");
+  AnnulerSansFermer();
   ListeSelection()->AjouterColonne("1", frame_->LargeurLignes(), "", nullptr, DessinerLigneDeco);
   // Type-ahead: the first row on screen whose text, blanks ahead left out,
   // starts with what was typed.
@@ -80,9 +81,10 @@ void TQLSelecAvecHandlers::Cliquer(int32_t ligne) {
   BoutonValider()->setEnabled(frame_->ChangementsSaisis(Changements()));
 }
 
-int32_t TQLDecoSelec::Executer(TQLSelecAvecHandlers& dialogue, const QString& titre) {
+int32_t TQLDecoSelec::Executer(TQLSelecAvecHandlers& dialogue, const QString& titre, uint32_t options) {
   if (!dialogue.Preparer()) return DecoSelecErreur;
   dialogue.SetCaption(titre);
+  dialogue.SetResizeable((options & DecoSelecRedimensionnable) != 0);
   return dialogue.AfficherSelection(
       {}, [&dialogue](int32_t ligne) { dialogue.Cliquer(ligne); },
       [this, &dialogue] {

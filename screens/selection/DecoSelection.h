@@ -27,6 +27,13 @@ inline constexpr int32_t DecoSelecValide = 1, DecoSelecAnnule = 2, DecoSelecErre
 // click empties it, the next ticks it, as in the other tick pickers.
 inline constexpr uint8_t DecoSansCoche = 0, DecoCoche = 1, DecoCocheGrise = 2;
 inline constexpr int32_t LargeurLignesDeco = 220;
+// Executer's options, as the callers give them: modal, tick boxes, kept open
+// when another window is activated (the dialog is modal: nothing closes it
+// then), resizeable.
+inline constexpr uint32_t DecoSelecModale = 0x1, DecoSelecCoches = 0x8, DecoSelecResteOuverte = 0x100,
+                          DecoSelecRedimensionnable = 0x2000;
+inline constexpr uint32_t DecoSelecOptionsCourantes =
+    DecoSelecModale | DecoSelecCoches | DecoSelecResteOuverte | DecoSelecRedimensionnable;
 
 class TQLDecoSelec {
  public:
@@ -56,7 +63,8 @@ class TQLDecoSelec {
 
   // Shows the rows in the dialog, modally: 1 validated, 2 cancelled, 3
   // ended by Initialiser.
-  int32_t Executer(TQLSelecAvecHandlers& dialogue, const QString& titre);
+  int32_t Executer(TQLSelecAvecHandlers& dialogue, const QString& titre,
+                   uint32_t options = DecoSelecModale | DecoSelecCoches);
 };
 
 class TQLSelecAvecHandlers : public TFicheSelectionAvecCoche {

@@ -119,7 +119,7 @@ void TFicheSelectionAvecCoche::Actualiser() {
 
 int32_t TFicheSelectionAvecCoche::Montrer(bool avecEntete) {
   valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  annuler_->SetCaption(Q(ecrcalcu::SupConstFermer));
+  annuler_->SetCaption(annulerSansFermer_ ? Q(ecrplacement::SupConstAnnuler) : Q(ecrcalcu::SupConstFermer));
   extrait_->SetCaption(Q(EcrSelecUniquementExtraits));
   entete_->setVisible(avecEntete);
   Actualiser();

@@ -91,9 +91,13 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   QVBoxLayout* Colonne() const { return colonne_; }
   // Puts the sort label under the filter box.
   void CreerLabelTri();
+  // The pickers close with "Fermer"; a dialog whose closing drops what was
+  // ticked says "Annuler".
+  void AnnulerSansFermer() { annulerSansFermer_ = true; }
 
  private:
   std::vector<TLigneACocher> coches_;
+  bool annulerSansFermer_ = false;
   std::vector<TLigneACocher*> affichees_;
   QVBoxLayout* colonne_;
   QWidget* entete_;

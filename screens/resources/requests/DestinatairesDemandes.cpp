@@ -164,7 +164,7 @@ void ChoisirDestinatairesDemandes(const std::vector<uint32_t>& demandes) {
     TQLSelecAvecHandlers dialogue(&frame);
     dialogue.setObjectName("QLSelecChoixDestinataire");
     // Whatever the way it closes, the display is refreshed below.
-    frame.Executer(dialogue, Q(EcrChoixDestinataireDemande));
+    frame.Executer(dialogue, Q(EcrChoixDestinataireDemande), DecoSelecOptionsCourantes);
   }
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);

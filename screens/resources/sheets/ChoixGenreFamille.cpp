@@ -71,7 +71,7 @@ bool TFrameDecoSelecGenreFamille::Valider(const std::vector<int32_t>& changement
 void ChoisirGenresFamille(uint32_t famille) {
   TFrameDecoSelecGenreFamille frame(famille);
   TQLSelecAvecHandlers dialogue(&frame);
-  if (frame.Executer(dialogue, Q(GenresFam_Titre)) == DecoSelecErreur && !frame.Erreur().empty())
+  if (frame.Executer(dialogue, Q(GenresFam_Titre), DecoSelecOptionsCourantes) == DecoSelecErreur && !frame.Erreur().empty())
     AfficherBoiteDeDialogue(true, frame.Erreur(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 

@@ -416,7 +416,7 @@ TEST_F(DemandesAffichees, RecipientCandidates) {
 // The recipients' dialog over two requests, driven with the mouse and the
 // keys: the supervisor named by one of them is grey; a grey row left alone
 // changes nothing while a group ticked beside it goes to both; typed to, the
-// grey row is clicked empty, then ticked, and goes to both; Fermer changes
+// grey row is clicked empty, then ticked, and goes to both; Annuler changes
 // nothing.
 TEST_F(DemandesAffichees, RecipientDialog) {
   const uint32_t a = Demander(), b = Demander();
@@ -446,11 +446,15 @@ TEST_F(DemandesAffichees, RecipientDialog) {
     ASSERT_NE(d, nullptr) << w->metaObject()->className();
     QApplication::setActiveWindow(d);
     EXPECT_EQ(d->windowTitle(), Q(EcrChoixDestinataireDemande));
+    EXPECT_EQ(d->BoutonAnnuler()->text(), "Annuler");
     EXPECT_EQ(d->Frame()->NombreLignes(), int32_t(candidats.Lignes().size()));
     EXPECT_EQ(d->Frame()->TexteLigne(int32_t(spr)), "  SPR");
     EXPECT_EQ(essai::CocheDessinee(*d, ligneSpr), DecoCocheGrise);
     EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoSansCoche);
     d->grab().save(dossier + "/destinataires-gris.png");
+    // The dialog is resizeable: its right edge offers the resize cursor.
+    QTest::mouseMove(d, QPoint(d->width() - 2, d->height() / 2));
+    EXPECT_EQ(d->cursor().shape(), Qt::SizeHorCursor);
     essai::CliquerLigneDeco(*d, ligneGroupe);
     EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoCoche);
     EXPECT_EQ(d->Changements(), (std::vector<int32_t>{int32_t(groupe)}));
