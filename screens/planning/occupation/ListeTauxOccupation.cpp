@@ -402,7 +402,12 @@ void TFicheListeSallesTauxOccupation::DessinerSemaine(TKvdCustomAbstractList* li
 }
 
 bool TFicheListeSallesTauxOccupation::OuvrirImpression(QWidget* parent) {
-  TFicheImpTauxOccupation ecran(table_, Selection(), ExtraireSurOccupees(), parent);
+  // The chosen rows read before the recomputation that finds the
+  // over-occupied ones, and chosen again after it.
+  const std::vector<uint32_t> choisies = Selection();
+  const std::vector<uint32_t> extraites = ExtraireSurOccupees();
+  SelectionnerRessources(choisies);
+  TFicheImpTauxOccupation ecran(table_, choisies, extraites, parent);
   return ecran.Ouvrir();
 }
 

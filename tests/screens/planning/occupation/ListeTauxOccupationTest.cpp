@@ -28,6 +28,7 @@
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "tests/AttenteQt.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -246,6 +247,39 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
   EXPECT_EQ(nom.toStdString(), "Occ3");
 }
 
+// The mouse resting on a cell: a name's whole text when its column cuts it,
+// a week cell's convention always, nothing over a figure.
+TEST_F(AffichageOccupation, BullesDesCellulesSousLaSouris) {
+  r.totale = false;
+  m.ressources[1].libelle = "Salle de conférences du bâtiment principal";
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  ASSERT_TRUE(Montrer(fiche));
+  QApplication::processEvents();
+  struct Cas {
+    TQLSkinListe* liste;
+    int index, colonne;
+    QString attendu;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {fiche.ListeNoms(), 1, 0, "Salle de conférences du bâtiment principal", "a name the column cuts"},
+      {fiche.ListeNoms(), 2, 0, "", "a name that fits"},
+      {fiche.ListeSemaines(), 0, 2, "Semaine fériée : non comptabilisée", "a holiday week"},
+      {fiche.ListeSemaines(), 1, 3, "Ressource indisponible toute la semaine", "an unavailable week"},
+      {fiche.ListeSemaines(), 3, 0, "Nombre maximal de salles du groupe occupées en même temps", "a room group"},
+      {fiche.ListeSemaines(), 0, 0, "", "a rate"},
+  };
+  for (const Cas& c : cas) {
+    // The former hint gone first: Qt hides it after a delay.
+    QToolTip::hideText();
+    VT_ATTENDRE_VRAI(!QToolTip::isVisible(), 3000);
+    QTest::mouseMove(c.liste->Liste()->viewport(), Centre(fiche, c.liste, c.index, c.colonne));
+    const QString bulle = QToolTip::isVisible() ? QToolTip::text() : QString();
+    EXPECT_EQ(bulle.toStdString(), c.attendu.toStdString()) << c.quoi;
+  }
+  QToolTip::hideText();
+}
+
 TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
   fiche.resize(640, 220);
@@ -269,6 +303,22 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   EXPECT_EQ(semaines->LigneSelectionnee(1) + semaines->LigneSelectionnee(2), 1u + 3u) << "the weeks' rows follow";
   QApplication::processEvents();
   fiche.grab().save("/tmp/shots-D/occupation_salles_choisies.png");
+  // The print button's screen offers the chosen rows, chosen by default.
+  uint32_t choisies = 0;
+  int portee = -1;
+  QTimer::singleShot(0, [&] {
+    if (auto* ecran = qobject_cast<TFicheImpTauxOccupation*>(QApplication::activeModalWidget())) {
+      choisies = ecran->NombrePortee(1);
+      portee = ecran->PorteeCourante();
+      ecran->reject();
+    }
+  });
+  QTest::mouseClick(fiche.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(choisies, 2u);
+  EXPECT_EQ(portee, 1);
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{20, 22})) << "still chosen once the screen closed";
+  // The print screen computed with the user's settings: the test's again.
+  ASSERT_TRUE(fiche.Actualiser(r));
   Cliquer(fiche, noms, 1, 1);
   ASSERT_EQ(details.size(), 2u);
   EXPECT_EQ(details[1].first, std::vector<uint32_t>{101});
