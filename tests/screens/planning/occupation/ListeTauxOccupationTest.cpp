@@ -319,6 +319,14 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{20, 22})) << "still chosen once the screen closed";
   // The print screen computed with the user's settings: the test's again.
   ASSERT_TRUE(fiche.Actualiser(r));
+  // A click on a week's row chooses it in both lists; the Down key the next.
+  Cliquer(fiche, semaines, 1, 2);  // "F": chosen, nothing opened
+  EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{21});
+  QTest::keyClick(semaines->Liste(), Qt::Key_Down);
+  EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{22});
+  ASSERT_EQ(noms->NombreSelections(), 1);
+  EXPECT_EQ(noms->LigneSelectionnee(1), 3u);
+  EXPECT_EQ(details.size(), 1u);
   Cliquer(fiche, noms, 1, 1);
   ASSERT_EQ(details.size(), 2u);
   EXPECT_EQ(details[1].first, std::vector<uint32_t>{101});
