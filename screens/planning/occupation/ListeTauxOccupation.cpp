@@ -648,10 +648,7 @@ void TFicheListeSallesTauxOccupation::SelectionnerRessources(const std::vector<u
 void TFicheListeSallesTauxOccupation::SynchroniserSelection(TQLSkinListe* source) {
   if (synchronisation_) return;
   synchronisation_ = true;
-  TQLSkinListe* autre = source == noms_ ? semaines_ : noms_;
-  autre->ViderSelection();
-  for (int32_t i = 1; i <= source->NombreSelections(); ++i) autre->AjouterSelection(source->LigneSelectionnee(i));
-  autre->Liste()->viewport()->update();
+  CopierSelection(source, source == noms_ ? semaines_ : noms_);
   synchronisation_ = false;
 }
 
