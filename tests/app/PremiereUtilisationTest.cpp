@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -644,12 +643,36 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
   fermeture.stop();
   EXPECT_GT(lignes, 0u) << "the week's sessions";
 
-  // The week list scrolled by some weeks: the totals show the same first week.
-  QTableWidget* semaines = taux->ListeSemaines();
-  semaines->horizontalScrollBar()->setValue(semaines->horizontalScrollBar()->maximum() / 2);
+  // The names and the weeks are skinned lists too, one row per teacher; a
+  // click on a name chooses that teacher in both.
+  TQLSkinListe* noms = taux->ListeNoms();
+  TQLSkinListe* semaines = taux->ListeSemaines();
+  ASSERT_GT(taux->NombreLignesAffichees(), 0);
+  EXPECT_EQ(noms->Liste()->RowCount() - noms->Liste()->FixedRows(), taux->NombreLignesAffichees());
+  EXPECT_EQ(semaines->Liste()->RowCount() - semaines->Liste()->FixedRows(), taux->NombreLignesAffichees());
+  EXPECT_EQ(semaines->IdentifiantColonneAffichee(1).toStdString(), "Occ1");
+  TKvdStringList* n = noms->Liste();
+  QTest::mouseClick(n->viewport(), Qt::LeftButton, {}, n->RectangleCellule(0, n->FixedRows()).center());
+  ASSERT_EQ(taux->Selection().size(), 1u);
+  EXPECT_EQ(taux->Selection()[0], taux->Table().Ressources()[0].numero);
+  EXPECT_EQ(semaines->NombreSelections(), 1);
+  fs::create_directories("/tmp/shots-D");
+  taux->resize(1024, 768);
   Attendre();
-  EXPECT_EQ(l->ColonneGauche() - l->FixedCols(), semaines->columnAt(0));
-  taux->grab().save("/tmp/shots-w/occupation_totaux_defiles.png");
+  taux->grab().save("/tmp/shots-D/occupation_enseignants_1024.png");
+  taux->resize(700, 400);
+  Attendre();
+
+  // The week list scrolled by a click in its bar's zone: whole weeks, the
+  // totals showing the same first week.
+  TQLbsSkinScrollBar* barre = semaines->AscenseurH()->Barre();
+  ASSERT_TRUE(barre->isVisible());
+  QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 30, barre->height() / 2));
+  Attendre();
+  TKvdStringList* s = semaines->Liste();
+  EXPECT_GT(s->ColonneGauche(), s->FixedCols());
+  EXPECT_EQ(l->ColonneGauche() - l->FixedCols(), s->ColonneGauche() - s->FixedCols());
+  taux->grab().save("/tmp/shots-D/occupation_totaux_defiles.png");
   taux->close();
   Attendre();
   reponse = "Non";

@@ -4,7 +4,6 @@
 // follow-up of a teacher, each reached from the tabs or the menus, each
 // checked against what the base holds.
 
-#include <QTableWidget>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "database/bases/NetBaseApplication.h"
@@ -79,9 +78,9 @@ TEST_F(Route, Etape5_Vues) {
     // window has no sub-rows).
     const uint32_t nombre = NombreRessourcesDuGenre(t.genre, 0);
     if (t.genreListe == 3) {
-      EXPECT_EQ(uint32_t(fenetre->ListeNoms()->rowCount()), nombre);
+      EXPECT_EQ(uint32_t(fenetre->NombreLignesAffichees()), nombre);
     } else {
-      EXPECT_EQ(fenetre->ListeNoms()->rowCount() > 0, nombre > 0) << nombre;
+      EXPECT_EQ(fenetre->NombreLignesAffichees() > 0, nombre > 0) << nombre;
     }
     for (const TypeRessourceOccupation& r : fenetre->Table().Ressources())
       EXPECT_NE(std::find(t.genres.begin(), t.genres.end(), r.genre), t.genres.end()) << r.libelle;

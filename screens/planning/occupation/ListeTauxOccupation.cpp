@@ -4,15 +4,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPainter>
-#include <QPixmap>
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,6 +27,8 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/Curseurs.h"
@@ -46,128 +44,76 @@ VT_INSTANCE_STATIQUE(FabriquePortTauxOccupation, TFabriquePortTauxOccupation)
 
 namespace {
 
-// How a cell is drawn, kept in the item under RoleCellule.
-constexpr int RoleCellule = Qt::UserRole + 1;
-enum : int { CelluleFeriee = 1, CelluleIndisponible = 2, CelluleSurOccupee = 4, CelluleTotal = 8 };
-// A name cell: where its text starts, in pixels from the cell's left edge,
-// and the mark of a row with components (DeploiementAucun for the others).
-constexpr int RoleRetrait = Qt::UserRole + 2;
-constexpr int RoleDeploiement = Qt::UserRole + 3;
-enum : int { DeploiementAucun = 0, DeploiementFerme = 1, DeploiementOuvert = 2 };
 // The zone at the left of a name cell that holds the open or closed mark.
 constexpr int LargeurZoneDeploiement = 15;
+// The lists' one title row, over their data rows.
+constexpr int32_t FixesOccupation = 1;
+constexpr int32_t HauteurLigneOccupation = 19;
 
-int Marques(const TTableOccupation::TypeCellule& c) {
-  return (c.ferie ? CelluleFeriee : 0) | (c.indisponible ? CelluleIndisponible : 0) |
-         (c.surOccupee ? CelluleSurOccupee : 0);
+// The display's font at its size on screen: the list's canvas may be a
+// device of another resolution.
+QFont PoliceEcran(const QWidget* w, bool gras) {
+  QFont police = w->font();
+  police.setPixelSize(QFontInfo(w->font()).pixelSize());
+  police.setBold(gras);
+  return police;
 }
 
-class TDelegueOccupation : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const int marques = index.data(RoleCellule).toInt();
-    const QString texte = index.data(Qt::DisplayRole).toString();
-    const QRect r = option.rect;
-    p->save();
-    QFont police = option.font;
-    if (marques & CelluleTotal) {
-      p->fillRect(r, option.palette.color(QPalette::Highlight));
-      police.setBold(true);
-      p->setPen(Qt::white);
-    } else {
-      p->fillRect(r, (option.state & QStyle::State_Selected) ? option.palette.color(QPalette::Highlight).lighter(170)
-                                                             : option.palette.color(QPalette::Base));
-      p->setPen(option.palette.color(QPalette::Text));
-    }
-    if (marques & CelluleIndisponible) {
-      // No text: a red block marks a resource unavailable the whole week.
-      p->fillRect(QRect(r.left() + r.width() / 2 - 5, r.top() + 1, 10, 15), Qt::red);
-    } else if (marques & CelluleFeriee) {
-      p->setPen(Qt::red);
-      p->setFont(police);
-      p->drawText(r, Qt::AlignCenter, texte);
-    } else if (const QVariant retrait = index.data(RoleRetrait); retrait.isValid()) {
-      DessinerNom(p, r, index, police, retrait.toInt());
-    } else {
-      if (marques & CelluleSurOccupee) {
-        police.setBold(true);
-        p->setPen(Qt::red);
-      }
-      // A bold figure may be wider than its column: the font shrinks rather than cut it.
-      const QRect zone = r.adjusted(2, 0, -3, 0);
-      while (police.pointSizeF() > 5 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
-        police.setPointSizeF(police.pointSizeF() - 0.5);
-      p->setFont(police);
-      const QVariant alignement = index.data(Qt::TextAlignmentRole);
-      p->drawText(zone, alignement.isValid() ? Qt::Alignment(alignement.toInt()) : Qt::AlignRight | Qt::AlignVCenter,
-                  texte);
-    }
-    p->restore();
-  }
+// A figure right-aligned in its cell: a bold figure may be wider than its
+// column, and the font shrinks rather than cut it.
+void DessinerFigure(QPainter& p, const QRect& rect, const QString& texte, QFont police) {
+  const QRect zone = rect.adjusted(2, 0, -3, 0);
+  while (police.pixelSize() > 7 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
+    police.setPixelSize(police.pixelSize() - 1);
+  p.setFont(police);
+  p.drawText(zone, Qt::AlignRight | Qt::AlignVCenter, texte);
+}
 
- private:
-  // A resource's name: the open or closed mark of a row with components in
-  // the zone at the left, a TD group's or option's partition colour 10
-  // pixels before its text.
-  static void DessinerNom(QPainter* p, const QRect& r, const QModelIndex& index, QFont police, int retrait) {
-    const int deploiement = index.data(RoleDeploiement).toInt();
-    if (deploiement != DeploiementAucun) {
-      const QImage image =
-          ImageColonne(deploiement == DeploiementOuvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
-      p->drawImage(QPoint(r.left() + (LargeurZoneDeploiement - image.width()) / 2,
-                          r.top() + (r.height() - image.height()) / 2),
-                   image);
-    }
-    const QVariant marque = index.data(Qt::DecorationRole);
-    if (marque.canConvert<QPixmap>()) {
-      const QPixmap pixmap = marque.value<QPixmap>();
-      p->drawPixmap(r.left() + retrait - 10, r.top() + (r.height() - pixmap.height()) / 2, pixmap);
-    }
-    if (const QVariant f = index.data(Qt::FontRole); f.isValid()) police.setItalic(f.value<QFont>().italic());
-    p->setFont(police);
-    p->drawText(r.adjusted(retrait, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                            r.width() - retrait - 2));
-  }
-};
+// A total: bold white figures on the list's highlight colour.
+void DessinerCaseTotal(QPainter& p, TKvdCustomAbstractList* liste, const QRect& rect, const QString& texte,
+                       const QFont& police) {
+  p.save();
+  p.fillRect(rect, VersQColor(liste->CouleurSelection()));
+  p.setPen(Qt::white);
+  DessinerFigure(p, rect, texte, police);
+  p.restore();
+}
 
-// The band of month names over the week columns.
+// A column of one of the display's lists, its cells and its title drawn by the display.
+void DeclarerColonne(TQLSkinListe* liste, const QString& identifiant, int32_t largeur, const QString& titre,
+                     TInfoColonneCallbacks::TMethodeDessin cellule) {
+  TypeChaineCourte30 id{};
+  id.Definir(identifiant.toStdString());
+  auto* c = new TInfoColonneCallbacks(id, largeur, 0, titre);
+  c->SurDessinerCellule = std::move(cellule);
+  c->SurDessinerTitre = [titre](TKvdCustomAbstractList* l, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+    if (QPainter* p = l->Canvas()) DessinerTitreGras(*p, rect, titre);
+  };
+  liste->AjouterInfoColonne(c);
+}
+
+// The band of month names over the week columns, from the first week in view.
 class TBandeMois : public QWidget {
  public:
   TBandeMois(TFicheListeSallesTauxOccupation* fiche, QWidget* parent) : QWidget(parent), fiche_(fiche) {
-    setFixedHeight(18);
+    setFixedHeight(TQLSkinListe::HauteurBandeTris + 1);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    QTableWidget* liste = fiche_->ListeSemaines();
-    const int decalage = liste->frameWidth() + liste->verticalHeader()->width();
-    DessinerBandeMois(p, palette(), height(), liste->columnCount(),
-                      [this](int c) { return fiche_->SemaineDeColonne(c); },
-                      [liste, decalage](int c) {
-                        return QRect(decalage + liste->columnViewportPosition(c), 0, liste->columnWidth(c), 1);
-                      });
+    TKvdStringList* l = fiche_->ListeSemaines()->Liste();
+    const int premiere = l->ColonneGauche() - l->FixedCols();
+    // Level with the week list's cells, its separators included.
+    p.translate(l->viewport()->mapTo(parentWidget(), QPoint()).x() - x(), 0);
+    DessinerBandeMois(p, palette(), height(), l->ColCount() - l->FixedCols() - premiere, fiche_->LargeurColonne() + 1,
+                      [this, premiere](int c) { return fiche_->SemaineDeColonne(c + premiere); });
   }
 
  private:
   TFicheListeSallesTauxOccupation* fiche_;
 };
-
-QTableWidget* NouvelleListe(QWidget* parent) {
-  auto* l = new QTableWidget(parent);
-  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  l->verticalHeader()->hide();
-  l->verticalHeader()->setDefaultSectionSize(19);
-  l->setSelectionBehavior(QAbstractItemView::SelectRows);
-  l->setItemDelegate(new TDelegueOccupation(l));
-  l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  l->horizontalHeader()->setHighlightSections(false);
-  return l;
-}
 
 // The open displays, which the sort of the resource lists by occupation reads.
 VT_INSTANCE_STATIQUE(AffichagesOuverts, std::set<TFicheListeSallesTauxOccupation*>)
@@ -209,43 +155,6 @@ std::vector<int> LignesPrincipales(const std::vector<TypeRessourceOccupation>& r
   return principales;
 }
 
-QTableWidgetItem* Element(const QString& texte, int marques = 0) {
-  auto* e = new QTableWidgetItem(texte);
-  e->setData(RoleCellule, marques);
-  return e;
-}
-
-// A cell whose sessions can be shown: not a holiday week, not a week the
-// resource is wholly unavailable, not empty.
-bool CelluleOuvrable(const QTableWidgetItem* e) {
-  if (!e) return false;
-  const QString t = e->text().trimmed();
-  return !t.isEmpty() && t != QLatin1String("F") && t != QLatin1String("I");
-}
-
-// The double-click cursor over the cells that open their sessions, the
-// plain one elsewhere and once the mouse leaves the list.
-class TSuiviCurseur : public QObject {
- public:
-  TSuiviCurseur(QTableWidget* liste, int premiereColonne) : QObject(liste), liste_(liste) {
-    liste->setMouseTracking(true);
-    liste->viewport()->installEventFilter(this);
-    QObject::connect(liste, &QTableWidget::cellEntered, this, [this, premiereColonne](int ligne, int colonne) {
-      if (colonne >= premiereColonne && CelluleOuvrable(liste_->item(ligne, colonne)))
-        liste_->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
-      else
-        liste_->viewport()->unsetCursor();
-    });
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Leave) liste_->viewport()->unsetCursor();
-    return false;
-  }
-
- private:
-  QTableWidget* liste_;
-};
-
 }  // namespace
 
 bool OccupationAffichee() { return !AffichagesOuverts().empty(); }
@@ -255,6 +164,7 @@ std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource) {
     if (const TAffichageOccupation* o = fiche->Table().Occupation(ressource)) return o->total;
   return std::nullopt;
 }
+
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
     : QWidget(parent), genreListe_(genreListe) {
@@ -286,52 +196,35 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   entete->addWidget(parametres_);
   principal->addLayout(entete);
 
-  auto* grille = new QGridLayout;
-  grille->setSpacing(0);
-  noms_ = NouvelleListe(this);
-  semaines_ = NouvelleListe(this);
-  semaines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  semaines_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Whole weeks at a time, as the totals row under it scrolls.
-  semaines_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  PreparerListes();
   PreparerTotaux();
-  new TSuiviCurseur(noms_, 1);  // the total column only
-  noms_->viewport()->installEventFilter(this);
-  new TSuiviCurseur(semaines_, 0);
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
   labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bandeMois_ = new TBandeMois(this, this);
+  // The names with their sort strip at the left; over the weeks, which have
+  // none, the month band in its place, so that the title rows line up.
+  auto* grille = new QGridLayout;
+  grille->setSpacing(0);
   grille->addWidget(bandeMois_, 0, 1);
-  grille->addWidget(noms_, 1, 0);
+  // The names scroll with the weeks: no bar of their own, the week list's
+  // horizontal bar left beside them.
+  auto* colonneNoms = new QVBoxLayout;
+  colonneNoms->setSpacing(0);
+  colonneNoms->addWidget(noms_, 1);
+  colonneNoms->addSpacing(TQLSkinListe::HauteurAscenseur);
+  grille->addLayout(colonneNoms, 0, 0, 2, 1);
   grille->addWidget(semaines_, 1, 1);
   grille->addWidget(labelTotaux_, 2, 0);
-  grille->addWidget(totaux_, 2, 1);
+  // The totals stop at the week list's vertical bar.
+  auto* ligneTotaux = new QHBoxLayout;
+  ligneTotaux->setSpacing(0);
+  ligneTotaux->addWidget(totaux_, 1);
+  ligneTotaux->addSpacing(TQLSkinListe::LargeurAscenseur);
+  grille->addLayout(ligneTotaux, 2, 1);
   grille->setColumnStretch(1, 1);
+  grille->setRowStretch(1, 1);
   principal->addLayout(grille, 1);
 
-  // The name list and the week list share their rows; the totals follow the weeks' columns.
-  connect(semaines_->verticalScrollBar(), &QScrollBar::valueChanged, noms_->verticalScrollBar(),
-          &QScrollBar::setValue);
-  connect(semaines_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
-    // The week list scrolls by whole columns: the totals show the same first week.
-    totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols() + std::max(0, semaines_->columnAt(0)));
-    bandeMois_->update();
-  });
-  connect(noms_, &QTableWidget::itemSelectionChanged, this, [this] {
-    QSignalBlocker b(semaines_);
-    semaines_->clearSelection();
-    // Row by row with Select: selectRow would clear the rows added before it.
-    for (const QModelIndex& i : noms_->selectionModel()->selectedRows())
-      semaines_->selectionModel()->select(semaines_->model()->index(i.row(), 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  });
-  connect(semaines_, &QTableWidget::cellClicked, this,
-          [this](int ligne, int colonne) { OuvrirCellule(ligne, SemaineDeColonne(colonne)); });
-  connect(noms_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
-    if (colonne == 1) OuvrirCellule(ligne, 0);
-  });
-  connect(noms_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int colonne) { TrierParTotal(colonne == 1); });
   connect(parametres_, &QToolButton::clicked, this, [this] {
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
@@ -339,8 +232,182 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   titre_->setText(TexteTitre());
 }
 
+void TFicheListeSallesTauxOccupation::PreparerListes() {
+  const auto existe = [this](int32_t rangee) { return IndexDeLigne(rangee) >= 0; };
+  for (TQLSkinListe** l : {&noms_, &semaines_}) {
+    *l = new TQLSkinListe(this);
+    (*l)->Liste()->SetDefaultRowHeight(HauteurLigneOccupation);
+    // Several rows chosen; nothing typed in place.
+    PreparerListeLignes(*l, FixesOccupation, TKvdOptions{TKvdOption::AvecMultiSelec}, TScrollStyle::ssNone, existe);
+    (*l)->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                               TListOption::goVertLine, TListOption::goRangeSelect});
+    (*l)->ShowHint = true;
+    (*l)->SurSelection = [this, l = *l](TQLSkinListe*) { SynchroniserSelection(l); };
+    (*l)->OnTopLeftChanged = [this, l = *l](TQLSkinListe*) { SynchroniserDefilement(l); };
+    (*l)->Liste()->viewport()->setMouseTracking(true);
+    (*l)->Liste()->viewport()->installEventFilter(this);
+  }
+  noms_->setObjectName(QStringLiteral("ListeSallesTauxOccupation2"));
+  semaines_->setObjectName(QStringLiteral("ListeSallesTauxOccupation"));
+  // The week list's own bars: whole weeks at a time sideways, the names
+  // and the totals following it.
+  semaines_->SetScrollBars(TScrollStyle::ssBoth);
+  noms_->SetScrollBars(TScrollStyle::ssNone);
+  // The name list's sort cursor on "Total" sorts the kind's list by the
+  // occupation total, on "Nom" by name.
+  noms_->SetNombreTris(1);
+  noms_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) {
+    if (!synchronisation_) TrierParTotal(noms_->GetColonneTri(1) == QLatin1String("Total"));
+  };
+  // A name's hint only when the column cuts it; the week cells' conventions always.
+  noms_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne));
+    const int index = IndexDeLigne(int32_t(ligne) - 1 + FixesOccupation);
+    return index >= 0 && nom == QLatin1String("Nom") ? TexteNom(index) : QString();
+  };
+  semaines_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne));
+    return BulleSemaine(IndexDeLigne(int32_t(ligne) - 1 + FixesOccupation), int(colonne) - 1);
+  };
+  semaines_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  // A click on a week cell, or on a row's total, opens its sessions; a press
+  // on the open or closed mark of a row opens or closes its components.
+  semaines_->OnMouseDown = [this](TQLSkinListe*, QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = semaines_->Liste()->SourisVersCellule(p.x(), p.y());
+    if (const int index = IndexDeLigne(c.Y); index >= 0 && c.X >= semaines_->Liste()->FixedCols())
+      OuvrirCellule(index, SemaineDeColonne(c.X - semaines_->Liste()->FixedCols()));
+  };
+  noms_->OnMouseDown = [this](TQLSkinListe*, QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = noms_->Liste()->SourisVersCellule(p.x(), p.y());
+    if (const int index = IndexDeLigne(c.Y); index >= 0 && noms_->IdentifiantColonneAffichee(c.X + 1) == "Total")
+      OuvrirCellule(index, 0);
+  };
+}
+
+int TFicheListeSallesTauxOccupation::IndexDeLigne(int32_t rangee) const {
+  const int32_t i = rangee - FixesOccupation;
+  return i >= 0 && i < int32_t(affichees_.size()) ? affichees_[size_t(i)] : -1;
+}
+
+int TFicheListeSallesTauxOccupation::LigneAffichee(int index) const {
+  const auto trouve = std::find(affichees_.begin(), affichees_.end(), index);
+  return trouve == affichees_.end() ? -1 : int(trouve - affichees_.begin());
+}
+
+QString TFicheListeSallesTauxOccupation::TexteNom(int index) const {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  if (index < 0 || size_t(index) >= ressources.size()) return {};
+  const TypeRessourceOccupation& r = ressources[size_t(index)];
+  QString nom = QString::fromStdString(r.libelle);
+  if (r.groupeDeSalles && genreListe_ == GenreListeSalles) nom += QString(" (%1)").arg(r.nombreSalles);
+  return nom;
+}
+
+bool TFicheListeSallesTauxOccupation::NomEnItalique(int index) const {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  if (index < 0 || size_t(index) >= ressources.size()) return false;
+  return EstComposante(ressources[size_t(index)]) || ressources[size_t(index)].lienObligatoire;
+}
+
+QString TFicheListeSallesTauxOccupation::TexteTotalLigne(int index) const {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  if (index < 0 || size_t(index) >= ressources.size()) return {};
+  return QString::fromStdString(table_.CelluleTotal(ressources[size_t(index)].numero).texte);
+}
+
+QString TFicheListeSallesTauxOccupation::TexteSemaine(int index, int colonne) const {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  const int semaine = SemaineDeColonne(colonne);
+  if (index < 0 || size_t(index) >= ressources.size() || !semaine) return {};
+  return QString::fromStdString(table_.CelluleSemaine(ressources[size_t(index)].numero, semaine).texte);
+}
+
+QString TFicheListeSallesTauxOccupation::BulleSemaine(int index, int colonne) const {
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  const int semaine = SemaineDeColonne(colonne);
+  if (index < 0 || size_t(index) >= ressources.size() || !semaine) return {};
+  const TypeRessourceOccupation& r = ressources[size_t(index)];
+  const TTableOccupation::TypeCellule cellule = table_.CelluleSemaine(r.numero, semaine);
+  if (cellule.ferie) return Q(EcrSalleTauxOccupationConventionFerie);
+  if (cellule.indisponible) return Q(EcrSalleTauxOccupationConventionIndisponible);
+  if (r.groupeDeSalles) return Q(EcrSalleTauxOccupationHintGroupeSalle);
+  return {};
+}
+
+void TFicheListeSallesTauxOccupation::DessinerNom(TKvdCustomAbstractList* liste, int32_t rangee, const QRect& r) {
+  QPainter* p = liste->Canvas();
+  const int index = IndexDeLigne(rangee);
+  if (!p || index < 0) return;
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  const TypeRessourceOccupation& res = ressources[size_t(index)];
+  const bool composante = EstComposante(res);
+  p->save();
+  // A row with components: the open or closed mark in the zone at the left.
+  if (!composante && size_t(index) + 1 < ressources.size() && EstComposante(ressources[size_t(index) + 1])) {
+    const QImage image =
+        ImageColonne(LigneDeployee(res.numero) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
+    p->drawImage(QPoint(r.left() + (LargeurZoneDeploiement - image.width()) / 2,
+                        r.top() + (r.height() - image.height()) / 2),
+                 image);
+  }
+  // Diplomas 15 pixels from the left, their TD and options 35; rooms 18,
+  // a room of a group or with a mandatory link 10 further.
+  int retrait = genreListe_ == GenreListeProfesseurs ? 4 : 15;
+  if (genreListe_ == GenreListeSalles) retrait = composante || res.lienObligatoire ? 28 : 18;
+  else if (composante) retrait = 35;
+  // A TD group's or option's partition colour, 10 pixels before its text.
+  if (res.couleurPartition) p->fillRect(QRect(r.left() + retrait - 10, r.top() + (r.height() - 7) / 2, 5, 7),
+                                        VersQColor(*res.couleurPartition));
+  QFont police = PoliceEcran(this, false);
+  police.setItalic(NomEnItalique(index));
+  p->setFont(police);
+  p->drawText(r.adjusted(retrait, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+              p->fontMetrics().elidedText(TexteNom(index), Qt::ElideRight, r.width() - retrait - 2));
+  p->restore();
+}
+
+void TFicheListeSallesTauxOccupation::DessinerTotalLigne(TKvdCustomAbstractList* liste, int32_t rangee,
+                                                        const QRect& rect) {
+  QPainter* p = liste->Canvas();
+  const int index = IndexDeLigne(rangee);
+  if (!p || index < 0) return;
+  DessinerCaseTotal(*p, liste, rect, TexteTotalLigne(index), PoliceEcran(this, true));
+}
+
+void TFicheListeSallesTauxOccupation::DessinerSemaine(TKvdCustomAbstractList* liste, int32_t colonne, int32_t rangee,
+                                                     const QRect& r) {
+  QPainter* p = liste->Canvas();
+  const int index = IndexDeLigne(rangee);
+  const int semaine = SemaineDeColonne(colonne - liste->FixedCols());
+  if (!p || index < 0 || !semaine) return;
+  const TTableOccupation::TypeCellule c = table_.CelluleSemaine(table_.Ressources()[size_t(index)].numero, semaine);
+  const QString texte = QString::fromStdString(c.texte);
+  p->save();
+  if (c.indisponible) {
+    // No text: a red block marks a resource unavailable the whole week.
+    p->fillRect(QRect(r.left() + r.width() / 2 - 5, r.top() + 1, 10, 15), Qt::red);
+  } else if (c.ferie) {
+    p->setPen(Qt::red);
+    p->setFont(PoliceEcran(this, false));
+    p->drawText(r, Qt::AlignCenter, texte);
+  } else {
+    if (c.surOccupee) p->setPen(Qt::red);
+    DessinerFigure(*p, r, texte, PoliceEcran(this, c.surOccupee));
+  }
+  p->restore();
+}
+
 bool TFicheListeSallesTauxOccupation::OuvrirImpression(QWidget* parent) {
-  TFicheImpTauxOccupation ecran(table_, Selection(), ExtraireSurOccupees(), parent);
+  // The chosen rows read before the recomputation that finds the
+  // over-occupied ones, and chosen again after it.
+  const std::vector<uint32_t> choisies = Selection();
+  const std::vector<uint32_t> extraites = ExtraireSurOccupees();
+  SelectionnerRessources(choisies);
+  TFicheImpTauxOccupation ecran(table_, choisies, extraites, parent);
   return ecran.Ouvrir();
 }
 
@@ -370,6 +437,13 @@ void TFicheListeSallesTauxOccupation::TrierParTotal(bool parTotal) {
   table_.Ordonner();
   Remplir();
   SelectionnerRessources(choisies);
+  // Sorted from elsewhere than its cursor, the name list's cursor follows.
+  const QString colonne = parTotal ? QStringLiteral("Total") : QStringLiteral("Nom");
+  if (noms_->GetColonneTri(1) != colonne) {
+    synchronisation_ = true;
+    noms_->SetColonneTri(1, colonne);
+    synchronisation_ = false;
+  }
 }
 
 int TFicheListeSallesTauxOccupation::SemaineDeColonne(int colonne) const {
@@ -488,44 +562,67 @@ void TFicheListeSallesTauxOccupation::RemplirAffichagesDuGenre() {
     if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(w))
       if (fiche->genreListe_ == genreListe_) {
         fiche->MettreAJourBoutonComposantes();
+        // The chosen rows stay chosen, those hidden under a closed row let go.
+        const std::vector<uint32_t> choisies = fiche->Selection();
         fiche->Remplir();
+        fiche->SelectionnerRessources(choisies);
       }
 }
 
+
+void TFicheListeSallesTauxOccupation::SuivreCurseur(TQLSkinListe* liste, const QPoint& point) {
+  TKvdStringList* l = liste->Liste();
+  const TListCoord c = l->SourisVersCellule(point.x(), point.y());
+  // Over a cell that can be opened: not "F", not "I", not empty.
+  QString texte;
+  if (liste == totaux_) texte = c.Y == 0 ? TexteTotalColonne(c.X - l->FixedCols()) : QString();
+  else if (liste == semaines_) texte = TexteSemaine(IndexDeLigne(c.Y), c.X - l->FixedCols());
+  else if (liste->IdentifiantColonneAffichee(c.X + 1) == QLatin1String("Total")) texte = TexteTotalLigne(IndexDeLigne(c.Y));
+  texte = texte.trimmed();
+  if (!texte.isEmpty() && texte != QLatin1String("F") && texte != QLatin1String("I"))
+    l->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+  else
+    l->viewport()->unsetCursor();
+}
+
 bool TFicheListeSallesTauxOccupation::eventFilter(QObject* objet, QEvent* e) {
-  // The double-click cursor over the totals that open their sessions.
-  if (QWidget* vue = totaux_->Liste()->viewport(); objet == vue) {
-    if (e->type() == QEvent::MouseMove) {
-      const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-      const TListCoord c = totaux_->Liste()->SourisVersCellule(p.x(), p.y());
-      const QString t = c.Y == 0 ? TexteTotalColonne(c.X - totaux_->Liste()->FixedCols()).trimmed() : QString();
-      if (!t.isEmpty() && t != QLatin1String("F") && t != QLatin1String("I"))
-        vue->setCursor(CurseurApplication(CurseurDoubleClic));
-      else
-        vue->unsetCursor();
-    } else if (e->type() == QEvent::Leave) {
-      vue->unsetCursor();
-    }
+  for (TQLSkinListe* l : {noms_, semaines_, totaux_}) {
+    if (!l || objet != l->Liste()->viewport()) continue;
+    if (e->type() == QEvent::MouseMove) SuivreCurseur(l, static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (e->type() == QEvent::Leave) l->Liste()->viewport()->unsetCursor();
+    // The titles' own hints: the week's label, the total's meaning.
+    if (e->type() == QEvent::ToolTip && l != totaux_ &&
+        MontrerBulleTitre(l->Liste(), static_cast<QHelpEvent*>(e), [this](const std::string& id) {
+          if (id == "Total") return Q(EcrSalleTauxOccupationHintTotal);
+          if (id.rfind("Occ", 0) != 0) return QString();
+          std::string libelle;
+          LibelleSemaine(SemaineDeColonne(std::atoi(id.c_str() + 3) - 1), libelle);
+          return QString::fromStdString(libelle);
+        }))
+      return true;
   }
   // A press on the open or closed mark of a row opens or closes its components.
-  if (objet == noms_->viewport() && e->type() == QEvent::MouseButtonPress) {
+  if (objet == noms_->Liste()->viewport() && e->type() == QEvent::MouseButtonPress) {
     const auto* souris = static_cast<QMouseEvent*>(e);
-    const QModelIndex index = noms_->indexAt(souris->position().toPoint());
-    if (souris->button() == Qt::LeftButton && index.isValid() && index.column() == 0 &&
-        index.data(RoleDeploiement).toInt() != DeploiementAucun &&
-        souris->position().x() - noms_->visualRect(index).left() < LargeurZoneDeploiement)
-      return BasculerLigne(index.row());
+    TKvdStringList* l = noms_->Liste();
+    const QPoint p = souris->position().toPoint();
+    const TListCoord c = l->SourisVersCellule(p.x(), p.y());
+    const int index = IndexDeLigne(c.Y);
+    if (souris->button() == Qt::LeftButton && index >= 0 && noms_->IdentifiantColonneAffichee(c.X + 1) == "Nom" &&
+        p.x() - l->RectangleCellule(c.X, c.Y).left() < LargeurZoneDeploiement)
+      return BasculerLigne(index);
   }
   return QWidget::eventFilter(objet, e);
 }
 
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
   std::vector<int> lignes;
-  for (const QModelIndex& i : noms_->selectionModel()->selectedRows()) lignes.push_back(i.row());
+  for (int32_t i = 1; i <= noms_->NombreSelections(); ++i)
+    if (const int index = IndexDeLigne(int32_t(noms_->LigneSelectionnee(i)) - 1 + FixesOccupation); index >= 0)
+      lignes.push_back(index);
   std::sort(lignes.begin(), lignes.end());
   std::vector<uint32_t> selection;
-  for (int l : lignes)
-    if (l >= 0 && size_t(l) < table_.Ressources().size()) selection.push_back(table_.Ressources()[size_t(l)].numero);
+  for (int l : lignes) selection.push_back(table_.Ressources()[size_t(l)].numero);
   return selection;
 }
 
@@ -538,103 +635,91 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccu
   return extraites;
 }
 
+
 void TFicheListeSallesTauxOccupation::SelectionnerRessources(const std::vector<uint32_t>& ressources) {
   const std::set<uint32_t> choisies(ressources.begin(), ressources.end());
-  noms_->clearSelection();
-  const auto& lignes = table_.Ressources();
-  for (size_t i = 0; i < lignes.size() && i < size_t(noms_->rowCount()); ++i)
-    if (choisies.count(lignes[i].numero) && !noms_->isRowHidden(int(i)))
-      noms_->selectionModel()->select(noms_->model()->index(int(i), 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  noms_->ViderSelection();
+  for (size_t i = 0; i < affichees_.size(); ++i)
+    if (choisies.count(table_.Ressources()[size_t(affichees_[i])].numero)) noms_->AjouterSelection(uint32_t(i + 1));
+  SynchroniserSelection(noms_);
+  noms_->Liste()->viewport()->update();
+}
+
+void TFicheListeSallesTauxOccupation::SynchroniserSelection(TQLSkinListe* source) {
+  if (synchronisation_) return;
+  synchronisation_ = true;
+  CopierSelection(source, source == noms_ ? semaines_ : noms_);
+  synchronisation_ = false;
+}
+
+void TFicheListeSallesTauxOccupation::SynchroniserDefilement(TQLSkinListe* source) {
+  if (synchronisation_) return;
+  synchronisation_ = true;
+  const int32_t haut = source->Liste()->LigneHaut();
+  for (TQLSkinListe* l : {noms_, semaines_})
+    if (l != source && l->Liste()->LigneHaut() != haut) l->Liste()->SetLigneHaut(haut);
+  // The week list scrolls by whole columns: the totals show the same first week.
+  const int32_t gauche = totaux_->Liste()->FixedCols() + semaines_->Liste()->ColonneGauche() -
+                         semaines_->Liste()->FixedCols();
+  if (totaux_->Liste()->ColonneGauche() != gauche) totaux_->Liste()->SetColonneGauche(gauche);
+  bandeMois_->update();
+  synchronisation_ = false;
 }
 
 void TFicheListeSallesTauxOccupation::Remplir() {
   const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
-  const int lignes = int(ressources.size());
   colonnes_ = table_.SemainesSelectionnees();
-  const auto& port = PortAffichageOccupation();
-
-  noms_->clear();
-  noms_->setColumnCount(2);
-  noms_->setRowCount(lignes);
-  noms_->setHorizontalHeaderLabels({Q(SupConstNom), Q(EcrSalleTauxOccupationTotal)});
-  noms_->horizontalHeaderItem(1)->setToolTip(Q(EcrSalleTauxOccupationHintTotal));
-  noms_->setColumnWidth(0, 92);
-  noms_->setColumnWidth(1, table_.Reglages().enTaux ? largeurColonne_ : largeurColonne_ + 20);
-
-  semaines_->clear();
-  const int nColonnes = colonnes_.empty() ? 1 : int(colonnes_.size());
-  semaines_->setColumnCount(nColonnes);
-  semaines_->setRowCount(lignes);
-  if (colonnes_.empty()) {
-    // One column of width 0 keeps the list's shape when no week is chosen.
-    semaines_->setHorizontalHeaderItem(0, new QTableWidgetItem(Q(EcrSalleTauxOccupationTotal)));
-    semaines_->horizontalHeaderItem(0)->setToolTip(Q(EcrSalleTauxOccupationHintTotal));
-    semaines_->setColumnWidth(0, 0);
-  }
-  for (size_t c = 0; c < colonnes_.size(); ++c) {
-    const int s = colonnes_[c];
-    auto* titre = new QTableWidgetItem(port.DateSemaine ? QString::fromStdString(port.DateSemaine(s))
-                                                        : QString::number(s));
-    std::string libelle;
-    LibelleSemaine(s, libelle);
-    titre->setToolTip(QString::fromStdString(libelle));
-    semaines_->setHorizontalHeaderItem(int(c), titre);
-    semaines_->setColumnWidth(int(c), largeurColonne_);
-  }
-
-  QFont italique = noms_->font();
-  italique.setItalic(true);
-  const QFontMetrics mesure(noms_->font());
+  // The components of a closed row are left out of the lists.
+  affichees_.clear();
   const std::vector<int> principales = LignesPrincipales(ressources);
-  for (int i = 0; i < lignes; ++i) {
-    const TypeRessourceOccupation& r = ressources[size_t(i)];
-    QString nom = QString::fromStdString(r.libelle);
-    const bool composante = EstComposante(r);
-    const bool salle = genreListe_ == GenreListeSalles;
-    if (r.groupeDeSalles && salle) nom += QString(" (%1)").arg(r.nombreSalles);
-    auto* e = Element(nom);
-    e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Diplomas 15 pixels from the left, their TD and options 35; rooms 18,
-    // a room of a group or with a mandatory link 10 further.
-    int retrait = genreListe_ == GenreListeProfesseurs ? 4 : 15;
-    if (salle) retrait = composante || r.lienObligatoire ? 28 : 18;
-    else if (composante) retrait = 35;
-    e->setData(RoleRetrait, retrait);
-    if (!composante && i + 1 < lignes && principales[size_t(i) + 1] == i)
-      e->setData(RoleDeploiement, LigneDeployee(r.numero) ? DeploiementOuvert : DeploiementFerme);
-    if (composante || r.lienObligatoire) e->setFont(italique);
-    if (r.couleurPartition) {
-      QPixmap marque(5, 7);
-      marque.fill(VersQColor(*r.couleurPartition));
-      e->setData(Qt::DecorationRole, marque);
-    }
-    // The whole name as hint when the column cuts it.
-    if (mesure.horizontalAdvance(nom) > noms_->columnWidth(0) - 4) e->setToolTip(nom);
-    noms_->setItem(i, 0, e);
-    const bool cachee = composante && !LigneDeployee(ressources[size_t(principales[size_t(i)])].numero);
-    noms_->setRowHidden(i, cachee);
-    semaines_->setRowHidden(i, cachee);
-    noms_->setItem(i, 1, Element(QString::fromStdString(table_.CelluleTotal(r.numero).texte), CelluleTotal));
-    for (size_t c = 0; c < colonnes_.size(); ++c) {
-      const TTableOccupation::TypeCellule cellule = table_.CelluleSemaine(r.numero, colonnes_[c]);
-      auto* w = Element(QString::fromStdString(cellule.texte), Marques(cellule));
-      if (cellule.ferie)
-        w->setToolTip(Q(EcrSalleTauxOccupationConventionFerie));
-      else if (cellule.indisponible)
-        w->setToolTip(Q(EcrSalleTauxOccupationConventionIndisponible));
-      else if (r.groupeDeSalles)
-        w->setToolTip(Q(EcrSalleTauxOccupationHintGroupeSalle));
-      semaines_->setItem(i, int(c), w);
-    }
+  for (size_t i = 0; i < ressources.size(); ++i)
+    if (!EstComposante(ressources[i]) || LigneDeployee(ressources[size_t(principales[i])].numero))
+      affichees_.push_back(int(i));
+  DeclarerColonnes();
+  const int32_t n = int32_t(affichees_.size());
+  for (TQLSkinListe* l : {noms_, semaines_}) {
+    l->ViderSelection();
+    l->InitialiserNombreLignes(n, 0, 0);
+    l->Liste()->InvaliderListe();
   }
   DeclarerColonnesTotaux();
-  noms_->setFixedWidth(noms_->columnWidth(0) + noms_->columnWidth(1) + 2 * noms_->frameWidth());
+  noms_->setFixedWidth(noms_->LargeurTotale());
   labelTotaux_->setFixedWidth(noms_->width());
-  // The names and the weeks keep the same header height so that rows line up.
-  noms_->horizontalHeader()->setFixedHeight(semaines_->horizontalHeader()->sizeHint().height());
   titre_->setText(TexteTitre());
-  bandeMois_->update();
+  SynchroniserDefilement(semaines_);
+}
+
+void TFicheListeSallesTauxOccupation::DeclarerColonnes() {
+  const int largeurTotal = table_.Reglages().enTaux ? largeurColonne_ : largeurColonne_ + 20;
+  // The same weeks at the same widths: the columns and the sort cursor stay.
+  if (colonnes_ == colonnesDeclarees_ && largeurColonne_ == largeurDeclaree_ && largeurTotal == largeurTotalDeclaree_)
+    return;
+  colonnesDeclarees_ = colonnes_;
+  largeurDeclaree_ = largeurColonne_;
+  largeurTotalDeclaree_ = largeurTotal;
+  synchronisation_ = true;
+  noms_->SupprimerColonnes();
+  DeclarerColonne(noms_, QStringLiteral("Nom"), 92, Q(SupConstNom),
+                  [this](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect, TListKvdDrawState) {
+                    DessinerNom(l, rangee, rect);
+                  });
+  DeclarerColonne(noms_, QStringLiteral("Total"), largeurTotal, Q(EcrSalleTauxOccupationTotal),
+                  [this](TKvdCustomAbstractList* l, int32_t, int32_t rangee, const QRect& rect, TListKvdDrawState) {
+                    DessinerTotalLigne(l, rangee, rect);
+                  });
+  semaines_->SupprimerColonnes();
+  const auto semaine = [this](TKvdCustomAbstractList* l, int32_t colonne, int32_t rangee, const QRect& rect,
+                              TListKvdDrawState) { DessinerSemaine(l, colonne, rangee, rect); };
+  // One column of width 0 keeps the list's shape when no week is chosen.
+  if (colonnes_.empty()) DeclarerColonne(semaines_, QStringLiteral("Total"), 0, Q(EcrSalleTauxOccupationTotal), semaine);
+  const auto& port = PortAffichageOccupation();
+  for (size_t c = 0; c < colonnes_.size(); ++c)
+    DeclarerColonne(semaines_, QString("Occ%1").arg(c + 1), largeurColonne_,
+                    port.DateSemaine ? QString::fromStdString(port.DateSemaine(colonnes_[c]))
+                                     : QString::number(colonnes_[c]),
+                    semaine);
+  noms_->SetColonneTri(1, TrieParTotal() ? QStringLiteral("Total") : QStringLiteral("Nom"));
+  synchronisation_ = false;
 }
 
 void TFicheListeSallesTauxOccupation::PreparerTotaux() {
@@ -666,42 +751,21 @@ void TFicheListeSallesTauxOccupation::PreparerTotaux() {
   l->viewport()->installEventFilter(this);
 }
 
+
 void TFicheListeSallesTauxOccupation::DeclarerColonnesTotaux() {
   totaux_->SupprimerColonnes();
-  // Bold white figures on the list's highlight colour, as the rows' totals.
   const auto dessiner = [this](TKvdCustomAbstractList* liste, int32_t colonne, int32_t, const QRect& rect,
                                TListKvdDrawState) {
-    QPainter* p = liste->Canvas();
-    if (!p) return;
-    p->save();
-    p->fillRect(rect, VersQColor(liste->CouleurSelection()));
-    // The display's font at its size on screen, as the rows' totals beside
-    // it: the list's canvas may be a device of another resolution.
-    QFont police = font();
-    police.setPixelSize(QFontInfo(font()).pixelSize());
-    police.setBold(true);
-    p->setPen(Qt::white);
-    const QString texte = TexteTotalColonne(colonne - liste->FixedCols());
-    // A bold figure may be wider than its column: the font shrinks rather than cut it.
-    const QRect zone = rect.adjusted(2, 0, -3, 0);
-    while (police.pixelSize() > 7 && QFontMetrics(police).horizontalAdvance(texte) > zone.width())
-      police.setPixelSize(police.pixelSize() - 1);
-    p->setFont(police);
-    p->drawText(zone, Qt::AlignRight | Qt::AlignVCenter, texte);
-    p->restore();
-  };
-  const auto declarer = [this, &dessiner](const QString& identifiant, int32_t largeur) {
-    TypeChaineCourte30 id{};
-    id.Definir(identifiant.toStdString());
-    auto* c = new TInfoColonneCallbacks(id, largeur, 0, QString());
-    c->SurDessinerCellule = dessiner;
-    totaux_->AjouterInfoColonne(c);
+    if (QPainter* p = liste->Canvas())
+      DessinerCaseTotal(*p, liste, rect, TexteTotalColonne(colonne - liste->FixedCols()), PoliceEcran(this, true));
   };
   // One column of width 0 keeps the list's shape when no week is chosen.
-  if (colonnes_.empty()) declarer(QStringLiteral("Total"), 0);
-  for (size_t c = 0; c < colonnes_.size(); ++c) declarer(QString("Occ%1").arg(c + 1), largeurColonne_);
+  if (colonnes_.empty()) DeclarerColonne(totaux_, QStringLiteral("Total"), 0, QString(), dessiner);
+  for (size_t c = 0; c < colonnes_.size(); ++c)
+    DeclarerColonne(totaux_, QString("Occ%1").arg(c + 1), largeurColonne_, QString(), dessiner);
   totaux_->InitialiserNombreLignes(1, 2, 1);
-  totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols() + std::max(0, semaines_->columnAt(0)));
+  totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols() + semaines_->Liste()->ColonneGauche() -
+                                     semaines_->Liste()->FixedCols());
   totaux_->Liste()->viewport()->update();
 }
 

@@ -18,12 +18,12 @@
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 
 class QLabel;
-class QTableWidget;
 class QToolButton;
 
 namespace vt {
 
 class TQLSkinListe;
+class TKvdCustomAbstractList;
 
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationProf, "Taux d'occupation des enseignants")
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationClasse, "Taux d'occupation des diplômes")
@@ -112,8 +112,23 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   bool OuvrirImpression(QWidget* parent);
   // The printout of the display as page images.
   std::vector<QImage> Imprimer(bool noirEtBlanc) const;
-  QTableWidget* ListeNoms() const noexcept { return noms_; }
-  QTableWidget* ListeSemaines() const noexcept { return semaines_; }
+  // The program's skinned lists, one title row each, then one row per shown
+  // resource (the components of a closed row are left out): the names and
+  // the rows' totals ("Nom", "Total", sorted by their one sort cursor), and
+  // the weeks (one column "Occ" and the week's index from 1 per selected week).
+  TQLSkinListe* ListeNoms() const noexcept { return noms_; }
+  TQLSkinListe* ListeSemaines() const noexcept { return semaines_; }
+  // The data row (from 0) of the lists that shows the resource at this index
+  // of Table().Ressources(); -1 while it is hidden under its closed row.
+  int LigneAffichee(int index) const;
+  int NombreLignesAffichees() const noexcept { return int(affichees_.size()); }
+  // What the cells of the resource at this index show, as drawn: its name
+  // (in italics for a component or a room with a mandatory link), its total
+  // and its week cell under a week column (from 0).
+  QString TexteNom(int index) const;
+  bool NomEnItalique(int index) const;
+  QString TexteTotalLigne(int index) const;
+  QString TexteSemaine(int index, int colonne) const;
   // The totals row: the program's skinned list, one column "Occ" and the
   // week's index from 1 per selected week, scrolled with the week list.
   TQLSkinListe* ListeTotaux() const noexcept { return totaux_; }
@@ -145,8 +160,21 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // Selects the rows of these resources that are shown.
   void SelectionnerRessources(const std::vector<uint32_t>& ressources);
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void PreparerListes();
   void PreparerTotaux();
+  void DeclarerColonnes();
   void DeclarerColonnesTotaux();
+  // The resource index of a data row of the lists (grid row), -1 past them.
+  int IndexDeLigne(int32_t rangee) const;
+  // The double-click cursor over the cells that open their sessions.
+  void SuivreCurseur(TQLSkinListe* liste, const QPoint& point);
+  // The names and the weeks show the same rows, the totals the same weeks.
+  void SynchroniserDefilement(TQLSkinListe* source);
+  void SynchroniserSelection(TQLSkinListe* source);
+  void DessinerNom(TKvdCustomAbstractList* liste, int32_t rangee, const QRect& rect);
+  void DessinerTotalLigne(TKvdCustomAbstractList* liste, int32_t rangee, const QRect& rect);
+  void DessinerSemaine(TKvdCustomAbstractList* liste, int32_t colonne, int32_t rangee, const QRect& rect);
+  QString BulleSemaine(int index, int colonne) const;
 
   uint8_t genreListe_;
   TTableOccupation table_;
@@ -158,8 +186,16 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QToolButton* composantes_ = nullptr;
   bool interrompu_ = false;
   uint8_t critereAvant_ = 0;  // the list's criterion before the display opened
-  QTableWidget* noms_ = nullptr;
-  QTableWidget* semaines_ = nullptr;
+  TQLSkinListe* noms_ = nullptr;
+  TQLSkinListe* semaines_ = nullptr;
+  // The resource index of each data row of the lists.
+  std::vector<int> affichees_;
+  // What the columns were declared for: the weeks, their width and the
+  // total's; the same again keeps them (and the sort cursor on them).
+  std::vector<int> colonnesDeclarees_;
+  int largeurDeclaree_ = -1;
+  int largeurTotalDeclaree_ = -1;
+  bool synchronisation_ = false;
   TQLSkinListe* totaux_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
   QWidget* bandeMois_ = nullptr;

@@ -25,6 +25,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -503,10 +504,7 @@ void TFicheAffichageOccupationMatiere::TrierSelonCurseur() {
 void TFicheAffichageOccupationMatiere::SynchroniserSelection(TQLSkinListe* source) {
   if (synchronisation_) return;
   synchronisation_ = true;
-  TQLSkinListe* autre = source == comple_ ? volume_ : comple_;
-  autre->ViderSelection();
-  for (int32_t i = 1; i <= source->NombreSelections(); ++i) autre->AjouterSelection(source->LigneSelectionnee(i));
-  autre->Liste()->viewport()->update();
+  CopierSelection(source, source == comple_ ? volume_ : comple_);
   synchronisation_ = false;
 }
 

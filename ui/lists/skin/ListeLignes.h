@@ -28,6 +28,14 @@ inline void PreparerListeLignes(TQLSkinListe* liste, int32_t fixes, TKvdOptions 
   liste->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
 }
 
+// Two lists that show the same rows side by side (names and figures): the
+// rows chosen in one are chosen in the other.
+inline void CopierSelection(TQLSkinListe* source, TQLSkinListe* cible) {
+  cible->ViderSelection();
+  for (int32_t i = 1; i <= source->NombreSelections(); ++i) cible->AjouterSelection(source->LigneSelectionnee(i));
+  cible->Liste()->viewport()->update();
+}
+
 // A list whose total rows fold and unfold the rows under them (the teaching
 // services, the courses of a resource): editable so that a double click or
 // Return acts on a cell, though nothing is ever typed; several rows chosen.

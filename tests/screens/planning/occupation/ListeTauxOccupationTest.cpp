@@ -1,19 +1,22 @@
 // The occupation display on the offscreen platform: rows, columns, the red
 // marks of over-occupied and unavailable weeks (sampled from the saved
-// picture), clicks that open the detail of a cell, and the settings button.
+// picture), clicks that open the detail of a cell or choose rows, the hints
+// and the settings button.
 
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <filesystem>
 
 #include <QApplication>
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
-#include <QTableWidget>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -25,6 +28,7 @@
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "tests/AttenteQt.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -51,6 +55,7 @@ class AffichageOccupation : public ::testing::Test {
   bool parametre = false;
 
   void SetUp() override {
+    std::filesystem::create_directories("/tmp/shots-D");
     r.semaines = D::Plage(9, 14);
     r.semaines.Exclure(12);
     m.ressources = {Ressource(20, 5, "Salle 101"), Ressource(21, 5, "Salle 102"), Ressource(22, 5, "Labo"),
@@ -85,17 +90,35 @@ class AffichageOccupation : public ::testing::Test {
     fiche.show();
     return fiche.Actualiser(r);
   }
-  QPoint Centre(QTableWidget* liste, int ligne, int colonne) {
-    return liste->visualRect(liste->model()->index(ligne, colonne)).center();
+  // The cell of the resource at this index of the table under a column of
+  // the list (from 0), in the inner list's viewport.
+  static QRect Cellule(const TFicheListeSallesTauxOccupation& fiche, TQLSkinListe* liste, int index, int colonne) {
+    TKvdStringList* l = liste->Liste();
+    return l->RectangleCellule(l->FixedCols() + colonne, l->FixedRows() + fiche.LigneAffichee(index));
+  }
+  static QPoint Centre(const TFicheListeSallesTauxOccupation& fiche, TQLSkinListe* liste, int index, int colonne) {
+    return Cellule(fiche, liste, index, colonne).center();
+  }
+  static void Cliquer(const TFicheListeSallesTauxOccupation& fiche, TQLSkinListe* liste, int index, int colonne,
+                      Qt::KeyboardModifiers touches = {}) {
+    QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, touches, Centre(fiche, liste, index, colonne));
+  }
+  // The hint the mouse resting on a list's point shows.
+  static QString Bulle(TQLSkinListe* liste, const QPoint& point) {
+    QWidget* vue = liste->Liste()->viewport();
+    QToolTip::hideText();
+    QHelpEvent aide(QEvent::ToolTip, point, vue->mapToGlobal(point));
+    QApplication::sendEvent(vue, &aide);
+    return QToolTip::text();
   }
   // The centre of the totals row under a week column (from 0), in the list's viewport.
   QPoint CentreTotal(TQLSkinListe* totaux, int colonne) {
     TKvdStringList* l = totaux->Liste();
     return l->RectangleCellule(l->FixedCols() + colonne, 0).center();
   }
-  QRect DansFiche(QWidget* fiche, QTableWidget* liste, int ligne, int colonne) {
-    const QRect v = liste->visualRect(liste->model()->index(ligne, colonne));
-    return QRect(liste->viewport()->mapTo(fiche, v.topLeft()), v.size());
+  static QRect DansFiche(const TFicheListeSallesTauxOccupation& fiche, TQLSkinListe* liste, int index, int colonne) {
+    const QRect v = Cellule(fiche, liste, index, colonne);
+    return QRect(liste->Liste()->viewport()->mapTo(&fiche, v.topLeft()), v.size());
   }
 };
 
@@ -106,29 +129,37 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   fiche.resize(640, 220);
   fiche.show();
   ASSERT_TRUE(fiche.Actualiser(r));
-  QTableWidget* semaines = fiche.ListeSemaines();
-  ASSERT_EQ(semaines->columnCount(), 5);  // weeks 9, 10, 11, 13, 14
-  ASSERT_EQ(semaines->rowCount(), 4);
+  TQLSkinListe* semaines = fiche.ListeSemaines();
+  TQLSkinListe* noms = fiche.ListeNoms();
+  ASSERT_EQ(semaines->NombreColonnes(), 5);  // weeks 9, 10, 11, 13, 14
+  EXPECT_EQ(semaines->IdentifiantColonneAffichee(1).toStdString(), "Occ1");
+  EXPECT_EQ(semaines->IdentifiantColonneAffichee(5).toStdString(), "Occ5");
+  ASSERT_EQ(fiche.NombreLignesAffichees(), 4);
+  for (TQLSkinListe* l : {noms, semaines}) EXPECT_EQ(l->Liste()->RowCount() - l->Liste()->FixedRows(), 4);
+  EXPECT_EQ(noms->IdentifiantColonneAffichee(1).toStdString(), "Nom");
+  EXPECT_EQ(noms->IdentifiantColonneAffichee(2).toStdString(), "Total");
+  EXPECT_EQ(noms->LargeurColonneNommee("Nom"), 92);
+  EXPECT_EQ(noms->LargeurColonneNommee("Total"), 44);
   EXPECT_EQ(fiche.SemaineDeColonne(3), 13);
-  EXPECT_EQ(semaines->columnWidth(0), 44);
-  EXPECT_EQ(semaines->item(0, 1)->text(), "120 %");
-  EXPECT_EQ(semaines->item(0, 2)->text(), "F");
-  EXPECT_EQ(semaines->item(3, 0)->text(), " 0");
-  EXPECT_EQ(fiche.ListeNoms()->item(3, 0)->text(), "Amphis (2)");
-  EXPECT_TRUE(fiche.ListeNoms()->item(2, 0)->font().italic()) << "a room with a mandatory link";
-  EXPECT_EQ(fiche.ListeNoms()->item(2, 0)->text(), "Labo");
-  EXPECT_FALSE(fiche.ListeNoms()->item(1, 0)->font().italic());
-  EXPECT_EQ(fiche.ListeNoms()->item(3, 1)->text(), " 2/ 2");
+  EXPECT_EQ(semaines->LargeurColonneNommee("Occ1"), 44);
+  EXPECT_EQ(fiche.TexteSemaine(0, 1), "120 %");
+  EXPECT_EQ(fiche.TexteSemaine(0, 2), "F");
+  EXPECT_EQ(fiche.TexteSemaine(3, 0), " 0");
+  EXPECT_EQ(fiche.TexteNom(3), "Amphis (2)");
+  EXPECT_TRUE(fiche.NomEnItalique(2)) << "a room with a mandatory link";
+  EXPECT_EQ(fiche.TexteNom(2), "Labo");
+  EXPECT_FALSE(fiche.NomEnItalique(1));
+  EXPECT_EQ(fiche.TexteTotalLigne(3), " 2/ 2");
   EXPECT_TRUE(fiche.Titre()->text().contains("toute la grille"));
   EXPECT_TRUE(fiche.Titre()->text().contains("cours non placés"));
 
   QApplication::processEvents();
   const QImage image = fiche.grab().toImage();
-  image.save("/tmp/occupation_salles.png");
-  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 0, 1)));   // 120 %
-  EXPECT_FALSE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 0, 0)));  // 60 %
-  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 1, 3)));   // the unavailable block
-  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(&fiche, semaines, 2, 2)));   // "F"
+  image.save("/tmp/shots-D/occupation_salles.png");
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 0, 1)));   // 120 %
+  EXPECT_FALSE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 0, 0)));  // 60 %
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 1, 3)));   // the unavailable block
+  EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 2, 2)));   // "F"
   EXPECT_EQ(fiche.ExtraireSurOccupees(), std::vector<uint32_t>{20});
   ASSERT_TRUE(fiche.Actualiser(r));
   const std::vector<QImage> pages = fiche.Imprimer(true);
@@ -138,11 +169,27 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   // Times with the available time double the columns.
   r.enTaux = false;
   ASSERT_TRUE(fiche.Actualiser(r));
-  EXPECT_EQ(semaines->columnWidth(0), 88);
-  EXPECT_EQ(semaines->item(0, 0)->text(), "4h00 / 10h00");
-  fiche.resize(900, 220);
+  EXPECT_EQ(semaines->LargeurColonneNommee("Occ1"), 88);
+  EXPECT_EQ(noms->LargeurColonneNommee("Total"), 108);
+  EXPECT_EQ(fiche.TexteSemaine(0, 0), "4h00 / 10h00");
   QApplication::processEvents();
-  fiche.grab().save("/tmp/occupation_salles_temps.png");
+  fiche.grab().save("/tmp/shots-D/occupation_salles_temps.png");
+  // Too many weeks for the display: a click in the bar's zone scrolls them
+  // by whole weeks, the totals and the month band with them.
+  r.semaines = D::Plage(9, 30);
+  ASSERT_TRUE(fiche.Actualiser(r));
+  QApplication::processEvents();
+  TQLbsSkinScrollBar* barre = semaines->AscenseurH()->Barre();
+  ASSERT_TRUE(barre->isVisible());
+  QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 30, barre->height() / 2));
+  TKvdStringList* l = semaines->Liste();
+  EXPECT_GT(l->ColonneGauche(), l->FixedCols());
+  EXPECT_EQ(fiche.ListeTotaux()->Liste()->ColonneGauche() - fiche.ListeTotaux()->Liste()->FixedCols(),
+            l->ColonneGauche() - l->FixedCols());
+  EXPECT_EQ(l->RectangleCellule(l->ColonneGauche(), 0).left(), 0) << "a whole week at the left edge";
+  QApplication::processEvents();
+  fiche.grab().save("/tmp/shots-D/occupation_salles_defilees.png");
+  fiche.grab().save("/tmp/shots-D/occupation_salles_temps.png");
 }
 
 TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
@@ -151,10 +198,10 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
   fiche.resize(640, 220);
   fiche.show();
   ASSERT_TRUE(fiche.Actualiser(r));
-  QTableWidget* semaines = fiche.ListeSemaines();
-  const auto curseurSur = [](QTableWidget* liste, int ligne, int colonne) {
-    emit liste->cellEntered(ligne, colonne);
-    return liste->viewport()->testAttribute(Qt::WA_SetCursor);
+  TQLSkinListe* semaines = fiche.ListeSemaines();
+  const auto curseurSur = [&fiche](TQLSkinListe* liste, int ligne, int colonne) {
+    QTest::mouseMove(liste->Liste()->viewport(), Centre(fiche, liste, ligne, colonne));
+    return liste->Liste()->viewport()->testAttribute(Qt::WA_SetCursor);
   };
   struct Cas {
     int ligne, colonne;
@@ -165,8 +212,8 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
                        Cas{1, 3, false, "a week the room is unavailable"}, Cas{0, 0, true, "another rate"}})
     EXPECT_EQ(curseurSur(semaines, c.ligne, c.colonne), c.ouvrable) << c.quoi;
   QEvent depart(QEvent::Leave);
-  QApplication::sendEvent(semaines->viewport(), &depart);
-  EXPECT_FALSE(semaines->viewport()->testAttribute(Qt::WA_SetCursor)) << "leaving the list gives the plain cursor";
+  QApplication::sendEvent(semaines->Liste()->viewport(), &depart);
+  EXPECT_FALSE(semaines->Liste()->viewport()->testAttribute(Qt::WA_SetCursor)) << "leaving the list gives the plain cursor";
   EXPECT_FALSE(curseurSur(fiche.ListeNoms(), 0, 0)) << "names open nothing";
   EXPECT_TRUE(curseurSur(fiche.ListeNoms(), 0, 1)) << "a row's total opens its sessions";
   // The totals row: the cursor follows the mouse over its cells.
@@ -188,7 +235,49 @@ TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
   EXPECT_FALSE(bulle(0).trimmed().isEmpty());
   EXPECT_EQ(fiche.TexteTotalColonne(2), "F");
   EXPECT_EQ(bulle(2), "Semaine fériée : non comptabilisée");
-  EXPECT_TRUE(semaines->horizontalHeaderItem(0)->toolTip().startsWith("Semaine")) << "the week's label as hint";
+  // The titles' hints: the week's label, the total's meaning.
+  TKvdStringList* l = semaines->Liste();
+  EXPECT_TRUE(Bulle(semaines, l->RectangleCellule(0, 0).center()).startsWith("Semaine")) << "the week's label as hint";
+  TKvdStringList* n = fiche.ListeNoms()->Liste();
+  EXPECT_EQ(Bulle(fiche.ListeNoms(), n->RectangleCellule(1, 0).center()), "Total sur les semaines sélectionnées");
+  // A week cell's hint: its convention (the holiday week, third column, first row).
+  QString nom;
+  int32_t largeur = 0;
+  EXPECT_EQ(semaines->SurAccederHint(semaines, 3, 1, nom, largeur), "Semaine fériée : non comptabilisée");
+  EXPECT_EQ(nom.toStdString(), "Occ3");
+}
+
+// The mouse resting on a cell: a name's whole text when its column cuts it,
+// a week cell's convention always, nothing over a figure.
+TEST_F(AffichageOccupation, BullesDesCellulesSousLaSouris) {
+  r.totale = false;
+  m.ressources[1].libelle = "Salle de conférences du bâtiment principal";
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  ASSERT_TRUE(Montrer(fiche));
+  QApplication::processEvents();
+  struct Cas {
+    TQLSkinListe* liste;
+    int index, colonne;
+    QString attendu;
+    const char* quoi;
+  };
+  const Cas cas[] = {
+      {fiche.ListeNoms(), 1, 0, "Salle de conférences du bâtiment principal", "a name the column cuts"},
+      {fiche.ListeNoms(), 2, 0, "", "a name that fits"},
+      {fiche.ListeSemaines(), 0, 2, "Semaine fériée : non comptabilisée", "a holiday week"},
+      {fiche.ListeSemaines(), 1, 3, "Ressource indisponible toute la semaine", "an unavailable week"},
+      {fiche.ListeSemaines(), 3, 0, "Nombre maximal de salles du groupe occupées en même temps", "a room group"},
+      {fiche.ListeSemaines(), 0, 0, "", "a rate"},
+  };
+  for (const Cas& c : cas) {
+    // The former hint gone first: Qt hides it after a delay.
+    QToolTip::hideText();
+    VT_ATTENDRE_VRAI(!QToolTip::isVisible(), 3000);
+    QTest::mouseMove(c.liste->Liste()->viewport(), Centre(fiche, c.liste, c.index, c.colonne));
+    const QString bulle = QToolTip::isVisible() ? QToolTip::text() : QString();
+    EXPECT_EQ(bulle.toStdString(), c.attendu.toStdString()) << c.quoi;
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
@@ -196,14 +285,49 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   fiche.resize(640, 220);
   fiche.show();
   ASSERT_TRUE(fiche.Actualiser(r));
-  QTableWidget* semaines = fiche.ListeSemaines();
-  QTest::mouseClick(semaines->viewport(), Qt::LeftButton, {}, Centre(semaines, 0, 1));
+  TQLSkinListe* semaines = fiche.ListeSemaines();
+  TQLSkinListe* noms = fiche.ListeNoms();
+  Cliquer(fiche, semaines, 0, 1);
   ASSERT_EQ(details.size(), 1u);
   EXPECT_EQ(details[0].first, (std::vector<uint32_t>{100, 102}));
   EXPECT_EQ(details[0].second, D::Plage(10, 10));
-  QTest::mouseClick(semaines->viewport(), Qt::LeftButton, {}, Centre(semaines, 0, 2));  // "F": nothing
+  Cliquer(fiche, semaines, 0, 2);  // "F": nothing
   EXPECT_EQ(details.size(), 1u);
-  QTest::mouseClick(fiche.ListeNoms()->viewport(), Qt::LeftButton, {}, Centre(fiche.ListeNoms(), 1, 1));
+  // A click on a name chooses its row in both lists, Ctrl adds another.
+  Cliquer(fiche, noms, 0, 0);
+  EXPECT_EQ(details.size(), 1u) << "a name opens nothing";
+  EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{20});
+  Cliquer(fiche, noms, 2, 0, Qt::ControlModifier);
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{20, 22}));
+  ASSERT_EQ(semaines->NombreSelections(), 2);
+  EXPECT_EQ(semaines->LigneSelectionnee(1) + semaines->LigneSelectionnee(2), 1u + 3u) << "the weeks' rows follow";
+  QApplication::processEvents();
+  fiche.grab().save("/tmp/shots-D/occupation_salles_choisies.png");
+  // The print button's screen offers the chosen rows, chosen by default.
+  uint32_t choisies = 0;
+  int portee = -1;
+  QTimer::singleShot(0, [&] {
+    if (auto* ecran = qobject_cast<TFicheImpTauxOccupation*>(QApplication::activeModalWidget())) {
+      choisies = ecran->NombrePortee(1);
+      portee = ecran->PorteeCourante();
+      ecran->reject();
+    }
+  });
+  QTest::mouseClick(fiche.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(choisies, 2u);
+  EXPECT_EQ(portee, 1);
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{20, 22})) << "still chosen once the screen closed";
+  // The print screen computed with the user's settings: the test's again.
+  ASSERT_TRUE(fiche.Actualiser(r));
+  // A click on a week's row chooses it in both lists; the Down key the next.
+  Cliquer(fiche, semaines, 1, 2);  // "F": chosen, nothing opened
+  EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{21});
+  QTest::keyClick(semaines->Liste(), Qt::Key_Down);
+  EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{22});
+  ASSERT_EQ(noms->NombreSelections(), 1);
+  EXPECT_EQ(noms->LigneSelectionnee(1), 3u);
+  EXPECT_EQ(details.size(), 1u);
+  Cliquer(fiche, noms, 1, 1);
   ASSERT_EQ(details.size(), 2u);
   EXPECT_EQ(details[1].first, std::vector<uint32_t>{101});
   EXPECT_EQ(details[1].second, r.semaines);
@@ -216,9 +340,9 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   // No week chosen: one column of width 0, zero totals.
   r.semaines = DomaineVide;
   ASSERT_TRUE(fiche.Actualiser(r));
-  EXPECT_EQ(semaines->columnCount(), 1);
-  EXPECT_EQ(semaines->columnWidth(0), 0);
-  EXPECT_EQ(fiche.ListeNoms()->item(0, 1)->text(), "  0 %");
+  EXPECT_EQ(semaines->NombreColonnes(), 1);
+  EXPECT_EQ(semaines->LargeurColonneNommee("Total"), 0);
+  EXPECT_EQ(fiche.TexteTotalLigne(0), "  0 %");
 }
 
 // The wait screen's button stops the walk once the user confirms; the lists
@@ -255,7 +379,7 @@ TEST_F(AffichageOccupation, InterruptionParLeBoutonDeLAttente) {
   EXPECT_FALSE(fiche.ListeSemaines()->isVisible());
   EXPECT_TRUE(fiche.Actualiser(r));  // the next refresh runs whole
   EXPECT_TRUE(fiche.ListeSemaines()->isVisible());
-  EXPECT_EQ(fiche.ListeSemaines()->item(0, 1)->text(), "120 %");
+  EXPECT_EQ(fiche.TexteSemaine(0, 1), "120 %");
   InstallerBoiteDeDialogue(avant);
 }
 
@@ -288,30 +412,37 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   for (int s = 9; s <= 14; ++s) m.minutes[{110, 31, s}] = 600;  // 20 places of 20
   TFicheListeSallesTauxOccupation une(GenreListeDiplomes), autre(GenreListeDiplomes);
   ASSERT_TRUE(Montrer(une) && Montrer(autre));
-  QTableWidget* noms = une.ListeNoms();
-  ASSERT_EQ(noms->rowCount(), 3);
+  TQLSkinListe* noms = une.ListeNoms();
+  ASSERT_EQ(une.NombreLignesAffichees(), 3);
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
-  EXPECT_EQ(une.ListeSemaines()->item(1, 0)->text(), "100 %");  // the TD's course counts for the TD's row only
-  EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), "  0 %");
-  const QPixmap marque = noms->item(1, 0)->data(Qt::DecorationRole).value<QPixmap>();
-  ASSERT_FALSE(marque.isNull()) << "a TD's row shows its partition's colour";
-  EXPECT_EQ(marque.size(), QSize(5, 7));
-  EXPECT_EQ(marque.toImage().pixelColor(2, 3), VersQColor(0x0000FF));
-  EXPECT_TRUE(noms->item(2, 0)->data(Qt::DecorationRole).isNull()) << "no partition read, no mark";
+  EXPECT_EQ(une.TexteSemaine(1, 0), "100 %");  // the TD's course counts for the TD's row only
+  EXPECT_EQ(une.TexteSemaine(0, 0), "  0 %");
   QApplication::processEvents();
-  EXPECT_TRUE(ZoneAvecRouge(une.grab().toImage(), DansFiche(&une, noms, 1, 0))) << "the mark is drawn before the name";
-  EXPECT_TRUE(noms->item(1, 0)->font().italic());
+  {
+    const QImage image = une.grab().toImage();
+    // The 5 x 7 mark in the partition's colour, 10 pixels before the TD's name (35 from the left).
+    const QRect nom = DansFiche(une, noms, 1, 0);
+    const QRect marque(nom.left() + 25, nom.top() + (nom.height() - 7) / 2, 5, 7);
+    EXPECT_EQ(image.pixelColor(marque.center()), VersQColor(0x0000FF)) << "a TD's row shows its partition's colour";
+    EXPECT_FALSE(ZoneAvecRouge(image, marque.translated(-6, 0))) << "5 pixels wide";
+    EXPECT_FALSE(ZoneAvecRouge(image, DansFiche(une, noms, 2, 0))) << "no partition read, no mark";
+  }
+  EXPECT_TRUE(une.NomEnItalique(1));
+  Cliquer(une, noms, 1, 0);
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
-  EXPECT_FALSE(noms->isRowHidden(0));
-  EXPECT_TRUE(noms->isRowHidden(1) && noms->isRowHidden(2) && une.ListeSemaines()->isRowHidden(1));
-  EXPECT_TRUE(autre.ListeNoms()->isRowHidden(2));
+  EXPECT_TRUE(une.Selection().empty()) << "a hidden row is let go";
+  EXPECT_EQ(une.LigneAffichee(0), 0);
+  EXPECT_TRUE(une.LigneAffichee(1) < 0 && une.LigneAffichee(2) < 0);
+  EXPECT_EQ(une.NombreLignesAffichees(), 1);
+  EXPECT_EQ(une.ListeSemaines()->Liste()->RowCount() - une.ListeSemaines()->Liste()->FixedRows(), 1);
+  EXPECT_LT(autre.LigneAffichee(2), 0);
   EXPECT_EQ(autre.BoutonComposantes()->text(), "Afficher les TD et options");
   QApplication::processEvents();
-  une.grab().save("/tmp/occupation_diplomes_sans_td.png");
+  une.grab().save("/tmp/shots-D/occupation_diplomes_sans_td.png");
   QTest::mouseClick(autre.BoutonComposantes(), Qt::LeftButton);
-  EXPECT_FALSE(noms->isRowHidden(1));
+  EXPECT_EQ(une.LigneAffichee(1), 1);
   QApplication::processEvents();
-  une.grab().save("/tmp/occupation_diplomes_avec_td.png");
+  une.grab().save("/tmp/shots-D/occupation_diplomes_avec_td.png");
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
   ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
 }
@@ -334,20 +465,20 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   }
   TFicheListeSallesTauxOccupation une(GenreListeSalles), autre(GenreListeSalles);
   ASSERT_TRUE(Montrer(une) && Montrer(autre));
-  QTableWidget* noms = une.ListeNoms();
-  ASSERT_EQ(noms->rowCount(), 4);
-  EXPECT_EQ(noms->item(0, 0)->text(), "Amphis (2)");
-  EXPECT_TRUE(noms->item(1, 0)->font().italic() && noms->item(2, 0)->font().italic());
-  EXPECT_FALSE(noms->item(3, 0)->font().italic());
-  EXPECT_EQ(une.ListeSemaines()->item(0, 0)->text(), " 2");
-  EXPECT_EQ(noms->item(0, 1)->text(), " 2/ 2");
+  TQLSkinListe* noms = une.ListeNoms();
+  ASSERT_EQ(une.NombreLignesAffichees(), 4);
+  EXPECT_EQ(une.TexteNom(0), "Amphis (2)");
+  EXPECT_TRUE(une.NomEnItalique(1) && une.NomEnItalique(2));
+  EXPECT_FALSE(une.NomEnItalique(3));
+  EXPECT_EQ(une.TexteSemaine(0, 0), " 2");
+  EXPECT_EQ(une.TexteTotalLigne(0), " 2/ 2");
   EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "50, 100 and 0: the group left out";
 
   // Dark pixels of the zone of the mark at the left of a name.
   const auto encreDuRepere = [&](int ligne) {
     QApplication::processEvents();
     const QImage image = une.grab().toImage();
-    const QRect cellule = DansFiche(&une, noms, ligne, 0);
+    const QRect cellule = DansFiche(une, noms, ligne, 0);
     int n = 0;
     for (int y = cellule.top(); y <= cellule.bottom(); ++y)
       for (int x = cellule.left(); x < cellule.left() + 15; ++x) n += image.pixelColor(x, y).lightness() < 110;
@@ -356,33 +487,35 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   const int ouvert = encreDuRepere(0);
   EXPECT_GT(ouvert, 0);
   EXPECT_EQ(encreDuRepere(3), 0) << "a room without rooms has no mark";
-  une.grab().save("/tmp/occupation_groupe_ouvert.png");
+  une.grab().save("/tmp/shots-D/occupation_groupe_ouvert.png");
 
   const auto clic = [&](int ligne, int x) {
-    const QRect v = noms->visualRect(noms->model()->index(ligne, 0));
-    QTest::mouseClick(noms->viewport(), Qt::LeftButton, {}, QPoint(v.left() + x, v.center().y()));
+    const QRect v = Cellule(une, noms, ligne, 0);
+    QTest::mouseClick(noms->Liste()->viewport(), Qt::LeftButton, {}, QPoint(v.left() + x, v.center().y()));
   };
+  const auto masquee = [](const TFicheListeSallesTauxOccupation& f, int index) { return f.LigneAffichee(index) < 0; };
   clic(0, 50);  // on the name: nothing opens or closes
-  EXPECT_FALSE(noms->isRowHidden(1));
+  EXPECT_FALSE(masquee(une, 1));
   clic(0, 7);
-  EXPECT_TRUE(noms->isRowHidden(1) && noms->isRowHidden(2) && une.ListeSemaines()->isRowHidden(2));
-  EXPECT_FALSE(noms->isRowHidden(0) || noms->isRowHidden(3));
-  EXPECT_TRUE(autre.ListeNoms()->isRowHidden(1)) << "every display of rooms follows";
+  EXPECT_TRUE(masquee(une, 1) && masquee(une, 2));
+  EXPECT_EQ(une.LigneAffichee(3), 1) << "the next room takes the first hidden row";
+  EXPECT_FALSE(masquee(une, 0));
+  EXPECT_TRUE(masquee(autre, 1)) << "every display of rooms follows";
   EXPECT_GT(encreDuRepere(0), ouvert) << "the closed mark adds the plus's bar";
-  une.grab().save("/tmp/occupation_groupe_ferme.png");
+  une.grab().save("/tmp/shots-D/occupation_groupe_ferme.png");
   EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "hidden rooms still count";
   EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les salles des groupes");
   clic(3, 7);  // no rooms under it
-  EXPECT_FALSE(noms->isRowHidden(3));
+  EXPECT_FALSE(masquee(une, 3));
 
   // The kind's button closes every row, then opens every row, the group's too.
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
-  EXPECT_TRUE(noms->isRowHidden(1));
+  EXPECT_TRUE(masquee(une, 1));
   QTest::mouseClick(une.BoutonComposantes(), Qt::LeftButton);
-  EXPECT_FALSE(noms->isRowHidden(1) || noms->isRowHidden(2));
+  EXPECT_FALSE(masquee(une, 1) || masquee(une, 2));
   clic(0, 7);
   clic(0, 7);
-  EXPECT_FALSE(noms->isRowHidden(1)) << "a second press opens the row again";
+  EXPECT_FALSE(masquee(une, 1)) << "a second press opens the row again";
 }
 
 // The print definitions' screen of an OCCUPATION key prints the open

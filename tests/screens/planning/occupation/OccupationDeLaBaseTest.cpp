@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QApplication>
 #include <QTest>
 
 #include "data/disponibilites/SupDisponibilite.h"
@@ -17,6 +16,7 @@
 #include "tests/domain/occupation/BaseSemainesOuvrees.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
 namespace {
@@ -160,11 +160,14 @@ TEST_F(OccupationBase, TriDesLignesParTotal) {
     ASSERT_TRUE(fiche.Actualiser(r));
     EXPECT_FALSE(fiche.TrieParTotal());
     EXPECT_EQ(lignes(fiche), (std::vector<uint32_t>{ada, bob, cy}));
-    fiche.ListeNoms()->selectRow(0);  // Ada
-    QHeaderView* titres = fiche.ListeNoms()->horizontalHeader();
-    const auto cliquer = [titres](int colonne) {
-      QTest::mouseClick(titres->viewport(), Qt::LeftButton, {},
-                        QPoint(titres->sectionViewportPosition(colonne) + 5, titres->height() / 2));
+    TQLSkinListe* noms = fiche.ListeNoms();
+    TKvdStringList* l = noms->Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows()).center());  // Ada
+    // A click on the sort strip over a column puts the list's one cursor there.
+    const auto cliquer = [noms, l](int colonne) {
+      const QPoint titre = l->RectangleCellule(colonne, 0).center();
+      const QPoint bande = noms->BandeTris()->mapFromGlobal(l->viewport()->mapToGlobal(titre));
+      QTest::mouseClick(noms->BandeTris(), Qt::LeftButton, {}, QPoint(bande.x(), noms->BandeTris()->height() / 2));
     };
     cliquer(1);
     EXPECT_TRUE(fiche.TrieParTotal());
