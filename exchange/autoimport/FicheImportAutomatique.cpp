@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -179,15 +178,8 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   PopupChoixColonne->MontrerDonnee(DIE_ProfesseursAuto);
   // The menu opens just under the header clicked; the column it was opened
   // for takes the field chosen.
-  connect(AffListe, &TGrilleApercuImport::TitreClique, this, [this](int32_t colonne) {
-    colonneMenu_ = colonne;
-    PopupChoixColonne->popup(AffListe->SousLeTitre(colonne));
-  });
-  connect(PopupChoixColonne, &TMenuChoixColonne::ChampChoisi, this, [this](int32_t numero) {
-    const int32_t colonne = colonneMenu_;
-    colonneMenu_ = 0;
-    if (colonne) ChoisirChamp(colonne, numero);
-  });
+  RelierMenuAuxTitres(*AffListe, *PopupChoixColonne,
+                      [this](int32_t colonne, int32_t numero) { ChoisirChamp(colonne, numero); });
 
   pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
                                                  {BtnFermer, Q(AutoFermer), "BtnFermer"}}));
@@ -251,7 +243,7 @@ void TFicheImportAutomatique::ChoisirSeparateur() {
 
 void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
   if (!montre_ && !force) return;
-  const int32_t x = AffListe->horizontalScrollBar()->value(), y = AffListe->verticalScrollBar()->value();
+  const QPoint hautGauche = AffListe->HautGauche();
   AffListe->Definir(nullptr, 0, 0, {});
   Import.Importer(true, CBToutVisualiser->isChecked() ? 0 : LignesApercuImportAuto);
   // A file that could not be read through is told at once, with the reason.
@@ -264,8 +256,7 @@ void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
   }
   // More than the preview's lines may follow.
   CBToutVisualiser->setEnabled(CBToutVisualiser->isChecked() || Import.SuiteApercu);
-  AffListe->horizontalScrollBar()->setValue(x);
-  AffListe->verticalScrollBar()->setValue(y);
+  AffListe->SetHautGauche(hautGauche);
 }
 
 void TFicheImportAutomatique::ParcourirChemin() {

@@ -96,8 +96,6 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
   bool montre_ = false;
   bool enMiseAJour_ = false;
   bool initialise_ = false;
-  // The column whose menu is open, 0 none.
-  int32_t colonneMenu_ = 0;
 };
 
 // The Fichier menu's command: the window loaded with the base's settings,

@@ -7,7 +7,6 @@
 
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeLignes.h"
-#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 
@@ -29,11 +28,8 @@ TListeChamps::TListeChamps(QWidget* parent, const char* nom, const QString& titr
     const int32_t r = ligne - l->FixedRows();
     if (!p || r < 0 || r >= Nombre()) return;
     const bool choisie = etat.Contient(TListKvdDrawStateItem::gdSelected);
-    p->fillRect(rect, VersQColor(choisie ? l->CouleurSelection() : TQLSkinListe::CouleurFond(l)));
-    p->save();
-    p->setPen(choisie ? QColor(Qt::white) : QColor(Qt::black));
-    DessinerTexteAvecMarges(*p, rect, Libelle(r), 3, 2);
-    p->restore();
+    DessinerCelluleTexte(*p, rect, Libelle(r), VersQColor(choisie ? l->CouleurSelection() : TQLSkinListe::CouleurFond(l)),
+                         choisie ? QColor(Qt::white) : QColor(Qt::black), 3, 2);
   };
   colonne_ = AjouterInfoColonne(colonne);
   SurSelection = [this](TQLSkinListe*) {
@@ -115,12 +111,7 @@ TListeApercuExport::TListeApercuExport(QWidget* parent) : TQLSkinListe(parent) {
     QPainter* p = l->Canvas();
     if (!p || ligne < 0 || ligne >= lignes_.size()) return;
     static const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(l)));
-    p->save();
-    p->setFont(fixe);
-    p->setPen(Qt::black);
-    DessinerTexteAvecMarges(*p, rect, lignes_.at(ligne), 3, 2);
-    p->restore();
+    DessinerCelluleTexte(*p, rect, lignes_.at(ligne), VersQColor(TQLSkinListe::CouleurFond(l)), Qt::black, 3, 2, &fixe);
   };
   AjouterInfoColonne(colonne);
 }

@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHeaderView>
+#include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "exchange/catalogue/CatalogueImportExport.h"
+#include "ui/lists/skin/ListeLignes.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
 
@@ -17,7 +19,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int32_t ChampMotDePasse = 28;
 constexpr int32_t MargeTexte = 5, HauteurLigne = 18;
-const QColor FondNonImporte(0xE8, 0xE8, 0xE8);
 
 QFont Gras(QFont f) {
   f.setBold(true);
@@ -70,22 +71,20 @@ void TBulleErreurImport::paintEvent(QPaintEvent*) {
   p.drawText(rect().adjusted(2, 2 + hauteurTitre, 0, 0), Qt::TextWordWrap, corps_);
 }
 
-// ---- The model ----
+// ---- The cells ----
 
-void TModeleApercuImport::Definir(const TCellulesImport* cellules, int32_t lignes, int32_t colonnes,
-                                  TChampDePosition champ) {
-  beginResetModel();
+void TContenuApercuImport::Definir(const TCellulesImport* cellules, int32_t lignes, int32_t colonnes,
+                                   TChampDePosition champ) {
   cellules_ = cellules;
   lignes_ = std::max(0, lignes);
   // The engine's bound: a hostile line of separators adds no more columns.
   colonnes_ = std::clamp(colonnes, 0, int32_t(TKvdFichierImportExport::NbColonnesMax));
   champ_ = std::move(champ);
-  endResetModel();
 }
 
-bool TModeleApercuImport::ColonneImportee(int32_t colonne) const { return champ_ && champ_(colonne + 1); }
+bool TContenuApercuImport::ColonneImportee(int32_t colonne) const { return champ_ && champ_(colonne + 1); }
 
-bool TModeleApercuImport::ColonneMasquee(int32_t colonne) const {
+bool TContenuApercuImport::ColonneMasquee(int32_t colonne) const {
   const TChampImportExport* c = champ_ ? champ_(colonne + 1) : nullptr;
   if (!c || c->Identifiant != ChampMotDePasse) return false;
   const auto* donnee = dynamic_cast<const TDonneeImportExport*>(c->Conteneur);
@@ -93,7 +92,7 @@ bool TModeleApercuImport::ColonneMasquee(int32_t colonne) const {
   return donnee && (donnee->Type == DIE_Professeurs || donnee->Type == DIE_ProfesseursAuto);
 }
 
-TEntreeJournalImport TModeleApercuImport::Cellule(int32_t ligne, int32_t colonne) const {
+TEntreeJournalImport TContenuApercuImport::Cellule(int32_t ligne, int32_t colonne) const {
   if (cellules_)
     if (auto c = cellules_->Chercher(uint32_t(ligne + 1), uint32_t(colonne + 1))) return *c;
   TEntreeJournalImport vide;
@@ -103,12 +102,12 @@ TEntreeJournalImport TModeleApercuImport::Cellule(int32_t ligne, int32_t colonne
   return vide;
 }
 
-QString TModeleApercuImport::Titre(int32_t colonne) const {
+QString TContenuApercuImport::Titre(int32_t colonne) const {
   const TChampImportExport* c = champ_ ? champ_(colonne + 1) : nullptr;
   return c ? Q(Libelle(c, 2, GIE_Import)) : Q(VclImportExportChampIgnore.Texte());
 }
 
-QString TModeleApercuImport::Bulle(int32_t ligne, int32_t colonne) const {
+QString TContenuApercuImport::Bulle(int32_t ligne, int32_t colonne) const {
   const TEntreeJournalImport c = Cellule(ligne, colonne);
   if (c.Genre == 1 || !(c.Corrige || c.Ignore)) return {};
   QString texte = Q(c.Message);
@@ -120,113 +119,185 @@ QString TModeleApercuImport::Bulle(int32_t ligne, int32_t colonne) const {
   return texte;
 }
 
-QVariant TModeleApercuImport::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const TEntreeJournalImport c = Cellule(index.row(), index.column());
-  const bool nonImporte = c.Genre == 1;
-  switch (role) {
-    case Qt::DisplayRole: {
-      if (c.Corrige && c.Source.empty()) return Q(SupConstVide2.Texte());
-      if (ColonneMasquee(index.column()) && !c.Source.empty())
-        return QString(int(NombreCaracteres(c.Source)), QChar('*'));
-      return Q(c.Source);
-    }
-    case Qt::BackgroundRole: return nonImporte ? QColor(FondNonImporte) : QColor(Qt::white);
-    case Qt::ForegroundRole:
-      return c.Ignore || (c.Corrige && !nonImporte) ? QColor(Qt::red) : QColor(Qt::black);
-    case Qt::FontRole: {
-      QFont f;
-      if (c.Ignore) f.setBold(true);
-      else if (c.Corrige && !nonImporte) f.setItalic(true);
-      return f;
-    }
-    default: return {};
-  }
+QString TContenuApercuImport::Texte(int32_t ligne, int32_t colonne) const {
+  const TEntreeJournalImport c = Cellule(ligne, colonne);
+  if (c.Corrige && c.Source.empty()) return Q(SupConstVide2.Texte());
+  if (ColonneMasquee(colonne) && !c.Source.empty()) return QString(int(NombreCaracteres(c.Source)), QChar('*'));
+  return Q(c.Source);
 }
 
-QVariant TModeleApercuImport::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
-  if (role == Qt::DisplayRole) return Titre(section);
-  if (role == Qt::FontRole) return Gras(QFont());
-  return {};
+QColor TContenuApercuImport::Encre(int32_t ligne, int32_t colonne) const {
+  const TEntreeJournalImport c = Cellule(ligne, colonne);
+  return c.Ignore || (c.Corrige && c.Genre != 1) ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+QFont TContenuApercuImport::Police(int32_t ligne, int32_t colonne, QFont base) const {
+  const TEntreeJournalImport c = Cellule(ligne, colonne);
+  // A refused line wins over a corrected cell.
+  if (c.Ignore) base.setBold(true);
+  else if (c.Corrige && c.Genre != 1) base.setItalic(true);
+  return base;
 }
 
 // ---- The grid ----
 
 TGrilleApercuImport::TGrilleApercuImport(QWidget* parent)
-    : QTableView(parent), modele_(new TModeleApercuImport(this)), bulle_(new TBulleErreurImport(this)) {
+    : TQLSkinListe(parent), bulle_(new TBulleErreurImport(this)) {
   setObjectName("AffListe");
-  setModel(modele_);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setMouseTracking(true);
-  verticalHeader()->setDefaultSectionSize(HauteurLigne);
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setSectionsClickable(true);
-  horizontalHeader()->setHighlightSections(false);
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { redimensionne_ = true; });
-  connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int) { redimensionne_ = false; });
-  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-    // The release that ends a resize is no choice of a field.
-    if (redimensionne_) {
-      redimensionne_ = false;
+  PreparerListeLignes(this, 1, {}, TScrollStyle::ssBoth, [this](int32_t ligne) {
+    const int32_t r = ligne - Liste()->FixedRows();
+    return r >= 0 && r < contenu_.NombreLignes();
+  });
+  TKvdStringList* l = Liste();
+  l->SetOptions(l->Options() + TListOptions{TListOption::goColSizing});
+  l->SetDefaultRowHeight(HauteurLigne);
+  l->Editable = false;
+  // The preview shows no selection: a click on a line only looks.
+  SurRequeteSelection = [](TQLSkinListe*, TListCoord) { return false; };
+  OnColWidthsChanged = [this](TQLSkinListe*) { titreOuvert_ = -1; };
+  OnMouseDown = [this](TQLSkinListe*, QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = Liste()->SourisVersCellule(p.x(), p.y());
+    if (c.Y >= 0 && c.Y < Liste()->FixedRows() && c.X + 1 != titreOuvert_) titreOuvert_ = 0;
+  };
+  OnMouseUp = [this](TQLSkinListe*, QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = Liste()->SourisVersCellule(p.x(), p.y());
+    if (c.Y < 0 || c.Y >= Liste()->FixedRows() || c.X < 0 || c.X >= contenu_.NombreColonnes()) return;
+    const int32_t colonne = c.X + 1;
+    // The release that ends a resize, or a second click on the title whose
+    // menu was open, opens nothing.
+    if (colonne == titreOuvert_ || titreOuvert_ == -1) {
+      titreOuvert_ = 0;
       return;
     }
-    emit TitreClique(section + 1);
-  });
+    titreOuvert_ = colonne;
+    emit TitreClique(colonne);
+  };
+  Liste()->viewport()->setMouseTracking(true);
+}
+
+int32_t TGrilleApercuImport::PrendreTitreOuvert() {
+  const int32_t colonne = std::max(0, titreOuvert_);
+  titreOuvert_ = 0;
+  return colonne;
 }
 
 void TGrilleApercuImport::Definir(const TCellulesImport* cellules, int32_t lignes, int32_t colonnes,
-                                  TModeleApercuImport::TChampDePosition champ) {
-  bulle_->hide();
-  derniereCellule_ = {-1, -1};
-  modele_->Definir(cellules, lignes, colonnes, std::move(champ));
-  const QFontMetrics titre(Gras(font()));
-  // The header's text, and room for the menu's mark.
-  for (int32_t c = 0; c < modele_->columnCount(); ++c)
-    setColumnWidth(c, titre.horizontalAdvance(modele_->Titre(c)) + 50);
-  redimensionne_ = false;
+                                  TContenuApercuImport::TChampDePosition champ) {
+  OublierBulle();
+  contenu_.Definir(cellules, lignes, colonnes, std::move(champ));
+  SupprimerColonnes();
+  const QFontMetrics titre(Gras(Liste()->font()));
+  for (int32_t c = 0; c < contenu_.NombreColonnes(); ++c) {
+    // The title's text, and room for the menu's mark.
+    const QString texte = contenu_.Titre(c);
+    TypeChaineCourte30 id{};
+    id.Definir(std::to_string(c + 1));
+    auto* colonne = new TInfoColonneCallbacks(id, titre.horizontalAdvance(texte) + 50, 0, texte);
+    colonne->SurDessinerCellule = [this, c](TKvdCustomAbstractList*, int32_t, int32_t ligne, const QRect& rect,
+                                            TListKvdDrawState) { DessinerCellule(c, ligne - Liste()->FixedRows(), rect); };
+    colonne->SurDessinerTitre = [this, c](TKvdCustomAbstractList*, int32_t, int32_t, const QRect& rect,
+                                          TListKvdDrawState) { DessinerTitre(c, rect); };
+    AjouterInfoColonne(colonne);
+  }
+  // No column left: the grid keeps none of the former preview's.
+  if (contenu_.NombreColonnes() == 0) Liste()->SetColCount(0);
+  InitialiserNombreLignes(contenu_.NombreLignes(), 0, 0);
+  ViderSelection();
+  titreOuvert_ = 0;
+  Liste()->viewport()->update();
+}
+
+QColor TGrilleApercuImport::Fond(int32_t ligne, int32_t colonne) const {
+  return contenu_.SurFondListe(ligne, colonne) ? VersQColor(CouleurFond(Liste())) : QColor(Qt::white);
+}
+
+void TGrilleApercuImport::DessinerCellule(int32_t colonne, int32_t ligne, const QRect& rect) {
+  QPainter* p = Liste()->Canvas();
+  if (!p || ligne < 0 || ligne >= contenu_.NombreLignes()) return;
+  const QFont police = contenu_.Police(ligne, colonne, p->font());
+  DessinerCelluleTexte(*p, rect, contenu_.Texte(ligne, colonne), Fond(ligne, colonne), contenu_.Encre(ligne, colonne),
+                       MargeTexte, MargeTexte, &police);
+}
+
+void TGrilleApercuImport::DessinerTitre(int32_t colonne, const QRect& rect) {
+  QPainter* p = Liste()->Canvas();
+  if (!p) return;
+  p->save();
+  p->setFont(Gras(p->font()));
+  // The text stops short of the mark that says a click opens the menu.
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 0, -19, 0), contenu_.Titre(colonne), MargeTexte, 2);
+  const QPointF coin(rect.right() - 19 + 3, rect.top() + 3 + 4);
+  const QPointF fleche[] = {coin, coin + QPointF(9, 0), coin + QPointF(4.5, 5)};
+  const QColor encre = p->pen().color();
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setPen(Qt::NoPen);
+  p->setBrush(encre);
+  p->drawPolygon(fleche, 3);
+  p->restore();
+}
+
+QRect TGrilleApercuImport::RectangleCellule(int32_t ligne, int32_t colonne) const {
+  return Liste()->RectangleCellule(colonne, ligne + Liste()->FixedRows());
 }
 
 QPoint TGrilleApercuImport::SousLeTitre(int32_t colonne) const {
-  const int32_t x = columnViewportPosition(colonne - 1);
-  return viewport()->mapToGlobal(QPoint(std::max(0, x), 0));
+  const QRect r = Liste()->RectangleCellule(colonne - 1, Liste()->FixedRows());
+  const int32_t y = Liste()->RectangleCellule(colonne - 1, 0).bottom() + 1;
+  return Liste()->viewport()->mapToGlobal(QPoint(std::max(0, r.left()), y));
+}
+
+QPoint TGrilleApercuImport::HautGauche() const { return {Liste()->ColonneGauche(), Liste()->LigneHaut()}; }
+
+void TGrilleApercuImport::SetHautGauche(QPoint hautGauche) {
+  TKvdStringList* l = Liste();
+  if (l->ColCount() == 0) return;
+  l->DeplacerHautGauche(std::clamp(hautGauche.x(), l->FixedCols(), std::max(l->FixedCols(), l->ColCount() - 1)),
+                        std::clamp(hautGauche.y(), l->FixedRows(), std::max(l->FixedRows(), l->RowCount() - 1)));
+}
+
+void TGrilleApercuImport::OublierBulle() {
+  bulle_->hide();
+  derniereCellule_ = {-1, -1};
 }
 
 void TGrilleApercuImport::MontrerBulle(const QPoint& point) {
-  const QModelIndex index = indexAt(point);
-  if (!index.isValid()) {
-    bulle_->hide();
-    derniereCellule_ = {-1, -1};
+  const TListCoord c = Liste()->SourisVersCellule(point.x(), point.y());
+  const int32_t ligne = c.Y - Liste()->FixedRows();
+  if (c.X < 0 || c.X >= contenu_.NombreColonnes() || ligne < 0 || ligne >= contenu_.NombreLignes()) {
+    OublierBulle();
     return;
   }
-  const QPoint cellule(index.column(), index.row());
+  const QPoint cellule(c.X, ligne);
   if (cellule == derniereCellule_ && bulle_->isVisible()) return;
-  const QString texte = modele_->Bulle(index.row(), index.column());
+  const QString texte = contenu_.Bulle(ligne, c.X);
   if (texte.isEmpty()) {
-    bulle_->hide();
-    derniereCellule_ = {-1, -1};
+    OublierBulle();
     return;
   }
   derniereCellule_ = cellule;
   bulle_->DefinirTexte(texte);
-  const QRect r = visualRect(index);
-  bulle_->move(viewport()->mapToGlobal(r.bottomLeft() + QPoint(8, 4)));
+  const QRect r = RectangleCellule(ligne, c.X);
+  bulle_->move(Liste()->viewport()->mapToGlobal(r.bottomLeft() + QPoint(8, 4)));
   bulle_->show();
 }
 
-bool TGrilleApercuImport::viewportEvent(QEvent* e) {
-  switch (e->type()) {
-    case QEvent::ToolTip:
-      MontrerBulle(static_cast<QHelpEvent*>(e)->pos());
-      return true;
-    case QEvent::Leave:
-      bulle_->hide();
-      derniereCellule_ = {-1, -1};
-      break;
-    default: break;
+bool TGrilleApercuImport::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == Liste()->viewport()) {
+    switch (e->type()) {
+      case QEvent::ToolTip:
+        MontrerBulle(static_cast<QHelpEvent*>(e)->pos());
+        return true;
+      case QEvent::Leave:
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel: OublierBulle(); break;
+      default: break;
+    }
   }
-  return QTableView::viewportEvent(e);
+  return TQLSkinListe::eventFilter(objet, e);
 }
 
 // ---- The column menu ----
@@ -265,6 +336,19 @@ QAction* TMenuChoixColonne::Action(int32_t numero) const {
   for (QAction* a : actions())
     if (!a->isSeparator() && a->data().toInt() == numero) return a;
   return nullptr;
+}
+
+void RelierMenuAuxTitres(TGrilleApercuImport& grille, TMenuChoixColonne& menu,
+                         std::function<void(int32_t colonne, int32_t numero)> choisir,
+                         std::function<bool()> peutOuvrir) {
+  QObject::connect(&grille, &TGrilleApercuImport::TitreClique, &menu,
+                   [&grille, &menu, peutOuvrir = std::move(peutOuvrir)](int32_t colonne) {
+                     if (!peutOuvrir || peutOuvrir()) menu.popup(grille.SousLeTitre(colonne));
+                   });
+  QObject::connect(&menu, &TMenuChoixColonne::ChampChoisi, &grille,
+                   [&grille, choisir = std::move(choisir)](int32_t numero) {
+                     if (const int32_t colonne = grille.PrendreTitreOuvert()) choisir(colonne, numero);
+                   });
 }
 
 }  // namespace vt

@@ -1,11 +1,12 @@
 #pragma once
-// The preview of an import: a grid of the first lines of the source as the
-// reader cut them, one column per field of the file, each header naming the
-// field it feeds; a cell shows its text in black, in italic red when the
-// field's check changed or refused it, in bold red when the whole line is
-// refused, on grey when no field takes its column. Hovering a marked cell
-// shows its hint: the title in bold, the reason below. A click on a header
-// opens the menu of the kind's fields.
+// The preview of an import: the program's skinned list under a title row,
+// the first lines of the source as the reader cut them, one column per field
+// of the file, each title naming the field it feeds; a cell shows its text in
+// black, in italic red when the field's check changed or refused it, in bold
+// red when the whole line is refused, on the list's own background when no
+// field takes its column. Hovering a marked cell shows its hint: the title in
+// bold, the reason below. A click on a title opens the menu of the kind's
+// fields.
 //
 // The manual import screen and the automatic teacher import window share
 // these three parts:
@@ -14,11 +15,11 @@
 //   grille.Definir(&run.Cellules, lignes, colonnes, [&](int32_t p) { return donnee->ChercherChampParPosition(GIE_Import, 0, p); });
 //   TMenuChoixColonne menu(liste);           // every importable kind's fields
 //   menu.MontrerDonnee(donnee->Type);
-//   QObject::connect(&grille, &TGrilleApercuImport::TitreClique, ...);   // menu.Ouvrir(...)
+//   RelierMenuAuxTitres(grille, menu, [&](int32_t colonne, int32_t numero) { ... });
 
+#include <QColor>
+#include <QFont>
 #include <QMenu>
-#include <QAbstractTableModel>
-#include <QTableView>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "exchange/files/ChampsImportExport.h"
 #include "exchange/importchecks/ImportEnCours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 
@@ -53,30 +55,32 @@ class TBulleErreurImport : public QWidget {
   QString titre_, corps_;
 };
 
-// The preview's cells as a table model: the cells themselves stay in the
-// run that read them.
-class TModeleApercuImport : public QAbstractTableModel {
-  Q_OBJECT
+// What the preview's cells show, lines and columns from 0: the cells
+// themselves stay in the run that read them.
+class TContenuApercuImport {
  public:
   using TChampDePosition = std::function<const TChampImportExport*(int32_t position)>;
-  explicit TModeleApercuImport(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
   void Definir(const TCellulesImport* cellules, int32_t lignes, int32_t colonnes, TChampDePosition champ);
-  int rowCount(const QModelIndex& = {}) const override { return lignes_; }
-  int columnCount(const QModelIndex& = {}) const override { return colonnes_; }
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  int32_t NombreLignes() const noexcept { return lignes_; }
+  int32_t NombreColonnes() const noexcept { return colonnes_; }
 
   // What a cell shows: the cell stored, or an empty one; "not imported"
   // from the mapping when nothing was stored.
   TEntreeJournalImport Cellule(int32_t ligne, int32_t colonne) const;
   bool ColonneImportee(int32_t colonne) const;
-  // The header's text: the field's label ("* " before a mandatory one), or
+  // The title's text: the field's label ("* " before a mandatory one), or
   // the text of a column no field takes.
   QString Titre(int32_t colonne) const;
   // A password column is shown masked, its hint reduced to the check's reason.
   bool ColonneMasquee(int32_t colonne) const;
   QString Bulle(int32_t ligne, int32_t colonne) const;
+  // The text drawn, its ink and its font (the list's font made bold or
+  // italic); a cell not imported lies on the list's background.
+  QString Texte(int32_t ligne, int32_t colonne) const;
+  QColor Encre(int32_t ligne, int32_t colonne) const;
+  QFont Police(int32_t ligne, int32_t colonne, QFont base = QFont()) const;
+  bool SurFondListe(int32_t ligne, int32_t colonne) const { return Cellule(ligne, colonne).Genre == 1; }
 
  private:
   const TCellulesImport* cellules_ = nullptr;
@@ -84,32 +88,51 @@ class TModeleApercuImport : public QAbstractTableModel {
   TChampDePosition champ_;
 };
 
-class TGrilleApercuImport : public QTableView {
+class TGrilleApercuImport : public TQLSkinListe {
   Q_OBJECT
  public:
   explicit TGrilleApercuImport(QWidget* parent = nullptr);
   // The grid rebuilt: lines from 1, columns from 1 (position in the file).
   void Definir(const TCellulesImport* cellules, int32_t lignes, int32_t colonnes,
-               TModeleApercuImport::TChampDePosition champ);
-  TModeleApercuImport* Modele() const noexcept { return modele_; }
+               TContenuApercuImport::TChampDePosition champ);
+  const TContenuApercuImport& Contenu() const noexcept { return contenu_; }
   TBulleErreurImport* BulleErreur() const noexcept { return bulle_; }
-  // The hint of the cell at a point of the viewport, shown or hidden.
+  // The background of a cell as drawn: the list's for a column not imported.
+  QColor Fond(int32_t ligne, int32_t colonne) const;
+  // The rectangle of a cell (line and column from 0) or, for line -1, of a
+  // column's title, in the inner list's viewport.
+  QRect RectangleCellule(int32_t ligne, int32_t colonne) const;
+  // The hint of the cell at a point of the inner list's viewport, shown or hidden.
   void MontrerBulle(const QPoint& pointViewport);
-  // The point of the screen just below the header of a column (from 1).
+  // The point of the screen just below the title of a column (from 1): the
+  // top-left corner of its cell in the first line in view.
   QPoint SousLeTitre(int32_t colonne) const;
+  // The column whose menu was opened (from 1), 0 when none; the next click
+  // on any title opens the menu again.
+  int32_t PrendreTitreOuvert();
+  // The first column and line in view, kept across a new preview.
+  QPoint HautGauche() const;
+  void SetHautGauche(QPoint hautGauche);
 
  signals:
-  // A click on the header of a column (from 1), not the end of a resize.
+  // A click on the title of a column (from 1): not the end of a resize, nor
+  // a second click on the title whose menu was just open.
   void TitreClique(int32_t colonne);
 
  protected:
-  bool viewportEvent(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  TModeleApercuImport* modele_;
+  void DessinerCellule(int32_t colonne, int32_t ligne, const QRect& rect);
+  void DessinerTitre(int32_t colonne, const QRect& rect);
+  void OublierBulle();
+
+  TContenuApercuImport contenu_;
   TBulleErreurImport* bulle_;
   QPoint derniereCellule_{-1, -1};
-  bool redimensionne_ = false;
+  // The column whose menu is open or was just chosen from (from 1); 0 at
+  // rest; -1 between a column resize and the next click.
+  int32_t titreOuvert_ = 0;
 };
 
 // The menu of a column: "do not import", then the fields of the kind shown,
@@ -129,5 +152,12 @@ class TMenuChoixColonne : public QMenu {
  private:
   TListeDonneesImportExport& liste_;
 };
+
+// The menu opened just under the title clicked (when peutOuvrir, if given,
+// allows it); the field chosen there goes to the column it was opened for
+// through choisir(colonne from 1, item number).
+void RelierMenuAuxTitres(TGrilleApercuImport& grille, TMenuChoixColonne& menu,
+                         std::function<void(int32_t colonne, int32_t numero)> choisir,
+                         std::function<bool()> peutOuvrir = nullptr);
 
 }  // namespace vt

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +49,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
 
@@ -392,6 +392,8 @@ void TFicheImport::Construire() {
   auto* apercu = new QGroupBox(Qs(EcrImportVisualisation.Texte()), this);
   auto* a = new QVBoxLayout(apercu);
   grille_ = new TGrilleApercuImport(apercu);
+  // The dialogue is no skinned form: its list takes the program's skin itself.
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0)) grille_->SetQLSkinData(skin);
   // The preview gives way first: however small the dialogue is made, the
   // rows of choices and the buttons keep their room.
   grille_->setMinimumSize(1, 1);
@@ -459,16 +461,9 @@ void TFicheImport::Construire() {
   connect(btnFermer_, &QPushButton::clicked, this, [this] { accept(); });
   // The menu opens just under the header clicked; the column it was opened
   // for takes the field chosen.
-  connect(grille_, &TGrilleApercuImport::TitreClique, this, [this](int32_t colonne) {
-    if (!ImportChoisi()) return;
-    colonneMenu_ = colonne;
-    menu_->popup(grille_->SousLeTitre(colonne));
-  });
-  connect(menu_, &TMenuChoixColonne::ChampChoisi, this, [this](int32_t numero) {
-    const int32_t colonne = colonneMenu_;
-    colonneMenu_ = 0;
-    if (colonne) ChoisirChamp(colonne, numero);
-  });
+  RelierMenuAuxTitres(
+      *grille_, *menu_, [this](int32_t colonne, int32_t numero) { ChoisirChamp(colonne, numero); },
+      [this] { return ImportChoisi() != nullptr; });
 }
 
 TDonneeImportExport* TFicheImport::ImportChoisi() const {
@@ -662,10 +657,9 @@ std::string TFicheImport::MessageStatut(uint8_t statut) const {
 void TFicheImport::Previsualiser() {
   if (ouverture_ || !ImportChoisi()) return;
   nombreColonnes_ = ImportChoisi()->PositionMax(GIE_Import, 0);
-  const int32_t x = grille_->horizontalScrollBar()->value(), y = grille_->verticalScrollBar()->value();
+  const QPoint hautGauche = grille_->HautGauche();
   Importer(true, toutVisualiser_->isChecked() ? 0 : LimiteApercu);
-  grille_->horizontalScrollBar()->setValue(x);
-  grille_->verticalScrollBar()->setValue(y);
+  grille_->SetHautGauche(hautGauche);
 }
 
 void TFicheImport::ChoisirChamp(int32_t colonne, int32_t numero) {

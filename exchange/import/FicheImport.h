@@ -136,8 +136,6 @@ class TFicheImport : public QDialog {
   // before anything else is asked of the planner.
   uint8_t dernierStatut_ = 0;
   int32_t nombreColonnes_ = 0;
-  // The column whose menu is open, 0 none.
-  int32_t colonneMenu_ = 0;
   bool formatModifie_ = false;
   bool ouverture_ = false, ferme_ = false;
   std::string fichier_, format_;

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,9 +80,11 @@ void ChoisirDonneeAuClavier(TFicheImport& fiche, int32_t type) {
 // The column's title clicked, then the field chosen in the menu that opens
 // under it.
 void DonnerChampParLeMenu(TFicheImport& fiche, int32_t colonne, int32_t numero) {
-  QHeaderView* titres = fiche.Grille()->horizontalHeader();
-  ASSERT_LT(colonne - 1, titres->count()) << colonne;
-  ClicEn(titres->viewport(), QPoint(titres->sectionViewportPosition(colonne - 1) + 5, titres->height() / 2));
+  // The preview is the program's skinned list: its title row takes the click.
+  auto* grille = qobject_cast<TGrilleApercuImport*>(fiche.findChild<TQLSkinListe*>("AffListe"));
+  ASSERT_NE(grille, nullptr);
+  ASSERT_LE(colonne, grille->Contenu().NombreColonnes()) << colonne;
+  ClicEn(grille->Liste()->viewport(), grille->RectangleCellule(-1, colonne - 1).center());
   TMenuChoixColonne* menu = fiche.Menu();
   VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
   QAction* action = menu->Action(numero);
@@ -236,6 +237,11 @@ TEST_F(ImportFichierHostile, LeFichierEstNommePourCeQuIlEst) {
                               ChoisirDonneeAuClavier(*f, c.type);
                               ClicAuCentre(f->findChild<QRadioButton*>("SelPointVirgule"));
                               for (auto [colonne, champ] : c.colonnes) DonnerChampParLeMenu(*f, colonne, c.type * 256 + champ);
+                              // The preview as the columns were given, before the run.
+                              const char* captures = std::getenv("VT_CAPTURES");
+                              const std::string image = std::string(c.nom) + "-apercu.png";
+                              f->grab().save(QString::fromStdString(
+                                  captures && *captures ? std::string(captures) + "/" + image : Chemin(image)));
                             }
                             avantImporter = messages.size();
                             ClicAuCentre(f->findChild<QPushButton*>("BtnImporter"));

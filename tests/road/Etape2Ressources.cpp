@@ -16,7 +16,6 @@
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/FicheImport.h"
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -296,9 +295,9 @@ TEST_F(Route, Etape2_Ressources) {
         if (auto* entete = f->findChild<QCheckBox*>("ChampsPremiereLigne"); entete && entete->isChecked())
           QTest::mouseClick(entete, Qt::LeftButton, {}, QPoint(6, entete->height() / 2));
         for (const auto& [colonne, champ] : {std::pair{1, 3}, std::pair{2, 11}}) {
-          QHeaderView* titres = f->Grille()->horizontalHeader();
-          QTest::mouseClick(titres->viewport(), Qt::LeftButton, {},
-                            QPoint(titres->sectionViewportPosition(colonne - 1) + 5, titres->height() / 2));
+          TGrilleApercuImport* grille = f->Grille();
+          QTest::mouseClick(grille->Liste()->viewport(), Qt::LeftButton, {},
+                            grille->RectangleCellule(-1, colonne - 1).center());
           TMenuChoixColonne* menu = f->Menu();
           if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) {
             ADD_FAILURE() << "no field menu under the header of column " << colonne;

@@ -191,7 +191,7 @@ TEST_F(BancImport, ApercuDUnGrandFichier) {
   fiche.findChild<QRadioButton*>("SelPointVirgule")->click();
   fiche.ChoisirFichier(chemin);
   const double ms = banc::Mediane(15, [&] { fiche.Previsualiser(); });
-  ASSERT_EQ(fiche.Grille()->model()->rowCount(), 31);
+  ASSERT_EQ(fiche.Grille()->Contenu().NombreLignes(), 31);
   std::printf("50,000-line file, 31 lines previewed: median %.2f ms\n", ms);
 }
 

@@ -6,13 +6,15 @@
 
 #include "exchange/autoimport/FicheImportAutomatique.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "exchange/importchecks/ControlesImport.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "foundation/calendar/Dates.h"
+#include "tests/AttenteQt.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 #include "tests/exchange/OutilsEssai.h"
@@ -154,19 +157,24 @@ TEST_F(FenetreImportAuto, MenuDesColonnes) {
             Libelle(profs->ChercherChampParIdentifiant(3), 2, GIE_Import));
   EXPECT_EQ(menu->Action(0)->text().toStdString(), SupImportExportChampIgnore.Texte());
 
-  // A click on the third header opens the menu under it.
-  QHeaderView* entete = f->AffListe->horizontalHeader();
-  QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(2) + 5, entete->height() / 2));
-  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+  // A click on the third title opens the menu under it.
+  QWidget* vue = f->AffListe->Liste()->viewport();
+  const QRect titre = f->AffListe->RectangleCellule(-1, 2);
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre.center());
+  VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+  // Just under the title, unless the screen's edge moved it up.
+  const QPoint sous = vue->mapToGlobal(QPoint(titre.left(), titre.bottom() + 1));
+  EXPECT_EQ(menu->x(), sous.x());
+  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) EXPECT_EQ(menu->y(), sous.y());
   // The name is there already: choosing it again changes nothing.
-  menu->Action(DIE_ProfesseursAuto * 256 + 3)->trigger();
-  menu->close();
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->Action(DIE_ProfesseursAuto * 256 + 3)).center());
+  VT_ATTENDRE_VRAI(!menu->isVisible(), 3000);
   EXPECT_EQ(profs->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 3);
   EXPECT_FALSE(f->BtnSaveFormat->isEnabled());
   // "Not imported" leaves the column empty; another field takes it.
   f->ChoisirChamp(3, 0);
   EXPECT_EQ(profs->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 0);
-  EXPECT_EQ(f->AffListe->Modele()->Titre(2).toStdString(), VclImportExportChampIgnore.Texte());
+  EXPECT_EQ(f->AffListe->Contenu().Titre(2).toStdString(), VclImportExportChampIgnore.Texte());
   EXPECT_TRUE(f->BtnSaveFormat->isEnabled());
   f->ChoisirChamp(3, DIE_ProfesseursAuto * 256 + 16);
   EXPECT_EQ(profs->ChercherChampParIdentifiant(16)->Position(GIE_Import, 0), 3);
@@ -178,29 +186,35 @@ TEST_F(FenetreImportAuto, ApercuCellulesEtFormat) {
   texte += "\t\t\t\t\n";  // neither name nor identifier
   Ecrire(texte);
   auto f = Ouvrir(Parametres(false));
-  TModeleApercuImport* modele = f->AffListe->Modele();
-  EXPECT_EQ(modele->rowCount(), 30);
+  const TContenuApercuImport& contenu = f->AffListe->Contenu();
+  EXPECT_EQ(contenu.NombreLignes(), 30);
   EXPECT_TRUE(f->CBToutVisualiser->isEnabled());
   Cliquer(f->CBToutVisualiser);
-  EXPECT_EQ(modele->rowCount(), 43);
+  EXPECT_EQ(contenu.NombreLignes(), 43);
+  EXPECT_EQ(f->AffListe->Liste()->RowCount(), 44) << "the title row and every line";
 
   // A refused e-mail: red italic, the reason as the hint.
-  const QModelIndex email = modele->index(0, 9);
-  EXPECT_EQ(modele->data(email, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-  EXPECT_TRUE(modele->data(email, Qt::FontRole).value<QFont>().italic());
-  EXPECT_EQ(modele->Bulle(0, 9).toStdString(),
+  EXPECT_EQ(contenu.Encre(0, 9), QColor(Qt::red));
+  EXPECT_TRUE(contenu.Police(0, 9).italic());
+  EXPECT_EQ(contenu.Bulle(0, 9).toStdString(),
             SupImportErreurChampIgnore.Texte() + "\r\n" + SupImportErreurEMailMalForme.Texte());
-  EXPECT_EQ(modele->data(modele->index(1, 9), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+  EXPECT_EQ(contenu.Encre(1, 9), QColor(Qt::black));
   // The supervisor imports passwords: shown masked, its cut said.
-  ASSERT_TRUE(modele->ColonneMasquee(21));
-  EXPECT_EQ(modele->data(modele->index(1, 21), Qt::DisplayRole).toString(), QString(35, '*'));
-  EXPECT_EQ(modele->Bulle(1, 21).toStdString(), SupImportErreurChampCorrige.Texte());
+  ASSERT_TRUE(contenu.ColonneMasquee(21));
+  EXPECT_EQ(contenu.Texte(1, 21), QString(35, '*'));
+  EXPECT_EQ(contenu.Bulle(1, 21).toStdString(), SupImportErreurChampCorrige.Texte());
   // The line with neither name nor identifier: bold red, its reason.
-  EXPECT_TRUE(modele->data(modele->index(42, 2), Qt::FontRole).value<QFont>().bold());
-  EXPECT_NE(modele->Bulle(42, 2).toStdString().find(EcrImportNomRessourceIdentVide.Texte()), std::string::npos);
-  f->AffListe->MontrerBulle(f->AffListe->visualRect(email).center());
+  EXPECT_TRUE(contenu.Police(42, 2).bold());
+  EXPECT_NE(contenu.Bulle(42, 2).toStdString().find(EcrImportNomRessourceIdentVide.Texte()), std::string::npos);
+  // Hovering the e-mail, brought into view, asks for its hint.
+  f->AffListe->Liste()->AmenerEnVue({9, f->AffListe->Liste()->FixedRows()});
+  QWidget* vue = f->AffListe->Liste()->viewport();
+  const QPoint email = f->AffListe->RectangleCellule(0, 9).center();
+  QHelpEvent aide(QEvent::ToolTip, email, vue->mapToGlobal(email));
+  QApplication::sendEvent(vue, &aide);
   EXPECT_TRUE(f->AffListe->BulleErreur()->isVisible());
-  f->grab().save("/tmp/h1/fenetre_import_auto.png");
+  std::filesystem::create_directories("/tmp/shots-E");
+  f->grab().save("/tmp/shots-E/fenetre_import_auto.png");
 
   // A format saved becomes the registry's, and the next window's.
   const std::string format = dossier_.chemin + "/Nom.FIM";

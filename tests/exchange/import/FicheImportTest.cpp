@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "exchange/import/rules/ImportCours.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
@@ -32,6 +35,7 @@
 #include "foundation/services/Patience.h"
 #include "data/ressources/AccesRessources.h"
 #include "exchange/import/rules/ImportRessources.h"
+#include "tests/AttenteQt.h"
 #include "tests/exchange/import/rules/BaseImportRessources.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/legacy/Registre.h"
@@ -109,8 +113,8 @@ TEST_F(FicheImportEssai, OuvertureSelonLaSource) {
   auto fiche = Ouvrir();
   EXPECT_FALSE(fiche->findChild<QWidget*>("LabelNomFichier")->isVisibleTo(fiche.get()));
   EXPECT_EQ(fiche->ImportChoisi()->Type, DIE_Matieres);
-  EXPECT_EQ(fiche->Grille()->model()->rowCount(), 2);
-  EXPECT_EQ(fiche->Grille()->model()->data(fiche->Grille()->model()->index(1, 1)).toString(), "Physique");
+  EXPECT_EQ(fiche->Grille()->Contenu().NombreLignes(), 2);
+  EXPECT_EQ(fiche->Grille()->Contenu().Texte(1, 1), "Physique");
 
   // A chosen file gets ".TXT" unless it has it.
   for (auto [nom, attendu] : {std::pair{"/tmp/h2/eleves.csv", "/tmp/h2/eleves.csv.TXT"}, {"/tmp/h2/eleves.txt", "/tmp/h2/eleves.txt"}}) {
@@ -129,36 +133,39 @@ TEST_F(FicheImportEssai, ApercuDesPremieresLignesEtDuFichierEntier) {
   for (const Cas c : {Cas{100, false, 31, true}, Cas{100, true, 30, true}, Cas{10, false, 10, false}}) {
     pressePapier = Lignes(c.lignes, "M;Maths");
     auto fiche = Ouvrir(DIE_Matieres, c.entete);
-    EXPECT_EQ(fiche->Grille()->model()->rowCount(), c.montrees) << c.lignes << " " << c.entete;
+    EXPECT_EQ(fiche->Grille()->Contenu().NombreLignes(), c.montrees) << c.lignes << " " << c.entete;
     auto* tout = fiche->findChild<QCheckBox*>("CBToutVisualiser");
     EXPECT_EQ(tout->isEnabled(), c.toutVisible) << c.lignes << " " << c.entete;
     if (c.toutVisible) {
       tout->click();
-      EXPECT_EQ(fiche->Grille()->model()->rowCount(), c.lignes - (c.entete ? 1 : 0));
+      EXPECT_EQ(fiche->Grille()->Contenu().NombreLignes(), c.lignes - (c.entete ? 1 : 0));
     }
   }
   // A line wider than the others widens the grid, mapped or not; no more
   // than the engine's 1,000 columns however many separators.
   pressePapier = "M;Maths\r\nA;B;C;D;E;F;G;H;I;J;K;L\r\n" + std::string(5000, ';') + "\r\n";
   auto fiche = Ouvrir();
-  EXPECT_EQ(fiche->Grille()->model()->columnCount(), 1000) << (boites.empty() ? "" : boites.back());
+  EXPECT_EQ(fiche->Grille()->Contenu().NombreColonnes(), 1000) << (boites.empty() ? "" : boites.back());
   pressePapier = "M;Maths\r\nA;B;C;D;E;F;G;H;I;J;K;L\r\n";
   // One run at a time: the former dialogue's preview goes with it.
   fiche.reset();
   fiche = Ouvrir();
-  EXPECT_EQ(fiche->Grille()->model()->columnCount(), 12);
+  EXPECT_EQ(fiche->Grille()->Contenu().NombreColonnes(), 12);
+  EXPECT_EQ(fiche->Grille()->NombreColonnes(), 12) << "the list declares a column a field of the file";
 }
 
 TEST_F(FicheImportEssai, ChoixDesColonnes) {
   pressePapier = "a;b;c;d;e;f\r\n";
   auto fiche = Ouvrir();
   TDonneeImportExport* matieres = fiche->ImportChoisi();
-  TModeleApercuImport* modele = fiche->Grille()->Modele();
+  TGrilleApercuImport* grille = fiche->Grille();
+  const TContenuApercuImport& contenu = grille->Contenu();
   // The field a column already has: nothing changes.
   fiche->ChoisirChamp(1, DIE_Matieres * 256 + 2);
   EXPECT_FALSE(fiche->FormatModifie());
   // The defaults: code, label, family... in columns 1 to 8.
-  EXPECT_EQ(modele->Titre(1).toStdString(), Libelle(matieres->ChercherChampParIdentifiant(3), 2, GIE_Import));
+  EXPECT_EQ(contenu.Titre(1).toStdString(), Libelle(matieres->ChercherChampParIdentifiant(3), 2, GIE_Import));
+  EXPECT_EQ(grille->Liste()->Colonne(2)->Libelle, contenu.Titre(1)) << "the list's title is the field's";
 
   // Column 2 takes the field of column 5: column 5 is no longer imported.
   const int32_t libelleLong = matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0);
@@ -166,17 +173,20 @@ TEST_F(FicheImportEssai, ChoixDesColonnes) {
   fiche->ChoisirChamp(2, DIE_Matieres * 256 + 6);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0), 2);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 0);
-  EXPECT_EQ(modele->Titre(4), QString::fromStdString(VclImportExportChampIgnore.Texte()));
+  EXPECT_EQ(contenu.Titre(4), QString::fromStdString(VclImportExportChampIgnore.Texte()));
   EXPECT_TRUE(fiche->FormatModifie());
-  EXPECT_EQ(modele->data(modele->index(0, 4), Qt::BackgroundRole).value<QColor>(), QColor(0xE8, 0xE8, 0xE8));
+  // Not imported: on the list's own background; imported: on white.
+  EXPECT_TRUE(contenu.SurFondListe(0, 4));
+  EXPECT_EQ(grille->Fond(0, 4), VersQColor(TQLSkinListe::CouleurFond(grille->Liste())));
+  EXPECT_EQ(grille->Fond(0, 1), QColor(Qt::white));
 
   EXPECT_TRUE(fiche->findChild<QPushButton*>("BtnSaveFormat")->isEnabled());
 
   // "Do not import" unmaps it.
   fiche->ChoisirChamp(2, 0);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0), 0);
-  EXPECT_EQ(modele->Titre(1), QString::fromStdString(VclImportExportChampIgnore.Texte()));
-  EXPECT_EQ(modele->columnCount(), 6) << "the file's columns stay";
+  EXPECT_EQ(contenu.Titre(1), QString::fromStdString(VclImportExportChampIgnore.Texte()));
+  EXPECT_EQ(contenu.NombreColonnes(), 6) << "the file's columns stay";
 
   // The menu offers the kind's fields only.
   TMenuChoixColonne* menu = fiche->Menu();
@@ -184,46 +194,101 @@ TEST_F(FicheImportEssai, ChoixDesColonnes) {
   EXPECT_FALSE(menu->Action(DIE_Professeurs * 256 + 3)->isVisible());
   EXPECT_FALSE(menu->Action(DIE_Matieres * 256 + 9)->isVisible()) << "no coefficient outside the centre";
 
-  // A click on the third header opens the menu under it; the field
-  // chosen there goes to that column.
+  // A click on the third title opens the menu just under it; the field
+  // chosen there with the mouse goes to that column.
   fiche->show();
-  QHeaderView* entete = fiche->Grille()->horizontalHeader();
-  const QPoint point(entete->sectionViewportPosition(2) + 5, entete->height() / 2);
-  QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, point);
-  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
-  menu->Action(DIE_Matieres * 256 + 8)->trigger();
-  menu->close();
+  VT_ATTENDRE_VRAI(QTest::qWaitForWindowExposed(fiche.get()), 3000);
+  QWidget* vue = grille->Liste()->viewport();
+  const auto titre = [&](int32_t colonne) { return grille->RectangleCellule(-1, colonne - 1); };
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre(3).center());
+  VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+  // Just under the title, unless the screen's edge moved it up.
+  const QPoint sous = vue->mapToGlobal(QPoint(titre(3).left(), titre(3).bottom() + 1));
+  EXPECT_EQ(menu->x(), sous.x());
+  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) EXPECT_EQ(menu->y(), sous.y());
+  std::filesystem::create_directories("/tmp/shots-E");
+  fiche->grab().save("/tmp/shots-E/fiche_import_colonnes.png");
+  menu->grab().save("/tmp/shots-E/fiche_import_menu.png");
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->Action(DIE_Matieres * 256 + 8)).center());
+  VT_ATTENDRE_VRAI(!menu->isVisible(), 3000);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(8)->Position(GIE_Import, 0), 3);
+  EXPECT_EQ(contenu.Titre(2).toStdString(), Libelle(matieres->ChercherChampParIdentifiant(8), 2, GIE_Import));
+
+  // The menu closed without a choice: a second click on the same title
+  // closes rather than opens; the next one opens it again.
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre(2).center());
+  VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+  menu->close();
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre(2).center());
+  QApplication::processEvents();
+  EXPECT_FALSE(menu->isVisible());
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre(2).center());
+  VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+  menu->close();
+
+  // A title's border dragged widens its column and opens no menu.
+  const int32_t avant = grille->LargeurColonne(1);
+  const QPoint bord(titre(1).right() + 1, titre(1).center().y());
+  QTest::mousePress(vue, Qt::LeftButton, {}, bord);
+  QMouseEvent glisse(QEvent::MouseMove, QPointF(bord + QPoint(40, 0)), vue->mapToGlobal(QPointF(bord + QPoint(40, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vue, &glisse);
+  QTest::mouseRelease(vue, Qt::LeftButton, {}, bord + QPoint(40, 0));
+  QApplication::processEvents();
+  EXPECT_GT(grille->LargeurColonne(1), avant + 20);
+  EXPECT_FALSE(menu->isVisible()) << "the end of a resize is no choice of a field";
+  // The click after it is one again.
+  QTest::mouseClick(vue, Qt::LeftButton, {}, titre(4).center());
+  VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+  menu->close();
 }
 
 TEST_F(FicheImportEssai, CellulesCorrigeesIgnoreesEtMasquees) {
   const std::string long31 = std::string(31, 'x');
   pressePapier = "M1;" + long31 + "\r\nM2;\r\n";
   auto fiche = Ouvrir();
-  TModeleApercuImport* modele = fiche->Grille()->Modele();
+  TGrilleApercuImport* grille = fiche->Grille();
+  const TContenuApercuImport& contenu = grille->Contenu();
   // Cut to 30 characters: italic red, the reason in the hint.
-  const QModelIndex coupe = modele->index(0, 1);
-  EXPECT_EQ(modele->data(coupe, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-  EXPECT_TRUE(modele->data(coupe, Qt::FontRole).value<QFont>().italic());
-  EXPECT_EQ(modele->Bulle(0, 1).toStdString(),
+  EXPECT_EQ(contenu.Encre(0, 1), QColor(Qt::red));
+  EXPECT_TRUE(contenu.Police(0, 1).italic());
+  EXPECT_FALSE(contenu.Police(0, 1).bold());
+  EXPECT_EQ(contenu.Bulle(0, 1).toStdString(),
             SupImportErreurChampCorrige.Texte() + "\r\n" + SupImportErreurChampTropLong.Texte());
   // A refused line: every cell bold red, the line's reason.
-  const QModelIndex refusee = modele->index(1, 0);
-  EXPECT_TRUE(modele->data(refusee, Qt::FontRole).value<QFont>().bold());
-  EXPECT_EQ(modele->Bulle(1, 0).toStdString(),
+  EXPECT_TRUE(contenu.Police(1, 0).bold());
+  EXPECT_EQ(contenu.Encre(1, 0), QColor(Qt::red));
+  EXPECT_EQ(contenu.Bulle(1, 0).toStdString(),
             SupImportErreurLigneIgnoree.Texte() + "\r\n" + EcrImportErreurLigneIgnoreeMatiereOuIdentVide.Texte());
+  // A plain cell: black, no hint.
+  EXPECT_EQ(contenu.Encre(0, 0), QColor(Qt::black));
+  EXPECT_TRUE(contenu.Bulle(0, 0).isEmpty());
   // The hint: bold title over the body; without a line break all title.
-  TBulleErreurImport* bulle = fiche->Grille()->BulleErreur();
-  bulle->DefinirTexte(modele->Bulle(1, 0));
+  TBulleErreurImport* bulle = grille->BulleErreur();
+  bulle->DefinirTexte(contenu.Bulle(1, 0));
   EXPECT_EQ(bulle->Titre().toStdString(), SupImportErreurLigneIgnoree.Texte());
   EXPECT_FALSE(bulle->Corps().isEmpty());
   bulle->DefinirTexte("Seul");
   EXPECT_TRUE(bulle->Corps().isEmpty());
+  // Hovering the cut cell asks for its hint: shown under the cell.
   fiche->show();
-  fiche->Grille()->MontrerBulle(fiche->Grille()->visualRect(coupe).center());
+  VT_ATTENDRE_VRAI(QTest::qWaitForWindowExposed(fiche.get()), 3000);
+  QWidget* vue = grille->Liste()->viewport();
+  const QPoint coupe = grille->RectangleCellule(0, 1).center();
+  QHelpEvent aide(QEvent::ToolTip, coupe, vue->mapToGlobal(coupe));
+  QApplication::sendEvent(vue, &aide);
   EXPECT_TRUE(bulle->isVisible());
+  EXPECT_EQ(bulle->Titre().toStdString(), SupImportErreurChampCorrige.Texte());
   EXPECT_EQ(bulle->Corps().toStdString(), SupImportErreurChampTropLong.Texte());
-  fiche->grab().save("/tmp/h2/fiche_import_cellules.png");
+  EXPECT_GT(bulle->pos().y(), vue->mapToGlobal(grille->RectangleCellule(0, 1).bottomLeft()).y());
+  std::filesystem::create_directories("/tmp/shots-E");
+  fiche->grab().save("/tmp/shots-E/fiche_import_cellules.png");
+  bulle->grab().save("/tmp/shots-E/fiche_import_bulle.png");
+  // A plain cell hides it.
+  const QPoint simple = grille->RectangleCellule(0, 0).center();
+  QHelpEvent ailleurs(QEvent::ToolTip, simple, vue->mapToGlobal(simple));
+  QApplication::sendEvent(vue, &ailleurs);
+  EXPECT_FALSE(bulle->isVisible());
 
   // A teacher's password is drawn masked; its hint says only why.
   TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs);
@@ -235,10 +300,10 @@ TEST_F(FicheImportEssai, CellulesCorrigeesIgnoreesEtMasquees) {
   // The surname first, or the line would be refused for want of a name.
   fiche->ChoisirChamp(1, DIE_Professeurs * 256 + 3);
   fiche->ChoisirChamp(2, DIE_Professeurs * 256 + 28);
-  modele = fiche->Grille()->Modele();
-  ASSERT_TRUE(modele->ColonneMasquee(1));
-  EXPECT_EQ(modele->data(modele->index(0, 1), Qt::DisplayRole).toString(), QString(40, '*'));
-  EXPECT_EQ(modele->Bulle(0, 1).toStdString(), SupImportErreurChampCorrige.Texte());
+  const TContenuApercuImport& profsContenu = fiche->Grille()->Contenu();
+  ASSERT_TRUE(profsContenu.ColonneMasquee(1));
+  EXPECT_EQ(profsContenu.Texte(0, 1), QString(40, '*'));
+  EXPECT_EQ(profsContenu.Bulle(0, 1).toStdString(), SupImportErreurChampCorrige.Texte());
 }
 
 TEST_F(FicheImportEssai, ChampsObligatoiresEtQuestionDesIdentifiants) {
@@ -305,7 +370,7 @@ TEST_F(FicheImportEssai, ImportDeMatieresJusquAuRapport) {
   ASSERT_FALSE(boites.empty());
   EXPECT_EQ(boites.back(), EcrImportRapportDImport.Texte() + "|" + fiche->DernierRapport());
   // The preview is back after the run.
-  EXPECT_EQ(fiche->Grille()->model()->rowCount(), 3);
+  EXPECT_EQ(fiche->Grille()->Contenu().NombreLignes(), 3);
 }
 
 TEST_F(FicheImportEssai, ImportDeSallesSousLaFenetreDAttente) {

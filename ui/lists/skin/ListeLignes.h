@@ -1,11 +1,15 @@
 #pragma once
 // The set-up that the screens' small skinned lists share: rows that are a
 // range of the screen's own items, without the count labels, the type-ahead
-// search left out.
+// search left out; and the one line of text their cells draw.
 
+#include <QColor>
+#include <QFont>
+#include <QPainter>
 #include <functional>
 
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 
 namespace vt {
 
@@ -28,12 +32,27 @@ inline void PreparerListeLignes(TQLSkinListe* liste, int32_t fixes, TKvdOptions 
   liste->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
 }
 
+<<<<<<< HEAD
 // Two lists that show the same rows side by side (names and figures): the
 // rows chosen in one are chosen in the other.
 inline void CopierSelection(TQLSkinListe* source, TQLSkinListe* cible) {
   cible->ViderSelection();
   for (int32_t i = 1; i <= source->NombreSelections(); ++i) cible->AjouterSelection(source->LigneSelectionnee(i));
   cible->Liste()->viewport()->update();
+=======
+// A cell of one line of text: its background filled, the text in the ink
+// (and the font, when given) within the margins; the painter is left as it
+// was for the next cell.
+inline void DessinerCelluleTexte(QPainter& p, const QRect& rect, const QString& texte, const QColor& fond,
+                                 const QColor& encre, int32_t margeGauche, int32_t margeDroite,
+                                 const QFont* police = nullptr) {
+  p.fillRect(rect, fond);
+  p.save();
+  if (police) p.setFont(*police);
+  p.setPen(encre);
+  DessinerTexteAvecMarges(p, rect, texte, margeGauche, margeDroite);
+  p.restore();
+>>>>>>> hE
 }
 
 // A list whose total rows fold and unfold the rows under them (the teaching
