@@ -32,14 +32,14 @@ inline void PreparerListeLignes(TQLSkinListe* liste, int32_t fixes, TKvdOptions 
   liste->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
 }
 
-<<<<<<< HEAD
 // Two lists that show the same rows side by side (names and figures): the
 // rows chosen in one are chosen in the other.
 inline void CopierSelection(TQLSkinListe* source, TQLSkinListe* cible) {
   cible->ViderSelection();
   for (int32_t i = 1; i <= source->NombreSelections(); ++i) cible->AjouterSelection(source->LigneSelectionnee(i));
   cible->Liste()->viewport()->update();
-=======
+}
+
 // A cell of one line of text: its background filled, the text in the ink
 // (and the font, when given) within the margins; the painter is left as it
 // was for the next cell.
@@ -52,7 +52,6 @@ inline void DessinerCelluleTexte(QPainter& p, const QRect& rect, const QString& 
   p.setPen(encre);
   DessinerTexteAvecMarges(p, rect, texte, margeGauche, margeDroite);
   p.restore();
->>>>>>> hE
 }
 
 // A list whose total rows fold and unfold the rows under them (the teaching
