@@ -165,7 +165,9 @@ TEST_F(FenetreImportAuto, MenuDesColonnes) {
   // Just under the title, unless the screen's edge moved it up.
   const QPoint sous = vue->mapToGlobal(QPoint(titre.left(), titre.bottom() + 1));
   EXPECT_EQ(menu->x(), sous.x());
-  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) EXPECT_EQ(menu->y(), sous.y());
+  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) {
+    EXPECT_EQ(menu->y(), sous.y());
+  }
   // The name is there already: choosing it again changes nothing.
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->Action(DIE_ProfesseursAuto * 256 + 3)).center());
   VT_ATTENDRE_VRAI(!menu->isVisible(), 3000);

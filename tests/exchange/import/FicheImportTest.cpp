@@ -205,7 +205,9 @@ TEST_F(FicheImportEssai, ChoixDesColonnes) {
   // Just under the title, unless the screen's edge moved it up.
   const QPoint sous = vue->mapToGlobal(QPoint(titre(3).left(), titre(3).bottom() + 1));
   EXPECT_EQ(menu->x(), sous.x());
-  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) EXPECT_EQ(menu->y(), sous.y());
+  if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) {
+    EXPECT_EQ(menu->y(), sous.y());
+  }
   std::filesystem::create_directories("/tmp/shots-E");
   fiche->grab().save("/tmp/shots-E/fiche_import_colonnes.png");
   menu->grab().save("/tmp/shots-E/fiche_import_menu.png");
