@@ -83,6 +83,24 @@ QRadioButton* Choix(const char* nom, const QString& texte, QGroupBox* groupe) {
   return r;
 }
 
+// The number of labels across the sheet (horizontal) or down it.
+void FixerNombre(TRenduPlanche& planche, bool horizontal, int32_t n) {
+  if (horizontal)
+    planche.FixerNombreEtiquettesX(n);
+  else
+    planche.FixerNombreEtiquettesY(n);
+}
+
+// A label's width (horizontal) or height, with the number of labels the
+// sheet then holds that way.
+void FixerTaille(TOptionsImprimableEtiquette& options, bool horizontal, const etiquettes::TypeAjustement& r) {
+  if (horizontal)
+    options.Etiquette().FixerLargeur(r.Taille);
+  else
+    options.Etiquette().FixerHauteur(r.Taille);
+  FixerNombre(options.Planche, horizontal, r.Nombre);
+}
+
 }  // namespace
 
 uint8_t GenreImpressionDestinataire(int32_t genre) { return genre == GenreDestinataireEtudiant ? 6 : 0; }
@@ -373,34 +391,19 @@ void TFicheImpressionEtiquette::AjusterTaille(bool horizontal) {
                               : FicheImpressionEtiquette_RS_HauteurMinimale.Texte(),
                    {"10"}),
             FicheImpressionEtiquette_RS_ValeurLimite);
-  TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
-  if (horizontal) {
-    o.Etiquette().FixerLargeur(r.Taille);
-    o.Planche.FixerNombreEtiquettesX(r.Nombre);
-  } else {
-    o.Etiquette().FixerHauteur(r.Taille);
-    o.Planche.FixerNombreEtiquettesY(r.Nombre);
-  }
+  FixerTaille(etiquettes_->Imprimable().OptionsEtiquette(), horizontal, r);
 }
 
 void TFicheImpressionEtiquette::AjusterNombre(bool horizontal) {
-  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
-  const int32_t n = etiquettes::NombreDepuisTaille(Axe(horizontal));
-  if (horizontal)
-    p.FixerNombreEtiquettesX(n);
-  else
-    p.FixerNombreEtiquettesY(n);
+  FixerNombre(etiquettes_->Imprimable().OptionsEtiquette().Planche, horizontal,
+              etiquettes::NombreDepuisTaille(Axe(horizontal)));
 }
 
 void TFicheImpressionEtiquette::SaisirNombre(bool horizontal, const QString& texte) {
   bool ok = false;
   const int32_t n = etiquettes::NombreSaisi(texte.trimmed().toInt(&ok));
-  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
   if (ok) {
-    if (horizontal)
-      p.FixerNombreEtiquettesX(n);
-    else
-      p.FixerNombreEtiquettesY(n);
+    FixerNombre(etiquettes_->Imprimable().OptionsEtiquette().Planche, horizontal, n);
     if (!etiquettes::Tiennent(Axe(horizontal))) AjusterTaille(horizontal);
   }
   Afficher();
@@ -416,14 +419,7 @@ void TFicheImpressionEtiquette::SaisirTaille(bool horizontal, const QString& tex
                                 : FicheImpressionEtiquette_RS_HauteurBornes.Texte(),
                      {"10", etiquettes::EnMillimetres(axe.EspaceTotal())}),
               FicheImpressionEtiquette_RS_ValeurImpossible);
-    TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
-    if (horizontal) {
-      o.Etiquette().FixerLargeur(r.Taille);
-      o.Planche.FixerNombreEtiquettesX(r.Nombre);
-    } else {
-      o.Etiquette().FixerHauteur(r.Taille);
-      o.Planche.FixerNombreEtiquettesY(r.Nombre);
-    }
+    FixerTaille(etiquettes_->Imprimable().OptionsEtiquette(), horizontal, r);
   }
   Afficher();
 }
