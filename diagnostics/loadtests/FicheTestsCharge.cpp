@@ -16,6 +16,7 @@
 
 #include "diagnostics/loadtests/rules/GestionnaireTestsCharge.h"
 #include "foundation/services/TacheSauvegarde.h"
+#include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
@@ -207,12 +208,7 @@ void TFicheTestsCharge::DeclarerColonnes(uint8_t groupe) {
                                      TListKvdDrawState) {
       QPainter* p = l->Canvas();
       if (!p) return;
-      p->save();
-      QFont gras = p->font();
-      gras.setBold(true);
-      p->setFont(gras);
-      p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
-      p->restore();
+      DessinerTitreGrasAGauche(*p, rect, titre);
     };
     info->SurDessinerCellule = [test, colonne](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect,
                                                TListKvdDrawState etat) {

@@ -16,6 +16,7 @@
 #include "database/xi/Xi.h"
 #include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/acces/SurCours.h"
 #include "domain/occupation/CoursDeRessource.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/relations/SupRelationCours.h"
@@ -48,18 +49,6 @@ TCardinalDynArray FilsFiche(uint32_t pere) {
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   return fils;
-}
-
-// The course made current for a routine of the current course; the cursor
-// goes back where it was.
-template <class F>
-auto SurCours(uint32_t cours, F&& f) {
-  EmpilerPositionCours();
-  struct Retour {
-    ~Retour() { DepilerPositionCours(); }
-  } retour;
-  XiLire(XiCours, cours);
-  return f();
 }
 
 bool CoursProtegeFiche(uint32_t cours) {

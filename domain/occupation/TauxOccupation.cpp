@@ -32,6 +32,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/calendar/PremieresSemaines.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -52,17 +53,6 @@ std::string Format(const char* format, long long a) {
 
 uint64_t Semaines(const D& d) { return d.Semaines() & D::MasqueSemaines; }
 int64_t Nombre(uint64_t s) { return std::popcount(s & D::MasqueSemaines); }
-
-// The first n weeks of a set.
-uint64_t PremieresSemaines(uint64_t s, int64_t n) {
-  uint64_t r = 0;
-  for (; s && n > 0; --n) {
-    const uint64_t bas = s & (~s + 1);
-    r |= bas;
-    s &= ~bas;
-  }
-  return r;
-}
 
 // Minutes of a duration of places: 0 without places per hour.
 int64_t MinutesDePlaces(int64_t places) {
@@ -273,7 +263,7 @@ bool RepartirCoursSurSemaines(const TypeCoursXi& c, uint64_t w, bool avecNonPlac
     m = t / p;
     const int64_t r = t % p;
     if (r > 0) {
-      x = w & PremieresSemaines(Semaines(c.domainePotentiel.semaines), r);
+      x = w & PremiersBitsSemaines(Semaines(c.domainePotentiel.semaines), r);
       w &= ~x;
     }
   }
@@ -578,7 +568,7 @@ void RepartirVolumeCours(const TypeCoursXi& c, uint64_t y, const TypeOptionsOccu
     k = MinutesDePlaces(c.duree);
   }
   if (!options.joursFeries) s &= ~feriees;
-  const uint64_t en = PremieresSemaines(s, e);
+  const uint64_t en = PremiersBitsSemaines(s, e);
   s &= ~en;
   const uint32_t p1 = ValeurPonderation(c.ponderation), p2 = ValeurPonderation(c.ponderationT2);
   const auto remplir = [&](uint64_t semaines, int64_t minutes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "exchange/files/FichierIni.h"
 
@@ -18,6 +19,18 @@ std::string NomCle(int32_t identifiant, int32_t indice) {
 
 bool Retenu(const TChampImportExport& c, TypeGenreImportExport genre, bool disponibles, bool nonDisponibles) {
   return c.EstDuGenre(genre) && ((disponibles && c.Disponible[genre]) || (nonDisponibles && !c.Disponible[genre]));
+}
+
+// A field with its names and type, in no container yet.
+std::unique_ptr<TChampImportExport> NouveauChamp(int32_t identifiant, std::string_view nom, std::string_view nomCourt,
+                                                 std::string_view libelle, int32_t type) {
+  auto champ = std::make_unique<TChampImportExport>();
+  champ->Identifiant = identifiant;
+  champ->Nom = std::string(nom);
+  champ->NomCourt = std::string(nomCourt);
+  champ->Libelle = std::string(libelle);
+  champ->Type = type;
+  return champ;
 }
 
 }  // namespace
@@ -85,12 +98,7 @@ TChampImportExport* TChampImportExport::AjouterSousChampExport(int32_t identifia
                                                                std::string_view nom, int32_t type, int32_t largeur,
                                                                TFonctionColonne fonction,
                                                                std::vector<int32_t> positionsParDefaut) {
-  auto champ = std::make_unique<TChampImportExport>();
-  champ->Identifiant = identifiant;
-  champ->Nom = std::string(nom);
-  champ->NomCourt = std::string(nomCourt);
-  champ->Libelle = std::string(libelle);
-  champ->Type = type;
+  auto champ = NouveauChamp(identifiant, nom, nomCourt, libelle, type);
   champ->Largeur = largeur;
   champ->FGenreChamp[GIE_Export] = true;
   champ->Obligatoire[GIE_Export] = obligatoire;
@@ -114,12 +122,7 @@ TChampImportExport* TDonneeImportExport::Ajouter(int32_t identifiant, TChampImpo
                                                  std::string_view nomCourt, std::string_view libelle, int32_t type) {
   // A sub-field belongs to an export-only parent.
   if (pere) return pere->AjouterSousChampExport(identifiant, false, nomCourt, libelle, nom, type, 0, nullptr, {});
-  auto champ = std::make_unique<TChampImportExport>();
-  champ->Identifiant = identifiant;
-  champ->Nom = std::string(nom);
-  champ->NomCourt = std::string(nomCourt);
-  champ->Libelle = std::string(libelle);
-  champ->Type = type;
+  auto champ = NouveauChamp(identifiant, nom, nomCourt, libelle, type);
   champ->Conteneur = this;
   FChamps.push_back(std::move(champ));
   return FChamps.back().get();

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/PremieresSemaines.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -80,13 +81,7 @@ int32_t TMethodesDomaine::RangSemaine(int32_t semaine, const TypeDomaineHebdomad
 }
 
 TypeDomaineHebdomadaire TMethodesDomaine::PremieresSemaines(const TypeDomaineHebdomadaire& d, int32_t n) noexcept {
-  uint64_t reste = d.Semaines(), pris = 0;
-  for (int32_t i = 0; i < n && reste; ++i) {
-    uint64_t basse = reste & (~reste + 1);
-    pris |= basse;
-    reste &= reste - 1;
-  }
-  return TypeDomaineHebdomadaire::DepuisEntier64(pris);
+  return TypeDomaineHebdomadaire::DepuisEntier64(PremiersBitsSemaines(d.Semaines(), n));
 }
 
 void TMethodesDomaine::EnleverSemaines(int32_t premiere, int32_t derniere, TypeDomaineHebdomadaire& d) noexcept {

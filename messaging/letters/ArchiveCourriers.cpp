@@ -35,6 +35,7 @@
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -119,30 +120,6 @@ const char* IdColonne(C c) {
   return ids[int32_t(c)];
 }
 
-// A column of the list: its title from the catalogue, its cells drawn by
-// the screen.
-class TColonneArchive : public TInfoColonneVTClientGraphique {
- public:
-  using TDessin = std::function<void(int32_t aRow, const QRect& rect, bool selectionnee)>;
-  TColonneArchive(C colonne, TDessin dessin)
-      : TInfoColonneVTClientGraphique(TypeChaineCourte30::De(IdColonne(colonne)), 80, QString()),
-        dessin_(std::move(dessin)) {
-    definition_ = RechercherDefinitionColonne(SorteListeArchiveCourriers, IdColonne(colonne))
-                      .value_or(DefinitionVide(SorteListeArchiveCourriers, IdColonne(colonne)));
-    if (definition_.Largeurs[0] > 0) Largeur = definition_.Largeurs[0];
-  }
-  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
-    DessinerTitreTexte(aRow, rect, definition_);
-  }
-  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
-    dessin_(aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
-  }
-
- private:
-  TDessin dessin_;
-  TypeDefinitionColonne definition_{};
-};
-
 uint8_t ClasseLargeurArchive() {
   const auto& p = PortsEditeurColonnes().ClasseLargeur;
   return p ? p() : 0;
@@ -192,8 +169,9 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   for (int32_t k = 1; k <= 6; ++k) {
     const C c = C(k);
     if (genre_ != 1 && (c == C::Classe || c == C::Cumul)) continue;
-    liste_->AjouterInfoColonne(new TColonneArchive(
-        c, [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
+    liste_->AjouterInfoColonne(new TColonneCatalogueDessinee(
+        SorteListeArchiveCourriers, IdColonne(c), 80,
+        [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
   }
   AppliquerTableColonnes(*liste_, SorteListeArchiveCourriers, ClasseLargeurArchive());
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };

@@ -65,6 +65,42 @@ QLineEdit* Edit(const char* nom, QWidget* parent) {
   return e;
 }
 
+// A typed value of a group with its label on its left, at a place of the
+// group's grid.
+QLineEdit* EditLibelle(QGridLayout* grille, int ligne, int colonne, const char* nom, const TChaineRessource& libelle) {
+  QWidget* groupe = grille->parentWidget();
+  QLineEdit* e = Edit(nom, groupe);
+  grille->addWidget(new QLabel(Q(libelle), groupe), ligne, colonne);
+  grille->addWidget(e, ligne, colonne + 1);
+  return e;
+}
+
+// One of a group's exclusive choices, under the ones before it.
+QRadioButton* Choix(const char* nom, const QString& texte, QGroupBox* groupe) {
+  auto* r = new QRadioButton(texte, groupe);
+  r->setObjectName(nom);
+  groupe->layout()->addWidget(r);
+  return r;
+}
+
+// The number of labels across the sheet (horizontal) or down it.
+void FixerNombre(TRenduPlanche& planche, bool horizontal, int32_t n) {
+  if (horizontal)
+    planche.FixerNombreEtiquettesX(n);
+  else
+    planche.FixerNombreEtiquettesY(n);
+}
+
+// A label's width (horizontal) or height, with the number of labels the
+// sheet then holds that way.
+void FixerTaille(TOptionsImprimableEtiquette& options, bool horizontal, const etiquettes::TypeAjustement& r) {
+  if (horizontal)
+    options.Etiquette().FixerLargeur(r.Taille);
+  else
+    options.Etiquette().FixerHauteur(r.Taille);
+  FixerNombre(options.Planche, horizontal, r.Nombre);
+}
+
 }  // namespace
 
 uint8_t GenreImpressionDestinataire(int32_t genre) { return genre == GenreDestinataireEtudiant ? 6 : 0; }
@@ -92,50 +128,30 @@ TFicheImpressionEtiquette::TFicheImpressionEtiquette(QWidget* parent)
   planche->setObjectName("Planche");
   auto* grillePlanche = new QGridLayout(planche);
   auto* orientation = Groupe("GroupBoxOrientation", FicheImpressionEtiquette_RS_Orientation, planche);
-  auto* lo = new QVBoxLayout(orientation);
-  portrait_ = new QRadioButton(Q(EtiquettesPortrait1), orientation);
-  portrait_->setObjectName("RadioButtonPortrait");
-  paysage_ = new QRadioButton(Q(EtiquettesPaysage1), orientation);
-  paysage_->setObjectName("RadioButtonPaysage");
-  lo->addWidget(portrait_);
-  lo->addWidget(paysage_);
+  new QVBoxLayout(orientation);
+  portrait_ = Choix("RadioButtonPortrait", Q(EtiquettesPortrait1), orientation);
+  paysage_ = Choix("RadioButtonPaysage", Q(EtiquettesPaysage1), orientation);
   auto* ordre = Groupe("GroupBoxOrdre", FicheImpressionEtiquette_RS_Ordre, planche);
-  auto* lordre = new QVBoxLayout(ordre);
-  ordreGD_ = new QRadioButton(Q(FicheImpressionEtiquette_RS_GaucheDroite), ordre);
-  ordreGD_->setObjectName("RadioButtonOrdreGD");
-  ordreHB_ = new QRadioButton(Q(FicheImpressionEtiquette_RS_HautBas), ordre);
-  ordreHB_->setObjectName("RadioButtonOrdreHB");
-  lordre->addWidget(ordreGD_);
-  lordre->addWidget(ordreHB_);
+  new QVBoxLayout(ordre);
+  ordreGD_ = Choix("RadioButtonOrdreGD", Q(FicheImpressionEtiquette_RS_GaucheDroite), ordre);
+  ordreHB_ = Choix("RadioButtonOrdreHB", Q(FicheImpressionEtiquette_RS_HautBas), ordre);
   auto* disposition = Groupe("GroupBoxDisposition", SupImpressionDisposition, planche);
   auto* ld = new QGridLayout(disposition);
-  parLigne_ = Edit("EditEtiquettesParLigne", disposition);
-  parColonne_ = Edit("EditEtiquettesParColonne", disposition);
+  parLigne_ = EditLibelle(ld, 0, 0, "EditEtiquettesParLigne", FicheImpressionEtiquette_RS_NombreParLignes);
+  parColonne_ = EditLibelle(ld, 1, 0, "EditEtiquettesParColonne", FicheImpressionEtiquette_RS_NombreParColonnes);
   total_ = new QLabel(disposition);
   total_->setObjectName("LabelTotalEtiquettes");
-  ld->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_NombreParLignes), disposition), 0, 0);
-  ld->addWidget(parLigne_, 0, 1);
-  ld->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_NombreParColonnes), disposition), 1, 0);
-  ld->addWidget(parColonne_, 1, 1);
   ld->addWidget(total_, 2, 0, 1, 2);
   auto* gouttieres = Groupe("GroupBoxGouttieres", FicheImpressionEtiquette_RS_Gouttieres, planche);
   auto* lg = new QGridLayout(gouttieres);
-  interLignes_ = Edit("EditInterLignes", gouttieres);
-  interColonnes_ = Edit("EditInterColonnes", gouttieres);
-  lg->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Horizontale), gouttieres), 0, 0);
-  lg->addWidget(interLignes_, 0, 1);
-  lg->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Verticale), gouttieres), 1, 0);
-  lg->addWidget(interColonnes_, 1, 1);
+  interLignes_ = EditLibelle(lg, 0, 0, "EditInterLignes", FicheImpressionEtiquette_RS_Horizontale);
+  interColonnes_ = EditLibelle(lg, 1, 0, "EditInterColonnes", FicheImpressionEtiquette_RS_Verticale);
   auto* marges = Groupe("GroupBoxMarges", FicheImpressionEtiquette_RS_Marges, planche);
   auto* lm = new QGridLayout(marges);
   const char* nomsMarges[4] = {"EditMargeGauche", "EditMargeHaut", "EditMargeDroite", "EditMargeBas"};
   const TChaineRessource* libelles[4] = {&FicheImpressionEtiquette_RS_Gauche, &FicheImpressionEtiquette_RS_Haut,
                                          &FicheImpressionEtiquette_RS_Droite, &FicheImpressionEtiquette_RS_Bas};
-  for (int i = 0; i < 4; ++i) {
-    marges_[i] = Edit(nomsMarges[i], marges);
-    lm->addWidget(new QLabel(Q(*libelles[i]), marges), i / 2, (i % 2) * 2);
-    lm->addWidget(marges_[i], i / 2, (i % 2) * 2 + 1);
-  }
+  for (int i = 0; i < 4; ++i) marges_[i] = EditLibelle(lm, i / 2, (i % 2) * 2, nomsMarges[i], *libelles[i]);
   grillePlanche->addWidget(orientation, 0, 0);
   grillePlanche->addWidget(ordre, 0, 1);
   grillePlanche->addWidget(disposition, 1, 0);
@@ -148,12 +164,8 @@ TFicheImpressionEtiquette::TFicheImpressionEtiquette(QWidget* parent)
   auto* le = new QVBoxLayout(etiquette);
   auto* taille = Groupe("GroupBoxlTailleEtiquette", FicheImpressionEtiquette_RS_Taille, etiquette);
   auto* lt = new QGridLayout(taille);
-  tailleX_ = Edit("EditTailleEtiquetteX", taille);
-  tailleY_ = Edit("EditTailleEtiquetteY", taille);
-  lt->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Largeur), taille), 0, 0);
-  lt->addWidget(tailleX_, 0, 1);
-  lt->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Hauteur), taille), 1, 0);
-  lt->addWidget(tailleY_, 1, 1);
+  tailleX_ = EditLibelle(lt, 0, 0, "EditTailleEtiquetteX", FicheImpressionEtiquette_RS_Largeur);
+  tailleY_ = EditLibelle(lt, 1, 0, "EditTailleEtiquetteY", FicheImpressionEtiquette_RS_Hauteur);
   auto* police = Groupe("GroupBoxPoliceEtiquette", FicheImpressionEtiquette_RS_Police, etiquette);
   auto* lp = new QGridLayout(police);
   police_ = new QComboBox(police);
@@ -379,34 +391,19 @@ void TFicheImpressionEtiquette::AjusterTaille(bool horizontal) {
                               : FicheImpressionEtiquette_RS_HauteurMinimale.Texte(),
                    {"10"}),
             FicheImpressionEtiquette_RS_ValeurLimite);
-  TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
-  if (horizontal) {
-    o.Etiquette().FixerLargeur(r.Taille);
-    o.Planche.FixerNombreEtiquettesX(r.Nombre);
-  } else {
-    o.Etiquette().FixerHauteur(r.Taille);
-    o.Planche.FixerNombreEtiquettesY(r.Nombre);
-  }
+  FixerTaille(etiquettes_->Imprimable().OptionsEtiquette(), horizontal, r);
 }
 
 void TFicheImpressionEtiquette::AjusterNombre(bool horizontal) {
-  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
-  const int32_t n = etiquettes::NombreDepuisTaille(Axe(horizontal));
-  if (horizontal)
-    p.FixerNombreEtiquettesX(n);
-  else
-    p.FixerNombreEtiquettesY(n);
+  FixerNombre(etiquettes_->Imprimable().OptionsEtiquette().Planche, horizontal,
+              etiquettes::NombreDepuisTaille(Axe(horizontal)));
 }
 
 void TFicheImpressionEtiquette::SaisirNombre(bool horizontal, const QString& texte) {
   bool ok = false;
   const int32_t n = etiquettes::NombreSaisi(texte.trimmed().toInt(&ok));
-  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
   if (ok) {
-    if (horizontal)
-      p.FixerNombreEtiquettesX(n);
-    else
-      p.FixerNombreEtiquettesY(n);
+    FixerNombre(etiquettes_->Imprimable().OptionsEtiquette().Planche, horizontal, n);
     if (!etiquettes::Tiennent(Axe(horizontal))) AjusterTaille(horizontal);
   }
   Afficher();
@@ -422,14 +419,7 @@ void TFicheImpressionEtiquette::SaisirTaille(bool horizontal, const QString& tex
                                 : FicheImpressionEtiquette_RS_HauteurBornes.Texte(),
                      {"10", etiquettes::EnMillimetres(axe.EspaceTotal())}),
               FicheImpressionEtiquette_RS_ValeurImpossible);
-    TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
-    if (horizontal) {
-      o.Etiquette().FixerLargeur(r.Taille);
-      o.Planche.FixerNombreEtiquettesX(r.Nombre);
-    } else {
-      o.Etiquette().FixerHauteur(r.Taille);
-      o.Planche.FixerNombreEtiquettesY(r.Nombre);
-    }
+    FixerTaille(etiquettes_->Imprimable().OptionsEtiquette(), horizontal, r);
   }
   Afficher();
 }

@@ -27,6 +27,7 @@
 #include "messaging/sms/InstallationSMS.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -169,31 +170,11 @@ const char* IdColonneSMS(int32_t colonne) {
   return colonne >= 1 && colonne <= 8 ? ids[colonne] : ids[0];
 }
 
-// A column of the list: its title from the catalogue, its cells drawn by
-// the screen.
-class TColonneArchiveSMS : public TInfoColonneVTClientGraphique {
- public:
-  using TDessin = std::function<void(int32_t aRow, const QRect& rect, bool selectionnee)>;
-  TColonneArchiveSMS(int32_t colonne, TDessin dessin)
-      : TInfoColonneVTClientGraphique(TypeChaineCourte30::De(IdColonneSMS(colonne)), 80, QString()),
-        dessin_(std::move(dessin)) {
-    definition_ = RechercherDefinitionColonne(SorteListeArchiveSMS, IdColonneSMS(colonne))
-                      .value_or(DefinitionVide(SorteListeArchiveSMS, IdColonneSMS(colonne)));
-    // The widths the archive gives its long columns when the catalogue has none.
-    const int32_t largeurs[] = {0, 110, 150, 250, 120, 120, 80, 60, 70};
-    Largeur = definition_.Largeurs[0] > 0 ? definition_.Largeurs[0] : largeurs[colonne];
-  }
-  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
-    DessinerTitreTexte(aRow, rect, definition_);
-  }
-  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
-    dessin_(aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
-  }
-
- private:
-  TDessin dessin_;
-  TypeDefinitionColonne definition_{};
-};
+// The widths the archive gives its long columns when the catalogue has none.
+int32_t LargeurSansCatalogue(int32_t colonne) {
+  static const int32_t largeurs[] = {0, 110, 150, 250, 120, 120, 80, 60, 70};
+  return largeurs[colonne];
+}
 
 // The level of the archive for a level of the list (1 .. its buttons):
 // teachers have no class level.
@@ -235,8 +216,9 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
   for (int32_t n = 0; n <= niveaux; ++n) liste_->SetHintNiveau(n, Q(*bulles[size_t(n)]));
   liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChoisirNiveau(s->NiveauCourant()); };
   for (int32_t c : Colonnes())
-    liste_->AjouterInfoColonne(new TColonneArchiveSMS(
-        c, [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
+    liste_->AjouterInfoColonne(new TColonneCatalogueDessinee(
+        SorteListeArchiveSMS, IdColonneSMS(c), LargeurSansCatalogue(c),
+        [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
   AppliquerTableColonnes(*liste_, SorteListeArchiveSMS, 0);
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };
   liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };

@@ -27,8 +27,8 @@
 #include "printing/product/AccesRapport.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
+#include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/columns/ColonnesProduit.h"
-#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -261,10 +261,7 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* parent) : TQ
                                                             [](const TLigne& x) { return x.coche; });
         if (toutes) DessinerCocheVerte(*p, rect);
       } else {
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
-        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
+        DessinerTitreGrasAGauche(*p, rect, titre);
       }
       p->restore();
     };
@@ -477,10 +474,7 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* parent) : TQLSki
         if (std::any_of(lignes_.begin(), lignes_.end(), [](const TLigne& x) { return x.coche; }))
           DessinerCocheVerte(*p, rect);
       } else {
-        QFont gras = p->font();
-        gras.setBold(true);
-        p->setFont(gras);
-        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(EmailEmploiSupConstNom));
+        DessinerTitreGrasAGauche(*p, rect, Q(EmailEmploiSupConstNom));
       }
       p->restore();
     };

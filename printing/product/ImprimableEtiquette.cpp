@@ -6,6 +6,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/grille/TexteBlocQt.h"
+#include "printing/product/EtatPeintre.h"
 #include "printing/rules/Unites.h"
 #include "printing/rules/grille/FormatageCours.h"
 
@@ -114,11 +115,7 @@ TRectImp TImprimableEtiquette::RectTexte(const TRectImp& bloc, int32_t colonne, 
 
 bool TImprimableEtiquette::ImprimerBloc(TBlocImpression& bloc, bool) {
   QPainter& p = PeintreDuBloc(bloc);
-  p.save();
-  struct Restauration {
-    QPainter& p;
-    ~Restauration() { p.restore(); }
-  } restauration{p};
+  const TEtatPeintreSauve etat(p);
   const TRectImp& r = bloc.Rect();
   p.fillRect(QRect(r.Gauche, r.Haut, r.Largeur(), r.Hauteur()), Qt::white);
   if (Rapport().Options().TraceCadre) {

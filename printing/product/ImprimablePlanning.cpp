@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "base/temps/Grille.h"
+#include "printing/product/EtatPeintre.h"
 
 namespace vt {
 
@@ -62,11 +63,7 @@ std::vector<TRectImp> TImprimablePlanning::DessinerTexteEnPiles(QPainter& p, con
 
 void TImprimablePlanning::DessinerTextesFond(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& c) {
   QPainter& p = PeintreDuBloc(bloc);
-  p.save();
-  struct Restauration {
-    QPainter& p;
-    ~Restauration() { p.restore(); }
-  } restauration{p};
+  const TEtatPeintreSauve etat(p);
   const TOptionsImprimablePlanning& o = OptionsPlanning();
   TJoursGrilles& source = SourcePlanning();
   const int32_t nt = c.NombreTranches(), nh = c.NombreHoraires();

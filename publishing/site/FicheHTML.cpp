@@ -20,6 +20,7 @@
 #include "publishing/rules/CommandesDossierSite.h"
 #include "publishing/rules/NomsSite.h"
 #include "publishing/site/PagesWeb.h"
+#include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -210,12 +211,7 @@ void TFicheHTML::DeclarerColonnes() {
                             : colonne == "DateD" ? Q(EcrWeb_SupConstDuDate)
                             : colonne == "DateF" ? Q(EcrWeb_SupConstAu1)
                                                  : QString();
-      p->save();
-      QFont gras = p->font();
-      gras.setBold(true);
-      p->setFont(gras);
-      p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
-      p->restore();
+      DessinerTitreGrasAGauche(*p, rect, titre);
     };
     info->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                                TListKvdDrawState etat) {

@@ -511,6 +511,14 @@ void AjouterRessources(TTable& t, bool parties) {
   t["SupImportExportIdentC"] = Res([](const TypeRessourceXi& r) { return r.identifiant.Texte(); });
 }
 
+// A resource's most hours a day and a week.
+void AjouterMaximumsHoraires(TTable& t) {
+  t["SupImportExportMhJournalierC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
+  t["SupImportExportMhHebdomadaireC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+}
+
 TTable TableMatieres() {
   TTable t;
   auto matiere = [](const TParcoursExport& p) {
@@ -557,10 +565,7 @@ TTable TableProfesseurs() {
   t["SupImportExportTelPortIndicC"] = Res([](const TypeRessourceXi& r) {
     return TelephoneInternational({r.telephonePortableNumero.Texte(), r.telephonePortableIndicatif.Texte()});
   });
-  t["SupImportExportMhJournalierC"] =
-      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
-  t["SupImportExportMhHebdomadaireC"] =
-      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  AjouterMaximumsHoraires(t);
   AjouterFamilles(t);
   AjouterOccupations(t);
   AjouterStatutaire(t);
@@ -585,10 +590,7 @@ TTable TableDiplomes() {
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifSaisi); });
   t["SupImportExportEffectifCalculeC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
-  t["SupImportExportMhJournalierC"] =
-      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
-  t["SupImportExportMhHebdomadaireC"] =
-      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  AjouterMaximumsHoraires(t);
   AjouterFamilles(t);
   AjouterOccupations(t);
   return t;

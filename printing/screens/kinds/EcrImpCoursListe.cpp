@@ -24,6 +24,7 @@
 #include "data/relations/RelationsCours.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/acces/SurCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
@@ -56,17 +57,6 @@ TPortsImpressionCoursListe& PortsImpressionCoursListe() {
 
 namespace {
 constexpr uint8_t kSorteColonnesCours = 15;  // the course column set of the print
-
-// The course's own cursor for the texts read around it; put back after.
-template <class F>
-auto SurCoursCourant(uint32_t cours, F&& f) {
-  EmpilerPositionCours();
-  struct Retour {
-    ~Retour() { DepilerPositionCours(); }
-  } retour;
-  XiLire(XiCours, cours);
-  return f();
-}
 
 ic::Etat EtatImprime(uint8_t etat) { return ic::Etat(std::min<uint8_t>(etat & 0x7F, uint8_t(ic::Etat::NonPlacable))); }
 
@@ -138,7 +128,7 @@ ic::CoursLu LireCoursImprime(uint32_t numero, bool dernierFils) {
     uint64_t semaines;
   };
   std::vector<Relation> relations;
-  SurCoursCourant(numero, [&] {
+  SurCours(numero, [&] {
     ParcourirRessourcesDuCours(
         [&] {
           const TypeRelationCoursXi& r = RelationCoursCourante();
@@ -182,7 +172,7 @@ ic::CoursLu LireCoursImprime(uint32_t numero, bool dernierFils) {
   // adds what it decides (colours, family checks) through its port.
   ic::LigneCours& v = lu.valeurs;
   ic::AppliquerCouleursEtat(v, lu);
-  SurCoursCourant(numero, [&] {
+  SurCours(numero, [&] {
     v.textes[ic::TxDuree] = LibelleHeure(2 * c.duree);
     v.textes[ic::TxJourHeure] = TTextesCours::TexteJourHeure(true);
     v.textes[ic::TxTypologie] = TTextesCours::TexteTypologie();
@@ -769,10 +759,10 @@ ic::LignesCours TFicheImpCoursListe::Lignes(int lignesParPage, bool noirEtBlanc)
   }
   // The calendar texts are asked for when a line is drawn, each for its course.
   o.textePeriode = [](const ic::CoursLu& c, const TypeDomaineHebdomadaire& d) {
-    return SurCoursCourant(c.numero, [&] { return TTextesCours::TextePeriode(d.Semaines()); });
+    return SurCours(c.numero, [&] { return TTextesCours::TextePeriode(d.Semaines()); });
   };
   o.texteSemaine = [](const ic::CoursLu& c, int w) {
-    return SurCoursCourant(c.numero,
+    return SurCours(c.numero,
                            [&] { return TTextesCours::TextePeriode(TypeDomaineHebdomadaire::Plage(w, w).Semaines()); });
   };
   o.texteJourDansSemaine = [](const ic::CoursLu& c, int w) {

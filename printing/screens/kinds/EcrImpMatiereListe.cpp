@@ -110,24 +110,15 @@ void DessinerTitreEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, 
   const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
   if (!p || !c) return;
   const std::string id = c->Identifiant.Texte();
-  p->save();
-  p->fillRect(rect, QColor(192, 192, 192));
   const TColonneMatiere colonne = impmatieres::ColonneDeIdentifiant(id);
-  if (colonne == TColonneMatiere::Couleur || colonne == TColonneMatiere::Visible) {
-    const int32_t cote = std::max(1, std::min(rect.width(), rect.height()) - 4);
-    const QImage image = ImageColonne(colonne == TColonneMatiere::Couleur ? "PaletteDesCouleurs" : "Oeil")
-                             .scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p->drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
-  } else {
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    p->setPen(Qt::black);
+  const char* image = colonne == TColonneMatiere::Couleur   ? "PaletteDesCouleurs"
+                      : colonne == TColonneMatiere::Visible ? "Oeil"
+                                                            : nullptr;
+  DessinerTitreEditeurImpression(*p, rect, image, [&](const QFontMetrics& mesure) {
     QString titre = colonne == TColonneMatiere::Famille ? NomFamilleAffichee() : QString();
-    if (titre.isEmpty()) titre = TitreColonne(id, rect.width() - 8, p->fontMetrics());
-    DessinerTexteAvecMarges(*p, rect, titre, 2, 2, Qt::AlignLeft);
-  }
-  p->restore();
+    if (titre.isEmpty()) titre = TitreColonne(id, rect.width() - 8, mesure);
+    return titre;
+  });
 }
 }  // namespace
 

@@ -56,6 +56,24 @@ QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, co
   return d ? TitreSelonLargeur(mesure, largeur, *d) : QString();
 }
 
+void DessinerTitreEditeurImpression(QPainter& p, const QRect& rect, const char* image,
+                                    const std::function<QString(const QFontMetrics&)>& titre) {
+  p.save();
+  p.fillRect(rect, QColor(192, 192, 192));
+  if (image) {
+    const int32_t cote = std::max(1, std::min(rect.width(), rect.height()) - 4);
+    const QImage dessin = ImageColonne(image).scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(rect.center() - QPoint(dessin.width() / 2, dessin.height() / 2), dessin);
+  } else {
+    QFont gras = p.font();
+    gras.setBold(true);
+    p.setFont(gras);
+    p.setPen(Qt::black);
+    DessinerTexteAvecMarges(p, rect, titre(p.fontMetrics()), 2, 2, Qt::AlignLeft);
+  }
+  p.restore();
+}
+
 // ---- Row texts ----
 
 void PlacerEnHautDesOptions(TQLSkinImprimanteListe& panneau, QWidget* groupe) {
@@ -294,22 +312,14 @@ void DessinerTitreEditeurRessources(TKvdCustomAbstractList* liste, int32_t aCol,
   if (!p || !c) return;
   const TTitresEditeur& t = TitresEditeurCourants();
   const std::string id = c->Identifiant.Texte();
-  p->save();
-  p->fillRect(rect, QColor(192, 192, 192));
-  if (!t.visible.empty() && id == t.visible) {
-    const int32_t cote = std::max(1, std::min(rect.width(), rect.height()) - 4);
-    const QImage image = ImageColonne("Oeil").scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p->drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
-  } else {
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->setFont(gras);
-    p->setPen(Qt::black);
-    QString titre = !t.famille.empty() && id == t.famille ? NomFamilleAfficheeImp(t.genreFamille) : QString();
-    if (titre.isEmpty()) titre = TitreCatalogue(t.sorte, id, rect.width() - 8, p->fontMetrics());
-    DessinerTexteAvecMarges(*p, rect, titre, 2, 2, Qt::AlignLeft);
-  }
-  p->restore();
+  DessinerTitreEditeurImpression(*p, rect, !t.visible.empty() && id == t.visible ? "Oeil" : nullptr,
+                                 [&](const QFontMetrics& mesure) {
+                                   QString titre = !t.famille.empty() && id == t.famille
+                                                       ? NomFamilleAfficheeImp(t.genreFamille)
+                                                       : QString();
+                                   if (titre.isEmpty()) titre = TitreCatalogue(t.sorte, id, rect.width() - 8, mesure);
+                                   return titre;
+                                 });
 }
 }  // namespace
 

@@ -30,12 +30,20 @@
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 
 class QFontMetrics;
+class QPainter;
+class QRect;
 
 namespace vt {
 
 // The long title of a catalogue column (list kind `sorte`), or its short one
 // when the long one is wider than `largeur`; empty for an unknown column.
 QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure);
+
+// A title cell of a print's column editor, on grey: the picture of that
+// name centred (image given), else in bold the title that titre gives for
+// the cell's font.
+void DessinerTitreEditeurImpression(QPainter& p, const QRect& rect, const char* image,
+                                    const std::function<QString(const QFontMetrics&)>& titre);
 
 // A screen's group of options at the top of the panel's options, at its own
 // height.

@@ -29,6 +29,7 @@
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/DialogueFermer.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
@@ -237,16 +238,9 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
   // The titles' hints, the durations' own.
   l->viewport()->installEventFilter(this);
 
-  fermer_ = new QPushButton(QString::fromStdString(SupConstFermer1.Texte()), this);
-  connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(liste_, 1);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  bas->addWidget(fermer_);
-  principal->addLayout(bas);
+  fermer_ = DisposerAvecFermer(*this, liste_, QString::fromStdString(SupConstFermer1.Texte()));
   // As wide as the list.
-  const QMargins marges = principal->contentsMargins();
+  const QMargins marges = layout()->contentsMargins();
   resize(liste_->LargeurTotale() + marges.left() + marges.right(), 360);
 }
 

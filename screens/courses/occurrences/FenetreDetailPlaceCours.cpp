@@ -32,6 +32,7 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/DialogueFermer.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -189,14 +190,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
         colonnes_.Colonne(size_t(k + 1)).largeur = uint32_t(largeur);
     AjusterHauteursLignes(s->LargeurColonneNommee(Identifiants[ColonneContenu]));
   };
-  fermer_ = new QPushButton(Q(SupConstFermer1), this);
-  connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(liste_, 1);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  bas->addWidget(fermer_);
-  principal->addLayout(bas);
+  fermer_ = DisposerAvecFermer(*this, liste_, Q(SupConstFermer1));
   for (int c = 0; c < NombreColonnes; ++c)
     colonnes_.Ajouter(Identifiants[c], TitresColonnes[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
   int largeur = 0;

@@ -32,6 +32,7 @@
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -194,11 +195,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   liste_->setObjectName("ListeApportMatiere");
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(2);
-  l->SetDefaultRowHeight(19);
-  l->Editable = true;
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
-  l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  PreparerListeEditable(l, {TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   l->SetFixedColor(15073278);
   // The list's bottom-right corner stays round, whatever its panels show.
   liste_->SetCoinArrondiFixe(true);

@@ -23,6 +23,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "data/textes/TextesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/toolkit/forms/SaisieDuree.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -89,13 +90,9 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
   message_->setAlignment(Qt::AlignCenter);
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(2);
-  l->SetDefaultRowHeight(19);
-  l->Editable = true;
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
   TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification,
                       TKvdOption::AvecSuppression};
-  l->SetKvdOptions(options);
+  PreparerListeEditable(l, options);
   liste_->SetLibelleCreationCourt(Q(EcrAffModuleAjouterUneMatiere));
   liste_->SetLibelleCreationLong(Q(EcrAffModuleAjouterUneMatiere));
   const QString titres[] = {Q(EcrAffContenuMatiere), Q(EcrAffContenuType), Q(EcrAffContenuDuree)};
@@ -151,11 +148,7 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
     modules_->setObjectName("ListeCursusMod");
     TKvdStringList* m = modules_->Liste();
     m->SetFixedRows(2);
-    m->SetDefaultRowHeight(19);
-    m->Editable = true;
-    m->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                   TListOption::goVertLine, TListOption::goRangeSelect});
-    m->SetKvdOptions(options);
+    PreparerListeEditable(m, options);
     modules_->SetLibelleCreationCourt(Q(EcrAffCursusAjouterUneMatiereMod));
     modules_->SetLibelleCreationLong(Q(EcrAffCursusAjouterUneMatiereMod));
     const QString titresModules[] = {Q(Contenu_Module), Q(EcrAffContenuMatiere), Q(EcrAffContenuType),

@@ -41,6 +41,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -609,14 +610,7 @@ TFicheAffichageProgramme* TFicheAffichageProgramme::Instance() { return instance
 TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* parent) : QWidget(parent) {
   instanceProgramme = this;
   setObjectName(QStringLiteral("TFicheAffichageProgramme"));
-  message_ = new QLabel(Q(EcrAffProgrammeAucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  QFont gras = message_->font();
-  gras.setBold(true);
-  message_->setFont(gras);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffProgrammeAucuneSelection));
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("Splitter"));
   splitter_->setChildrenCollapsible(false);

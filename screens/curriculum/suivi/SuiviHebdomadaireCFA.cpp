@@ -33,9 +33,11 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/SaisieDuree.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -142,11 +144,7 @@ TQLSkinListe* NouvelleListeSuivi(QWidget* parent, const char* nom, int32_t ligne
   TKvdStringList* l = s->Liste();
   l->SetFixedRows(lignesFixes);
   l->SetFixedCols(1);
-  l->SetDefaultRowHeight(19);
-  l->Editable = true;
-  l->SetKvdOptions(options);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
+  PreparerListeEditable(l, options);
   s->SetNombreTris(0);
   // Figures, not a selection of items: no counts under the lists.
   s->LibelleSelection().SetVisible(false);
@@ -167,14 +165,7 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* parent) : QWidge
   titre_->SetBoutonConfiguration(true);
   titre_->SetHintIcone(Q(EcrParamSuiviHebdomadaireCFAParametresDuRealise));
   titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };
-  message_ = new QLabel(Q(EcrAffSuiviHebdomadaireCFAAucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  QFont gras = message_->font();
-  gras.setBold(true);
-  message_->setFont(gras);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffSuiviHebdomadaireCFAAucuneSelection));
   liste_ = NouvelleListeSuivi(this, "ListeSuiviHebdomadaireCFA", 1,
                               {TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   liste_->SetScrollBars(TScrollStyle::ssVertical);

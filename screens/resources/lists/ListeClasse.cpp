@@ -317,8 +317,8 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
-    : TFicheListeRessource(parent, GenreListeDiplomes, TypeGenreRessource::Classe, SorteListeClasses,
-                           "FicheListeClasse"),
+    : TFicheListeAvecEtudiants(parent, GenreListeDiplomes, TypeGenreRessource::Classe, SorteListeClasses,
+                               "FicheListeClasse"),
       presence_(presence) {
   titre_->setObjectName("PanelTitreClasses");
   liste_->setObjectName("ListeClasses");
@@ -360,9 +360,8 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     TrierListe(TypeListeTriee::Classes, 0, true, true);
   };
   // The students panel under the list.
-  panneauEtudiants_ = new TPanneauEtudiants(this, Q(ListeClasse_ListeEtudiants), PanneauEtudiantsDiplomesDeplie(),
-                                            Q(EcrListeClasseRefermerListe), Q(EcrListeClasseDeployerListe),
-                                            [this] { BasculerPanneauEtudiants(); });
+  CreerPanneauEtudiants(Q(ListeClasse_ListeEtudiants), PanneauEtudiantsDiplomesDeplie(), Q(EcrListeClasseRefermerListe),
+                        Q(EcrListeClasseDeployerListe));
   titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
   SelectionnerElements(InfosListe(GenreListeDiplomes).Selection);
 }
@@ -375,26 +374,6 @@ bool TFicheListeClasse::AvecListeEtudiants() const {
   // so that it is merely built says nothing of the display shown now.
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   return nom && nom() == AffichageEmploiDuTemps;
-}
-
-QWidget* TFicheListeClasse::PanneauEtudiants() const { return panneauEtudiants_; }
-
-QToolButton* TFicheListeClasse::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
-
-void TFicheListeClasse::BasculerPanneauEtudiants() {
-  if (SaisieEnCours(false)) return;
-  panneauEtudiants_->Basculer(AvecListeEtudiants());
-  resizeEvent(nullptr);
-}
-
-void TFicheListeClasse::MettreAJourPanneauEtudiants() {
-  panneauEtudiants_->MettreAJour(AvecListeEtudiants());
-  resizeEvent(nullptr);
-}
-
-void TFicheListeClasse::resizeEvent(QResizeEvent* e) {
-  if (e) TFicheListeRessource::resizeEvent(e);
-  if (panneauEtudiants_) panneauEtudiants_->Disposer(*liste_, titre_->geometry().bottom() + 1 + 6, width(), height());
 }
 
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {

@@ -14,6 +14,7 @@ class QToolButton;
 #include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/lists/PanneauEtudiants.h"
 
 namespace vt {
 
@@ -45,7 +46,6 @@ enum : uint8_t {
 inline constexpr uint8_t SorteListeClasses = 8;
 
 class TFicheListeClasse;
-class TPanneauEtudiants;
 
 class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
  public:
@@ -63,7 +63,7 @@ class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
   void BasculerComposantes(TInfoModificationCellule& m);
 };
 
-class TFicheListeClasse : public TFicheListeRessource {
+class TFicheListeClasse : public TFicheListeAvecEtudiants {
   Q_OBJECT
  public:
   // The students panel follows the selected diplomas.
@@ -88,16 +88,11 @@ class TFicheListeClasse : public TFicheListeRessource {
 
   // The students panel under the list, beside the timetable on a base
   // managed by students: its tab folds it to a tenth of the height.
-  bool AvecListeEtudiants() const;
-  QWidget* PanneauEtudiants() const;
-  QToolButton* BoutonPanneauEtudiants() const;
-  void BasculerPanneauEtudiants();
-  void MettreAJourPanneauEtudiants();
+  bool AvecListeEtudiants() const override;
 
  protected:
   void DeclarerColonnes() override;
   void CliquerBoutonTitre(TBoutonTitre b) override;
-  void resizeEvent(QResizeEvent* e) override;
   std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override {
     if (n == CC_OccAnnuel) return TBoutonTitre::OccupationAnnuelle;
     if (n == CC_OccPeriode) return TBoutonTitre::OccupationPeriode;
@@ -108,7 +103,6 @@ class TFicheListeClasse : public TFicheListeRessource {
   void Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint = {});
   bool presence_;
   QPoint dernierClic_;
-  TPanneauEtudiants* panneauEtudiants_ = nullptr;
 };
 
 // Whether the students panel of the diploma list is unfolded, kept for the session.

@@ -265,8 +265,8 @@ void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
-    : TFicheListeRessource(parent, GenreListeGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
-                           "FicheListeGroupe") {
+    : TFicheListeAvecEtudiants(parent, GenreListeGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
+                               "FicheListeGroupe") {
   titre_->setObjectName("PanelTitreGroupes");
   liste_->setObjectName("ListeGroupes");
   liste_->SetLibelleCreationCourt(Q(ListeGroupe_Nouveau));
@@ -284,9 +284,8 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
     return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
   };
   // The students panel under the list.
-  panneauEtudiants_ = new TPanneauEtudiants(this, Q(ListeGroupe_ListeEtudiants), PanneauEtudiantsGroupesDeplie(),
-                                            Q(ListeGroupe_Refermer), Q(ListeGroupe_Deployer),
-                                            [this] { BasculerPanneauEtudiants(); });
+  CreerPanneauEtudiants(Q(ListeGroupe_ListeEtudiants), PanneauEtudiantsGroupesDeplie(), Q(ListeGroupe_Refermer),
+                        Q(ListeGroupe_Deployer));
   titre_->SetCaption(Q(ListeGroupe_Titre));
   // The occupation menu of a release on a title opens at the cell's top.
   menuSousLeTitre_ = false;
@@ -338,26 +337,6 @@ void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
 }
 
 TFicheListeGroupe::~TFicheListeGroupe() = default;
-
-QWidget* TFicheListeGroupe::PanneauEtudiants() const { return panneauEtudiants_; }
-
-QToolButton* TFicheListeGroupe::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
-
-void TFicheListeGroupe::BasculerPanneauEtudiants() {
-  if (SaisieEnCours(false)) return;
-  panneauEtudiants_->Basculer(AvecListeEtudiants());
-  resizeEvent(nullptr);
-}
-
-void TFicheListeGroupe::MettreAJourPanneauEtudiants() {
-  panneauEtudiants_->MettreAJour(AvecListeEtudiants());
-  resizeEvent(nullptr);
-}
-
-void TFicheListeGroupe::resizeEvent(QResizeEvent* e) {
-  if (e) TFicheListeRessource::resizeEvent(e);
-  if (panneauEtudiants_) panneauEtudiants_->Disposer(*liste_, titre_->geometry().bottom() + 1 + 6, width(), height());
-}
 
 void TFicheListeGroupe::AfficherCompteurs() {
   if (!XiRelationRessources) return;

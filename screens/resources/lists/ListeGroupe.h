@@ -14,6 +14,7 @@
 #include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/lists/PanneauEtudiants.h"
 
 class QLabel;
 class QToolButton;
@@ -38,7 +39,6 @@ inline constexpr uint8_t SorteListeGroupes = 6;
 inline constexpr const char* AffichageComposantesGroupes = "PRINCIPAL.GROUPES.COMPOSANTE";
 
 class TFicheListeGroupe;
-class TPanneauEtudiants;
 
 class TInfoColonneVTListeGroupe : public TInfoColonneVTListeRessource {
  public:
@@ -66,7 +66,7 @@ struct TypePortsListeGroupes {
 };
 TypePortsListeGroupes& PortsListeGroupes();
 
-class TFicheListeGroupe : public TFicheListeRessource {
+class TFicheListeGroupe : public TFicheListeAvecEtudiants {
   Q_OBJECT
  public:
   explicit TFicheListeGroupe(QWidget* parent);
@@ -83,24 +83,16 @@ class TFicheListeGroupe : public TFicheListeRessource {
   void BasculerDeploiement();
   // The students panel under the list: in the grid display, when the base
   // manages students.
-  bool AvecListeEtudiants() const;
-  QWidget* PanneauEtudiants() const;
-  QToolButton* BoutonPanneauEtudiants() const;
-  // The panel folded to a tenth of the height (its students let go) or
-  // unfolded to half of it; the state is kept for the session.
-  void BasculerPanneauEtudiants();
-  void MettreAJourPanneauEtudiants();
+  bool AvecListeEtudiants() const override;
   // The students panel follows the selection.
   void SelectionChangee(bool actualiserFiche) override;
 
  protected:
   void DeclarerColonnes() override;
   std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
-  TPanneauEtudiants* panneauEtudiants_ = nullptr;
 };
 
 // Whether the group list's students panel is unfolded.

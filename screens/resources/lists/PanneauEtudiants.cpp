@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "screens/resources/lists/ListeGroupe.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
@@ -52,6 +55,32 @@ void TPanneauEtudiants::Disposer(QWidget& liste, int32_t haut, int32_t largeur, 
   liste.setGeometry(0, haut, largeur, hListe);
   setGeometry(0, haut + hListe + 6, largeur, std::max(0, h - hListe));
   onglet_->setGeometry(0, 20, largeur, std::max(0, height() - 20));
+}
+
+void TFicheListeAvecEtudiants::CreerPanneauEtudiants(const QString& libelle, bool& deplie, QString refermer,
+                                                     QString deployer) {
+  panneauEtudiants_ = new TPanneauEtudiants(this, libelle, deplie, std::move(refermer), std::move(deployer),
+                                            [this] { BasculerPanneauEtudiants(); });
+}
+
+QWidget* TFicheListeAvecEtudiants::PanneauEtudiants() const { return panneauEtudiants_; }
+
+QToolButton* TFicheListeAvecEtudiants::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
+
+void TFicheListeAvecEtudiants::BasculerPanneauEtudiants() {
+  if (SaisieEnCours(false)) return;
+  panneauEtudiants_->Basculer(AvecListeEtudiants());
+  resizeEvent(nullptr);
+}
+
+void TFicheListeAvecEtudiants::MettreAJourPanneauEtudiants() {
+  panneauEtudiants_->MettreAJour(AvecListeEtudiants());
+  resizeEvent(nullptr);
+}
+
+void TFicheListeAvecEtudiants::resizeEvent(QResizeEvent* e) {
+  if (e) TFicheListeRessource::resizeEvent(e);
+  if (panneauEtudiants_) panneauEtudiants_->Disposer(*liste_, titre_->geometry().bottom() + 1 + 6, width(), height());
 }
 
 }  // namespace vt

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "screens/resources/lists/ListeRessource.h"
+
+class QResizeEvent;
 class QToolButton;
 
 namespace vt {
@@ -37,6 +40,31 @@ class TPanneauEtudiants : public QWidget {
   QToolButton* bouton_;
   QWidget* onglet_;
   bool integre_ = false;
+};
+
+// A resource list with the students panel under it (the diplomas and the
+// groups): the panel folds, unfolds and lays itself out the same way for
+// both; each list says when it shows.
+class TFicheListeAvecEtudiants : public TFicheListeRessource {
+  Q_OBJECT
+ public:
+  using TFicheListeRessource::TFicheListeRessource;
+  virtual bool AvecListeEtudiants() const = 0;
+  QWidget* PanneauEtudiants() const;
+  QToolButton* BoutonPanneauEtudiants() const;
+  // The panel folded to a tenth of the height (its students let go) or
+  // unfolded to half of it; the state is kept for the session. Not while a
+  // cell is being typed in.
+  void BasculerPanneauEtudiants();
+  void MettreAJourPanneauEtudiants();
+
+ protected:
+  // Made by the list's constructor: its tab's text, the list kind's fold
+  // state and the fold button's hints.
+  void CreerPanneauEtudiants(const QString& libelle, bool& deplie, QString refermer, QString deployer);
+  void resizeEvent(QResizeEvent* e) override;
+
+  TPanneauEtudiants* panneauEtudiants_ = nullptr;
 };
 
 }  // namespace vt

@@ -25,6 +25,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -126,13 +127,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent, uint8_t genreListe) : QWidget(
   setObjectName("FicheAffEleves");
   titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitreEleve");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
-  message_ = Nomme(new QLabel(this), "LabelMessageAucuneSelection");
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  QFont f = message_->font();
-  f.setBold(true);
-  message_->setFont(f);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this);
   liste_ = Nomme(new TQLSkinListe(this), "ListeEleve");
   liste_->SetNombreTris(1);
   liste_->SetLibelleCreationCourt(Q(AffEleves_Ajouter));

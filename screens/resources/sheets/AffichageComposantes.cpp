@@ -19,6 +19,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -114,11 +115,7 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidge
   liste_->setObjectName(QStringLiteral("ListeComposantes"));
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(FixesComposantes);
-  l->SetDefaultRowHeight(19);
-  l->Editable = true;
-  l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression});
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
+  PreparerListeEditable(l, {TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression});
   l->ShowKvdHint = true;
   liste_->SetLibelleCreationCourt(Q(Composantes_Ajouter));
   liste_->SetLibelleCreationLong(Q(Composantes_CliquezAjouter));

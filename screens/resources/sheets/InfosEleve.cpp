@@ -100,6 +100,15 @@ std::string TexteLieu(uint32_t n) {
 
 bool EleveSelectionne() { return PositionnerEleveSelectionne(1) != 0; }
 
+// A student sheet's panel shows only with a student selected, and takes
+// changes only from a user who may change students; whether one is.
+bool MontrerPanneauEleve(QWidget& panel) {
+  const bool selection = EleveSelectionne();
+  panel.setVisible(selection);
+  panel.setEnabled(selection && DroitModifierEtudiants());
+  return selection;
+}
+
 }  // namespace
 
 // ---- Panels and the nationality combo --------------------------------------------------------------
@@ -307,9 +316,7 @@ void TFicheAffichageInfosEleveIdent::RemplirCombos() {
 void TFicheAffichageInfosEleveIdent::ActualiserIdentiteEleve() {
   if (!XiEleve) return;
   TPositionXi position(XiEleve);
-  const bool selection = EleveSelectionne();
-  panel_->setVisible(selection);
-  panel_->setEnabled(selection && DroitModifierEtudiants());
+  const bool selection = MontrerPanneauEleve(*panel_);
   enMiseAJour_ = true;
   for (TChampEleve& c : champs_) c.panneau->clear();
   date_->clear();
@@ -537,9 +544,7 @@ void TFicheAffichageInfosEleveScola::CalculerHauteurListes() {
 void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola() {
   if (!XiEleve) return;
   TPositionXi position(XiEleve);
-  const bool selection = EleveSelectionne();
-  panel_->setVisible(selection);
-  panel_->setEnabled(selection && DroitModifierEtudiants());
+  const bool selection = MontrerPanneauEleve(*panel_);
   enMiseAJour_ = true;
   cursus_->clear();
   redoublant_->setChecked(false);

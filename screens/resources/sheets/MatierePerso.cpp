@@ -18,6 +18,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -136,11 +137,7 @@ TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* parent) : QWid
   liste_->setObjectName(QStringLiteral("ListeMatierePerso"));
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(FixesMatierePerso);
-  l->SetDefaultRowHeight(19);
-  l->Editable = true;
-  l->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::AvecSuppression, TKvdOption::AvecMultiSelec});
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect});
+  PreparerListeEditable(l, {TKvdOption::AvecModification, TKvdOption::AvecSuppression, TKvdOption::AvecMultiSelec});
   l->ShowKvdHint = true;
   liste_->AjouterColonne("1", 30, QString(), nullptr, CelluleMatierePerso, nullptr, TitreMatierePerso);
   liste_->AjouterColonne("2", 130, QString(), nullptr, CelluleMatierePerso, nullptr, TitreMatierePerso);

@@ -12,6 +12,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/placement/Diagnostics.h"
+#include "foundation/calendar/PremieresSemaines.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/OutilsGrille.h"
@@ -27,17 +28,6 @@ using outils_grille::S;
 uint64_t SemainesVerrouillees() {
   const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
   return port ? S(port()) : 0;
-}
-
-// The first n weeks of a set.
-uint64_t PremieresSemaines(uint64_t s, int64_t n) {
-  uint64_t r = 0;
-  for (; s && n > 0; --n) {
-    const uint64_t bas = s & (~s + 1);
-    r |= bas;
-    s &= ~bas;
-  }
-  return r;
 }
 
 constexpr uint32_t Bit(TypeSymptome s) { return 1u << s; }
@@ -301,7 +291,7 @@ uint8_t TBlocDeplacement::VerifierPlace(const TypeDomaineHebdomadaire& w1, const
   if (c.coursMobile) {
     const int64_t dehors = std::popcount(semainesCours & ~S(w1));
     const int64_t reste = int64_t{c.nombreSemaines} - dehors;
-    if (std::popcount(semaines) > reste) semaines = PremieresSemaines(semaines, reste);
+    if (std::popcount(semaines) > reste) semaines = PremiersBitsSemaines(semaines, reste);
   }
   r.Semaines = D(semaines);
   return code;

@@ -54,15 +54,22 @@ inline void DessinerCelluleTexte(QPainter& p, const QRect& rect, const QString& 
   p.restore();
 }
 
-// A list whose total rows fold and unfold the rows under them (the teaching
-// services, the courses of a resource): editable so that a double click or
-// Return acts on a cell, though nothing is ever typed; several rows chosen.
-inline void PreparerListeDepliable(TKvdStringList* l) {
+// A ruled list of a display whose cells act on a double click or Return
+// (editable), with a range of rows chosen at once; options: its creation,
+// deletion, modification and selection rights. Its title rows come first.
+inline void PreparerListeEditable(TKvdStringList* l, TKvdOptions options) {
   l->SetDefaultRowHeight(19);
   l->Editable = true;
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                  TListOption::goVertLine, TListOption::goRangeSelect});
-  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  l->SetKvdOptions(options);
+}
+
+// A list whose total rows fold and unfold the rows under them (the teaching
+// services, the courses of a resource): editable so that a double click or
+// Return acts on a cell, though nothing is ever typed; several rows chosen.
+inline void PreparerListeDepliable(TKvdStringList* l) {
+  PreparerListeEditable(l, TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
 }
 
 }  // namespace vt
