@@ -373,8 +373,14 @@ uint32_t NumeroDeLogin(const TypeLoginCrypte& login) {
     // Other bytes: the login index holds this record for every login whose
     // clear text equals its own without case, and for no other record.
     // A new owner's login is scrambled anew for every resource made.
+    // Those bytes answer at once from now on: the current user's login,
+    // stamped on every course changed, is so unscrambled once, not once per
+    // stamp, while another login was asked last.
     const std::string clair = LoginCrypteVersChaine(login);
-    if (!clair.empty() && ComparerTexteSansCasse(clair, dernier.clair) == 0) return u.Numero;
+    if (!clair.empty() && ComparerTexteSansCasse(clair, dernier.clair) == 0) {
+      dernier.demande = login;
+      return u.Numero;
+    }
   }
   dernier.article = 0;
   if (LoginCrypteEstVide(login)) return 0;

@@ -224,6 +224,14 @@ bool AllerAuPremierCoursFils() {
   return !fils.empty() && XiLire(XiCours, fils.front());
 }
 
+std::vector<uint32_t> CoursFilsExistants(uint32_t pere) {
+  std::vector<uint32_t> fils = FilsDuPere(pere);
+  std::sort(fils.begin(), fils.end());
+  fils.erase(std::remove_if(fils.begin(), fils.end(), [](uint32_t f) { return !XiCours || !XiExiste(XiCours, f); }),
+             fils.end());
+  return fils;
+}
+
 bool ParcourirCoursFils(const TypeRoutineCours& routine, void* donnees, bool avecLeCours) {
   const uint32_t pere = CoursCourantParente();
   if (avecLeCours && routine(donnees)) return true;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "data/commun/DeclarationTable.h"
 #include "data/cours/EnregistrementCours.h"
@@ -95,6 +96,10 @@ bool AllerAuPremierCoursFils();
 // Calls the routine for each son (after the father itself when asked),
 // ascending; the routine may delete links or courses.
 bool ParcourirCoursFils(const TypeRoutineCours& routine, void* donnees, bool avecLeCours);
+// The sons of that father that exist, ascending: those the walk above calls
+// its routine for when the routine deletes nothing, each found without
+// being loaded. The course table is left as it is.
+std::vector<uint32_t> CoursFilsExistants(uint32_t pere);
 // The other sons of the current son's father (the course itself when asked).
 bool ParcourirCoursFreres(const TypeRoutineCours& routine, void* donnees, bool avecLeCours);
 // The links of the current course (as father, then as son), each current

@@ -152,14 +152,12 @@ bool TCours::EstPlace(uint32_t cours) {
 
 void TCours::ListeFils(uint32_t pere, TCardinalDynArray& fils) {
   fils.clear();
-  TCoursCourant courant(pere);
-  if (!courant.Charge() || !EstPereC(CoursCourant())) return;
-  ParcourirCoursFils(
-      [&fils](void*) {
-        fils.push_back(XiArticleCourant(XiCours));
-        return false;
-      },
-      nullptr, false);
+  // The sons from the father's links alone: a cut week by week lists its
+  // brothers at each cut, and loading each one into the course table was
+  // most of that.
+  TypeCoursXi c;
+  if (!Lire(pere, c) || !EstPereC(c)) return;
+  for (uint32_t f : CoursFilsExistants(pere)) fils.push_back(f);
 }
 
 void TCours::ListeFreres(uint32_t fils, TCardinalDynArray& freres) {

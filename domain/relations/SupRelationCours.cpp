@@ -170,7 +170,18 @@ void TNetRelationCours::AvantModification(uint8_t genre, uint32_t numero, const 
   creeeMarquee_ = 0;
   TypeRelationCoursXi r;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
-    MarquerCoursModifie(TableCours(Base()), r.cours);
+    if (!CoursDiffere(r.cours)) {
+      MarquerCoursModifie(TableCours(Base()), r.cours);
+    } else {
+      differeDu_ = true;
+      // The stamp, made once after the work, no longer sees the resource of
+      // a relation deleted: the course's resources are marked now, as the
+      // stamp before each change marks them.
+      TNetCours* cours = TableCours(Base());
+      if (genre == MA_Suppression && cours && cours->OperationCourante != 0 &&
+          !(Base() && Base()->EstDansEtat(EB_LectureFichiers)) && CrochetsCours().RafraichirRessourcesDuCours)
+        CrochetsCours().RafraichirRessourcesDuCours(*cours, r.cours);
+    }
     if (genre != MA_Creation && PortInstalleRelationsCours().RessourceModifiee)
       PortInstalleRelationsCours().RessourceModifiee(r.ressource);
     coursSupprime_ = genre == MA_Suppression ? r.cours : 0;
@@ -201,9 +212,10 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   uint32_t cours = coursSupprime_;
   bool actualise = false;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
-    if (genre == MA_Creation && cours == 0 && CoursDiffere(r.cours)) {
+    if (cours == 0 && CoursDiffere(r.cours)) {
       differeDu_ = true;
-      if (PortInstalleRelationsCours().RessourceModifiee) PortInstalleRelationsCours().RessourceModifiee(r.ressource);
+      if (genre == MA_Creation && PortInstalleRelationsCours().RessourceModifiee)
+        PortInstalleRelationsCours().RessourceModifiee(r.ressource);
       return;
     }
     // The course's change works its mark out, and nothing after it.
@@ -214,6 +226,10 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
       actualise = false;
     }
     if (cours == 0) cours = r.cours;
+  } else if (CoursDiffere(cours)) {
+    coursSupprime_ = 0;
+    differeDu_ = true;
+    return;
   }
   coursSupprime_ = 0;
   if (cours == 0 || (actualise && cours == r.cours)) return;

@@ -71,18 +71,20 @@ class TNetRelationCours : public TNetXiVT {
   // has just stamped the relation's course as changed: whoever created it
   // need not stamp the course again.
   bool CoursMarqueALaCreation(uint32_t relation) const { return relation != 0 && relation == creeeMarquee_; }
-  // A new course whose relations are being created: each creation leaves
-  // the course as it is (the resources' port is told all the same), and
-  // TerminerCoursDiffere stamps it once, its mark worked out, when one was
-  // created (answering whether it was). Every stamp rewrites the record and
-  // works its mark out again, and only the last one's stays.
-  // DiffererCours(0) stops deferring without stamping (the creation that
+  // A course whose relations are being created, restricted or deleted
+  // (a new course, a course cut week by week): each change leaves the
+  // course as it is (the resources' port is told all the same), and
+  // TerminerCoursDiffere stamps it once, its mark worked out, when one
+  // changed (answering whether one did). Every stamp rewrites the record
+  // and works its mark out again, and only the last one's stays.
+  // DiffererCours(0) stops deferring without stamping (the work that
   // failed is rolled back).
   void DiffererCours(uint32_t cours) noexcept {
     coursDiffere_ = cours;
     differeDu_ = false;
   }
   bool CoursDiffere(uint32_t cours) const noexcept { return cours != 0 && cours == coursDiffere_; }
+  bool DiffereUnCours() const noexcept { return coursDiffere_ != 0; }
   bool TerminerCoursDiffere();
 
  protected:
@@ -96,7 +98,7 @@ class TNetRelationCours : public TNetXiVT {
   // The relation whose creation stamped its course, until the next change.
   uint32_t creeeMarquee_ = 0;
   // The course whose stamp waits for TerminerCoursDiffere, and whether a
-  // relation of it was created meanwhile.
+  // relation of it changed meanwhile.
   uint32_t coursDiffere_ = 0;
   bool differeDu_ = false;
 

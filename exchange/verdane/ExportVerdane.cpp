@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <exception>
-#include <map>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -300,6 +299,7 @@ void TExportVerdane::Restaurer() {
 
 bool TExportVerdane::Ecrire(std::string& erreur) {
   temps_ = TTempsVerdane::DeLaBase();
+  coursJuges_.clear();
   SauverPointeursTables();
   bool ecrit = true;
   for (int32_t numero = 1; numero <= 17 && ecrit; ++numero) {
@@ -451,8 +451,11 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         DBaseAjouterChamp(semaines[size_t(s)], N, 1, t);
       }
       std::vector<uint32_t> cours;
-      for (uint32_t n : ArticlesDansIndex(XiCours, 3))
-        if (CoursAExporter(n)) cours.push_back(n);
+      for (uint32_t n : ArticlesDansIndex(XiCours, 3)) {
+        const bool exporte = CoursAExporter(n);
+        coursJuges_[n] = exporte;
+        if (exporte) cours.push_back(n);
+      }
       static const char* const etats[] = {"Echec", "Impose", "Pose", "APoser", "NonPlacable"};
       EcrireArticles(t, cours, [&](uint32_t n) {
         TypeCoursXi c{};
@@ -480,12 +483,11 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       Declarer(t, {{"IDENT", N, 6}, {"RESSOURCE", N, 6}, {"GENRE", C, 15}, {"COURS", N, 6}, {"NOMGROUPE", C, 16},
                    {"MATIERE", N, 6}, {"ALTERNANCE", N, 6}, {"PONDERAT", N, 6}, {"OBLIGAT", N, 1}});
       std::vector<uint32_t> relations;
-      std::map<uint32_t, bool> accepte;
       for (uint32_t n : ArticlesDansIndex(XiRelationCours, IRC_RessourceCours)) {
         TypeRelationCoursXi r{};
         XiLireDans(XiRelationCours, n, &r);
         const uint32_t cours = r.cours;
-        auto [it, nouveau] = accepte.try_emplace(cours, false);
+        auto [it, nouveau] = coursJuges_.try_emplace(cours, false);
         if (nouveau) it->second = CoursAExporter(cours);
         if (it->second) relations.push_back(n);
       }

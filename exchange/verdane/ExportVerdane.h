@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/temps/Jours.h"
@@ -109,6 +110,9 @@ class TExportVerdane {
   std::set<uint32_t> relationsTemporaires_;
   std::set<uint32_t> groupesFaits_;
   TTempsVerdane temps_;
+  // Whether each course judged by the course table goes out: the relation
+  // table writes the relations of those, and judges each course once.
+  std::unordered_map<uint32_t, bool> coursJuges_;
 };
 
 // The routine run inside a transaction of the current base that is rolled

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace vt {
 
@@ -383,6 +384,36 @@ bool MemeProprietaire(const TypeCoursXi& x, const TypeCoursXi& y) {
 }
 }  // namespace
 
+namespace {
+// The stamps that the relation changes of one course would each make, made
+// once when the work is done (TNetRelationCours::DiffererCours): the course
+// cut week by week had its record rewritten and its mark worked out again
+// after each relation copied, restricted or deleted. Nothing is deferred
+// while another course's stamp already waits; a way out by an exception
+// stops deferring without stamping (the transaction puts the course back).
+class TEstampilleUnique {
+ public:
+  TEstampilleUnique(TNetXi* relations, uint32_t cours) : liens_(dynamic_cast<TNetRelationCours*>(relations)) {
+    if (liens_ && !liens_->DiffereUnCours())
+      liens_->DiffererCours(cours);
+    else
+      liens_ = nullptr;
+  }
+  ~TEstampilleUnique() {
+    if (liens_) liens_->DiffererCours(0);
+  }
+  TEstampilleUnique(const TEstampilleUnique&) = delete;
+  TEstampilleUnique& operator=(const TEstampilleUnique&) = delete;
+  // The course stamped when one of its relations changed.
+  void Terminer() {
+    if (TNetRelationCours* liens = std::exchange(liens_, nullptr)) liens->TerminerCoursDiffere();
+  }
+
+ private:
+  TNetRelationCours* liens_;
+};
+}  // namespace
+
 uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
   TypeCoursXi x, y;
   if (!TCours::Lire(a, x) || !TCours::Lire(b, y)) return uint8_t(6);
@@ -444,6 +475,7 @@ uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t r
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(source, liste);
+  TEstampilleUnique estampille(relations, numero);
   for (uint32_t r : liste) {
     TypeRelationCoursXi x;
     if (!TRelationCours::Lire(r, x)) continue;
@@ -456,6 +488,7 @@ uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t r
     uint32_t copie = 0;
     CreerArticle(relations, &x, copie);
   }
+  estampille.Terminer();
   RemplacerCoursDansDeposePar(source, numero);
   return numero;
 }
@@ -484,6 +517,7 @@ void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(cours, liste);
+  TEstampilleUnique estampille(relations, cours);
   for (uint32_t n : liste) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r) || (r.semaines & ~semaines) == 0) continue;
@@ -491,6 +525,7 @@ void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
     if (r.semaines == 0) SupprimerArticle(relations, n);
     else ModifierArticle(relations, n, &r);
   }
+  estampille.Terminer();
 }
 
 void TServiceCours::FractionnerCours(uint32_t cours, uint64_t& x, uint32_t& k, uint32_t& dans, uint32_t& hors) {

@@ -95,9 +95,29 @@ std::string OemVersUtf8(std::string_view octets) {
   return sortie;
 }
 
-std::string TexteNombreDBase(double valeur, int32_t decimales) {
-  if (!std::isfinite(valeur)) return "*";
+namespace {
+// The text of TexteNombreDBase in `texte`, its length answered: a record
+// puts tens of numbers, each without a string of its own.
+constexpr size_t TailleTexteNombre = 400;
+size_t EcrireTexteNombre(double valeur, int32_t decimales, char (&texte)[TailleTexteNombre]) {
+  if (!std::isfinite(valeur)) {
+    texte[0] = '*';
+    return 1;
+  }
   decimales = std::clamp(decimales, 0, 15);
+  // A whole number of at most 15 digits, most of what the tables hold, is
+  // its digits and the decimals' zeros: what the formatting of a double
+  // below writes for it, at a fraction of its cost.
+  if (std::fabs(valeur) < 1e15 && valeur == std::trunc(valeur)) {
+    const auto fin = std::to_chars(texte, texte + TailleTexteNombre, static_cast<int64_t>(valeur));
+    size_t longueur = size_t(fin.ptr - texte);
+    if (decimales > 0) {
+      texte[longueur++] = '.';
+      std::memset(texte + longueur, '0', size_t(decimales));
+      longueur += size_t(decimales);
+    }
+    return longueur;
+  }
   // At most 15 significant digits: a value that may show more is first
   // rounded to them.
   static constexpr double limites[16] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8,
@@ -109,11 +129,20 @@ std::string TexteNombreDBase(double valeur, int32_t decimales) {
     arrondi = std::strtod(tampon, nullptr);
   }
   // Written as printf's "%.*f" writes it, without its cost per field.
-  char texte[400];
-  const auto fin = std::to_chars(texte, texte + sizeof texte, arrondi, std::chars_format::fixed, decimales);
-  std::string resultat(texte, fin.ec == std::errc() ? fin.ptr : texte);
-  if (resultat.find_first_of("123456789") == std::string::npos && resultat.front() == '-') resultat.erase(0, 1);
-  return resultat;
+  const auto fin = std::to_chars(texte, texte + TailleTexteNombre, arrondi, std::chars_format::fixed, decimales);
+  if (fin.ec != std::errc()) return 0;
+  std::string_view resultat(texte, size_t(fin.ptr - texte));
+  if (resultat.find_first_of("123456789") == std::string_view::npos && resultat.front() == '-') {
+    std::memmove(texte, texte + 1, resultat.size() - 1);
+    return resultat.size() - 1;
+  }
+  return resultat.size();
+}
+}  // namespace
+
+std::string TexteNombreDBase(double valeur, int32_t decimales) {
+  char texte[TailleTexteNombre];
+  return std::string(texte, EcrireTexteNombre(valeur, decimales, texte));
 }
 
 std::string TypeChampDBase::NomCp1252() const {
@@ -268,16 +297,17 @@ void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double 
   const TypeChampDBase* champ = Chercher(table, nomChamp);
   if (!champ) return;
   if (champ->Lettre() != 'N') ErreurGenre(table, DBaseErreurConversionEnNombre, nomChamp);
-  const std::string texte = TexteNombreDBase(valeur, champ->Descripteur[17]);
+  char texte[TailleTexteNombre];
+  const size_t longueur = EcrireTexteNombre(valeur, champ->Descripteur[17], texte);
   const size_t largeur = champ->Largeur();
   char* cible = table.Enregistrement.data() + champ->Decalage;
   // Cutting a number to its first digits would store a wrong value.
-  if (texte.size() > largeur) {
+  if (longueur > largeur) {
     std::memset(cible, '*', largeur);
     return;
   }
-  std::memset(cible, ' ', largeur - texte.size());
-  std::memcpy(cible + largeur - texte.size(), texte.data(), texte.size());
+  std::memset(cible, ' ', largeur - longueur);
+  std::memcpy(cible + largeur - longueur, texte, longueur);
 }
 
 void DBaseEcrireDate(TypeTableDBase& table, std::string_view nomChamp, TDateTime date) {

@@ -80,7 +80,11 @@ TEST(TableDBase, NombresEnNotationFixe) {
     const char* texte;
   } cas[] = {{42, 0, "42"}, {3.14159, 2, "3.14"}, {-0.001, 2, "0.00"}, {1e20, 0, "100000000000000000000"},
              {0.1 + 0.2, 15, "0.300000000000000"}, {0.125, 2, "0.12"}, {2.675, 2, "2.67"},
-             {-2.5, 0, "-2"}, {99999.995, 2, "99999.99"}, {-1234.5678, 3, "-1234.568"}};
+             {-2.5, 0, "-2"}, {99999.995, 2, "99999.99"}, {-1234.5678, 3, "-1234.568"},
+             // Whole numbers, written without the double's formatting up to
+             // 15 digits, and past them with it.
+             {-0.0, 0, "0"}, {-7, 2, "-7.00"}, {999999999999999, 0, "999999999999999"},
+             {123456789012345, 3, "123456789012345.000"}, {1e15, 0, "1000000000000000"}};
   // The exact value rounded to the nearest, a tie to the even digit, as
   // printf's "%.*f".
   for (const auto& c : cas) EXPECT_EQ(TexteNombreDBase(c.valeur, c.decimales), c.texte) << c.valeur;
