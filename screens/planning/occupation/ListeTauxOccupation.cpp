@@ -31,7 +31,6 @@
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -247,9 +246,6 @@ void TFicheListeSallesTauxOccupation::PreparerListes() {
     (*l)->OnTopLeftChanged = [this, l = *l](TQLSkinListe*) { SynchroniserDefilement(l); };
     (*l)->Liste()->viewport()->setMouseTracking(true);
     (*l)->Liste()->viewport()->installEventFilter(this);
-    // The display stands for the kind's resource list: its right-click menu
-    // repeats the same main-menu groups, over the rows chosen here.
-    (*l)->MenuContextuel()->AjouterElements(GroupesMenuListes);
   }
   noms_->setObjectName(QStringLiteral("ListeSallesTauxOccupation2"));
   semaines_->setObjectName(QStringLiteral("ListeSallesTauxOccupation"));

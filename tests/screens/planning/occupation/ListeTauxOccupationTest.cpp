@@ -31,8 +31,6 @@
 #include "tests/AttenteQt.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/lists/skin/MenuContextuel.h"
-#include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt::essai {
@@ -558,26 +556,6 @@ TEST_F(AffichageOccupation, ImpressionParLaCleDuGenreAffiche) {
 
   InstallerBoiteDeDialogue(ancienne);
   FabriquesFichesImpression() = anciennes;
-}
-
-// Both lists stand for the kind's resource list: their right-click menus
-// take the main menu's entries of the resource lists' groups, not the others.
-TEST_F(AffichageOccupation, MenusContextuelsDesDeuxListes) {
-  QAction modifier("Modifier"), supprimer("Supprimer"), depositionner("Dépositionner");
-  auto& catalogue = CatalogueMenuContextuel();
-  catalogue.Ajouter(&modifier, 1, -1, -1, QString(), 0);
-  catalogue.Ajouter(&depositionner, 5, -1, -1, QString(), 0);
-  catalogue.Ajouter(&supprimer, 3, -1, -1, QString(), 0);
-  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
-  ASSERT_TRUE(Montrer(fiche));
-  for (TQLSkinListe* liste : {fiche.ListeNoms(), fiche.ListeSemaines()}) {
-    liste->MenuContextuel()->Preparer();
-    QStringList textes;
-    for (QAction* a : liste->PopupMenuListe()->actions())
-      if (!a->isSeparator()) textes << a->text();
-    EXPECT_EQ(textes, (QStringList{"Modifier", "Supprimer"})) << liste->objectName().toStdString();
-  }
-  catalogue.Items().clear();
 }
 
 }  // namespace
