@@ -360,10 +360,11 @@ TEST_F(RubriquesSalles, ArbreDesFamillesDeSalles) {
   f.resize(900, 700);
   f.show();
   QTest::qWait(20);
-  f.grab().save("/tmp/x72_rubriques.png");
+  QDir().mkpath("/tmp/shots-M");
+  f.grab().save("/tmp/shots-M/salles_libres_rubriques_vides.png");
   f.Actualiser(1);
   EXPECT_TRUE(f.Rubriques()->isEnabled());
-  f.grab().save("/tmp/x72_rubriques2.png");
+  f.grab().save("/tmp/shots-M/salles_libres_rubriques.png");
 }
 
 }  // namespace
