@@ -28,8 +28,10 @@ class SallesLibresDuProgramme : public ListeProfesseurs {
   // rooms (it has none of its own, as the rooms' list creates them), run
   // over all rooms, and the first start place with free rooms clicked on the
   // day grid.
-  void ChoisirUnePlace(Programme& programme, const std::vector<std::string>& codes, TFicRechercheSallesLibres*& f) {
+  void ChoisirUnePlace(Programme& programme, const std::vector<std::string>& codes, TFicRechercheSallesLibres*& f,
+                       QSize fenetre = {}) {
     ASSERT_NE(Ouvrir(programme), nullptr);
+    if (!fenetre.isEmpty()) ecran_->resize(fenetre);
     for (const std::string& code : codes) {
       uint32_t n = 0;
       EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer(code, code, 30, n));
@@ -69,6 +71,21 @@ class SallesLibresDuProgramme : public ListeProfesseurs {
                      5000);
     EXPECT_EQ(f->PlaceChoisie(), uint32_t(place.Col) * PlacesParJour() + uint32_t(place.Row));
   }
+  // The search at its own width beside the list (850 at 1024 wide), the day
+  // grid on its right over its height but for its title, the criteria and
+  // the rooms' lists on its left.
+  static void GrilleADroite(TFicRechercheSallesLibres* f) {
+    EXPECT_EQ(f->width(), 850);
+    const QRect grille = f->GrilleSalles()->geometry();
+    EXPECT_EQ(grille.right(), f->width() - 1 - 5);
+    EXPECT_LE(grille.top(), 30);
+    EXPECT_EQ(grille.bottom(), f->height() - 1 - 4);
+    const QRect semaines = f->ListeSemaines()->geometry();
+    EXPECT_GT(grille.left(), f->ListeCochesADroite()->isVisible() ? f->ListeCochesADroite()->geometry().right()
+                                                                   : semaines.right());
+    EXPECT_GT(grille.left(), f->BoutonPlacer()->geometry().right());
+    EXPECT_GE(semaines.width(), 52 * 6) << "the weeks editable one by one";
+  }
   static bool Cochee(TFicRechercheSallesLibres* f, size_t rangee) {
     return f->Resultats()->Salles()[f->SallesAffichees()[rangee].ligne].coche;
   }
@@ -80,6 +97,7 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   ASSERT_NO_FATAL_FAILURE(ChoisirUnePlace(programme, {"S101", "S102"}, f));
   TKvdStringList* salles = f->ListeSalles()->Liste();
   EXPECT_FALSE(f->ListeCochesADroite()->isVisible()) << "both rooms fit: their ticks stand once, left";
+  GrilleADroite(f);
 
   // The first room's name clicked: the room ticked, its weeks kept.
   const int32_t nom = f->ListeSalles()->PositionAffichageColonne(f->ListeSalles()->IndiceColonne("2")) - 1;
@@ -90,20 +108,20 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   ASSERT_NE(editeur, nullptr);
   EXPECT_TRUE(editeur->isVisible());
   EXPECT_FALSE(editeur->DomaineActif().EstVide()) << "a ticked room's weeks are edited";
-  QDir().mkpath("/tmp/shots-x");
-  ecran_->grab().save("/tmp/shots-x/salles_libres_programme.png");
+  QDir().mkpath("/tmp/shots-M");
+  ecran_->grab().save("/tmp/shots-M/salles_libres_programme_1024x700.png");
 }
 
-// Twelve rooms at the program's default screen: the rooms' list takes the
+// Twelve rooms at 1024 x 768: the rooms' list takes the
 // height the search's criteria leave (no room families, no rubric
 // controls), and the rows that still do not fit bring the ticks again right
 // of the week editors, where a click ticks the room of its row.
 TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemaines) {
-  Programme programme;
+  Programme programme(QSize(1024, 768));
   std::vector<std::string> codes;
   for (int i = 1; i <= 12; ++i) codes.push_back("S" + std::to_string(100 + i));
   TFicRechercheSallesLibres* f = nullptr;
-  ASSERT_NO_FATAL_FAILURE(ChoisirUnePlace(programme, codes, f));
+  ASSERT_NO_FATAL_FAILURE(ChoisirUnePlace(programme, codes, f, QSize(1024, 768)));
   ASSERT_EQ(f->SallesAffichees().size(), 12u);
   EXPECT_FALSE(f->Rubriques()->isVisible()) << "the base has no room family";
   TKvdStringList* salles = f->ListeSalles()->Liste();
@@ -114,6 +132,7 @@ TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemain
 
   TQLSkinListe* droite = f->ListeCochesADroite();
   ASSERT_TRUE(droite->isVisible()) << "twelve rooms do not fit";
+  GrilleADroite(f);
   const QRect semaines = f->ListeSemaines()->geometry();
   EXPECT_GE(droite->geometry().left(), semaines.right()) << "right of the editors' list and its scroll bar";
   EXPECT_EQ(droite->geometry().top(), semaines.top());
@@ -125,8 +144,8 @@ TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemain
   VT_ATTENDRE_VRAI(Cochee(f, 1), 3000);
   EXPECT_FALSE(Cochee(f, 0));
   EXPECT_TRUE(f->BoutonPlacer()->isEnabled());
-  QDir().mkpath("/tmp/shots-H");
-  ecran_->grab().save("/tmp/shots-H/salles_libres_coches_a_droite.png");
+  QDir().mkpath("/tmp/shots-M");
+  ecran_->grab().save("/tmp/shots-M/salles_libres_coches_a_droite_1024x768.png");
   Cliquer(l->viewport(), centre);
   VT_ATTENDRE_VRAI(!Cochee(f, 1), 3000);
 

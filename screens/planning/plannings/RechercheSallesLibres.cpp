@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QResizeEvent>
+#include <QSplitter>
 
 #include "data/commun/TableEntite.h"
 #include "data/ressources/VisibiliteCours.h"
@@ -59,6 +61,7 @@
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/grid/control/GrilleJours.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/model/Possede.h"
@@ -360,13 +363,38 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
   if (instanceRecherche == this) instanceRecherche = nullptr;
 }
 
-QSize TFicRechercheSallesLibres::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
-                                                    bool& sansSeparateur) {
-  sansSeparateur = true;
-  return {taille == TClasseTaille::Petite ? 700 : 900, disponible.height()};
+namespace {
+
+// By the window's width class (see ClasseLargeurDe).
+int32_t LargeurRechercheSalles(int32_t classeLargeur) {
+  static constexpr int32_t largeurs[] = {400, 540, 700, 850, 900, 900, 900};
+  return largeurs[std::clamp(classeLargeur, 1, 7) - 1];
 }
 
-void TFicRechercheSallesLibres::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+}  // namespace
+
+QSize TFicRechercheSallesLibres::CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) {
+  sansSeparateur = true;
+  return {LargeurRechercheSalles(ClasseLargeurDe(window()->size())), disponible.height()};
+}
+
+// The search takes its own width beside the list, which keeps the rest: the
+// rooms' week editors and the day grid side by side need it, where an even
+// share would leave the editors a few pixels a week.
+void TFicRechercheSallesLibres::Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) {
+  bool sansSeparateur = true;
+  const int32_t voulue = CalculerDimensions(taille, disponible, sansSeparateur).width();
+  auto* partage = qobject_cast<QSplitter*>(parentWidget());
+  if (partage && partage->count() == 2 && partage->widget(1) == this) {
+    constexpr int32_t largeurListeMinimale = 160;
+    const QList<int> tailles = partage->sizes();
+    const int32_t total = tailles[0] + tailles[1];
+    const int32_t largeur = std::min(voulue, std::max(total - largeurListeMinimale, total / 2));
+    if (tailles[1] != largeur && total > 0) {
+      partage->setSizes({total - largeur, largeur});
+      return;  // the splitter resizes the search, which lays itself out again
+    }
+  }
   setGeometry(zone);
   DisposerPanneau();
 }
@@ -383,62 +411,79 @@ bool TFicRechercheSallesLibres::eventFilter(QObject* objet, QEvent* e) {
   return QWidget::eventFilter(objet, e);
 }
 
+// The search's criteria and the rooms of the chosen place on the left, the
+// day grid on the right over the panel's height: the planner picks a place
+// beside the rooms it brings up. The grid takes what the rooms' lists leave
+// at their own widths, never less than every day's title and count.
 void TFicRechercheSallesLibres::DisposerPanneau() {
-  const int32_t gauche = std::min(300, width() / 2);
-  groupeCours_->setGeometry(4, 4, gauche - 8, 116);
+  constexpr int32_t marge = 4, margeDroite = 5, hauteurTitre = 18;
+  const QFontMetrics mesure(grille_->font());
+  int32_t largeurJour = mesure.horizontalAdvance("(99)") + 6;
+  for (const QString& jour : grille_->TitreColonnes()) largeurJour = std::max(largeurJour, mesure.horizontalAdvance(jour) + 8);
+  TypeMesuresGrilleJours mesuresGrille;
+  mesuresGrille.epaisseurTitreLignes = 44;
+  mesuresGrille.largeurCellule = largeurJour;
+  const int32_t largeurSalles = liste_->LargeurTotale();
+  constexpr int32_t largeurCochesDroite = 17, largeurEditeurs = 475;
+  const int32_t gaucheNaturelle = largeurSalles + largeurEditeurs + 2 * largeurCochesDroite + 4;
+  const int32_t largeurGrille =
+      std::max(LargeurGrilleJours(*grille_, mesuresGrille), width() - marge - gaucheNaturelle - marge - margeDroite);
+  const int32_t xGrille = width() - margeDroite - largeurGrille;
+  labelChoixPlace_->setGeometry(xGrille, marge, largeurGrille, hauteurTitre);
+  grille_->setGeometry(xGrille, marge + hauteurTitre + 2, largeurGrille,
+                       std::max(height() - (marge + hauteurTitre + 2) - marge, 60));
+
+  const int32_t gauche = std::max(xGrille - marge - marge, 120);  // the left column's width
+  groupeCours_->setGeometry(marge, marge, gauche, 116);
   labelDuree_->setGeometry(8, 20, 70, 20);
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
-  domaineCours_->setGeometry(6, 44, gauche - 20, 66);
+  domaineCours_->setGeometry(6, 44, gauche - 12, 66);
   labelEffectif_->setGeometry(8, 20, 80, 20);
   effectif_->setGeometry(90, 20, 60, 20);
   labelSite_->setGeometry(158, 20, 40, 20);
-  site_->setGeometry(198, 20, std::max(gauche - 8 - 206, 40), 20);
+  site_->setGeometry(198, 20, std::max(gauche - 206, 40), 20);
   int32_t y = 46;
   selectionnees_->setVisible(genreListe_ == 7);
   for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_}) {
     if (b == selectionnees_ && genreListe_ != 7) continue;
-    b->setGeometry(8, y, gauche - 24, 18);
+    b->setGeometry(8, y, gauche - 16, 18);
     y += 20;
   }
-  auMoinsUneSemaine_->setGeometry(8, y + 2, gauche - 24, 18);
+  auMoinsUneSemaine_->setGeometry(8, y + 2, gauche - 16, 18);
   y += 24;
   // Without room families the rubric controls are hidden, and the rooms'
   // lists take their height.
   for (QWidget* w : std::initializer_list<QWidget*>{labelRubriques_, rubriques_, panneauRubriques_})
     w->setVisible(avecFamilles_);
   if (avecFamilles_) {
-    labelRubriques_->setGeometry(8, y, gauche - 24, 18);
-    rubriques_->setGeometry(8, y + 18, gauche - 24, 70);
-    panneauRubriques_->setGeometry(8, y + 90, gauche - 24, 18);
-    auMoinsUneRubrique_->setGeometry(0, 0, (gauche - 24) / 2, 18);
-    toutesRubriques_->setGeometry((gauche - 24) / 2, 0, (gauche - 24) / 2, 18);
+    labelRubriques_->setGeometry(8, y, gauche - 16, 18);
+    rubriques_->setGeometry(8, y + 18, gauche - 16, 70);
+    panneauRubriques_->setGeometry(8, y + 90, gauche - 16, 18);
+    auMoinsUneRubrique_->setGeometry(0, 0, (gauche - 16) / 2, 18);
+    toutesRubriques_->setGeometry((gauche - 16) / 2, 0, (gauche - 16) / 2, 18);
     y += 112;
   }
-  rechercher_->setGeometry(gauche - 8 - 100, y, 90, 22);
-  groupeRecherche_->setGeometry(4, 124, gauche - 8, y + 28);
-  labelChoixPlace_->setGeometry(gauche, 4, width() - gauche - 5, 18);
-  grille_->setGeometry(gauche, 24, width() - gauche - 5, std::max(height() / 2 - 28, 60));
-  const int32_t bas = grille_->geometry().bottom() + 4;
-  const int32_t yListe = std::max(bas, groupeRecherche_->geometry().bottom() + 4);
-  labelChoixSalles_->setGeometry(4, yListe, width() - 8, 18);
-  placer_->setGeometry(width() - 130, height() - 28, 120, 24);
-  compteurs_->setGeometry(4, height() - 28, width() - 140, 24);
+  rechercher_->setGeometry(gauche - 100, y, 90, 22);
+  groupeRecherche_->setGeometry(marge, 124, gauche, y + 28);
+  const int32_t yListe = groupeRecherche_->geometry().bottom() + 4;
+  labelChoixSalles_->setGeometry(marge, yListe, gauche, hauteurTitre);
+
+  // The button at the bottom, the cumulated weeks 10 pixels above it.
+  placer_->setGeometry(marge + gauche - 120, height() - 28, 120, 24);
+  compteurs_->setGeometry(marge, height() - 28, gauche - 124, 24);
   const int32_t hauteurCumul = cumul_->Liste()->DefaultRowHeight() + 4;
-  labelCumul_->setGeometry(4, height() - 32 - hauteurCumul, liste_->LargeurTotale(), hauteurCumul);
-  cumul_->setGeometry(4 + liste_->LargeurTotale(), height() - 32 - hauteurCumul, width() - 8 - liste_->LargeurTotale(),
-                      hauteurCumul);
-  const int32_t hauteurListes =
-      std::max(height() - 36 - (cumul_->Liste()->DefaultRowHeight() + 4) - (yListe + 20), 40);
-  const int32_t largeurSalles = liste_->LargeurTotale();
-  liste_->setGeometry(4, yListe + 20, largeurSalles, hauteurListes);
+  const int32_t yCumul = placer_->geometry().top() - 10 - hauteurCumul;
+  labelCumul_->setGeometry(marge, yCumul, largeurSalles, hauteurCumul);
+  cumul_->setGeometry(marge + largeurSalles, yCumul, gauche - largeurSalles, hauteurCumul);
+  const int32_t hauteurListes = std::max(yCumul - 2 - (yListe + 20), 40);
+  liste_->setGeometry(marge, yListe + 20, largeurSalles, hauteurListes);
   // Rows that do not all fit: the editors' list gives the scroll bar's
   // width to the ticks again at its right.
   const bool deborde = liste_->HauteurTotale() > hauteurListes;
-  constexpr int32_t largeurCochesDroite = 17;
-  const int32_t largeurSemaines = width() - 8 - largeurSalles - (deborde ? largeurCochesDroite : 0);
-  semaines_->setGeometry(4 + largeurSalles, yListe + 20, largeurSemaines, hauteurListes);
-  cochesDroite_->setGeometry(4 + largeurSalles + largeurSemaines, yListe + 20, largeurCochesDroite, hauteurListes);
+  const int32_t largeurSemaines = gauche - largeurSalles - (deborde ? largeurCochesDroite : 0);
+  semaines_->setGeometry(marge + largeurSalles, yListe + 20, largeurSemaines, hauteurListes);
+  cochesDroite_->setGeometry(marge + largeurSalles + largeurSemaines, yListe + 20, largeurCochesDroite, hauteurListes);
   cochesDroite_->setVisible(deborde);
   if (deborde) cochesDroite_->Liste()->SetLigneHaut(liste_->Liste()->LigneHaut());
   PlacerEditeurs();

@@ -151,6 +151,17 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   f.SetSemainesVoulues(Sem(1, 2));
   f.SetChoixSalles(2);
   EXPECT_FALSE(f.GrilleSalles()->isEnabled());
+  // The day grid on the right, 5 pixels from the edge, over the height but
+  // for its title; the criteria and the rooms' lists on its left.
+  const QRect grille = f.GrilleSalles()->geometry();
+  EXPECT_EQ(grille.right(), f.width() - 1 - 5);
+  EXPECT_LE(grille.top(), 30);
+  EXPECT_EQ(grille.bottom(), f.height() - 1 - 4);
+  EXPECT_GT(grille.left(), f.BoutonRechercher()->mapTo(&f, f.BoutonRechercher()->rect().topRight()).x());
+  EXPECT_GT(grille.left(), f.ListeSemaines()->geometry().right());
+  EXPECT_GT(grille.left(), f.BoutonPlacer()->geometry().right()) << "the button under the lists";
+  EXPECT_EQ(f.BoutonPlacer()->geometry().top() - f.ListeCumul()->geometry().bottom() - 1, 10)
+      << "the cumulated weeks 10 pixels above the button";
   QTest::mouseClick(f.BoutonRechercher(), Qt::LeftButton);
   ASSERT_NE(f.Resultats(), nullptr);
   EXPECT_TRUE(f.Resultats()->Trouve());
@@ -228,8 +239,8 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   editeur->SurPostModificationDomaine(editeur);
   QTest::qWait(20);
   EXPECT_FALSE(f.ListeCochesADroite()->isVisible()) << "every row in view: the ticks stand once";
-  QDir().mkpath("/tmp/shots-x");
-  EXPECT_TRUE(f.grab().save("/tmp/shots-x/salles_libres.png"));
+  QDir().mkpath("/tmp/shots-M");
+  EXPECT_TRUE(f.grab().save("/tmp/shots-M/salles_libres.png"));
 
   // Lists lower than their rows: the wheel over the editors scrolls both
   // lists together, the editors laid again over the rows now in view.
@@ -249,7 +260,7 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   EXPECT_FALSE(f.EditeurSalle(0)->isVisible()) << "the first row is out of view";
   EXPECT_TRUE(f.EditeurSalle(haut)->isVisible());
   EXPECT_TRUE(cellule(f.ListeSemaines(), "3", int32_t(haut)).contains(f.EditeurSalle(haut)->geometry()));
-  f.grab().save("/tmp/shots-x/salles_libres_defilees.png");
+  f.grab().save("/tmp/shots-M/salles_libres_defilees.png");
   f.resize(900, 620);
 
   // A course that would run past the day's end chooses no place.
@@ -349,10 +360,11 @@ TEST_F(RubriquesSalles, ArbreDesFamillesDeSalles) {
   f.resize(900, 700);
   f.show();
   QTest::qWait(20);
-  f.grab().save("/tmp/x72_rubriques.png");
+  QDir().mkpath("/tmp/shots-M");
+  f.grab().save("/tmp/shots-M/salles_libres_rubriques_vides.png");
   f.Actualiser(1);
   EXPECT_TRUE(f.Rubriques()->isEnabled());
-  f.grab().save("/tmp/x72_rubriques2.png");
+  f.grab().save("/tmp/shots-M/salles_libres_rubriques.png");
 }
 
 }  // namespace
