@@ -302,18 +302,23 @@ bool TGrilleApercuImport::eventFilter(QObject* objet, QEvent* e) {
 
 // ---- The column menu ----
 
-TMenuChoixColonne::TMenuChoixColonne(TListeDonneesImportExport& liste, QWidget* parent) : QMenu(parent), liste_(liste) {
+TMenuChoixColonne::TMenuChoixColonne(TListeDonneesImportExport& liste, QWidget* parent)
+    : TQLSkinPopupMenu(parent), liste_(liste) {
   setObjectName("PopupChoixColonne");
-  QAction* ignore = addAction(Q(SupImportExportChampIgnore.Texte()));
+  // Every item is a choice, answered through the menu's signal: none is drawn as a title.
+  const auto choix = [this](const QString& libelle, int32_t numero) {
+    QAction* a = addAction(libelle);
+    MarquerGere(a);
+    a->setData(numero);
+    return a;
+  };
+  QAction* ignore = choix(Q(SupImportExportChampIgnore.Texte()), 0);
   ignore->setObjectName("CmpChampNonImporte");
-  ignore->setData(0);
   addSeparator();
   for (const auto& [libelle, donnee] : liste.RemplirChoixDonnees(GIE_Import)) {
     // Every field, offered or not: what the base offers may change.
     donnee->ParcourirGenre(GIE_Import, true, true, true, [&, d = donnee](TChampImportExport& champ) {
-      QAction* a = addAction(Q(Libelle(&champ, 2, GIE_Import)));
-      a->setData(d->Type * 256 + champ.Identifiant);
-      a->setVisible(false);
+      choix(Q(Libelle(&champ, 2, GIE_Import)), d->Type * 256 + champ.Identifiant)->setVisible(false);
       return false;
     });
   }
@@ -343,7 +348,9 @@ void RelierMenuAuxTitres(TGrilleApercuImport& grille, TMenuChoixColonne& menu,
                          std::function<bool()> peutOuvrir) {
   QObject::connect(&grille, &TGrilleApercuImport::TitreClique, &menu,
                    [&grille, &menu, peutOuvrir = std::move(peutOuvrir)](int32_t colonne) {
-                     if (!peutOuvrir || peutOuvrir()) menu.popup(grille.SousLeTitre(colonne));
+                     if (peutOuvrir && !peutOuvrir()) return;
+                     menu.PopupComponent = &grille;
+                     menu.Ouvrir(grille.SousLeTitre(colonne));
                    });
   QObject::connect(&menu, &TMenuChoixColonne::ChampChoisi, &grille,
                    [&grille, choisir = std::move(choisir)](int32_t numero) {

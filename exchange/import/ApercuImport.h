@@ -28,6 +28,7 @@
 #include "exchange/files/ChampsImportExport.h"
 #include "exchange/importchecks/ImportEnCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
 
@@ -137,8 +138,9 @@ class TGrilleApercuImport : public TQLSkinListe {
 
 // The menu of a column: "do not import", then the fields of the kind shown,
 // "* " before the mandatory ones. An item's number is the kind times 256
-// plus the field's identifier (0 for "do not import").
-class TMenuChoixColonne : public QMenu {
+// plus the field's identifier (0 for "do not import"). The program's skinned
+// menu, in the colours of the skin the grid wears.
+class TMenuChoixColonne : public TQLSkinPopupMenu {
   Q_OBJECT
  public:
   explicit TMenuChoixColonne(TListeDonneesImportExport& liste, QWidget* parent = nullptr);
@@ -153,9 +155,9 @@ class TMenuChoixColonne : public QMenu {
   TListeDonneesImportExport& liste_;
 };
 
-// The menu opened just under the title clicked (when peutOuvrir, if given,
-// allows it); the field chosen there goes to the column it was opened for
-// through choisir(colonne from 1, item number).
+// The menu opened just under the title clicked, in the colours of the grid's
+// skin (when peutOuvrir, if given, allows it); the field chosen there goes to
+// the column it was opened for through choisir(colonne from 1, item number).
 void RelierMenuAuxTitres(TGrilleApercuImport& grille, TMenuChoixColonne& menu,
                          std::function<void(int32_t colonne, int32_t numero)> choisir,
                          std::function<bool()> peutOuvrir = nullptr);

@@ -28,12 +28,14 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/AscenseursListe.h"
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -167,7 +169,7 @@ std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource) {
 
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent)
-    : QWidget(parent), genreListe_(genreListe) {
+    : TQLSkinFrame(parent), genreListe_(genreListe) {
   AffichagesOuverts().insert(this);
   // The rows follow the list's name order unless the list is sorted by the total.
   TypeEtatTri& tri = EtatTri(ListeDuGenre(genreListe_));
@@ -186,18 +188,18 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   imprimer_ = new QToolButton(this);
   imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
-  if (genreListe_ != GenreListeProfesseurs) {
-    composantes_ = new QToolButton(this);
-    entete->addWidget(composantes_);
-    connect(composantes_, &QToolButton::clicked, this, [this] { BasculerComposantes(); });
-    MettreAJourBoutonComposantes();
-  }
   entete->addWidget(imprimer_);
   entete->addWidget(parametres_);
   principal->addLayout(entete);
 
   PreparerListes();
   PreparerTotaux();
+  // The week list's vertical bar scrolls the names too: it carries the button.
+  if (genreListe_ != GenreListeProfesseurs) {
+    semaines_->SetAvecBouton(TBoutonListe::Deploiement, true);
+    semaines_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerComposantes(); };
+    MettreAJourBoutonComposantes();
+  }
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
   labelTotaux_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bandeMois_ = new TBandeMois(this, this);
@@ -523,16 +525,22 @@ bool TFicheListeSallesTauxOccupation::ComposantesAffichees() const {
   return trouve == etats.end() || trouve->second;
 }
 
+TQLFlatBoutonImage* TFicheListeSallesTauxOccupation::BoutonComposantes() const {
+  return semaines_ ? semaines_->AscenseurV()->Bouton(TBoutonListe::Deploiement) : nullptr;
+}
+
 void TFicheListeSallesTauxOccupation::MettreAJourBoutonComposantes() {
-  if (!composantes_) return;
+  if (!BoutonComposantes()) return;
   const bool diplomes = genreListe_ == GenreListeDiplomes;
   const bool affichees = ComposantesAffichees();
-  composantes_->setText(Q(diplomes ? (affichees ? EcrClasseBoutonMasquerComposantes : EcrClasseBoutonAfficherComposantes)
-                                   : (affichees ? EcrSalleBoutonMasquerComposantes : EcrSalleBoutonAfficherComposantes)));
+  semaines_->SetEstDeployee(affichees);
+  semaines_->SetHintBoutonDeploiement(
+      Q(diplomes ? (affichees ? EcrClasseBoutonMasquerComposantes : EcrClasseBoutonAfficherComposantes)
+                 : (affichees ? EcrSalleBoutonMasquerComposantes : EcrSalleBoutonAfficherComposantes)));
 }
 
 void TFicheListeSallesTauxOccupation::BasculerComposantes() {
-  if (!composantes_) return;
+  if (!BoutonComposantes()) return;
   ComposantesParGenre()[genreListe_] = !ComposantesAffichees();
   // The button opens or closes every row, whatever was done row by row.
   DeploiementsParGenre()[genreListe_].clear();
@@ -612,7 +620,7 @@ bool TFicheListeSallesTauxOccupation::eventFilter(QObject* objet, QEvent* e) {
         p.x() - l->RectangleCellule(c.X, c.Y).left() < LargeurZoneDeploiement)
       return BasculerLigne(index);
   }
-  return QWidget::eventFilter(objet, e);
+  return TQLSkinFrame::eventFilter(objet, e);
 }
 
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {

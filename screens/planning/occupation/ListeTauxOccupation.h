@@ -10,18 +10,19 @@
 // for the extraction of the kind's list.
 
 #include <QDate>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 #include "foundation/text/Textes.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "ui/toolkit/forms/SkinFrame.h"
 
 class QLabel;
 class QToolButton;
 
 namespace vt {
 
+class TQLFlatBoutonImage;
 class TQLSkinListe;
 class TKvdCustomAbstractList;
 
@@ -74,7 +75,8 @@ std::optional<int64_t> TotalOccupationAffiche(uint32_t ressource);
 using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const TypeReglagesOccupation&)>;
 TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
 
-class TFicheListeSallesTauxOccupation : public QWidget {
+// The frame of the main window's list displays, in the skin it finds above it.
+class TFicheListeSallesTauxOccupation : public TQLSkinFrame {
   Q_OBJECT
  public:
   explicit TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent = nullptr);
@@ -91,10 +93,12 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   // their rows here. Answers them.
   std::vector<uint32_t> ExtraireRessourcesSurOccupees();
   // The TD and options of diplomas (rooms of room groups) shown under their
-  // row; shared by every display of the kind. No button for teachers. The
-  // button opens or closes every row; the mark at the left of a row's name
-  // opens or closes that row alone.
-  QToolButton* BoutonComposantes() const noexcept { return composantes_; }
+  // row; shared by every display of the kind. The button, on the shared
+  // vertical scroll bar of the rows, pressed while they are shown, its hint
+  // saying what a click does; none for teachers. The button opens or closes
+  // every row; the mark at the left of a row's name opens or closes that row
+  // alone.
+  TQLFlatBoutonImage* BoutonComposantes() const;
   bool ComposantesAffichees() const;
   void BasculerComposantes();
   bool LigneDeployee(uint32_t principale) const;
@@ -183,7 +187,6 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QLabel* titre_ = nullptr;
   QToolButton* parametres_ = nullptr;
   QToolButton* imprimer_ = nullptr;
-  QToolButton* composantes_ = nullptr;
   bool interrompu_ = false;
   uint8_t critereAvant_ = 0;  // the list's criterion before the display opened
   TQLSkinListe* noms_ = nullptr;

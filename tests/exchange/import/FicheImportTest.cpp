@@ -39,6 +39,8 @@
 #include "tests/exchange/import/rules/BaseImportRessources.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 namespace {
@@ -156,6 +158,17 @@ TEST_F(FicheImportEssai, ApercuDesPremieresLignesEtDuFichierEntier) {
 
 TEST_F(FicheImportEssai, ChoixDesColonnes) {
   pressePapier = "a;b;c;d;e;f\r\n";
+  // The application's main skin, which the dialogue's list wears.
+  struct TServices : IServicesApplicationToolkit {
+    TQLbsSkinData skin;
+    TQLbsSkinData* GetSkinData(int32_t numero) override { return numero == 0 ? &skin : nullptr; }
+  } services;
+  services.skin.SetSkinJeuxCouleurs(JeuCouleurs(4));
+  const TJeuxCouleurs& jeu = services.skin.SkinJeuxCouleurs();
+  InstallerServicesApplicationToolkit(&services);
+  struct TRetrait {
+    ~TRetrait() { InstallerServicesApplicationToolkit(nullptr); }
+  } retrait;
   auto fiche = Ouvrir();
   TDonneeImportExport* matieres = fiche->ImportChoisi();
   TGrilleApercuImport* grille = fiche->Grille();
@@ -208,9 +221,22 @@ TEST_F(FicheImportEssai, ChoixDesColonnes) {
   if (sous.y() + menu->height() <= menu->screen()->availableGeometry().bottom()) {
     EXPECT_EQ(menu->y(), sous.y());
   }
-  std::filesystem::create_directories("/tmp/shots-E");
-  fiche->grab().save("/tmp/shots-E/fiche_import_colonnes.png");
-  menu->grab().save("/tmp/shots-E/fiche_import_menu.png");
+  // The program's skinned menu in the skin's popup colours: highlight shade
+  // 6 framed in shade 4, separators in shade 6, the narrow bar.
+  EXPECT_EQ(menu->SelectedColor, jeu.Teinte(6));
+  EXPECT_EQ(menu->SelectedBorderColor, jeu.Teinte(4));
+  EXPECT_EQ(menu->SeparatorColor, jeu.Teinte(6));
+  EXPECT_EQ(menu->BarWidth, 10);
+  // Drawn so: the gradient starts at the menu's left in the skin's colour.
+  const QColor gauche = menu->grab().toImage().pixelColor(0, menu->actionGeometry(menu->Action(0)).center().y());
+  const QColor attendu = VersQColor(menu->Color);
+  EXPECT_LE(std::abs(gauche.red() - attendu.red()) + std::abs(gauche.green() - attendu.green()) +
+                std::abs(gauche.blue() - attendu.blue()),
+            9)
+      << gauche.name().toStdString() << " " << attendu.name().toStdString();
+  std::filesystem::create_directories("/tmp/shots-N");
+  fiche->grab().save("/tmp/shots-N/fiche_import_colonnes.png");
+  menu->grab().save("/tmp/shots-N/fiche_import_menu.png");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->Action(DIE_Matieres * 256 + 8)).center());
   VT_ATTENDRE_VRAI(!menu->isVisible(), 3000);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(8)->Position(GIE_Import, 0), 3);

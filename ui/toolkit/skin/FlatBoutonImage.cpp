@@ -177,6 +177,7 @@ void TQLFlatBoutonImage::Click() {
 }
 
 void TQLFlatBoutonImage::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && isEnabled() && (!enfonce_ || allowAllUp_)) clicEnCours_ = true;
   if (e->button() == Qt::LeftButton && isEnabled() && !enfonce_) {
     presse_ = true;
     survole_ = false;
@@ -187,13 +188,14 @@ void TQLFlatBoutonImage::mousePressEvent(QMouseEvent* e) {
 }
 
 void TQLFlatBoutonImage::mouseReleaseEvent(QMouseEvent* e) {
-  const bool tenue = sourisTenue_;
   if (sourisTenue_) {
     sourisTenue_ = false;
     presse_ = false;
     Actualiser();
   }
-  if (tenue && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+  if (e->button() != Qt::LeftButton || !clicEnCours_) return;
+  clicEnCours_ = false;
+  if (rect().contains(e->position().toPoint())) Click();
 }
 
 void TQLFlatBoutonImage::enterEvent(QEnterEvent*) {

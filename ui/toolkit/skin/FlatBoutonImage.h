@@ -88,6 +88,10 @@ class TQLFlatBoutonImage : public QWidget {
   bool allowAllUp_ = false;
   TCouleur couleurTransparente_ = clMagenta;
   bool sourisTenue_ = false;
+  // A left press on the enabled button, not down or free to go up: its
+  // release over the button is a click (a down button of a group that
+  // allows all up goes up by the mouse).
+  bool clicEnCours_ = false;
   QString caption_;
   TRect rectangleTexte_;
   TPolice police_;

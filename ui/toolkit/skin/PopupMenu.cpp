@@ -119,6 +119,12 @@ TQLPopupMenu::TQLPopupMenu(QWidget* parent) : QMenu(parent) {
   // both painted with the entries next to them.
   setContentsMargins(0, 4, 0, 7);
   setAttribute(Qt::WA_TranslucentBackground, false);
+  // A menu shown without waiting tells its close as the waiting one does.
+  connect(this, &QMenu::aboutToHide, this, [this] {
+    if (!ouvertSansAttendre_) return;
+    ouvertSansAttendre_ = false;
+    DoPopupClosed();
+  });
 }
 
 TQLPopupMenu::~TQLPopupMenu() = default;
@@ -332,16 +338,26 @@ void TQLPopupMenu::AjusterFenetre() {
   }
 }
 
-void TQLPopupMenu::Popup(const QPoint& point) {
+void TQLPopupMenu::PreparerPopup(const QPoint& point) {
   if (OnInitBeforePopup) OnInitBeforePopup(this);
   TransmettreApparence();
   placementEnAttente_ = true;
   pointPopup_ = point;
+}
+
+void TQLPopupMenu::Popup(const QPoint& point) {
+  PreparerPopup(point);
   struct Fermeture {
     TQLPopupMenu* menu;
     ~Fermeture() { menu->DoPopupClosed(); }
   } fermeture{this};
   exec(point);
+}
+
+void TQLPopupMenu::Ouvrir(const QPoint& point) {
+  PreparerPopup(point);
+  ouvertSansAttendre_ = true;
+  popup(point);
 }
 
 void TQLPopupMenu::DoPopupClosed() {
@@ -376,6 +392,11 @@ void TQLSkinPopupMenu::PrendreCouleursSkin() {
 void TQLSkinPopupMenu::Popup(const QPoint& point) {
   PrendreCouleursSkin();
   TQLPopupMenu::Popup(point);
+}
+
+void TQLSkinPopupMenu::Ouvrir(const QPoint& point) {
+  PrendreCouleursSkin();
+  TQLPopupMenu::Ouvrir(point);
 }
 
 }  // namespace vt

@@ -95,9 +95,15 @@ class TQLPopupMenu : public QMenu {
   QFont PoliceEntrees() const;
   // Shows the menu at a screen point and returns once it is closed.
   virtual void Popup(const QPoint& point);
+  // The same, returning at once: for a menu opened from a mouse handler that
+  // must finish first. The close is signalled when the menu hides.
+  virtual void Ouvrir(const QPoint& point);
 
  protected:
   virtual void DoPopupClosed();
+  // What every popup does before it shows: the before-popup handler, the
+  // sub-menus' look, the placement awaited.
+  void PreparerPopup(const QPoint& point);
   VT_EVENEMENTS_QT(paint, show, resize);
   void AjusterFenetre();
   // Gives the sub-menus this menu's look.
@@ -105,6 +111,7 @@ class TQLPopupMenu : public QMenu {
 
  private:
   bool placementEnAttente_ = false;
+  bool ouvertSansAttendre_ = false;
   QPoint pointPopup_;
   uint8_t menuAnimation_ = maNone;
 };
@@ -118,6 +125,7 @@ class TQLSkinPopupMenu : public TQLPopupMenu {
   QWidget* PopupComponent = nullptr;
   void PrendreCouleursSkin();
   void Popup(const QPoint& point) override;
+  void Ouvrir(const QPoint& point) override;
 };
 
 }  // namespace vt

@@ -32,6 +32,9 @@
 #include "tests/screens/planning/occupation/MondeOccupation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinData.h"
+#include "ui/lists/skin/AscenseursListe.h"
 
 namespace vt::essai {
 namespace {
@@ -56,6 +59,7 @@ class AffichageOccupation : public ::testing::Test {
 
   void SetUp() override {
     std::filesystem::create_directories("/tmp/shots-D");
+    std::filesystem::create_directories("/tmp/shots-N");
     r.semaines = D::Plage(9, 14);
     r.semaines.Exclure(12);
     m.ressources = {Ressource(20, 5, "Salle 101"), Ressource(21, 5, "Salle 102"), Ressource(22, 5, "Labo"),
@@ -402,7 +406,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
     EXPECT_EQ(extraites[0], std::make_pair(GenreListeSalles, std::vector<uint32_t>{20}));
     EXPECT_EQ(fiche.Selection(), std::vector<uint32_t>{20});
     ASSERT_NE(fiche.BoutonComposantes(), nullptr);
-    EXPECT_EQ(fiche.BoutonComposantes()->text(), "Masquer les salles des groupes");
+    EXPECT_EQ(fiche.BoutonComposantes()->toolTip(), "Masquer les salles des groupes");
   }
   EXPECT_EQ(TFicheListeSallesTauxOccupation(GenreListeProfesseurs).BoutonComposantes(), nullptr);
 
@@ -414,7 +418,11 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   ASSERT_TRUE(Montrer(une) && Montrer(autre));
   TQLSkinListe* noms = une.ListeNoms();
   ASSERT_EQ(une.NombreLignesAffichees(), 3);
-  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
+  EXPECT_EQ(une.BoutonComposantes()->toolTip(), "Masquer les TD et options");
+  // On the vertical bar the names and the weeks share, pressed while the rows show.
+  EXPECT_TRUE(une.ListeSemaines()->AscenseurV()->isAncestorOf(une.BoutonComposantes()));
+  EXPECT_TRUE(une.BoutonComposantes()->isVisible());
+  EXPECT_TRUE(une.BoutonComposantes()->GetEnfonce());
   EXPECT_EQ(une.TexteSemaine(1, 0), "100 %");  // the TD's course counts for the TD's row only
   EXPECT_EQ(une.TexteSemaine(0, 0), "  0 %");
   QApplication::processEvents();
@@ -436,14 +444,15 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(une.NombreLignesAffichees(), 1);
   EXPECT_EQ(une.ListeSemaines()->Liste()->RowCount() - une.ListeSemaines()->Liste()->FixedRows(), 1);
   EXPECT_LT(autre.LigneAffichee(2), 0);
-  EXPECT_EQ(autre.BoutonComposantes()->text(), "Afficher les TD et options");
+  EXPECT_EQ(autre.BoutonComposantes()->toolTip(), "Afficher les TD et options");
+  EXPECT_FALSE(une.BoutonComposantes()->GetEnfonce() || autre.BoutonComposantes()->GetEnfonce());
   QApplication::processEvents();
-  une.grab().save("/tmp/shots-D/occupation_diplomes_sans_td.png");
+  une.grab().save("/tmp/shots-N/occupation_diplomes_sans_td.png");
   QTest::mouseClick(autre.BoutonComposantes(), Qt::LeftButton);
   EXPECT_EQ(une.LigneAffichee(1), 1);
   QApplication::processEvents();
-  une.grab().save("/tmp/shots-D/occupation_diplomes_avec_td.png");
-  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les TD et options");
+  une.grab().save("/tmp/shots-N/occupation_diplomes_avec_td.png");
+  EXPECT_EQ(une.BoutonComposantes()->toolTip(), "Masquer les TD et options");
   ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
 }
 
@@ -504,7 +513,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   EXPECT_GT(encreDuRepere(0), ouvert) << "the closed mark adds the plus's bar";
   une.grab().save("/tmp/shots-D/occupation_groupe_ferme.png");
   EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "hidden rooms still count";
-  EXPECT_EQ(une.BoutonComposantes()->text(), "Masquer les salles des groupes");
+  EXPECT_EQ(une.BoutonComposantes()->toolTip(), "Masquer les salles des groupes");
   clic(3, 7);  // no rooms under it
   EXPECT_FALSE(masquee(une, 3));
 
@@ -516,6 +525,26 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   clic(0, 7);
   clic(0, 7);
   EXPECT_FALSE(masquee(une, 1)) << "a second press opens the row again";
+}
+
+// The display is a skinned frame: in the main window's skin, its face
+// around the lists is the skin's first shade.
+TEST_F(AffichageOccupation, CadreAuxCouleursDuSkin) {
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(4));
+  const TCouleur face = skin.SkinJeuxCouleurs().Teinte(1);
+  TQLSkinFrame fenetre;
+  fenetre.SetQLSkinData(&skin);
+  auto* fiche = new TFicheListeSallesTauxOccupation(GenreListeSalles, &fenetre);
+  fenetre.resize(640, 220);
+  fenetre.show();
+  ASSERT_TRUE(Montrer(*fiche));
+  QApplication::processEvents();
+  const QImage image = fiche->grab().toImage();
+  EXPECT_EQ(fiche->Color(), face);
+  EXPECT_EQ(DeQColor(image.pixelColor(1, 1)), face);
+  EXPECT_EQ(DeQColor(image.pixelColor(1, image.height() - 2)), face);
+  image.save("/tmp/shots-N/occupation_salles_skin.png");
 }
 
 // The print definitions' screen of an OCCUPATION key prints the open

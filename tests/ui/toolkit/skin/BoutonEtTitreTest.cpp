@@ -78,6 +78,40 @@ TEST(FlatBoutonImage, SourisEtClic) {
   EXPECT_FALSE(bouton->GetEnfonce());  // no group: never stays down
 }
 
+// A down button of a group that allows all up is clicked by the mouse and
+// goes up (a deploy button shown down while its rows are open).
+TEST(FlatBoutonImage, BoutonEnfonceCliqueALaSouris) {
+  QWidget parent;
+  auto* bouton = new TQLFlatBoutonImage(&parent);
+  bouton->SetGroupIndex(2);
+  bouton->SetAllowAllUp(true);
+  bouton->SetEnfonce(true);
+  int clics = 0;
+  bouton->OnClick = [&] { ++clics; };
+  const auto clic = [&](QPointF relache) {
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bouton, &appui);
+    QMouseEvent fin(QEvent::MouseButtonRelease, relache, relache, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bouton, &fin);
+  };
+  bouton->resize(20, 20);
+  clic(QPointF(40, 40));  // let go outside: no click
+  EXPECT_EQ(clics, 0);
+  EXPECT_TRUE(bouton->GetEnfonce());
+  clic(QPointF(5, 5));
+  EXPECT_EQ(clics, 1);
+  EXPECT_FALSE(bouton->GetEnfonce());
+  clic(QPointF(5, 5));
+  EXPECT_EQ(clics, 2);
+  EXPECT_TRUE(bouton->GetEnfonce());
+  // Down in a group that keeps one down: the press does nothing.
+  bouton->SetAllowAllUp(false);
+  clic(QPointF(5, 5));
+  EXPECT_EQ(clics, 2);
+  EXPECT_TRUE(bouton->GetEnfonce());
+}
+
 TEST(FlatBoutonImage, Groupe) {
   QWidget parent;
   TQLFlatBoutonImage* b[3];

@@ -144,6 +144,31 @@ TEST(SkinPopupMenu, FermetureSignaleeApresPopup) {
   EXPECT_EQ(apres, 1);
 }
 
+// Opened without waiting: back at once, in the skin's colours, its close
+// signalled once when it hides.
+TEST(SkinPopupMenu, OuvertSansAttendre) {
+  TQLbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleurs(4));
+  Porteur porteur;
+  porteur.SetQLSkinData(&skin);
+  TQLSkinPopupMenu menu(&porteur);
+  menu.Entree(QStringLiteral("Un"), [] {});
+  int avant = 0, apres = 0;
+  menu.OnInitBeforePopup = [&avant](QObject*) { ++avant; };
+  menu.OnPopupClosed = [&apres](QObject*) { ++apres; };
+  menu.Ouvrir({10, 10});
+  EXPECT_TRUE(menu.isVisible());
+  EXPECT_EQ(avant, 1);
+  EXPECT_EQ(apres, 0);
+  EXPECT_EQ(menu.SelectedColor, skin.SkinJeuxCouleurs().Teinte(6));
+  menu.close();
+  EXPECT_EQ(apres, 1);
+  // The waiting popup is not told twice.
+  QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+  menu.Popup({10, 10});
+  EXPECT_EQ(apres, 2);
+}
+
 TEST(SkinEdit, MenuContextuel) {
   QApplication::clipboard()->setText(QStringLiteral("presse-papiers"));
   TQLbsSkinEdit edit;
