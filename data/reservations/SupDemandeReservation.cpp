@@ -12,6 +12,7 @@
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/ressources/Curseurs.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/TypeDomaine.h"
@@ -407,27 +408,26 @@ std::string TexteEtatDemande(uint8_t valeur) {
 
 std::vector<uint32_t> ListerDestinatairesDeLaDemande(uint32_t demande, uint8_t genres) {
   std::vector<uint32_t> v;
-  if (!XiDemandeReservationDestinataire) return v;
   TypeDestinataireXi cle{};
   cle.Demande = demande;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, XiDemandeReservationDestinataire, 3, &cle);
-  TypeDestinataireXi d;
-  while (XiCurseurSuivantLire(curseur, &d) && d.Demande == demande)
-    if (DansEnsemble(genres, uint8_t(d.Administre.genre))) v.push_back(curseur.article);
+  ParcourirIndex(XiDemandeReservationDestinataire, 3, &cle, [&](const TypeDestinataireXi& d, uint32_t n) {
+    if (d.Demande != demande) return false;
+    if (DansEnsemble(genres, uint8_t(d.Administre.genre))) v.push_back(n);
+    return true;
+  });
   TrierSansDoublons(v);
   return v;
 }
 
 std::vector<uint32_t> ListerDemandesDuDestinataire(const TypeAdministre& item) {
   std::vector<uint32_t> v;
-  if (!XiDemandeReservationDestinataire) return v;
   TypeDestinataireXi cle{};
   cle.Administre = item;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, XiDemandeReservationDestinataire, 4, &cle);
-  TypeDestinataireXi d;
-  while (XiCurseurSuivantLire(curseur, &d) && ComparerAdministres(&d.Administre, &item) == 0) v.push_back(d.Demande);
+  ParcourirIndex(XiDemandeReservationDestinataire, 4, &cle, [&](const TypeDestinataireXi& d, uint32_t) {
+    if (ComparerAdministres(&d.Administre, &item) != 0) return false;
+    v.push_back(d.Demande);
+    return true;
+  });
   TrierSansDoublons(v);
   return v;
 }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "database/xi/DebutsBlocs.h"
+
 namespace vt {
 
 class TSuiteNumeros {
@@ -182,19 +184,10 @@ class TSuiteNumeros {
   }
 
  private:
-  // The block that holds position i. Walks tend to read neighbouring
-  // positions, so the last block found is tried first.
   size_t Bloc(uint32_t i) const noexcept {
-    size_t c = cache_;
-    if (c < blocs_.size() && i >= debuts_[c] && i - debuts_[c] < blocs_[c].size()) return c;
-    c = size_t(std::upper_bound(debuts_.begin(), debuts_.end(), i) - debuts_.begin()) - 1;
-    cache_ = c;
-    return c;
+    return blocs::BlocDe(debuts_, cache_, i, [this](size_t b) { return blocs_[b].size(); });
   }
-  void Decaler(size_t depuis, int32_t delta) noexcept {
-    uint32_t* d = debuts_.data();
-    for (size_t j = depuis, n = debuts_.size(); j < n; ++j) d[j] = uint32_t(int64_t(d[j]) + delta);
-  }
+  void Decaler(size_t depuis, int32_t delta) noexcept { blocs::DecalerDebuts(debuts_, depuis, delta); }
   void Scinder(size_t b) {
     std::vector<uint32_t>& bloc = blocs_[b];
     size_t moitie = bloc.size() / 2;

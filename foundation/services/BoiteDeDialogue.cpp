@@ -1,8 +1,9 @@
 #include "foundation/services/BoiteDeDialogue.h"
 
 #include <cstdio>
-#include <mutex>
+#include <utility>
 
+#include "foundation/object/CrochetsPartages.h"
 #include "foundation/object/InstanceStatique.h"
 
 namespace vt {
@@ -31,8 +32,7 @@ int32_t BoiteSurErreurStandard(const std::string& texte, const std::string& titr
   return ReponseDuBoutonParDefaut(boutons);
 }
 
-std::mutex verrou;
-VT_INSTANCE_STATIQUE(BoiteInstallee, TBoiteDeDialogue)
+VT_INSTANCE_STATIQUE(BoiteInstallee, TCrochetsPartages<TBoiteDeDialogue>)
 
 }  // namespace
 
@@ -40,19 +40,13 @@ int32_t AfficherBoiteDeDialogue(bool afficher, const std::string& texte, const s
                                 int32_t valeur1, int32_t valeur2, int32_t valeur3, TObject* controle,
                                 uint32_t boutons, uint8_t genre) {
   if (!afficher) return ReponseParDefaut(boutons);
-  TBoiteDeDialogue boite;
-  {
-    std::lock_guard garde(verrou);
-    boite = BoiteInstallee();
-  }
+  const TBoiteDeDialogue boite = BoiteInstallee().Lire();
   if (!boite) return BoiteSurErreurStandard(texte, titre, option, valeur1, valeur2, valeur3, controle, boutons, genre);
   return boite(texte, titre, option, valeur1, valeur2, valeur3, controle, boutons, genre);
 }
 
 TBoiteDeDialogue InstallerBoiteDeDialogue(TBoiteDeDialogue boite) {
-  std::lock_guard garde(verrou);
-  std::swap(BoiteInstallee(), boite);
-  return boite;
+  return BoiteInstallee().Installer(std::move(boite));
 }
 
 }  // namespace vt

@@ -1,26 +1,22 @@
 #include "foundation/services/MessageAvecDelai.h"
 
 #include <cstdio>
-#include <mutex>
+#include <utility>
 
+#include "foundation/object/CrochetsPartages.h"
 #include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
 
-std::mutex verrouMessages;
-VT_INSTANCE_STATIQUE(MessageInstalle, TMessageAvecDelai)
+VT_INSTANCE_STATIQUE(MessageInstalle, TCrochetsPartages<TMessageAvecDelai>)
 
 }  // namespace
 
 void AfficherMessageAvecDelai(const std::string& texte, const std::string& titre, uint32_t delaiMs, uint8_t genre,
                               uint8_t boutons, int32_t valeur, bool afficherMaintenant) {
-  TMessageAvecDelai message;
-  {
-    std::lock_guard garde(verrouMessages);
-    message = MessageInstalle();
-  }
+  const TMessageAvecDelai message = MessageInstalle().Lire();
   if (message) return message(texte, titre, delaiMs, genre, boutons, valeur, afficherMaintenant);
   if (titre.empty())
     std::fprintf(stderr, "%s\n", texte.c_str());
@@ -29,9 +25,7 @@ void AfficherMessageAvecDelai(const std::string& texte, const std::string& titre
 }
 
 TMessageAvecDelai InstallerMessageAvecDelai(TMessageAvecDelai message) {
-  std::lock_guard garde(verrouMessages);
-  std::swap(MessageInstalle(), message);
-  return message;
+  return MessageInstalle().Installer(std::move(message));
 }
 
 }  // namespace vt

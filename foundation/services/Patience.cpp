@@ -1,36 +1,29 @@
 #include "foundation/services/Patience.h"
 
-#include <mutex>
+#include <utility>
 
+#include "foundation/object/CrochetsPartages.h"
 #include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
 
-std::mutex verrouPatience;
-VT_INSTANCE_STATIQUE(Installes, TCrochetsPatience)
+VT_INSTANCE_STATIQUE(Installes, TCrochetsPartages<TCrochetsPatience>)
 
-// A copy of the handler taken under the lock: the task may install other
-// handlers while it runs.
+// A copy of the handler: the task may install other handlers while it runs.
 template <class F>
 F Crochet(F TCrochetsPatience::*membre) {
-  std::lock_guard garde(verrouPatience);
-  return Installes().*membre;
+  return Installes().Lire(membre);
 }
 
 }  // namespace
 
 TCrochetsPatience InstallerCrochetsPatience(TCrochetsPatience crochets) {
-  std::lock_guard garde(verrouPatience);
-  std::swap(Installes(), crochets);
-  return crochets;
+  return Installes().Installer(std::move(crochets));
 }
 
-TCrochetsPatience CrochetsPatience() {
-  std::lock_guard garde(verrouPatience);
-  return Installes();
-}
+TCrochetsPatience CrochetsPatience() { return Installes().Lire(); }
 
 void Patienter(const std::string& texte, const TRoutinePatience& routine) {
   if (auto c = Crochet(&TCrochetsPatience::Patienter)) return c(texte, routine);

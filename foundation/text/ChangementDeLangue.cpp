@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "foundation/object/CrochetsPartages.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/Fichiers.h"
 
@@ -14,12 +15,7 @@ namespace vt {
 
 namespace {
 
-std::mutex verrouCrochets;
-
-TCrochetsChangementDeLangue& Crochets() {
-  static TCrochetsChangementDeLangue installes;
-  return installes;
-}
+VT_INSTANCE_STATIQUE(Crochets, TCrochetsPartages<TCrochetsChangementDeLangue>)
 
 std::vector<IPtr<INotifiableChangementDeLangue>>& Notifiables() {
   // Never destroyed: a listener may unregister itself at the very end.
@@ -178,11 +174,7 @@ bool TImplChangementDeLangue::RemplacerModule(const std::string& chemin, std::st
 }
 
 bool TImplChangementDeLangue::TelechargerModule(const std::string& chemin, const std::string& miseAJour) {
-  std::function<bool(const std::string&, std::string&)> telecharger;
-  {
-    std::lock_guard garde(verrouCrochets);
-    telecharger = Crochets().Telecharger;
-  }
+  const auto telecharger = Crochets().Lire(&TCrochetsChangementDeLangue::Telecharger);
   if (!telecharger) return false;
   std::string recu;
   if (!telecharger(miseAJour + std::filesystem::path(chemin).filename().string(), recu)) return false;
@@ -190,14 +182,9 @@ bool TImplChangementDeLangue::TelechargerModule(const std::string& chemin, const
 }
 
 TCrochetsChangementDeLangue InstallerCrochetsChangementDeLangue(TCrochetsChangementDeLangue crochets) {
-  std::lock_guard garde(verrouCrochets);
-  std::swap(Crochets(), crochets);
-  return crochets;
+  return Crochets().Installer(std::move(crochets));
 }
 
-TCrochetsChangementDeLangue CrochetsChangementDeLangue() {
-  std::lock_guard garde(verrouCrochets);
-  return Crochets();
-}
+TCrochetsChangementDeLangue CrochetsChangementDeLangue() { return Crochets().Lire(); }
 
 }  // namespace vt

@@ -18,6 +18,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/GardeCalcul.h"
 #include "domain/placement/EvalRess.h"
+#include "domain/placement/Semaines64.h"
 #include "solver/constraints/JourFerie.h"
 #include "solver/constraints/OutilsContraintes.h"
 #include "solver/constraints/SitesTable.h"
@@ -31,7 +32,6 @@ namespace {
 using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
 constexpr uint64_t Masque = D::MasqueSemaines;
-D De(uint64_t v) { return D::DepuisEntier64(v & Masque); }
 
 bool EtatPlace(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 bool EtatNonPlace(TypeEtatCours e) {
@@ -111,11 +111,11 @@ struct TEtatTable {
 
   void MarquerCours(int64_t place, uint64_t s, TypeSymptome code) {
     if (place < 0 || uint64_t(place) >= n || !(s & Masque)) return;
-    valeurs->AjouterSymptome(uint32_t(place), De(s), 0, 0, diagnostics, false, code);
+    valeurs->AjouterSymptome(uint32_t(place), Domaine64(s), 0, 0, diagnostics, false, code);
   }
   void MarquerRessource(int64_t place, uint64_t s, TypeSymptome code) {
     if (place < 0 || uint64_t(place) >= n || !(s & Masque)) return;
-    valeurs->AjouterSymptome(uint32_t(place), De(s), relation, ressource, diagnostics, true, code);
+    valeurs->AjouterSymptome(uint32_t(place), Domaine64(s), relation, ressource, diagnostics, true, code);
   }
   // Start places first..last, bounded to the grid.
   void MarquerPlagesRessource(int64_t premiere, int64_t derniere, uint64_t s, TypeSymptome code) {
@@ -123,13 +123,13 @@ struct TEtatTable {
   }
   void AjouterValeur(int64_t place, uint64_t s, int32_t v, TypeCodeSymptome code, bool pourRessource) {
     if (place < 0 || uint64_t(place) >= n || !(s & Masque) || v == 0) return;
-    valeurs->AjouterCumul(uint32_t(place), De(s), pourRessource ? relation : 0, pourRessource ? ressource : 0,
+    valeurs->AjouterCumul(uint32_t(place), Domaine64(s), pourRessource ? relation : 0, pourRessource ? ressource : 0,
                           diagnostics, pourRessource, code, v);
   }
   // Counts down at the place and marks the weeks saturated there.
   uint64_t Consommer(int64_t place, uint64_t s, TypeSymptome code, uint8_t quantite) {
     if (place < 0 || uint64_t(place) >= n) return 0;
-    return cumuls->Consommer(uint32_t(place), De(s), code, quantite).Semaines();
+    return cumuls->Consommer(uint32_t(place), Domaine64(s), code, quantite).Semaines();
   }
   // Whether a course starting at q collides with the cousin.
   bool Collision(int32_t q, const TCousinTable& c) const { return q < c.place + c.duree && q + d > c.place; }
@@ -154,7 +154,7 @@ void ParcourirDisponibilites(TEtatTable& e, const TCardinalDynArray& numeros, bo
     if (r.Genre == GRDisponibilite) {
       for (int64_t p = std::max<int64_t>(premiere, 0); p <= fin; ++p)
         duCours ? e.MarquerCours(p, s, DIndispoCours) : e.MarquerRessource(p, s, DIndispoRessource);
-      if (!duCours && e.evalue) e.eval->AjouterIndisponibilite(uint32_t(debut), uint32_t(fin), De(s));
+      if (!duCours && e.evalue) e.eval->AjouterIndisponibilite(uint32_t(debut), uint32_t(fin), Domaine64(s));
     } else if (r.Genre == GRVoeu) {
       const int32_t poids = duCours ? e.options.parametres[7] : e.options.parametres[6];
       const TypeSymptome code = duCours ? DVoeuCours : DVoeuRessource;
@@ -177,7 +177,7 @@ void IndisposCours(TEtatTable& e, const TCousinTable*, uint64_t semaines) {
 
 bool FeriesApplicables(TEtatTable& e) { return !e.options.sansJoursFeries; }
 void Feries(TEtatTable& e, const TCousinTable*, uint64_t semaines) {
-  if (!SemainesFerieesParJour(De(semaines), e.jours, e.feries, e.plages)) return;
+  if (!SemainesFerieesParJour(Domaine64(semaines), e.jours, e.feries, e.plages)) return;
   for (int32_t j = 0; j < e.jours && j < 7; ++j)
     if (const uint64_t s = e.feries[std::size_t(j)].Semaines() & semaines)
       for (int32_t slot = 0; slot < e.w; ++slot) e.MarquerCours(e.Place(j, slot), s, DJourFerie);
@@ -454,7 +454,8 @@ void CollecterCousins(TEtatTable& e) {
         e.places.push_back(cousin);
         if (e.evalue && std::find(e.relationsVues.begin(), e.relationsVues.end(), q) == e.relationsVues.end()) {
           e.relationsVues.push_back(q);
-          e.eval->AjouterOccupation(c.place, c.duree, fils, De(r.semaines & cousin.domaine & e.semainesRessource));
+          e.eval->AjouterOccupation(c.place, c.duree, fils,
+                                    Domaine64(r.semaines & cousin.domaine & e.semainesRessource));
         }
       } else if (EtatNonPlace(etat)) {
         e.nonPlaces.push_back(cousin);
@@ -506,7 +507,8 @@ void EvaluerRessourceDuCours(TEtatTable& e, const TypeRelationCoursXi& r, uint32
       LireRessource(e, r.ressource);
     }
   }
-  if (e.evalue) e.valeurs->EvaluerRessource(*e.eval, De(e.semainesRessource), e.poids, uint32_t(std::max(e.d, 0)));
+  if (e.evalue)
+    e.valeurs->EvaluerRessource(*e.eval, Domaine64(e.semainesRessource), e.poids, uint32_t(std::max(e.d, 0)));
 }
 
 // The outputs made ready for the course: its weeks, its kind.

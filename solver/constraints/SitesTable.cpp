@@ -10,6 +10,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RessourcesAssociees.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/placement/Semaines64.h"
 #include "domain/sites/SingletonSites.h"
 #include "solver/constraints/OutilsContraintes.h"
 
@@ -20,7 +21,6 @@ namespace {
 using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
 constexpr uint64_t MasqueSites = D::MasqueSemaines;
-D DomaineSites(uint64_t v) { return D::DepuisEntier64(v & MasqueSites); }
 
 bool GenreGere(G g) {
   return g == G::Professeur || g == G::Classe || g == G::TD || g == G::Option;
@@ -97,7 +97,7 @@ class TContraintesSitesRessource : public TContraintesSites {
   void Marquer(int64_t premiere, int64_t derniere, uint64_t semaines, TypeSymptome s) {
     if (!(semaines & MasqueSites)) return;
     for (int64_t p = std::max<int64_t>(premiere, 0); p <= derniere && p < int64_t(n_); ++p)
-      valeurs_.AjouterSymptome(uint32_t(p), DomaineSites(semaines), relation_, ressource_, diagnostics_, true, s);
+      valeurs_.AjouterSymptome(uint32_t(p), Domaine64(semaines), relation_, ressource_, diagnostics_, true, s);
   }
   // Every start place of a day on which the course fits.
   void MarquerJour(int32_t jour, uint64_t semaines, TypeSymptome s) {
@@ -288,14 +288,14 @@ std::unique_ptr<TContraintesSites> TContraintesSites::Creer(TValPlaces& valeurs,
     for (const TUsage& u : usages)
       if (u.salle && (u.semaines & incoherentes))
         for (uint32_t p = 0; p < n; ++p)
-          valeurs.AjouterSymptome(p, DomaineSites(u.semaines & incoherentes), u.relation, u.salle, diagnostics, true,
+          valeurs.AjouterSymptome(p, Domaine64(u.semaines & incoherentes), u.relation, u.salle, diagnostics, true,
                                   DSitesIncoherence);
     const uint64_t potentiel = copie.domainePotentiel.semaines.Semaines();
     for (const auto& [r, numero] : gerees) {
       const uint64_t w = (filsPropres ? (r.semaines | ~potentiel) : r.semaines) & semaines & incoherentes;
       if (!w) continue;
       for (uint32_t p = 0; p < n; ++p)
-        valeurs.AjouterSymptome(p, DomaineSites(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
+        valeurs.AjouterSymptome(p, Domaine64(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
     }
   }
   return std::make_unique<TContraintesSitesRessource>(valeurs, diagnostics, cours, copie, semaines,

@@ -11,13 +11,13 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/GardeCalcul.h"
 #include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/Semaines64.h"
 #include "foundation/services/Resultat.h"
 
 namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D DomaineEvaluateur(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
 int32_t Nombre(const D& d) { return std::popcount(d.Semaines()); }
 bool EstPlaceEtatEvaluateur(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 
@@ -211,7 +211,7 @@ bool TEvaluationCours::MeilleurePlace(const D& semaines, uint32_t nombreVoulu, c
     Candidat c;
     c.impossible = (choisies.Semaines() & bloquees.Semaines()) != 0;
     c.nombre = Nombre(choisies);
-    c.nombreMobiles = Nombre(DomaineEvaluateur(choisies.Semaines() & mobiles.Semaines()));
+    c.nombreMobiles = Nombre(Domaine64(choisies.Semaines() & mobiles.Semaines()));
     const uint32_t numero = uint32_t(ctx.Master().NumeroDePlace(p));
     c.preference = preferees.count(numero) ? 2 : p == p0 ? 1 : 0;
     c.distance = DistanceDemiPension(p.place, ctx.Duree());
@@ -378,8 +378,8 @@ void InstallerEvaluateurPlacement() {
     while (PointSuivant(parcours)) {
       const uint32_t k = uint32_t(master.NumeroDePlace(parcours.point));
       if (k >= n || k >= q.impossibles.size()) continue;
-      q.impossibles[k] = DomaineEvaluateur(q.impossibles[k].Semaines() | bloquees.Lire(parcours.point).Semaines());
-      q.possibles[k] = DomaineEvaluateur(q.possibles[k].Semaines() & choisies.Lire(parcours.point).Semaines());
+      q.impossibles[k] = Domaine64(q.impossibles[k].Semaines() | bloquees.Lire(parcours.point).Semaines());
+      q.possibles[k] = Domaine64(q.possibles[k].Semaines() & choisies.Lire(parcours.point).Semaines());
     }
     place = uint32_t(master.NumeroDePlace(point));
     return trouve;

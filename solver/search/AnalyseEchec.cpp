@@ -19,22 +19,26 @@ constexpr uint32_t Bit(R r) { return 1u << uint32_t(r); }
 
 int32_t Jours(uint64_t masque) { return std::popcount(masque); }
 
-void AjouterHeures(TypeStatistiquesRessource& a, const TypeStatistiquesRessource& b) {
-  a.heures += b.heures;
-  a.heuresMobiles += b.heuresMobiles;
+using Stats = TypeStatistiquesRessource;
+
+// Adds b's hours and mobile hours, in total and per week, to a's: the
+// course's hours and its subject's are summed the same way.
+void AjouterHeures(Stats& a, const Stats& b, int64_t Stats::*total, int64_t Stats::*totalMobiles,
+                   std::array<int32_t, 52> Stats::*semaine, std::array<int32_t, 52> Stats::*mobilesSemaine) {
+  a.*total += b.*total;
+  a.*totalMobiles += b.*totalMobiles;
   for (std::size_t i = 0; i < 52; ++i) {
-    a.heuresSemaine[i] += b.heuresSemaine[i];
-    a.mobiles[i] += b.mobiles[i];
+    (a.*semaine)[i] += (b.*semaine)[i];
+    (a.*mobilesSemaine)[i] += (b.*mobilesSemaine)[i];
   }
 }
 
-void AjouterMatiere(TypeStatistiquesRessource& a, const TypeStatistiquesRessource& b) {
-  a.heuresMatiere += b.heuresMatiere;
-  a.heuresMobilesMatiere += b.heuresMobilesMatiere;
-  for (std::size_t i = 0; i < 52; ++i) {
-    a.matiere[i] += b.matiere[i];
-    a.mobilesMatiere[i] += b.mobilesMatiere[i];
-  }
+void AjouterHeures(Stats& a, const Stats& b) {
+  AjouterHeures(a, b, &Stats::heures, &Stats::heuresMobiles, &Stats::heuresSemaine, &Stats::mobiles);
+}
+
+void AjouterMatiere(Stats& a, const Stats& b) {
+  AjouterHeures(a, b, &Stats::heuresMatiere, &Stats::heuresMobilesMatiere, &Stats::matiere, &Stats::mobilesMatiere);
 }
 
 // Days are a mask: a day taken through two resources is one day.
