@@ -285,10 +285,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   AffListe->setMinimumHeight(120);
   pile->addWidget(AffListe, 1);
 
-  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
-                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
-  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
   BtnSaveFormat->setEnabled(false);
 }
 
