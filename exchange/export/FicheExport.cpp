@@ -838,15 +838,7 @@ void TFicheExport::MettreAJourFormatExport() {
 // With the Cap Valley option on the courses, the layout its importer reads.
 void TFicheExport::AppliquerCapValley() {
   if (!liste_.ExportCapValley || donnee_ != DIE_Cours) return;
-  liste_.CoursDeployes = true;
-  liste_.CoursParSeance = true;
-  liste_.DureesEnDecimal = false;
-  liste_.NomsComplets = false;
-  liste_.DiplomeSeulement = false;
-  liste_.AvecEntete = false;
-  liste_.FormatNomsProfs = 1;
-  liste_.TypeFormat = 2;
-  liste_.Separateur = '\t';
+  liste_.OptionsCapValley();
   TDonneeImportExport* d = Donnee();
   if (!d) return;
   static const char* const ordre[] = {"SupImportExportCodeMatC",     "SupImportExportDateDebutC",

@@ -447,6 +447,18 @@ void TListeDonneesImportExportVT::LireOptions(const TFichierIniOrdonne& ini) {
   ExportCapValley = ini.LireBooleen(SECTION_GENERALE, "ExportCapValley", ExportCapValley);
 }
 
+void TListeDonneesImportExportVT::OptionsCapValley() {
+  TypeFormat = 2;
+  Separateur = '\t';
+  AvecEntete = false;
+  CoursDeployes = true;
+  CoursParSeance = true;
+  DureesEnDecimal = false;
+  NomsComplets = false;
+  DiplomeSeulement = false;
+  FormatNomsProfs = 1;
+}
+
 void TListeDonneesImportExportVT::OptionsParDefaut() {
   TListeDonneesImportExport::OptionsParDefaut();
   AvecEntete = false;

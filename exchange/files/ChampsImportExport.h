@@ -198,6 +198,10 @@ class TListeDonneesImportExportVT : public TListeDonneesImportExport {
   void EcrireOptions(TFichierIniOrdonne& ini) override;
   void LireOptions(const TFichierIniOrdonne& ini) override;
   void OptionsParDefaut() override;
+  // The layout the Cap Valley importer reads: a text with a tab and no
+  // heading, one line per session of each deployed course, durations in
+  // hours and minutes, short names, the teachers' names in format 1.
+  void OptionsCapValley();
 };
 
 }  // namespace vt
