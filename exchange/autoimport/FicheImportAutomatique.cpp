@@ -264,13 +264,7 @@ void TFicheImportAutomatique::ActiverClique() {
 
 void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
   TDonneeImportExport* profs = Import.Professeurs();
-  if (!profs || colonne < 1) return;
-  TChampImportExport* actuel = profs->ChercherChampParPosition(GIE_Import, 0, colonne);
-  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return;
-  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
-  if (numero != 0)
-    if (TChampImportExport* champ = profs->ChercherChampParIdentifiant(numero % 256))
-      champ->ModifierPosition(GIE_Import, 0, colonne);
+  if (!profs || colonne < 1 || !profs->PlacerChampImport(colonne, numero)) return;
   PrevisualiserFichierImport(true);
   SignalerParametresModifies(true);
 }

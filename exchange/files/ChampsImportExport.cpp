@@ -197,6 +197,16 @@ TChampImportExport* TDonneeImportExport::ChercherChampParPosition(TypeGenreImpor
   return trouve;
 }
 
+bool TDonneeImportExport::PlacerChampImport(int32_t colonne, int32_t numero) {
+  TChampImportExport* actuel = ChercherChampParPosition(GIE_Import, 0, colonne);
+  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return false;
+  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
+  if (numero != 0)
+    if (TChampImportExport* champ = ChercherChampParIdentifiant(numero % 256))
+      champ->ModifierPosition(GIE_Import, 0, colonne);
+  return true;
+}
+
 TChampImportExport* TDonneeImportExport::NiemeChamp(TypeGenreImportExport genre, int32_t n) {
   TChampImportExport* trouve = nullptr;
   int32_t i = 0;

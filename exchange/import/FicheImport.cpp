@@ -639,13 +639,7 @@ void TFicheImport::Previsualiser() {
 
 void TFicheImport::ChoisirChamp(int32_t colonne, int32_t numero) {
   TDonneeImportExport* donnee = ImportChoisi();
-  if (!donnee || colonne < 1) return;
-  TChampImportExport* actuel = donnee->ChercherChampParPosition(GIE_Import, 0, colonne);
-  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return;
-  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
-  if (numero != 0)
-    if (TChampImportExport* champ = donnee->ChercherChampParIdentifiant(numero % 256))
-      champ->ModifierPosition(GIE_Import, 0, colonne);
+  if (!donnee || colonne < 1 || !donnee->PlacerChampImport(colonne, numero)) return;
   // The columns stay as many as the file has, whatever the mapping.
   const int32_t colonnes = nombreColonnes_;
   Previsualiser();
