@@ -503,17 +503,16 @@ void TFicheExportAutomatique::Valider() {
 }
 
 void CommandeExportAutomatique(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportAutomatique fiche(parent);
-  fiche.ChargerParametres(taches->ExportASCII());
-  fiche.InitialiserExport();
-  fiche.exec();
-  const TParametresExportAutoASCII& p = fiche.Parametres();
-  EnregistrerReglagesEchange(AutoTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
-                                                             p.Frequence, p.Heure, p.Intervalle);
-  });
+  CommandeReglagesEchange<TFicheExportAutomatique>(
+      parent, AutoTitre.Texte(),
+      [](TFicheExportAutomatique& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametres(taches.ExportASCII());
+        fiche.InitialiserExport();
+      },
+      [](const TParametresExportAutoASCII& p) {
+        ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
+                                                                 p.Frequence, p.Heure, p.Intervalle);
+      });
 }
 
 void InstallerExportAutomatiqueFenetre() {

@@ -317,17 +317,16 @@ void TFicheImportAutomatique::showEvent(QShowEvent* e) {
 }
 
 void CommandeImportAutomatique(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheImportAutomatique fiche(parent);
-  fiche.ChargerParametresImport(taches->ImportASCII());
-  fiche.Import.Source = 0;
-  fiche.exec();
-  const TParametresImportAutoASCII& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrImportAutomatiqueTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                             p.Intervalle);
-  });
+  CommandeReglagesEchange<TFicheImportAutomatique>(
+      parent, EcrImportAutomatiqueTitre.Texte(),
+      [](TFicheImportAutomatique& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresImport(taches.ImportASCII());
+        fiche.Import.Source = 0;
+      },
+      [](const TParametresImportAutoASCII& p) {
+        ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                 p.Intervalle);
+      });
 }
 
 void InstallerImportAutomatiqueFenetre() {

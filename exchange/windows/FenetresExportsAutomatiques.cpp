@@ -240,29 +240,27 @@ void TFicheExportAutoSQL::Valider() {
 // ---- Commands --------------------------------------------------------------------------------------
 
 void CommandeExportAutoVerdane(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportationAutoVerdane fiche(parent);
-  fiche.ChargerParametresExportVerdane(taches->ExportVerdane());
-  fiche.exec();
-  const TParametresExportAutoVerdane& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrExportationAutoVerdaneTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                                     p.Intervalle, p.GestionGroupe);
-  });
+  CommandeReglagesEchange<TFicheExportationAutoVerdane>(
+      parent, EcrExportationAutoVerdaneTitre.Texte(),
+      [](TFicheExportationAutoVerdane& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresExportVerdane(taches.ExportVerdane());
+      },
+      [](const TParametresExportAutoVerdane& p) {
+        ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                         p.Intervalle, p.GestionGroupe);
+      });
 }
 
 void CommandeExportAutoSQL(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportAutoSQL fiche(parent);
-  fiche.ChargerParametresExportSQL(taches->ExportSQL());
-  fiche.exec();
-  const TParametresExportAutoSQL& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrExportAutoSQLTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                                p.Intervalle, p.Format, p.NomFichier);
-  });
+  CommandeReglagesEchange<TFicheExportAutoSQL>(
+      parent, EcrExportAutoSQLTitre.Texte(),
+      [](TFicheExportAutoSQL& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresExportSQL(taches.ExportSQL());
+      },
+      [](const TParametresExportAutoSQL& p) {
+        ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                    p.Intervalle, p.Format, p.NomFichier);
+      });
 }
 
 }  // namespace vt
