@@ -3,9 +3,8 @@
 // share (the course export here, the teacher import in exchange/autoimport):
 // the path line with its browse button, the format-file box, the choice of a
 // format file to save (replacing another file asked first) or to load, the
-// trigger's four fields to and from the controls, the registry value that
-// names the last format file, and the handlers kept quiet while the window
-// sets its own controls.
+// registry value that names the last format file, and the handlers kept
+// quiet while the window sets its own controls.
 
 #include <functional>
 #include <optional>
@@ -67,19 +66,5 @@ void DonnerRegistreFormat(std::function<std::string()>& lire, std::function<void
 // `f` run with `enMiseAJour` set, so that the handlers of the controls it
 // changes do not answer.
 void SansReactionEchange(bool& enMiseAJour, const std::function<void()>& f);
-
-// The trigger's fields of a settings record (VT_CHAMPS_PLANIFICATION) onto
-// the trigger controls, and back.
-template <class Parametres>
-void ChargerDeclenchement(TDeclenchementEchange& declenchement, const Parametres& p) {
-  declenchement.Charger(p.Actif, p.Frequence, p.Heure, p.Intervalle);
-}
-template <class Parametres>
-void LireDeclenchement(const TDeclenchementEchange& declenchement, Parametres& p) {
-  p.Actif = declenchement.Actif();
-  p.Frequence = declenchement.Frequence();
-  p.Heure = declenchement.Heure();
-  p.Intervalle = declenchement.Intervalle();
-}
 
 }  // namespace vt

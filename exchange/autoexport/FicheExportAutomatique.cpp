@@ -285,10 +285,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   AffListe->setMinimumHeight(120);
   pile->addWidget(AffListe, 1);
 
-  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
-                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
-  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
   BtnSaveFormat->setEnabled(false);
 }
 
@@ -506,17 +503,16 @@ void TFicheExportAutomatique::Valider() {
 }
 
 void CommandeExportAutomatique(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportAutomatique fiche(parent);
-  fiche.ChargerParametres(taches->ExportASCII());
-  fiche.InitialiserExport();
-  fiche.exec();
-  const TParametresExportAutoASCII& p = fiche.Parametres();
-  EnregistrerReglagesEchange(AutoTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
-                                                             p.Frequence, p.Heure, p.Intervalle);
-  });
+  CommandeReglagesEchange<TFicheExportAutomatique>(
+      parent, AutoTitre.Texte(),
+      [](TFicheExportAutomatique& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametres(taches.ExportASCII());
+        fiche.InitialiserExport();
+      },
+      [](const TParametresExportAutoASCII& p) {
+        ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
+                                                                 p.Frequence, p.Heure, p.Intervalle);
+      });
 }
 
 void InstallerExportAutomatiqueFenetre() {

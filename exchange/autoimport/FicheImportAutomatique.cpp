@@ -18,6 +18,7 @@
 #include "exchange/autoexport/FenetreEchangeAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "exchange/import/ChoixSeparateur.h"
 #include "exchange/import/FicheImport.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
@@ -119,23 +120,9 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   auto* milieu = new QHBoxLayout;
   QGroupBox* type = Groupe(Client(), EcrImportSelectionTypeImport, "GroupBoxTypeImport");
   auto* pileType = new QHBoxLayout(type);
-  Separateurs = new QButtonGroup(this);
-  auto radio = [&](const QString& texte, const char* nom, int tag) {
-    auto* r = new QRadioButton(texte, type);
-    r->setObjectName(nom);
-    Separateurs->addButton(r, tag);
-    pileType->addWidget(r);
-  };
-  radio(Q(TexteEcranExportTabulation), "SelTab", 9);
-  radio(Q(TexteEcranExportEspace), "SelEspace", 32);
-  radio(Q(TexteEcranExportVirgule), "SelVirgule", 44);
-  radio(Q(EcrImportPointVirgule), "SelPointVirgule", 59);
-  radio(Q(TexteEcranExportAutre) + " :", "SelAutre", 0);
-  EditAutre = new QLineEdit(type);
-  EditAutre->setObjectName("EditAutre");
-  EditAutre->setMaxLength(1);
-  EditAutre->setFixedWidth(30);
-  pileType->addWidget(EditAutre);
+  const TChoixSeparateur choix = AjouterChoixSeparateur(type, pileType, this);
+  Separateurs = choix.Boutons;
+  EditAutre = choix.Autre;
   pileType->addStretch();
   connect(Separateurs, &QButtonGroup::idClicked, this, [this](int) {
     if (!enMiseAJour_) ChoisirSeparateur();
@@ -181,10 +168,7 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   RelierMenuAuxTitres(*AffListe, *PopupChoixColonne,
                       [this](int32_t colonne, int32_t numero) { ChoisirChamp(colonne, numero); });
 
-  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
-                                                 {BtnFermer, Q(AutoFermer), "BtnFermer"}}));
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
-  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoFermer), [this] { Valider(); });
 
   SignalerParametresModifies(false);
 }
@@ -218,13 +202,7 @@ void TFicheImportAutomatique::MettreAJourFormatImport() {
   const TListeDonneesImportExportVT& c = Import.Catalogue;
   SansReactionEchange(enMiseAJour_, [&] {
     ChampsPremiereLigne->setChecked(c.AvecEntete);
-    const int s = static_cast<unsigned char>(c.Separateur);
-    if (s == 9 || s == 32 || s == 44 || s == 59) {
-      Separateurs->button(s)->setChecked(true);
-    } else {
-      Separateurs->button(0)->setChecked(true);
-      if (s != 0) EditAutre->setText(QString(QChar(s)));
-    }
+    TChoixSeparateur{Separateurs, EditAutre}.Montrer(c.Separateur);
   });
   // The separator means something only for a text with a separator.
   const bool separateur = c.TypeFormat == 2;
@@ -233,10 +211,7 @@ void TFicheImportAutomatique::MettreAJourFormatImport() {
 }
 
 void TFicheImportAutomatique::ChoisirSeparateur() {
-  const int tag = Separateurs->checkedId();
-  char s = char(tag);
-  if (tag == 0) s = EditAutre->text().isEmpty() ? 0 : EditAutre->text().toLatin1().at(0);
-  Import.Catalogue.Separateur = s;
+  Import.Catalogue.Separateur = TChoixSeparateur{Separateurs, EditAutre}.Choisi();
   SignalerParametresModifies(true);
   PrevisualiserFichierImport(false);
 }
@@ -289,13 +264,7 @@ void TFicheImportAutomatique::ActiverClique() {
 
 void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
   TDonneeImportExport* profs = Import.Professeurs();
-  if (!profs || colonne < 1) return;
-  TChampImportExport* actuel = profs->ChercherChampParPosition(GIE_Import, 0, colonne);
-  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return;
-  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
-  if (numero != 0)
-    if (TChampImportExport* champ = profs->ChercherChampParIdentifiant(numero % 256))
-      champ->ModifierPosition(GIE_Import, 0, colonne);
+  if (!profs || colonne < 1 || !profs->PlacerChampImport(colonne, numero)) return;
   PrevisualiserFichierImport(true);
   SignalerParametresModifies(true);
 }
@@ -348,17 +317,16 @@ void TFicheImportAutomatique::showEvent(QShowEvent* e) {
 }
 
 void CommandeImportAutomatique(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheImportAutomatique fiche(parent);
-  fiche.ChargerParametresImport(taches->ImportASCII());
-  fiche.Import.Source = 0;
-  fiche.exec();
-  const TParametresImportAutoASCII& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrImportAutomatiqueTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                             p.Intervalle);
-  });
+  CommandeReglagesEchange<TFicheImportAutomatique>(
+      parent, EcrImportAutomatiqueTitre.Texte(),
+      [](TFicheImportAutomatique& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresImport(taches.ImportASCII());
+        fiche.Import.Source = 0;
+      },
+      [](const TParametresImportAutoASCII& p) {
+        ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                 p.Intervalle);
+      });
 }
 
 void InstallerImportAutomatiqueFenetre() {

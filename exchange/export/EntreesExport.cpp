@@ -51,50 +51,55 @@ std::vector<TEntreeListeExport> EntreesRessources(G genre, bool sousEntrees) {
   return entrees;
 }
 
-std::vector<TEntreeListeExport> EntreesMatieres() {
+// What a record read along an index makes of the walk.
+enum TPas { P_Fin, P_Passe, P_Ligne };
+
+// The records of a table in the order of one of its indexes, its cursor
+// kept: `juger` says of each, given its entry (numbered), whether it is a
+// row, is passed over, or ends the walk; a rank with no record ends it too.
+template <class Article, class Juger>
+std::vector<TEntreeListeExport> EntreesParIndex(void* table, int32_t index, Juger juger) {
   std::vector<TEntreeListeExport> entrees;
-  if (!XiMatiere) return entrees;
-  TPositionXi position(XiMatiere);
-  TypeMatiereXi m{};
-  for (uint32_t rang = 1, n = XiNombre(XiMatiere); rang <= n; ++rang) {
-    const uint32_t numero = XiLireRang(XiMatiere, IndexMatiereAffichage, rang, &m);
-    if (!numero) break;
-    // The default subject, which has neither code nor name, is no row.
-    if (m.Code.Texte().empty() && m.Libelle.Texte().empty()) continue;
-    entrees.push_back({numero, m.Visible != 0 && m.Extrait != 0});
+  if (!table) return entrees;
+  TPositionXi position(table);
+  Article a{};
+  for (uint32_t rang = 1, n = XiNombre(table); rang <= n; ++rang) {
+    TEntreeListeExport e{XiLireRang(table, index, rang, &a)};
+    if (!e.numero) break;
+    const TPas pas = juger(a, e);
+    if (pas == P_Fin) break;
+    if (pas == P_Ligne) entrees.push_back(e);
   }
   return entrees;
 }
 
+std::vector<TEntreeListeExport> EntreesMatieres() {
+  return EntreesParIndex<TypeMatiereXi>(XiMatiere, IndexMatiereAffichage,
+                                        [](const TypeMatiereXi& m, TEntreeListeExport& e) {
+                                          // The default subject, which has neither code nor name, is no row.
+                                          if (m.Code.Texte().empty() && m.Libelle.Texte().empty()) return P_Passe;
+                                          e.extrait = m.Visible != 0 && m.Extrait != 0;
+                                          return P_Ligne;
+                                        });
+}
+
 std::vector<TEntreeListeExport> EntreesEleves() {
-  std::vector<TEntreeListeExport> entrees;
-  if (!XiEleve) return entrees;
-  TPositionXi position(XiEleve);
-  TypeEleveXi e{};
   // The students shown come first in this index.
-  for (uint32_t rang = 1, n = XiNombre(XiEleve); rang <= n; ++rang) {
-    const uint32_t numero = XiLireRang(XiEleve, IndexEleveVisible, rang, &e);
-    if (!numero || !e.Visible) break;
-    entrees.push_back({numero, e.Affiche != 0});
-  }
-  return entrees;
+  return EntreesParIndex<TypeEleveXi>(XiEleve, IndexEleveVisible, [](const TypeEleveXi& x, TEntreeListeExport& e) {
+    if (!x.Visible) return P_Fin;
+    e.extrait = x.Affiche != 0;
+    return P_Ligne;
+  });
 }
 
 // The course list's order: its index of the filter, period and extraction
 // flags, then the list's sort keys; a course out of any of them ends it.
 std::vector<TEntreeListeExport> EntreesCours() {
   constexpr int32_t IndexListeCours = 5;
-  std::vector<TEntreeListeExport> entrees;
-  if (!XiCours) return entrees;
-  TPositionXi position(XiCours);
-  TypeCoursXi c{};
-  for (uint32_t rang = 1, n = XiNombre(XiCours); rang <= n; ++rang) {
-    const uint32_t numero = XiLireRang(XiCours, IndexListeCours, rang, &c);
-    if (!numero || c.filtre != 1 || c.periode != 1 || c.extraction != 1) break;
-    if (c.coursLocal) continue;
-    entrees.push_back({numero});
-  }
-  return entrees;
+  return EntreesParIndex<TypeCoursXi>(XiCours, IndexListeCours, [](const TypeCoursXi& c, TEntreeListeExport&) {
+    if (c.filtre != 1 || c.periode != 1 || c.extraction != 1) return P_Fin;
+    return c.coursLocal ? P_Passe : P_Ligne;
+  });
 }
 
 }  // namespace

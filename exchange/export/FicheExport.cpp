@@ -838,15 +838,7 @@ void TFicheExport::MettreAJourFormatExport() {
 // With the Cap Valley option on the courses, the layout its importer reads.
 void TFicheExport::AppliquerCapValley() {
   if (!liste_.ExportCapValley || donnee_ != DIE_Cours) return;
-  liste_.CoursDeployes = true;
-  liste_.CoursParSeance = true;
-  liste_.DureesEnDecimal = false;
-  liste_.NomsComplets = false;
-  liste_.DiplomeSeulement = false;
-  liste_.AvecEntete = false;
-  liste_.FormatNomsProfs = 1;
-  liste_.TypeFormat = 2;
-  liste_.Separateur = '\t';
+  liste_.OptionsCapValley();
   TDonneeImportExport* d = Donnee();
   if (!d) return;
   static const char* const ordre[] = {"SupImportExportCodeMatC",     "SupImportExportDateDebutC",
@@ -1059,51 +1051,47 @@ void TFicheExport::BtnExporterClick() {
 
 // ---- Format files ---------------------------------------------------------------------------
 
-void TFicheExport::BtnSaveFormatClick() {
-  std::string nom;
-  if (DemanderFichierFormat) {
-    nom = DemanderFichierFormat(true, fichierFormat_);
-  } else {
-    QFileDialog dialogue(this, QString(), Q(fichierFormat_));
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+std::string TFicheExport::DemanderFormat(bool sauver) {
+  if (DemanderFichierFormat) return DemanderFichierFormat(sauver, fichierFormat_);
+  QFileDialog dialogue(this, QString(), Q(sauver ? fichierFormat_ : Dossier(fichierFormat_)));
+  dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  if (sauver) {
     dialogue.setObjectName("SaveDialogExport");
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite);
     dialogue.setDefaultSuffix("FEX");
-    dialogue.setNameFilter(QString::fromStdString(TexteEcranExportLabelFormat.Texte() + " (*.FEX *.fex)"));
-    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
-      nom = dialogue.selectedFiles().front().toStdString();
+  } else {
+    dialogue.setObjectName("OpenDialogExport");
+    dialogue.setFileMode(QFileDialog::ExistingFile);
   }
+  dialogue.setNameFilter(QString::fromStdString(TexteEcranExportLabelFormat.Texte() + " (*.FEX *.fex)"));
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return {};
+  return dialogue.selectedFiles().front().toStdString();
+}
+
+void TFicheExport::RetenirFormat(const std::string& nom) {
+  fichierFormat_ = nom;
+  labelFormat_->setText(Q(fs::path(nom).stem().string()));
+  TRegistre().EcrireChaine("Session", "Format Export", nom);
+}
+
+void TFicheExport::BtnSaveFormatClick() {
+  std::string nom = DemanderFormat(true);
   if (nom.empty()) return;
   if (fs::path(nom).extension().empty()) nom += ".FEX";
   std::error_code e;
   if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(TexteEcranExportRemplacerFormat.Texte(), true)) return;
   liste_.SauverFormat(GIE_Export, nom);
-  fichierFormat_ = nom;
-  labelFormat_->setText(Q(fs::path(nom).stem().string()));
-  TRegistre().EcrireChaine("Session", "Format Export", nom);
+  RetenirFormat(nom);
   modifie_ = false;
   MettreAJourBoutons();
 }
 
 void TFicheExport::BtnLoadFormatClick() {
-  std::string nom;
-  if (DemanderFichierFormat) {
-    nom = DemanderFichierFormat(false, fichierFormat_);
-  } else {
-    QFileDialog dialogue(this, QString(), Q(Dossier(fichierFormat_)));
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setObjectName("OpenDialogExport");
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QString::fromStdString(TexteEcranExportLabelFormat.Texte() + " (*.FEX *.fex)"));
-    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
-      nom = dialogue.selectedFiles().front().toStdString();
-  }
+  const std::string nom = DemanderFormat(false);
   if (nom.empty()) return;
   liste_.ChargerFormat(GIE_Export, nom);
-  fichierFormat_ = nom;
-  labelFormat_->setText(Q(fs::path(nom).stem().string()));
-  TRegistre().EcrireChaine("Session", "Format Export", nom);
+  RetenirFormat(nom);
   DisponibiliteChamps();
   MettreAJourFormatExport();
   modifie_ = false;

@@ -98,6 +98,11 @@ class TFicheExport : public TQLSkinFormArrondie {
   void Aucun();
   void ChoixFormat(uint8_t format);
   void ChoixSeparateur();
+  // The format file to save under or to load: the test's port, else the
+  // dialog; empty on cancel.
+  std::string DemanderFormat(bool sauver);
+  // The format file now the window's: its name shown, kept for the session.
+  void RetenirFormat(const std::string& nom);
   void Modifie();
   TDonneeImportExport* Donnee() const;
   TChampImportExport* ChampSelectionne(TListeChamps* liste) const;

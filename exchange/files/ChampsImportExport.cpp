@@ -197,6 +197,16 @@ TChampImportExport* TDonneeImportExport::ChercherChampParPosition(TypeGenreImpor
   return trouve;
 }
 
+bool TDonneeImportExport::PlacerChampImport(int32_t colonne, int32_t numero) {
+  TChampImportExport* actuel = ChercherChampParPosition(GIE_Import, 0, colonne);
+  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return false;
+  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
+  if (numero != 0)
+    if (TChampImportExport* champ = ChercherChampParIdentifiant(numero % 256))
+      champ->ModifierPosition(GIE_Import, 0, colonne);
+  return true;
+}
+
 TChampImportExport* TDonneeImportExport::NiemeChamp(TypeGenreImportExport genre, int32_t n) {
   TChampImportExport* trouve = nullptr;
   int32_t i = 0;
@@ -445,6 +455,18 @@ void TListeDonneesImportExportVT::LireOptions(const TFichierIniOrdonne& ini) {
   if (format >= 0 && format <= 3) FormatNomsProfs = uint8_t(format);
   ExportToutesFamilles = ini.LireBooleen(SECTION_GENERALE, "ExportToutesFamilles", ExportToutesFamilles);
   ExportCapValley = ini.LireBooleen(SECTION_GENERALE, "ExportCapValley", ExportCapValley);
+}
+
+void TListeDonneesImportExportVT::OptionsCapValley() {
+  TypeFormat = 2;
+  Separateur = '\t';
+  AvecEntete = false;
+  CoursDeployes = true;
+  CoursParSeance = true;
+  DureesEnDecimal = false;
+  NomsComplets = false;
+  DiplomeSeulement = false;
+  FormatNomsProfs = 1;
 }
 
 void TListeDonneesImportExportVT::OptionsParDefaut() {

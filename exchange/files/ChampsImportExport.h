@@ -124,6 +124,10 @@ class TDonneeImportExport : public TConteneurChamps {
   TChampImportExport* ChercherChampParNom(std::string_view nom);
   TChampImportExport* ChercherChampParIdentifiant(int32_t identifiant);
   TChampImportExport* ChercherChampParPosition(TypeGenreImportExport genre, int32_t indice, int32_t valeur);
+  // The import column (from 1) given the field of that number (its low byte
+  // names it; 0: none), whichever held the column before leaving it. False
+  // when the column already held that field.
+  bool PlacerChampImport(int32_t colonne, int32_t numero);
   TChampImportExport* NiemeChamp(TypeGenreImportExport genre, int32_t n);
   TChampImportExport* NiemeChampSansPosition(TypeGenreImportExport genre, int32_t indice, int32_t n);
   int32_t NombreChamps(TypeGenreImportExport genre);
@@ -198,6 +202,10 @@ class TListeDonneesImportExportVT : public TListeDonneesImportExport {
   void EcrireOptions(TFichierIniOrdonne& ini) override;
   void LireOptions(const TFichierIniOrdonne& ini) override;
   void OptionsParDefaut() override;
+  // The layout the Cap Valley importer reads: a text with a tab and no
+  // heading, one line per session of each deployed course, durations in
+  // hours and minutes, short names, the teachers' names in format 1.
+  void OptionsCapValley();
 };
 
 }  // namespace vt

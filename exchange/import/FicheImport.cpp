@@ -29,6 +29,7 @@
 #include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "exchange/import/ChoixSeparateur.h"
 #include "exchange/import/rules/ImportBAStatutaire.h"
 #include "exchange/import/rules/ImportCalendriers.h"
 #include "exchange/import/rules/ImportCours.h"
@@ -342,27 +343,9 @@ void TFicheImport::Construire() {
   auto* types = new QGroupBox(Qs(EcrImportSelectionTypeImport.Texte()), this);
   types->setObjectName("GroupBoxTypeImport");
   auto* t = new QHBoxLayout(types);
-  separateurs_ = new QButtonGroup(this);
-  const struct {
-    const char* nom;
-    std::string texte;
-    int32_t tag;
-  } boutons[] = {{"SelTab", Partage("SupConstTabulation1", "Tabulation"), 9},
-                 {"SelEspace", Partage("SupConstEspace1", "Espace"), 32},
-                 {"SelVirgule", Partage("SupConstVirgule1", "Virgule"), 44},
-                 {"SelPointVirgule", EcrImportPointVirgule.Texte(), 59},
-                 {"SelAutre", Partage("SupConstAutre1", "Autre") + " :", 0}};
-  for (const auto& b : boutons) {
-    auto* r = new QRadioButton(Qs(b.texte), types);
-    r->setObjectName(b.nom);
-    separateurs_->addButton(r, b.tag);
-    t->addWidget(r);
-  }
-  editAutre_ = new QLineEdit(types);
-  editAutre_->setObjectName("EditAutre");
-  editAutre_->setMaxLength(1);
-  editAutre_->setFixedWidth(30);
-  t->addWidget(editAutre_);
+  const TChoixSeparateur choix = AjouterChoixSeparateur(types, t, this);
+  separateurs_ = choix.Boutons;
+  editAutre_ = choix.Autre;
   options->addWidget(types);
   principal->addLayout(options);
 
@@ -430,9 +413,7 @@ void TFicheImport::Construire() {
     Previsualiser();
   });
   connect(separateurs_, &QButtonGroup::idClicked, this, [this](int tag) {
-    char s = char(tag);
-    if (tag == 0) s = editAutre_->text().isEmpty() ? 0 : editAutre_->text().toLatin1().at(0);
-    ListeDonneesImportExport().Separateur = s;
+    ListeDonneesImportExport().Separateur = TChoixSeparateur{separateurs_, editAutre_}.Choisi();
     editAutre_->setEnabled(tag == 0);
     SignalerParametresModifies(true);
     Previsualiser();
@@ -517,13 +498,7 @@ bool TFicheImport::QueryFormShow() {
 void TFicheImport::MontrerOptions() {
   const TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
   champsPremiereLigne_->setChecked(liste.AvecEntete);
-  const int32_t s = static_cast<unsigned char>(liste.Separateur);
-  if (s == 9 || s == 32 || s == 44 || s == 59) {
-    separateurs_->button(s)->setChecked(true);
-  } else {
-    separateurs_->button(0)->setChecked(true);
-    if (s != 0) editAutre_->setText(QString(QChar(s)));
-  }
+  TChoixSeparateur{separateurs_, editAutre_}.Montrer(liste.Separateur);
   editAutre_->setEnabled(separateurs_->checkedId() == 0);
   if (QAbstractButton* b = modes_->button(liste.ModeImport + 1)) b->setChecked(true);
   InitialiserChamps();
@@ -664,13 +639,7 @@ void TFicheImport::Previsualiser() {
 
 void TFicheImport::ChoisirChamp(int32_t colonne, int32_t numero) {
   TDonneeImportExport* donnee = ImportChoisi();
-  if (!donnee || colonne < 1) return;
-  TChampImportExport* actuel = donnee->ChercherChampParPosition(GIE_Import, 0, colonne);
-  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return;
-  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
-  if (numero != 0)
-    if (TChampImportExport* champ = donnee->ChercherChampParIdentifiant(numero % 256))
-      champ->ModifierPosition(GIE_Import, 0, colonne);
+  if (!donnee || colonne < 1 || !donnee->PlacerChampImport(colonne, numero)) return;
   // The columns stay as many as the file has, whatever the mapping.
   const int32_t colonnes = nombreColonnes_;
   Previsualiser();

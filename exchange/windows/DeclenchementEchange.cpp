@@ -15,9 +15,11 @@
 #include <cmath>
 
 #include "foundation/services/Progression.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
@@ -93,6 +95,15 @@ TypeFrequenceImportExport TDeclenchementEchange::Frequence() const {
 TDateTime TDeclenchementEchange::Heure() const { return HeureDepuisTexte(PanelHeureExport->text()); }
 
 int32_t TDeclenchementEchange::Intervalle() const { return CBFrequence->currentIndex() + 2; }
+
+void PiedValiderFermer(TQLSkinFormArrondie& fiche, QBoxLayout* pile, TQLbsSkinButton*& valider,
+                       TQLbsSkinButton*& fermer, const QString& texteValider, const QString& texteFermer,
+                       const std::function<void()>& surValider) {
+  pile->addLayout(LigneBoutonsSkinnes(fiche.Client(), {{valider, texteValider, "BtnValider"},
+                                                       {fermer, texteFermer, "BtnFermer"}}));
+  QObject::connect(valider, &QAbstractButton::clicked, &fiche, surValider);
+  QObject::connect(fermer, &QAbstractButton::clicked, &fiche, [&fiche] { fiche.reject(); });
+}
 
 void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum) {
   QWidget* client = fiche.Client();

@@ -13,6 +13,7 @@
 #include "exchange/files/EchangesAutomatiques.h"
 #include "foundation/calendar/Dates.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
@@ -24,6 +25,7 @@ class QRadioButton;
 namespace vt {
 
 class TQLSkinFormArrondie;
+class TQLbsSkinButton;
 
 struct TTextesDeclenchement {
   QString activer, fermeture, enregistrement, heureFixe, intervalle;
@@ -60,6 +62,27 @@ class TDeclenchementEchange : public QWidget {
  private:
   QButtonGroup* groupe_ = nullptr;
 };
+
+// The trigger's fields of a settings record (VT_CHAMPS_PLANIFICATION) onto
+// the trigger controls, and back.
+template <class Parametres>
+void ChargerDeclenchement(TDeclenchementEchange& declenchement, const Parametres& p) {
+  declenchement.Charger(p.Actif, p.Frequence, p.Heure, p.Intervalle);
+}
+template <class Parametres>
+void LireDeclenchement(const TDeclenchementEchange& declenchement, Parametres& p) {
+  p.Actif = declenchement.Actif();
+  p.Frequence = declenchement.Frequence();
+  p.Heure = declenchement.Heure();
+  p.Intervalle = declenchement.Intervalle();
+}
+
+// The window's validating and closing buttons at the foot of its layout
+// ("BtnValider", "BtnFermer"): the first runs `surValider`, the second
+// rejects the window.
+void PiedValiderFermer(TQLSkinFormArrondie& fiche, QBoxLayout* pile, TQLbsSkinButton*& valider,
+                       TQLbsSkinButton*& fermer, const QString& texteValider, const QString& texteFermer,
+                       const std::function<void()>& surValider);
 
 // Grows the window so that its client area holds what its layout asks, and
 // at least `minimum`: the skinned frame does not follow its layout.

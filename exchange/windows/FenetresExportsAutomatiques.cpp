@@ -120,10 +120,7 @@ TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
                        static_cast<QWidget*>(RadioSupprimer)})
       w->setEnabled(actif);
   };
-  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
-                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
-  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
   Declenchement->MettreAJourActivation();
 }
 
@@ -132,7 +129,7 @@ void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParamet
   std::string dossier = parametres.Repertoire;
   if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
   EditChemin1Etab->setText(QString::fromStdString(dossier));
-  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  ChargerDeclenchement(*Declenchement, parametres);
   (parametres.GestionGroupe == GGEP_Suppression ? RadioSupprimer : RadioConserver)->setChecked(true);
 }
 
@@ -158,10 +155,7 @@ void TFicheExportationAutoVerdane::Valider() {
   }
   TParametresExportAutoVerdane p;
   p.Repertoire = dossier;
-  p.Actif = Declenchement->Actif();
-  p.Frequence = Declenchement->Frequence();
-  p.Heure = Declenchement->Heure();
-  p.Intervalle = Declenchement->Intervalle();
+  LireDeclenchement(*Declenchement, p);
   p.GestionGroupe = RadioSupprimer->isChecked() ? GGEP_Suppression : GGEP_ConservationDansListeGroupe;
   ChargerParametresExportVerdane(p);
   accept();
@@ -203,10 +197,7 @@ TFicheExportAutoSQL::TFicheExportAutoSQL(QWidget* parent)
     LabelFormat->setEnabled(actif);
     CBFormat->setEnabled(actif);
   };
-  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
-                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
-  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
-  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
   Declenchement->MettreAJourActivation();
 }
 
@@ -215,7 +206,7 @@ void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAuto
   std::string dossier = parametres.Repertoire;
   if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
   EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)) + QString::fromStdString(parametres.NomFichier));
-  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  ChargerDeclenchement(*Declenchement, parametres);
   CBFormat->setCurrentIndex(parametres.Format == FSSQL_Oracle ? 1 : 0);
 }
 
@@ -239,10 +230,7 @@ void TFicheExportAutoSQL::Valider() {
   }
   TParametresExportAutoSQL p;
   p.Repertoire = dossier;
-  p.Actif = Declenchement->Actif();
-  p.Frequence = Declenchement->Frequence();
-  p.Heure = Declenchement->Heure();
-  p.Intervalle = Declenchement->Intervalle();
+  LireDeclenchement(*Declenchement, p);
   p.Format = CBFormat->currentIndex() == 0 ? FSSQL_MySQL : CBFormat->currentIndex() == 1 ? FSSQL_Oracle : FSSQL_Aucun;
   p.NomFichier = fichier.fileName().toStdString();
   ChargerParametresExportSQL(p);
@@ -252,29 +240,27 @@ void TFicheExportAutoSQL::Valider() {
 // ---- Commands --------------------------------------------------------------------------------------
 
 void CommandeExportAutoVerdane(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportationAutoVerdane fiche(parent);
-  fiche.ChargerParametresExportVerdane(taches->ExportVerdane());
-  fiche.exec();
-  const TParametresExportAutoVerdane& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrExportationAutoVerdaneTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                                     p.Intervalle, p.GestionGroupe);
-  });
+  CommandeReglagesEchange<TFicheExportationAutoVerdane>(
+      parent, EcrExportationAutoVerdaneTitre.Texte(),
+      [](TFicheExportationAutoVerdane& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresExportVerdane(taches.ExportVerdane());
+      },
+      [](const TParametresExportAutoVerdane& p) {
+        ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                         p.Intervalle, p.GestionGroupe);
+      });
 }
 
 void CommandeExportAutoSQL(QWidget* parent) {
-  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-  if (!taches) return;
-  TFicheExportAutoSQL fiche(parent);
-  fiche.ChargerParametresExportSQL(taches->ExportSQL());
-  fiche.exec();
-  const TParametresExportAutoSQL& p = fiche.Parametres();
-  EnregistrerReglagesEchange(EcrExportAutoSQLTitre.Texte(), [&] {
-    ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
-                                                                p.Intervalle, p.Format, p.NomFichier);
-  });
+  CommandeReglagesEchange<TFicheExportAutoSQL>(
+      parent, EcrExportAutoSQLTitre.Texte(),
+      [](TFicheExportAutoSQL& fiche, const TParametresParametresTaches& taches) {
+        fiche.ChargerParametresExportSQL(taches.ExportSQL());
+      },
+      [](const TParametresExportAutoSQL& p) {
+        ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                    p.Intervalle, p.Format, p.NomFichier);
+      });
 }
 
 }  // namespace vt

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -110,6 +112,21 @@ class TFicheExportAutoSQL : public TQLSkinFormArrondie {
  private:
   TParametresExportAutoSQL parametres_;
 };
+
+// The Fichier menu's command of an automatic exchange's window `Fiche`:
+// nothing without the open base's task settings; the window loaded from them
+// by `charger`, shown, and its record given by `enregistrer` to the
+// task-parameter service whatever closed it, a refusal said under `titre`.
+template <class Fiche, class Charger, class Enregistrer>
+void CommandeReglagesEchange(QWidget* parent, const std::string& titre, Charger charger, Enregistrer enregistrer) {
+  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+  if (!taches) return;
+  Fiche fiche(parent);
+  charger(fiche, *taches);
+  fiche.exec();
+  const auto& p = fiche.Parametres();
+  EnregistrerReglagesEchange(titre, [&] { enregistrer(p); });
+}
 
 // The Fichier menu's commands.
 void CommandeExportAutoVerdane(QWidget* parent);

@@ -20,6 +20,7 @@
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/merge/LigneBoutons.h"
 #include "messaging/rules/DonneesPublipostage.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/ListeDestinataires.h"
@@ -160,15 +161,8 @@ TFicheEnvoiMail::TFicheEnvoiMail(QWidget* parent, uint8_t mode, const TDonneesPu
   fermerFenetre_->setObjectName("CheckBoxFermerFenetre");
   fermerFenetre_->setChecked(TDemandeParametresInternet::FermerFenetreApresEnvoi());
   colonne->addWidget(fermerFenetre_);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  envoyer_ = new QPushButton(Q(EcrEnvoiMailEnvoyerlemail), Client());
-  envoyer_->setObjectName("ButtonProfesseurEleve");
-  fermer_ = new QPushButton(Q(EcrEnvoiMailAnnuler), Client());
-  fermer_->setObjectName("ButtonFermer");
-  boutons->addWidget(envoyer_);
-  boutons->addWidget(fermer_);
-  colonne->addLayout(boutons);
+  colonne->addLayout(LigneBoutonsPied(Client(), {{envoyer_, Q(EcrEnvoiMailEnvoyerlemail), "ButtonProfesseurEleve"},
+                                                  {fermer_, Q(EcrEnvoiMailAnnuler), "ButtonFermer"}}));
   const std::string cle = CleTextes(mode);
   objet_->setText(Q(TRegistre().LireChaine(cle, "Objet")));
   corps_->setPlainText(Q(TRegistre().LireChaine(cle, "Contenu")));

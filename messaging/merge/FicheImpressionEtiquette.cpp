@@ -21,6 +21,7 @@
 #include "foundation/text/Format.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FichePublipostage.h"
+#include "messaging/merge/LigneBoutons.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/CibleImprimante.h"
@@ -202,16 +203,9 @@ TFicheImpressionEtiquette::TFicheImpressionEtiquette(QWidget* parent)
   new QVBoxLayout(groupeImprimante_);
   colonne->addWidget(groupeImprimante_);
 
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  valider_ = new QPushButton(Q(EtiquettesValider), Client());
-  valider_->setObjectName("ButtonValider");
-  apercu_ = new QPushButton(Q(SupConstApercu2), Client());
-  apercu_->setObjectName("ButtonApercu");
-  annuler_ = new QPushButton(Q(EtiquettesAnnuler), Client());
-  annuler_->setObjectName("ButtonAnnuler");
-  for (QPushButton* b : {valider_, apercu_, annuler_}) boutons->addWidget(b);
-  colonne->addLayout(boutons);
+  colonne->addLayout(LigneBoutonsPied(Client(), {{valider_, Q(EtiquettesValider), "ButtonValider"},
+                                                  {apercu_, Q(SupConstApercu2), "ButtonApercu"},
+                                                  {annuler_, Q(EtiquettesAnnuler), "ButtonAnnuler"}}));
 
   connect(valider_, &QPushButton::clicked, this, [this] {
     if (Valider(false)) accept();

@@ -25,6 +25,7 @@
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
+#include "messaging/merge/LigneBoutons.h"
 #include "printing/CibleImprimante.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
@@ -353,16 +354,9 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   const bool etiquettes = DefinitionImpressionApplication().OptionsCommunes().PublipostageAvecEtiquettes;
   avecEtiquettes_->setChecked(etiquettes);
   configurerEtiquettes_->setEnabled(etiquettes);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  fermer_ = new QPushButton(Q(EcrPublipostageFermer), Client());
-  fermer_->setObjectName("BtnFermer");
-  apercu_ = new QPushButton(Q(SupConstApercu2), Client());
-  apercu_->setObjectName("BtnApercu");
-  imprimer_ = new QPushButton(Q(SupConstImprimer1), Client());
-  imprimer_->setObjectName("BtnImprimer");
-  for (QPushButton* b : {fermer_, apercu_, imprimer_}) boutons->addWidget(b);
-  colonne->addLayout(boutons);
+  colonne->addLayout(LigneBoutonsPied(Client(), {{fermer_, Q(EcrPublipostageFermer), "BtnFermer"},
+                                                  {apercu_, Q(SupConstApercu2), "BtnApercu"},
+                                                  {imprimer_, Q(SupConstImprimer1), "BtnImprimer"}}));
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
   connect(avecEtiquettes_, &QCheckBox::toggled, this, [this](bool avec) {
     DefinitionImpressionApplication().OptionsCommunes().PublipostageAvecEtiquettes = avec;

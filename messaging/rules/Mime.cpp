@@ -449,17 +449,25 @@ std::string TCourrierImagesHtml::BlocImage(bool pleineLargeur, const std::string
   return b;
 }
 
-void TCourrierImagesHtml::AjouterImage(const std::string& octets, const std::string& typeContenu,
-                                       bool pleineLargeur, const std::string& legende,
-                                       const std::string& texteAlternatif, const std::string& identifiant) {
+std::string TCourrierImagesHtml::ImageDans(TObjetMime& conteneur, bool enLigne, const std::string& octets,
+                                           const std::string& typeContenu, bool pleineLargeur,
+                                           const std::string& legende, const std::string& texteAlternatif,
+                                           const std::string& identifiant) {
   const std::string id = NomPieceJointe(identifiant);
-  TObjetMime& partie = PartieCorps().AjouterPartie(typeContenu + "; name=\"" + id + "\"", "base64");
-  partie.Entetes.push_back("Content-Disposition: inline");
+  TObjetMime& partie = conteneur.AjouterPartie(typeContenu + "; name=\"" + id + "\"", "base64");
+  if (enLigne) partie.Entetes.push_back("Content-Disposition: inline");
   partie.Entetes.push_back("Content-ID: <" + id + ">");
   partie.Entetes.push_back("Content-Description: " + id);
   partie.Entetes.push_back("Content-Location: " + id);
   EncoderBase64Dans(octets, partie.Corps);
-  HtmlImages += BlocImage(pleineLargeur, legende, texteAlternatif, id);
+  return BlocImage(pleineLargeur, legende, texteAlternatif, id);
+}
+
+void TCourrierImagesHtml::AjouterImage(const std::string& octets, const std::string& typeContenu,
+                                       bool pleineLargeur, const std::string& legende,
+                                       const std::string& texteAlternatif, const std::string& identifiant) {
+  HtmlImages += ImageDans(PartieCorps(), true, octets, typeContenu, pleineLargeur, legende, texteAlternatif,
+                          identifiant);
 }
 
 void TCourrierImagesHtml::Finaliser() {
@@ -474,13 +482,9 @@ void TCourrierImagesHtmlMhtml::AjouterImageMhtml(const std::string& octets, cons
                                                  bool pleineLargeur, const std::string& legende,
                                                  const std::string& texteAlternatif,
                                                  const std::string& identifiant) {
-  const std::string id = NomPieceJointe(identifiant);
-  TObjetMime& partie = Document.AjouterPartie(typeContenu + "; name=\"" + id + "\"", "base64");
-  partie.Entetes.push_back("Content-ID: <" + id + ">");
-  partie.Entetes.push_back("Content-Description: " + id);
-  partie.Entetes.push_back("Content-Location: " + id);
-  EncoderBase64Dans(octets, partie.Corps);
-  HtmlImagesMhtml += BlocImage(pleineLargeur, legende, texteAlternatif, id);
+  // The printable copy's images carry no disposition of their own.
+  HtmlImagesMhtml += ImageDans(Document, false, octets, typeContenu, pleineLargeur, legende, texteAlternatif,
+                               identifiant);
 }
 
 void TCourrierImagesHtmlMhtml::Finaliser() {

@@ -127,6 +127,11 @@ class TCourrierImagesHtml : public TCourrierHtml {
  protected:
   static std::string BlocImage(bool pleineLargeur, const std::string& legende, const std::string& texteAlternatif,
                                const std::string& identifiant);
+  // The image as a base64 part of the container, named by its attachment
+  // name (inline in the mail's body); its HTML block.
+  static std::string ImageDans(TObjetMime& conteneur, bool enLigne, const std::string& octets,
+                               const std::string& typeContenu, bool pleineLargeur, const std::string& legende,
+                               const std::string& texteAlternatif, const std::string& identifiant);
 };
 
 // The same with a printable MHTML copy of the images attached.

@@ -634,15 +634,7 @@ void TExportAutomatiqueCours::AppliquerDisponibilites() {
 
 void TExportAutomatiqueCours::AppliquerCapValley() {
   Catalogue.ExportCapValley = true;
-  Catalogue.TypeFormat = 2;
-  Catalogue.Separateur = '\t';
-  Catalogue.AvecEntete = false;
-  Catalogue.CoursDeployes = true;
-  Catalogue.CoursParSeance = true;
-  Catalogue.DureesEnDecimal = false;
-  Catalogue.NomsComplets = false;
-  Catalogue.DiplomeSeulement = false;
-  Catalogue.FormatNomsProfs = 1;
+  Catalogue.OptionsCapValley();
   Parametres.Extension = ".TXT";
   TDonneeImportExport* cours = Cours();
   if (!cours) return;

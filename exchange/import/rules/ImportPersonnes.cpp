@@ -201,14 +201,8 @@ bool ListesProfesseur(TExecutionImport& e, uint32_t n) {
 }
 
 void MettreAJourProfesseur(TExecutionImport& e, uint32_t n) {
-  const TLigneImport& l = e.Ligne();
   TypeRessourceXi r{};
-  if (!LireProfesseur(n, r)) return;
-  const std::string propre = r.identifiant.Texte();
-  if (!l.Identifiant.empty() && !propre.empty() && l.Identifiant != propre) {
-    e.IgnorerLigne();
-    return;
-  }
+  if (!LireProfesseur(n, r) || !IdentifiantAccorde(e, r.identifiant.Texte())) return;
   bool modifie = false;
   if (ValeursProfesseur(e, r, false)) {
     TPositionXi garde(XiRessource);
@@ -429,14 +423,8 @@ void MarquerEleve(uint32_t n) {
 }
 
 void MettreAJourEleve(TExecutionImport& e, uint32_t n) {
-  const TLigneImport& l = e.Ligne();
   TypeEleveXi x{};
-  if (!LireEleve(n, x)) return;
-  const std::string propre = x.Identifiant.Texte();
-  if (!l.Identifiant.empty() && !propre.empty() && l.Identifiant != propre) {
-    e.IgnorerLigne();
-    return;
-  }
+  if (!LireEleve(n, x) || !IdentifiantAccorde(e, x.Identifiant.Texte())) return;
   const bool modifie = ValeursEleve(e, n, x, false);
   MarquerEleve(n);
   if (modifie) ++e.Compteurs.ElevesModifies;

@@ -58,12 +58,6 @@ void PoserTexte(const std::string& ligne, TypeChaineCourte<N>& stocke) {
 }
 bool DonneNombre(int32_t ligne, uint32_t stocke) { return ligne != 0 && uint32_t(ligne) != stocke; }
 
-// The line's identifier against the item's own non-empty one.
-bool ConflitIdentifiant(const std::string& ligne, const TypeRessourceXi& r) {
-  const std::string propre = r.identifiant.Texte();
-  return !ligne.empty() && !propre.empty() && ligne != propre;
-}
-
 // What the line designates by identifier, name and code, for the kinds
 // matched alike (groups, rooms, plain diplomas).
 enum class TIssueRessource : uint8_t { Ignoree, MiseAJour, Creation };
@@ -108,6 +102,13 @@ uint32_t ChercherOuCreerSite(TExecutionImport& e, const std::string& nom) {
 }
 
 }  // namespace
+
+bool IdentifiantAccorde(TExecutionImport& e, const std::string& propre) {
+  const std::string& ligne = e.Ligne().Identifiant;
+  if (ligne.empty() || propre.empty() || ligne == propre) return true;
+  e.IgnorerLigne();
+  return false;
+}
 
 bool LigneNommeeAImporter(TExecutionImport& e, const TChaineRessource& raison) {
   const TLigneImport& l = e.Ligne();
@@ -234,11 +235,7 @@ void MettreAJourGroupe(TExecutionImport& e, uint32_t n) {
   const TLigneImport& l = e.Ligne();
   if (!l.CodeComposante.empty() || !l.NomComposante.empty()) LierComposante(e, n);
   TypeRessourceXi r{};
-  if (!LireRessource(n, r)) return;
-  if (ConflitIdentifiant(l.Identifiant, r)) {
-    e.IgnorerLigne();
-    return;
-  }
+  if (!LireRessource(n, r) || !IdentifiantAccorde(e, r.identifiant.Texte())) return;
   const bool modifie = TexteDonne(l.Code, r.code) || TexteDonne(l.Nom, r.nom) || TexteDonne(l.Identifiant, r.identifiant) ||
                        DonneNombre(l.Effectif, uint32_t(r.effectifSaisi));
   if (!modifie) return;
@@ -302,6 +299,17 @@ TValeursDiplome ValeursDiplome(TExecutionImport& e) {
   return v;
 }
 
+// The line's identifier, the figures it gives (a zero gives none) and the
+// calendar and cursus it names, written into the diploma or part.
+void PoserValeursDiplome(const TLigneImport& l, const TValeursDiplome& v, TypeRessourceXi& r) {
+  PoserTexte(l.Identifiant, r.identifiant);
+  if (l.Effectif != 0) r.effectifSaisi = uint32_t(l.Effectif);
+  if (l.MaxHeuresJour != 0) r.maxHeuresJour = uint32_t(l.MaxHeuresJour);
+  if (l.MaxHeuresSemaine != 0) r.maxHeuresHebdo = uint32_t(l.MaxHeuresSemaine);
+  if (v.calendrier) r.groupe.calendrier = v.calendrier;
+  if (v.cursus) r.groupe.cursus = v.cursus;
+}
+
 void CreerDiplome(TExecutionImport& e, const TCrochets& nom, const TCrochets& code) {
   const TLigneImport& l = e.Ligne();
   const TRessourceImportee d = ChercherOuCreerPartieDiplome(e, nom, code, true);
@@ -309,12 +317,7 @@ void CreerDiplome(TExecutionImport& e, const TCrochets& nom, const TCrochets& co
   TypeRessourceXi r{};
   if (!LireRessource(d.Numero, r)) return;
   const TValeursDiplome v = ValeursDiplome(e);
-  PoserTexte(l.Identifiant, r.identifiant);
-  if (l.Effectif != 0) r.effectifSaisi = uint32_t(l.Effectif);
-  if (l.MaxHeuresJour != 0) r.maxHeuresJour = uint32_t(l.MaxHeuresJour);
-  if (l.MaxHeuresSemaine != 0) r.maxHeuresHebdo = uint32_t(l.MaxHeuresSemaine);
-  if (v.calendrier) r.groupe.calendrier = v.calendrier;
-  if (v.cursus) r.groupe.cursus = v.cursus;
+  PoserValeursDiplome(l, v, r);
   EcrireRessource(d.Numero, r);
   e.AppliquerFamilles(l.Famille, d.Numero, GF_Classes);
   // Without a long label in the line, the new diploma or part still gets
@@ -327,11 +330,7 @@ void MettreAJourDiplome(TExecutionImport& e, const TRessourceImportee& d, const 
                         const TCrochets& code) {
   const TLigneImport& l = e.Ligne();
   TypeRessourceXi r{};
-  if (!LireRessource(d.Numero, r)) return;
-  if (ConflitIdentifiant(l.Identifiant, r)) {
-    e.IgnorerLigne();
-    return;
-  }
+  if (!LireRessource(d.Numero, r) || !IdentifiantAccorde(e, r.identifiant.Texte())) return;
   const bool partie = d.Genre != G::Classe;
   if (partie && nom.crochets == 2 && !MemeNom(NomPartitionParIdent(uint32_t(r.identPartition)), nom.B)) {
     e.IgnorerLigne();
@@ -350,12 +349,7 @@ void MettreAJourDiplome(TExecutionImport& e, const TRessourceImportee& d, const 
   if (modifie) {
     PoserTexte(codeLigne, r.code);
     PoserTexte(nomLigne, r.nom);
-    PoserTexte(l.Identifiant, r.identifiant);
-    if (l.Effectif != 0) r.effectifSaisi = uint32_t(l.Effectif);
-    if (l.MaxHeuresJour != 0) r.maxHeuresJour = uint32_t(l.MaxHeuresJour);
-    if (l.MaxHeuresSemaine != 0) r.maxHeuresHebdo = uint32_t(l.MaxHeuresSemaine);
-    if (v.calendrier) r.groupe.calendrier = v.calendrier;
-    if (v.cursus) r.groupe.cursus = v.cursus;
+    PoserValeursDiplome(l, v, r);
     modifie = EcrireRessource(d.Numero, r);
   }
   if (e.AppliquerFamilles(l.Famille, d.Numero, GF_Classes) && !partie) modifie = true;
@@ -434,11 +428,7 @@ void AppliquerSite(TExecutionImport& e, uint32_t salle, bool seulementSansSite, 
 void MettreAJourSalle(TExecutionImport& e, uint32_t n, const std::string& code, const std::string& nom) {
   const TLigneImport& l = e.Ligne();
   TypeRessourceXi r{};
-  if (!LireRessource(n, r)) return;
-  if (ConflitIdentifiant(l.Identifiant, r)) {
-    e.IgnorerLigne();
-    return;
-  }
+  if (!LireRessource(n, r) || !IdentifiantAccorde(e, r.identifiant.Texte())) return;
   bool modifie = TexteDonne(code, r.code) || TexteDonne(nom, r.nom) || TexteDonne(l.Identifiant, r.identifiant) ||
                  DonneNombre(l.Effectif, uint32_t(r.effectifSaisi)) ||
                  DonneNombre(l.NombreSalles, uint32_t(r.salle.nombreSalles));

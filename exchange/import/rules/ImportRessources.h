@@ -58,6 +58,9 @@ void LierGroupeDeSalles(TExecutionImport& execution, uint32_t salle, const TCroc
 // identifier. False for a refused line and in the preview, which only says
 // why a line is refused.
 bool LigneNommeeAImporter(TExecutionImport& execution, const TChaineRessource& raison);
+// Whether the line's identifier and the item's own agree (either may be
+// empty); a line that names another item is ignored.
+bool IdentifiantAccorde(TExecutionImport& execution, const std::string& propre);
 
 // Whether some resource of the genre has the name, case ignored.
 bool ExisteRessourceDeNom(TypeGenreRessource genre, const std::string& nom);
