@@ -63,5 +63,12 @@ bool OuvrirFiche(TQLSkinFormImpression& ecran, const std::string& cle, TPropriet
 using TFabriqueFicheImpression = std::function<std::unique_ptr<TQLSkinFormImpression>(QWidget* parent)>;
 std::map<std::string, TFabriqueFicheImpression>& FabriquesFichesImpression();
 void EnregistrerFicheImpression(const std::string& classe, TFabriqueFicheImpression fabrique);
+// The maker of a screen built from its parent alone.
+template <class Fiche>
+void EnregistrerFicheImpression(const std::string& classe) {
+  EnregistrerFicheImpression(classe, [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<Fiche>(parent);
+  });
+}
 
 }  // namespace vt

@@ -51,24 +51,24 @@ void TQLSkinImpressionPrevi::paintEvent(QPaintEvent* e) {
 bool TQLSkinImpressionPrevi::DessinerFeuille(QPainter& p, QRect& interieur) {
   if (LargeurPage == 0 || HauteurPage == 0) return false;
   int32_t l = 0, h = 0;
-  if (Format == Portrait) {
+  // The sheet fills the height (or the width), then the other side when it
+  // would not fit.
+  auto parHauteur = [&] {
     h = height() - 6;
     echelle_ = double(h) / HauteurPage;
     l = int32_t(std::lround(LargeurPage * echelle_));
-    if (width() < l + 6) {
-      l = width() - 6;
-      echelle_ = double(l) / LargeurPage;
-      h = int32_t(std::lround(HauteurPage * echelle_));
-    }
-  } else {
+  };
+  auto parLargeur = [&] {
     l = width() - 6;
     echelle_ = double(l) / LargeurPage;
     h = int32_t(std::lround(HauteurPage * echelle_));
-    if (height() < h + 6) {
-      h = height() - 6;
-      echelle_ = double(h) / HauteurPage;
-      l = int32_t(std::lround(LargeurPage * echelle_));
-    }
+  };
+  if (Format == Portrait) {
+    parHauteur();
+    if (width() < l + 6) parLargeur();
+  } else {
+    parLargeur();
+    if (height() < h + 6) parHauteur();
   }
   const int32_t gauche = (width() - l) / 2, haut = (height() - h) / 2;
   feuille_ = QRect(gauche, haut, l, h);

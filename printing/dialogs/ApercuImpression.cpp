@@ -547,16 +547,24 @@ void TFicheApercuImp::done(int r) {
   TQLSkinFormArrondie::done(r);
 }
 
-void TFicheApercuImp::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
+namespace {
+// The pages a navigation key moves by: one back, one on, none for another key.
+int32_t PasDeLaTouche(int touche) {
+  switch (touche) {
     case Qt::Key_PageUp:
     case Qt::Key_Left:
-    case Qt::Key_Up: AllerPage(pageCourante_ - 1); return;
+    case Qt::Key_Up: return -1;
     case Qt::Key_PageDown:
     case Qt::Key_Right:
-    case Qt::Key_Down: AllerPage(pageCourante_ + 1); return;
-    default: TQLSkinFormArrondie::keyPressEvent(e);
+    case Qt::Key_Down: return 1;
+    default: return 0;
   }
+}
+}  // namespace
+
+void TFicheApercuImp::keyPressEvent(QKeyEvent* e) {
+  if (const int32_t pas = PasDeLaTouche(e->key())) AllerPage(pageCourante_ + pas);
+  else TQLSkinFormArrondie::keyPressEvent(e);
 }
 
 bool TFicheApercuImp::eventFilter(QObject* objet, QEvent* e) {
@@ -564,21 +572,14 @@ bool TFicheApercuImp::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       // The form sees the navigation keys first and lets the edit have them too.
-      switch (k->key()) {
-        case Qt::Key_PageUp:
-        case Qt::Key_Left:
-        case Qt::Key_Up: AllerPage(pageCourante_ - 1); break;
-        case Qt::Key_PageDown:
-        case Qt::Key_Right:
-        case Qt::Key_Down: AllerPage(pageCourante_ + 1); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-          if (objet == editZoom_)
-            ValiderZoom();
-          else
-            ValiderPage();
-          return true;
-        default: break;
+      if (const int32_t pas = PasDeLaTouche(k->key())) {
+        AllerPage(pageCourante_ + pas);
+      } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (objet == editZoom_)
+          ValiderZoom();
+        else
+          ValiderPage();
+        return true;
       }
     } else if (e->type() == QEvent::FocusOut) {
       if (objet == editZoom_)

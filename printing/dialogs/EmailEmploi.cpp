@@ -68,6 +68,31 @@ QPushButton* LigneAnnulerOK(TQLSkinFormArrondie& fiche, QBoxLayout* colonne) {
   return ok;
 }
 
+// The hooks of a list of ticked rows below its title rows: a row is reached
+// while it stands in `lignes`, its ghost text is `texte` of it, and a left
+// press in the tick column (any column without one) ticks the row, or every
+// row from the title.
+template <class Ligne, class Texte>
+void BrancherLignesCochees(TQLSkinListe* liste, const std::vector<Ligne>& lignes, Texte texte,
+                           std::function<void(int32_t)> basculer, const char* colonneCoche) {
+  liste->SurAccederAuPremier = [&lignes](TQLSkinListe* l, TListCoord c) {
+    const int32_t r = c.Y - l->Liste()->FixedRows();
+    return r >= 0 && r < int32_t(lignes.size());
+  };
+  liste->SurAvancer = liste->SurAccederAuPremier;
+  liste->SurAccederInfoFantome = [&lignes, texte](TQLSkinListe* l, int32_t, int32_t aRow) {
+    const int32_t r = aRow - l->Liste()->FixedRows();
+    return r < 0 || r >= int32_t(lignes.size()) ? QString() : QString::fromStdString(texte(lignes[size_t(r)]));
+  };
+  liste->OnMouseDown = [basculer = std::move(basculer), colonneCoche](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (colonneCoche && s->IdentifiantColonneAffichee(c.X + 1) != colonneCoche) return;
+    if (c.Y == 0) basculer(-1);
+    else if (c.Y >= s->Liste()->FixedRows()) basculer(c.Y - s->Liste()->FixedRows());
+  };
+}
+
 }  // namespace
 
 void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
@@ -291,23 +316,9 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* parent) : TQ
   liste_->SurSuppression = [this](TQLSkinListe* l) {
     if (l->NombreSelections() == 1) Supprimer(int32_t(l->LigneSelectionnee(1)) - 1);
   };
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* l, TListCoord c) {
-    const int32_t r = c.Y - l->Liste()->FixedRows();
-    return r >= 0 && r < int32_t(lignes_.size());
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurAccederInfoFantome = [this](TQLSkinListe* l, int32_t, int32_t aRow) {
-    const int32_t r = aRow - l->Liste()->FixedRows();
-    return r < 0 || r >= int32_t(lignes_.size()) ? QString() : QString::fromStdString(lignes_[size_t(r)].nom);
-  };
-  // A click in the tick column ticks the row, or every row from the title.
-  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
-    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
-    if (s->IdentifiantColonneAffichee(c.X + 1) != "ColSelection") return;
-    if (c.Y == 0) Basculer(-1);
-    else if (c.Y >= s->Liste()->FixedRows()) Basculer(c.Y - s->Liste()->FixedRows());
-  };
+  BrancherLignesCochees(
+      liste_, lignes_, [](const TLigne& l) { return l.nom; }, [this](int32_t ligne) { Basculer(ligne); },
+      "ColSelection");
   colonne->addWidget(liste_, 1);
   ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
@@ -503,23 +514,8 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* parent) : TQLSki
     };
     liste_->AjouterInfoColonne(info);
   }
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    const int32_t r = c.Y - s->Liste()->FixedRows();
-    return r >= 0 && r < int32_t(lignes_.size());
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t aRow) {
-    const int32_t r = aRow - s->Liste()->FixedRows();
-    return r < 0 || r >= int32_t(lignes_.size()) ? QString() : QString::fromStdString(lignes_[size_t(r)].texte);
-  };
-  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
-    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
-    if (c.Y == 0)
-      Basculer(-1);
-    else if (c.Y >= s->Liste()->FixedRows())
-      Basculer(c.Y - s->Liste()->FixedRows());
-  };
+  BrancherLignesCochees(
+      liste_, lignes_, [](const TLigne& l) { return l.texte; }, [this](int32_t ligne) { Basculer(ligne); }, nullptr);
   colonne->addWidget(liste_, 1);
   ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {

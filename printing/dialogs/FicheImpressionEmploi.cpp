@@ -933,9 +933,7 @@ TPortPublicationEmploi& PortPublicationEmploi() {
 
 void InstallerImpressionEmploi() {
   InstallerListesImpression();
-  EnregistrerFicheImpression("TFicheImpressionEmploi", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpressionEmploi>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpressionEmploi>("TFicheImpressionEmploi");
 }
 
 }  // namespace vt

@@ -6,8 +6,10 @@
 
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/listes/RapportListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -78,6 +80,19 @@ std::unique_ptr<TCibleRapport> TFicheImpressionListe::CreerCibleEmail(TRapportLi
 void TFicheImpressionListe::FixerGestionnaire(std::unique_ptr<TGestionnaireColonnes> gestionnaire) {
   if (panneau_) panneau_->FixerGestionnaireColonnes(gestionnaire.get());
   gestionnaire_ = std::move(gestionnaire);
+}
+
+void TFicheImpressionListe::Intituler(const char* objet, const TChaineRessource& titre,
+                                      const TChaineRessource& titrePage) {
+  setObjectName(objet);
+  Titre = Q(titre);
+  TitrePage = titrePage.Texte();
+}
+
+void TFicheImpressionListe::PasserAuSousEnsemble(TProprietes* sousEnsemble) {
+  if (sousEnsemble) ProprietesDefinition = sousEnsemble;
+  if (ProprietesDefinition && ProprietesDefinition->Existe("OptionsRapport"))
+    RapportListe()->ChargerOptions(*ProprietesDefinition);
 }
 
 void TFicheImpressionListe::done(int resultat) {

@@ -57,6 +57,13 @@ class TFicheImpressionListe : public TQLSkinFormImpression {
   virtual void ApresChargement() {}
   // The column manager, given to the panel and freed with the screen.
   void FixerGestionnaire(std::unique_ptr<TGestionnaireColonnes> gestionnaire);
+  // The screen's object name, its window's title and its pages' title.
+  void Intituler(const char* objet, const TChaineRessource& titre, const TChaineRessource& titrePage);
+  // A screen of several forms keeps each form's settings in a sub-set of
+  // its own: the definition becomes `sousEnsemble` (none, a screen opened
+  // without settings, keeps it), and the report's page set-up comes from it
+  // when it holds one.
+  void PasserAuSousEnsemble(TProprietes* sousEnsemble);
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -13,6 +13,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Dates.h"
+#include "printing/product/EtatPeintre.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/Unites.h"
@@ -20,18 +21,6 @@
 namespace vt {
 
 namespace {
-
-// The painter's state, put back also when a drawing fails.
-class TEtatGarde {
- public:
-  explicit TEtatGarde(QPainter& p) : p_(p) { p_.save(); }
-  ~TEtatGarde() { p_.restore(); }
-  TEtatGarde(const TEtatGarde&) = delete;
-  TEtatGarde& operator=(const TEtatGarde&) = delete;
-
- private:
-  QPainter& p_;
-};
 
 void Police(QPainter& p, const std::string& nom, int32_t pixels, bool gras = false) {
   QFont f = p.font();
@@ -101,7 +90,7 @@ std::vector<TRectImp> TImprimableGrilleVT::DessinerMarques(QPainter& p, const TR
                                                            int32_t genre) {
   std::vector<TRectImp> morceaux;
   if (r.EstVide()) return morceaux;
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   const QString marque = genre == 0 ? "-" : genre == 1 ? "+" : "?";
   Police(p, Options().Police.Nom, HauteurPeintre(p));
   Police(p, Options().Police.Nom, std::min(HauteurPeintre(p), TDessinImp::HauteurPoliceAjustee(p, r, "X")));
@@ -165,7 +154,7 @@ void TImprimableGrilleVT::ImprimerRegletteSemaines(TBlocImpression& bloc) {
   if (!AvecPlusieursSemaines()) return;
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, 0, 1);
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(-1));
   const std::string texte = o.NumerotationCalendaire ? EcrImpCalendrierNoCalendaire.Texte()
@@ -195,7 +184,7 @@ void TImprimableGrilleVT::ImprimerMois(TBlocImpression& bloc) {
   if (!AvecPlusieursSemaines()) return;
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, 0, 1);
   const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(0), true);
@@ -239,7 +228,7 @@ void TImprimableGrilleVT::ImprimerDatesSemaines(TBlocImpression& bloc) {
   if (!AvecPlusieursSemaines()) return;
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   const auto [ligne, libelle, gauche, cellule] = DebuterReglette(bloc, p, -1, 2);
   Police(p, o.PoliceCommentaire.Nom, o.PoliceCommentaire.TailleSouhaiteePixels(-1));
   // The cells lean by one cell over the height of the line.
@@ -289,7 +278,7 @@ void TImprimableGrilleVT::ImprimerTitreGrille(TBlocImpression& bloc) {
   auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
   {
-    TEtatGarde garde(p);
+    TEtatPeintreSauve garde(p);
     const auto& titre = o.RenduTitre;
     bloc.FixerHauteurLigne(titre.Police.TailleSouhaiteePixels() + o.MargesCellule.EnPixels(1) +
                            o.MargesCellule.EnPixels(3));
@@ -345,7 +334,7 @@ uint32_t TImprimableEmploi::JourHoraire(const TCoordsUtilesGrille& c, int32_t tr
 
 void TImprimableEmploi::DessinerTextesFond(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& c) {
   QPainter& p = PeintreDuBloc(bloc);
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   const int32_t nh = c.NombreHoraires();
   for (int32_t k = 0; k < c.NombreTranches(); ++k) {
     const int32_t tranche = c.Tranches[size_t(k)];
@@ -404,7 +393,7 @@ QStringList TImprimableEmploi::LignesComplement(QPainter& p, int32_t largeur) {
   const auto& o = OptionsEmploi();
   QStringList lignes;
   TRessourcesGrilles& s = SourceEmploi();
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   PoliceComplement(p);
   if (s.Genre == kGenreImpGroupe) {
     if (!o.CompositionRegroupements) return lignes;
@@ -434,7 +423,7 @@ void TImprimableEmploi::DimensionnerComplement(TBlocImpression& bloc, int32_t& h
     case kGenreImpEleve: {
       QPainter& p = PeintreDuBloc(bloc);
       const QStringList lignes = LignesComplement(p, bloc.Largeur());
-      TEtatGarde garde(p);
+      TEtatPeintreSauve garde(p);
       PoliceComplement(p);
       const auto& o = OptionsEmploi();
       hauteur = int32_t(lignes.size()) *
@@ -464,7 +453,7 @@ void TImprimableEmploi::ImprimerLignes(TBlocImpression& bloc) {
   QPainter& p = PeintreDuBloc(bloc);
   const QStringList lignes = LignesComplement(p, bloc.Largeur());
   if (lignes.isEmpty()) return;
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   PoliceComplement(p);
   p.setPen(Qt::black);
   const auto& o = OptionsEmploi();
@@ -485,7 +474,7 @@ void TImprimableEmploi::ImprimerRecapitulatifCCCA(TBlocImpression& bloc) {
   const auto& o = OptionsEmploi();
   if (!o.AvecRecapitulatifCCCA()) return;
   QPainter& p = PeintreDuBloc(bloc);
-  TEtatGarde garde(p);
+  TEtatPeintreSauve garde(p);
   p.setPen(Qt::black);
   const uint64_t W = o.Domaine().Semaines();
   const int32_t L = o.HauteurLigneCommentaire(0), S = o.EspaceCommentaire.EnPixels(1);

@@ -427,6 +427,22 @@ bool TRessourcesGrilles::LireRessourceCourante() {
 
 // ---- After the run ---------------------------------------------------------------------------
 
+namespace {
+// The grid's resource, or for a student's grid each diploma the student is
+// in, given to `faire`.
+template <class Faire>
+void PourLaRessourceDeLaGrille(const TypeGrilleRessource& g, Faire&& faire) {
+  if (g.GenreGrille != kGenreImpEleve) {
+    faire(g.Ressource);
+    return;
+  }
+  TCardinalDynArray ressources;
+  RessourcesDeLEleve(g.Ressource, ressources);
+  for (uint32_t r : ressources)
+    if (TRessource::Genre(r) == TypeGenreRessource::Classe) faire(r);
+}
+}  // namespace
+
 std::vector<size_t> TRessourcesGrilles::PositionsDeLaPage(uint32_t page) const {
   std::vector<size_t> positions;
   for (size_t i = 0; i < grilles_.size(); ++i)
@@ -436,16 +452,23 @@ std::vector<size_t> TRessourcesGrilles::PositionsDeLaPage(uint32_t page) const {
   return positions;
 }
 
-std::vector<uint32_t> TRessourcesGrilles::GrillesDeLaPage(uint32_t page) const {
-  std::vector<uint32_t> v;
-  for (size_t i : PositionsDeLaPage(page)) v.push_back(uint32_t(i) + 1);
+namespace {
+// What `valeur` gives of each of the positions, in their order.
+template <class Valeur>
+auto ValeursDesPositions(const std::vector<size_t>& positions, Valeur valeur) {
+  std::vector<decltype(valeur(size_t{}))> v;
+  v.reserve(positions.size());
+  for (size_t i : positions) v.push_back(valeur(i));
   return v;
+}
+}  // namespace
+
+std::vector<uint32_t> TRessourcesGrilles::GrillesDeLaPage(uint32_t page) const {
+  return ValeursDesPositions(PositionsDeLaPage(page), [](size_t i) { return uint32_t(i) + 1; });
 }
 
 std::vector<uint32_t> TRessourcesGrilles::RessourcesDeLaPage(uint32_t page) const {
-  std::vector<uint32_t> v;
-  for (size_t i : PositionsDeLaPage(page)) v.push_back(grilles_[i].Ressource);
-  return v;
+  return ValeursDesPositions(PositionsDeLaPage(page), [this](size_t i) { return grilles_[i].Ressource; });
 }
 
 std::vector<TypeDomaineHebdomadaire> TRessourcesGrilles::DomainesDeLaPage(uint32_t page) const {
@@ -458,9 +481,7 @@ std::vector<TypeDomaineHebdomadaire> TRessourcesGrilles::DomainesDeLaPage(uint32
 }
 
 std::vector<uint8_t> TRessourcesGrilles::PeriodesDeLaPage(uint32_t page) const {
-  std::vector<uint8_t> v;
-  for (size_t i : PositionsDeLaPage(page)) v.push_back(grilles_[i].Periode);
-  return v;
+  return ValeursDesPositions(PositionsDeLaPage(page), [this](size_t i) { return grilles_[i].Periode; });
 }
 
 std::vector<uint32_t> TRessourcesGrilles::GrillesDeLaRessource(uint32_t ressource) const {
@@ -505,14 +526,7 @@ std::vector<std::string> TRessourcesGrilles::PeriodesCalendrier() const {
     if (std::find(calendriers.begin(), calendriers.end(), x.groupe.calendrier) == calendriers.end())
       calendriers.push_back(x.groupe.calendrier);
   };
-  if (g->GenreGrille == kGenreImpEleve) {
-    TCardinalDynArray ressources;
-    RessourcesDeLEleve(g->Ressource, ressources);
-    for (uint32_t r : ressources)
-      if (TRessource::Genre(r) == TypeGenreRessource::Classe) calendrierDe(r);
-  } else {
-    calendrierDe(g->Ressource);
-  }
+  PourLaRessourceDeLaGrille(*g, calendrierDe);
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
   for (uint32_t n : calendriers) {
     TypeCalendrierXi c;
@@ -656,14 +670,7 @@ std::vector<uint32_t> TRessourcesGrilles::RessourcesDisponibilites() const {
       default: liste.push_back(r);
     }
   };
-  if (g->GenreGrille == kGenreImpEleve) {
-    TCardinalDynArray ressources;
-    RessourcesDeLEleve(g->Ressource, ressources);
-    for (uint32_t r : ressources)
-      if (TRessource::Genre(r) == TypeGenreRessource::Classe) regle(r);
-  } else {
-    regle(g->Ressource);
-  }
+  PourLaRessourceDeLaGrille(*g, regle);
   std::sort(liste.begin(), liste.end());
   liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
   return liste;

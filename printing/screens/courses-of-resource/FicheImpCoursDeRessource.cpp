@@ -41,6 +41,7 @@
 #include "printing/dialogs/RubriquesCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Dates.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -669,10 +670,7 @@ std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
 }
 
 bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
-  struct Fin {
-    TRapportOldListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{*rapport_};
+  const TFinDeRapport fin{*rapport_, {}};
   rapport_->AfficherPatience(3);
   imprimable_->FixerRessources(RessourcesAImprimer());
   if (mode_ == 0) {
@@ -773,12 +771,8 @@ std::vector<TDestinataireCopie> CopiesDuDiplome(const TOptionsEmail& o, const st
 }
 
 void InstallerImpressionsCoursDeRessource() {
-  EnregistrerFicheImpression("TFicheImpChoixRessourceCours", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpChoixRessourceCours>(parent);
-  });
-  EnregistrerFicheImpression("TFicheImpCoursDeRessource", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpCoursDeRessource>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpChoixRessourceCours>("TFicheImpChoixRessourceCours");
+  EnregistrerFicheImpression<TFicheImpCoursDeRessource>("TFicheImpCoursDeRessource");
 }
 
 

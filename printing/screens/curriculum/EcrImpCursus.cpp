@@ -13,6 +13,7 @@
 #include "data/textes/TextesRessources.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/DessinImp.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/rules/grille/ContenuGrille.h"
@@ -335,14 +336,7 @@ bool TFicheImpElementsCursus::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
   TImprimableCursus& imp = *imprimable_;
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableCursus& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, imp};
+  const TFinDeRapport fin{rapport, [&imp] { imp.Lignes.clear(); }};
   rapport.AfficherPatience(3);
   // Every row carries its own titles.
   imp.OptionsOld().LignesEntete = 0;
@@ -376,12 +370,8 @@ bool TFicheImpElementsCursus::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionsCursus() {
-  EnregistrerFicheImpression("TFicheImpCursus", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpCursus>(parent);
-  });
-  EnregistrerFicheImpression("TFicheImpModule", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpModule>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpCursus>("TFicheImpCursus");
+  EnregistrerFicheImpression<TFicheImpModule>("TFicheImpModule");
 }
 
 }  // namespace vt

@@ -20,6 +20,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "printing/DessinImp.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
@@ -252,16 +253,11 @@ bool TFicheImpDiplomeCursus::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
   TImprimableDiplomeCursus& imp = *imprimable_;
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableDiplomeCursus& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-      // The contributions display shows the table again.
-      ActualiserAffichageCourant();
-    }
-  } fin{rapport, imp};
+  const TFinDeRapport fin{rapport, [&imp] {
+    imp.Lignes.clear();
+    // The contributions display shows the table again.
+    ActualiserAffichageCourant();
+  }};
   rapport.AfficherPatience(3);
   imp.OptionsOld().LignesEntete = 1;
   rapport.Mesurer();

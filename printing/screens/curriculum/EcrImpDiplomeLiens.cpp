@@ -19,6 +19,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "printing/DessinImp.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
@@ -118,13 +119,7 @@ void TImprimableDiplomeLiens::DeclarerColonnes() {
 }
 
 bool TImprimableDiplomeLiens::NomDocument(int32_t page, std::string& nom) {
-  nom.clear();
-  std::vector<uint32_t> ressources;
-  ressources.reserve(Lignes.size());
-  for (const auto& l : Lignes) ressources.push_back(l.Ressource);
-  const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, OptionsOld().LignesParPage, page);
-  if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-  return d.Nouveau;
+  return NomDocumentDesLignes(Lignes, [](const auto& l) { return l.Ressource; }, OptionsOld().LignesParPage, page, nom);
 }
 
 void TImprimableDiplomeLiens::DessinerMarque(const TRectImp& r, QPainter& p, uint8_t marque) {
@@ -204,10 +199,8 @@ void TImprimableDiplomeLiens::Dessiner(int32_t colonne, const TRectImp& r, QPain
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpDiplomeLiens");
   Taille = {555, 520};
-  Titre = Q(EcrImpDiplomeLiensTitreFenetre);
-  TitrePage = EcrImpDiplomeLiensTitre.Texte();
+  Intituler("FicheImpDiplomeLiens", EcrImpDiplomeLiensTitreFenetre, EcrImpDiplomeLiensTitre);
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
 }
 
@@ -255,13 +248,7 @@ bool TFicheImpDiplomeLiens::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
   TImprimableDiplomeLiens& imp = *imprimable_;
-  struct Fin {
-    TRapportOldListeVT& r;
-    ~Fin() {
-      r.MasquerPatience();
-      ActualiserAffichageCourant();
-    }
-  } fin{rapport};
+  const TFinDeRapport fin{rapport, [] { ActualiserAffichageCourant(); }};
   rapport.AfficherPatience(3);
   // Every row carries its own titles.
   imp.OptionsOld().LignesEntete = 0;
@@ -294,12 +281,8 @@ bool TFicheImpDiplomeLiens::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionsDiplomeCursusLiens() {
-  EnregistrerFicheImpression("TFicheImpDiplomeCursus", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpDiplomeCursus>(parent);
-  });
-  EnregistrerFicheImpression("TFicheImpDiplomeLiens", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpDiplomeLiens>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpDiplomeCursus>("TFicheImpDiplomeCursus");
+  EnregistrerFicheImpression<TFicheImpDiplomeLiens>("TFicheImpDiplomeLiens");
 }
 
 }  // namespace vt

@@ -7,21 +7,12 @@
 
 namespace vt {
 
-namespace {
-template <class Fiche>
-void Enregistrer(const char* classe) {
-  EnregistrerFicheImpression(classe, [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<Fiche>(parent);
-  });
-}
-}  // namespace
-
 void InstallerImpressionsGrilles() {
   InstallerListesImpression();
-  Enregistrer<TFicheImpressionOccupation>("TFicheImpressionOccupation");
-  Enregistrer<TFicheImpressionPlanningJour>("TFicheImpressionPlanningJour");
-  Enregistrer<TFicheImpressionPlanningSemaine>("TFicheImpressionPlanningSemaine");
-  Enregistrer<TFicheImpressionPlanningGeneral>("TFicheImpressionPlanningGeneral");
+  EnregistrerFicheImpression<TFicheImpressionOccupation>("TFicheImpressionOccupation");
+  EnregistrerFicheImpression<TFicheImpressionPlanningJour>("TFicheImpressionPlanningJour");
+  EnregistrerFicheImpression<TFicheImpressionPlanningSemaine>("TFicheImpressionPlanningSemaine");
+  EnregistrerFicheImpression<TFicheImpressionPlanningGeneral>("TFicheImpressionPlanningGeneral");
 }
 
 }  // namespace vt

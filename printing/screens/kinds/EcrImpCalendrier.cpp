@@ -24,7 +24,7 @@
 #include "printing/screens/kinds/SupImpCalendrier.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "printing/screens/kinds/rules/ImpressionCalendriers.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -307,10 +307,8 @@ class TImprimableCalendrier : public TImprimableOldListe {
 };
 
 TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpCalendrier");
   Taille = {555, 526};
-  Titre = Q(EcrImpCalendrierImpressionCalendrier);
-  TitrePage = EcrImpCalendrier_Calendriers.Texte();
+  Intituler("FicheImpCalendrier", EcrImpCalendrierImpressionCalendrier, EcrImpCalendrier_Calendriers);
 }
 
 TFicheImpCalendrier::~TFicheImpCalendrier() = default;
@@ -461,11 +459,8 @@ void TFicheImpCalendrier::ChangerForme(bool general) {
   if (general == general_) return;
   SauverReglages();
   general_ = general;
-  if (racine_) ProprietesDefinition = SousArbre(general_);
-  // Each form keeps its own page set-up: the report's options come from the
-  // new form's sub-tree when it holds them.
-  if (ProprietesDefinition && ProprietesDefinition->Existe("OptionsRapport"))
-    Rapport()->ChargerOptions(*ProprietesDefinition);
+  // Each form keeps its own page set-up.
+  PasserAuSousEnsemble(SousArbre(general_));
   ChargerReglages();
   Disposer();
 }
@@ -538,9 +533,7 @@ bool TFicheImpCalendrier::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionCalendrier() {
-  EnregistrerFicheImpression("TFicheImpCalendrier", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpCalendrier>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpCalendrier>("TFicheImpCalendrier");
 }
 
 }  // namespace vt

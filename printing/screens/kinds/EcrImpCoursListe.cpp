@@ -38,7 +38,7 @@
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -839,9 +839,7 @@ void TFicheImpCoursListe::done(int resultat) {
 }
 
 void EnregistrerImpressionCoursListe() {
-  EnregistrerFicheImpression("TFicheImpCoursListe", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpCoursListe>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpCoursListe>("TFicheImpCoursListe");
 }
 
 }  // namespace vt

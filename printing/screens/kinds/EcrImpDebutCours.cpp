@@ -356,9 +356,7 @@ bool TFicheImpDebutCours::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionDebutCours() {
-  EnregistrerFicheImpression("TFicheImpDebutCours", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpDebutCours>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpDebutCours>("TFicheImpDebutCours");
 }
 
 }  // namespace vt

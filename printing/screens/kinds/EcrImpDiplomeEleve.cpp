@@ -25,7 +25,7 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 #include "printing/screens/kinds/rules/ListesParRessource.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
@@ -80,12 +80,10 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
   bool NomDocument(int32_t page, std::string& nom) override {
-    nom.clear();
-    std::vector<uint32_t> ressources;
-    for (const auto& l : Lignes) ressources.push_back(l.Liste >= 0 ? Listes[size_t(l.Liste)].Ressource : 0);
-    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, OptionsOld().LignesParPage, page);
-    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-    return d.Nouveau;
+    const auto diplome = [this](const auto& l) -> uint32_t {
+      return l.Liste >= 0 ? Listes[size_t(l.Liste)].Ressource : 0;
+    };
+    return NomDocumentDesLignes(Lignes, diplome, OptionsOld().LignesParPage, page, nom);
   }
 
  private:

@@ -24,18 +24,10 @@ constexpr int32_t kDroiteDiplome = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 
 TFicheImpDiplomeListe::TFicheImpDiplomeListe(QWidget* parent)
-    : TFicheImpListeRessources(parent, kSorteDiplomesImp, impressources::TListeImprimee::Diplomes, GF_Classes) {
-  setObjectName("FicheImpDiplomeListe");
-  Titre = Q(EcrImpDiplomeListeTitreFenetre);
-  TitrePage = EcrImpDiplomeListeTitrePage.Texte();
-  ColonneFamille = "ColClasseFamille";
-  ColonneVisible = "ColClasseVisible";
-  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-std::array<uint32_t, 3> TFicheImpDiplomeListe::Decomptes() {
-  return DecomptesDuGenreListe(kListeDiplomesImp);
-}
+    : TFicheImpListeRessources(parent, {"FicheImpDiplomeListe", kSorteDiplomesImp,
+                                        impressources::TListeImprimee::Diplomes, GF_Classes, kListeDiplomesImp,
+                                        &EcrImpDiplomeListeTitreFenetre, &EcrImpDiplomeListeTitrePage,
+                                        "ColClasseFamille", "ColClasseVisible"}) {}
 
 TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool composantes, uint32_t famille) {
   TLigneRessourceImp l;

@@ -21,7 +21,6 @@ class TFicheImpDiplomeListe : public TFicheImpListeRessources {
   static TLigneRessourceImp Ligne(uint32_t ressource, bool presence, bool composantes, uint32_t famille);
 
  protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
 
 }  // namespace vt

@@ -27,6 +27,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "printing/DessinImp.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -443,9 +444,7 @@ void TFicheImpDomaineDePresence::ChangerGenre(bool calendrier) {
   if (calendrier == estCalendrier_) return;
   SauverReglages();
   estCalendrier_ = calendrier;
-  if (racine_) ProprietesDefinition = SousEnsemble(estCalendrier_);
-  if (ProprietesDefinition && ProprietesDefinition->Existe("OptionsRapport"))
-    Rapport()->ChargerOptions(*ProprietesDefinition);
+  PasserAuSousEnsemble(SousEnsemble(estCalendrier_));
   ChargerReglages();
   AfficherMode();
 }
@@ -460,14 +459,7 @@ bool TFicheImpDomaineDePresence::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
   TImprimablePresence& imp = *imprimable_;
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimablePresence& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Ressources.clear();
-    }
-  } fin{rapport, imp};
+  const TFinDeRapport fin{rapport, [&imp] { imp.Ressources.clear(); }};
   rapport.AfficherPatience(3);
   imp.OptionsOld().LignesEntete = 2;
   imp.Calendrier = estCalendrier_;
@@ -492,19 +484,10 @@ bool TFicheImpDomaineDePresence::Imprimer(int numeroBouton) {
   return rapport.Imprimer(numeroBouton == 1, estCalendrier_ ? n * std::max(1, imp.OptionsOld().LignesParPage) : n);
 }
 
-namespace {
-template <class T>
-void EnregistrerPresence(const char* classe) {
-  EnregistrerFicheImpression(classe, [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<T>(parent);
-  });
-}
-}  // namespace
-
 void EnregistrerImpressionsDomaineDePresence() {
-  EnregistrerPresence<TFicheImpEnseignantDomaineDePresence>("TFicheImpEnseignantDomaineDePresence");
-  EnregistrerPresence<TFicheImpDiplomeDomaineDePresence>("TFicheImpDiplomeDomaineDePresence");
-  EnregistrerPresence<TFicheImpEleveDomaineDePresence>("TFicheImpEleveDomaineDePresence");
+  EnregistrerFicheImpression<TFicheImpEnseignantDomaineDePresence>("TFicheImpEnseignantDomaineDePresence");
+  EnregistrerFicheImpression<TFicheImpDiplomeDomaineDePresence>("TFicheImpDiplomeDomaineDePresence");
+  EnregistrerFicheImpression<TFicheImpEleveDomaineDePresence>("TFicheImpEleveDomaineDePresence");
 }
 
 }  // namespace vt

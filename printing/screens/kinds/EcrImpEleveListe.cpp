@@ -25,18 +25,9 @@ constexpr uint8_t kSorteElevesImp = 13;
 }  // namespace
 
 TFicheImpEleveListe::TFicheImpEleveListe(QWidget* parent)
-    : TFicheImpListeRessources(parent, kSorteElevesImp, impressources::TListeImprimee::Eleves, GF_Eleves) {
-  setObjectName("FicheImpEleveListe");
-  Titre = Q(EcrImpEleveListeImpressionListeDesEtudiants);
-  TitrePage = EcrImpEleveListeListeDesEtudiants.Texte();
-  ColonneFamille = "ColEleveFamille";
-  ColonneVisible = "ColEleveVisible";
-  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-std::array<uint32_t, 3> TFicheImpEleveListe::Decomptes() {
-  return DecomptesDuGenreListe(kGenreListeEleves);
-}
+    : TFicheImpListeRessources(parent, {"FicheImpEleveListe", kSorteElevesImp, impressources::TListeImprimee::Eleves,
+                                        GF_Eleves, kGenreListeEleves, &EcrImpEleveListeImpressionListeDesEtudiants,
+                                        &EcrImpEleveListeListeDesEtudiants, "ColEleveFamille", "ColEleveVisible"}) {}
 
 std::vector<uint32_t> TFicheImpEleveListe::ElevesAImprimer(int choix) {
   TCardinalDynArray numeros;

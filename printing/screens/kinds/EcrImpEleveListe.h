@@ -28,7 +28,6 @@ class TFicheImpEleveListe : public TFicheImpListeRessources {
                                   const std::set<std::string>* imprimees = nullptr);
 
  protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
 
 }  // namespace vt

@@ -37,18 +37,10 @@ QString HeuresCFA(CategorieCFA categorie) {
 }  // namespace
 
 TFicheImpEnseignantListe::TFicheImpEnseignantListe(QWidget* parent)
-    : TFicheImpListeRessources(parent, kSorteEnseignantsImp, TListeImprimee::Professeurs, GF_Professeurs) {
-  setObjectName("FicheImpEnseignantListe");
-  Titre = Q(EcrImpEnseignantListeTitreFenetre);
-  TitrePage = SupConstListe_des_professeurs3.Texte();
-  ColonneFamille = "ColProfFamille";
-  ColonneVisible = "ColProfVisible";
-  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-std::array<uint32_t, 3> TFicheImpEnseignantListe::Decomptes() {
-  return DecomptesDuGenreListe(kListeEnseignantsImp);
-}
+    : TFicheImpListeRessources(parent, {"FicheImpEnseignantListe", kSorteEnseignantsImp,
+                                        impressources::TListeImprimee::Professeurs, GF_Professeurs,
+                                        kListeEnseignantsImp, &EcrImpEnseignantListeTitreFenetre,
+                                        &SupConstListe_des_professeurs3, "ColProfFamille", "ColProfVisible"}) {}
 
 TLigneRessourceImp TFicheImpEnseignantListe::Ligne(uint32_t n, bool presence, bool droit, bool cfa,
                                                    uint32_t famille) {

@@ -23,7 +23,6 @@ class TFicheImpEnseignantListe : public TFicheImpListeRessources {
                                   uint32_t famille);
 
  protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
 
 }  // namespace vt

@@ -151,12 +151,8 @@ class TImprimableRealiseParSemaine : public TImprimableOldListe {
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
   bool NomDocument(int32_t page, std::string& nom) override {
-    nom.clear();
-    std::vector<uint32_t> professeurs;
-    for (const auto& l : Lignes) professeurs.push_back(l.Professeur);
-    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(professeurs, OptionsOld().LignesParPage, page);
-    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-    return d.Nouveau;
+    return NomDocumentDesLignes(
+        Lignes, [](const auto& l) { return l.Professeur; }, OptionsOld().LignesParPage, page, nom);
   }
 
  private:
@@ -236,9 +232,7 @@ TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(QWidg
   setObjectName("FicheImpEnseignantRealiseParSemaine");
   Taille = {555, 478};
   Titre = Q(EcrImpEnseignantRealiseParSemaineTitreFenetre);
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsRPS, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (DecomptesDuGenreRessource(kGenreEnseignantsRPS)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 TRapportOldListeVT* TFicheImpEnseignantRealiseParSemaine::Rapport() const {
@@ -250,11 +244,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpEnseignantRealiseParSemaine::CreerRapp
 }
 
 void TFicheImpEnseignantRealiseParSemaine::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsRPS, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDuGenreRessource(kGenreEnseignantsRPS));
   if (TProprietes* p = ProprietesDefinition) AvecLignesSelectionnees = p->LireBoolean("AvecLignesSelectionnees", false);
   auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(RPS_Options) + QStringLiteral(" "));
   auto* l = new QVBoxLayout(groupe);

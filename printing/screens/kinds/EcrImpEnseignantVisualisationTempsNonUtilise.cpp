@@ -13,7 +13,8 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -148,13 +149,9 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
 
 TFicheImpEnseignantVisualisationTempsNonUtilise::TFicheImpEnseignantVisualisationTempsNonUtilise(QWidget* parent)
     : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpEnseignantVisualisationTempsNonUtilise");
   Taille = {555, 436};
-  Titre = Q(EcrImpEnseignantVisualisationTempsNonUtiliseTitreFenetre);
-  TitrePage = EcrImpEnseignantVisualisationTempsNonUtiliseTitrePage.Texte();
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsTNU, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  Intituler("FicheImpEnseignantVisualisationTempsNonUtilise", EcrImpEnseignantVisualisationTempsNonUtiliseTitreFenetre, EcrImpEnseignantVisualisationTempsNonUtiliseTitrePage);
+  if (DecomptesDuGenreRessource(kGenreEnseignantsTNU)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 TRapportOldListeVT* TFicheImpEnseignantVisualisationTempsNonUtilise::Rapport() const {
@@ -166,11 +163,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpEnseignantVisualisationTempsNonUtilise
 }
 
 void TFicheImpEnseignantVisualisationTempsNonUtilise::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsTNU, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDuGenreRessource(kGenreEnseignantsTNU));
 }
 
 bool TFicheImpEnseignantVisualisationTempsNonUtilise::Imprimer(int numeroBouton) {
@@ -194,10 +187,8 @@ bool TFicheImpEnseignantVisualisationTempsNonUtilise::Imprimer(int numeroBouton)
 }
 
 void EnregistrerImpressionTempsNonUtilise() {
-  EnregistrerFicheImpression("TFicheImpEnseignantVisualisationTempsNonUtilise",
-                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-                               return std::make_unique<TFicheImpEnseignantVisualisationTempsNonUtilise>(parent);
-                             });
+  EnregistrerFicheImpression<TFicheImpEnseignantVisualisationTempsNonUtilise>(
+      "TFicheImpEnseignantVisualisationTempsNonUtilise");
 }
 
 }  // namespace vt

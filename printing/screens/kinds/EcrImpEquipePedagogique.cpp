@@ -29,7 +29,7 @@
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -127,15 +127,12 @@ class TImprimableEquipe : public TImprimableOldListe {
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
   bool NomDocument(int32_t page, std::string& nom) override {
-    nom.clear();
-    std::vector<uint32_t> ressources;
-    for (const auto& l : Lignes)
-      ressources.push_back(l.Liste >= 0 && Listes[size_t(l.Liste)].Ressources.size() == 1
-                               ? Listes[size_t(l.Liste)].Ressources.front()
-                               : 0);
-    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, OptionsOld().LignesParPage, page);
-    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-    return d.Nouveau;
+    // A list of one resource only names its document.
+    const auto ressource = [this](const auto& l) -> uint32_t {
+      if (l.Liste < 0 || Listes[size_t(l.Liste)].Ressources.size() != 1) return 0;
+      return Listes[size_t(l.Liste)].Ressources.front();
+    };
+    return NomDocumentDesLignes(Lignes, ressource, OptionsOld().LignesParPage, page, nom);
   }
 
  private:

@@ -43,7 +43,7 @@
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
-#include "printing/screens/kinds/FinDeRapport.h"
+#include "printing/listes/FinDeRapport.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -514,10 +514,8 @@ void TFicheImpEtatsParticuliers::ChangerSorte(int sorte) {
   if (sorte == sorte_) return;
   SauverSorte();
   sorte_ = sorte;
-  if (racine_) ProprietesDefinition = SousEnsemble(sorte_);
   // Each kind keeps its own page set-up.
-  if (ProprietesDefinition && ProprietesDefinition->Existe("OptionsRapport"))
-    Rapport()->ChargerOptions(*ProprietesDefinition);
+  PasserAuSousEnsemble(SousEnsemble(sorte_));
   ChargerSorte();
   Afficher();
 }
@@ -752,10 +750,7 @@ bool TFicheImpEtatsParticuliers::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionEtatsParticuliers() {
-  EnregistrerFicheImpression("TFicheImpEtatsParticuliers",
-                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-                               return std::make_unique<TFicheImpEtatsParticuliers>(parent);
-                             });
+  EnregistrerFicheImpression<TFicheImpEtatsParticuliers>("TFicheImpEtatsParticuliers");
 }
 
 }  // namespace vt

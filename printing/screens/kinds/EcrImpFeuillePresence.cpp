@@ -158,10 +158,8 @@ bool TImprimableFeuillePresence::ImprimerLigne(TBlocImpression& bloc) {
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpFeuillePresence::TFicheImpFeuillePresence(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpFeuillePresence");
   Taille = {555, 400};
-  Titre = Q(EcrImpFeuillePresenceTitreFenetre);
-  TitrePage = EcrImpFeuillePresenceTitrePage.Texte();
+  Intituler("FicheImpFeuillePresence", EcrImpFeuillePresenceTitreFenetre, EcrImpFeuillePresenceTitrePage);
   AvecChoixDonnees = false;
 }
 
@@ -179,10 +177,7 @@ bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionFeuillePresence() {
-  EnregistrerFicheImpression("TFicheImpFeuillePresence",
-                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-                               return std::make_unique<TFicheImpFeuillePresence>(parent);
-                             });
+  EnregistrerFicheImpression<TFicheImpFeuillePresence>("TFicheImpFeuillePresence");
 }
 
 }  // namespace vt

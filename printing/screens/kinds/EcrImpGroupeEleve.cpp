@@ -63,12 +63,8 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
   bool NomDocument(int32_t page, std::string& nom) override {
-    nom.clear();
-    std::vector<uint32_t> ressources;
-    for (const auto& l : Lignes) ressources.push_back(l.Ressource);
-    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, OptionsOld().LignesParPage, page);
-    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-    return d.Nouveau;
+    return NomDocumentDesLignes(
+        Lignes, [](const auto& l) { return l.Ressource; }, OptionsOld().LignesParPage, page, nom);
   }
 
  private:
@@ -132,10 +128,8 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
 };
 
 TFicheImpGroupeEleve::TFicheImpGroupeEleve(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpGroupeEleve");
   Taille = {555, 635};
-  Titre = Q(GroupeEleveTitreFenetre);
-  TitrePage = GroupeEleveTitrePage.Texte();
+  Intituler("FicheImpGroupeEleve", GroupeEleveTitreFenetre, GroupeEleveTitrePage);
   if (DecomptesDuGenreListe(kListeGroupesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 

@@ -38,17 +38,10 @@ void MarquerComposante(TCelluleImp& c, TypeGenreRessource genre, uint32_t identP
 }
 
 TFicheImpGroupeListe::TFicheImpGroupeListe(QWidget* parent)
-    : TFicheImpListeRessources(parent, kSorteGroupesImp, impressources::TListeImprimee::Groupes, GF_Classes) {
-  setObjectName("FicheImpGroupeListe");
-  Titre = Q(EcrImpGroupeListeTitreFenetre);
-  TitrePage = SupConstListe_des_groupes3.Texte();
-  ColonneVisible = "ColGroupeVisible";
+    : TFicheImpListeRessources(parent, {"FicheImpGroupeListe", kSorteGroupesImp, impressources::TListeImprimee::Groupes,
+                                        GF_Classes, kListeGroupesImp, &EcrImpGroupeListeTitreFenetre,
+                                        &SupConstListe_des_groupes3, "", "ColGroupeVisible"}) {
   SansRoutine = {"ColGroupeProfil"};
-  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-std::array<uint32_t, 3> TFicheImpGroupeListe::Decomptes() {
-  return DecomptesDuGenreListe(kListeGroupesImp);
 }
 
 TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {

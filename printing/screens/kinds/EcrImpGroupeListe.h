@@ -22,7 +22,6 @@ class TFicheImpGroupeListe : public TFicheImpListeRessources {
   static TLigneRessourceImp Ligne(uint32_t ressource, bool composantes);
 
  protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
 
 // The marks of a component in a code or name cell: indented 5 mm; with the

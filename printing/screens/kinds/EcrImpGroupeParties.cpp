@@ -19,6 +19,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -48,12 +49,8 @@ class TImprimableGroupeParties : public TImprimableOldListe {
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
   bool NomDocument(int32_t page, std::string& nom) override {
-    nom.clear();
-    std::vector<uint32_t> groupes;
-    for (const auto& l : Lignes) groupes.push_back(l.Groupe);
-    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(groupes, OptionsOld().LignesParPage, page);
-    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
-    return d.Nouveau;
+    return NomDocumentDesLignes(
+        Lignes, [](const auto& l) { return l.Groupe; }, OptionsOld().LignesParPage, page, nom);
   }
 
  private:

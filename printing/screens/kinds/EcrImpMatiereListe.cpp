@@ -12,6 +12,7 @@
 #include "database/xi/Xi.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -257,14 +258,7 @@ std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer(int choix) {
 bool TFicheImpMatiereListe::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableMatieresListe& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, *imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] { i.Lignes.clear(); }};
   rapport.AfficherPatience(3);
   // No room for a row: refused before the subjects are walked.
   rapport.Mesurer();
@@ -285,9 +279,7 @@ bool TFicheImpMatiereListe::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionMatiereListe() {
-  EnregistrerFicheImpression("TFicheImpMatiereListe", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpMatiereListe>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpMatiereListe>("TFicheImpMatiereListe");
 }
 
 }  // namespace vt

@@ -248,10 +248,8 @@ bool TImprimableMatierePerso::ImprimerLignes(TBlocImpression& bloc, bool) {
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpMatierePerso::TFicheImpMatierePerso(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpMatierePerso");
   Taille = {555, 525};
-  Titre = Q(EcrImpMatierePersoTitreFenetre);
-  TitrePage = EcrImpMatierePersoTitrePage.Texte();
+  Intituler("FicheImpMatierePerso", EcrImpMatierePersoTitreFenetre, EcrImpMatierePersoTitrePage);
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
@@ -286,9 +284,7 @@ bool TFicheImpMatierePerso::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionMatierePerso() {
-  EnregistrerFicheImpression("TFicheImpMatierePerso", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpMatierePerso>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpMatierePerso>("TFicheImpMatierePerso");
 }
 
 }  // namespace vt

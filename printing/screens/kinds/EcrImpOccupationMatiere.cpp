@@ -155,9 +155,7 @@ bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
 }
 
 std::array<uint32_t, 3> DecomptesDiplomes() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreRessource(kGenreDiplomesOccupation);
 }
 
 std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes) {
@@ -333,10 +331,8 @@ void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bo
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpOccupationMatiere");
   Taille = {555, 500};
-  Titre = Q(EcrImpOccupationMatiereTitreFenetre);
-  TitrePage = EcrImpOccupationMatiereTitrePage.Texte();
+  Intituler("FicheImpOccupationMatiere", EcrImpOccupationMatiereTitreFenetre, EcrImpOccupationMatiereTitrePage);
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
@@ -366,10 +362,7 @@ bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionOccupationMatiere() {
-  EnregistrerFicheImpression("TFicheImpOccupationMatiere",
-                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-                               return std::make_unique<TFicheImpOccupationMatiere>(parent);
-                             });
+  EnregistrerFicheImpression<TFicheImpOccupationMatiere>("TFicheImpOccupationMatiere");
 }
 
 }  // namespace vt

@@ -20,6 +20,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/rules/ProgrammeImpression.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -230,14 +231,11 @@ TPortsImpressionProgramme& PortsImpressionProgramme() {
 }
 
 TFicheImpProgramme::TFicheImpProgramme(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpProgramme");
   Taille = {555, 535};
-  Titre = Q(EcrImpProgrammeTitreFenetre);
-  TitrePage = EcrImpProgrammeTitrePage.Texte();
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsProgramme, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
-  if (TotalDecompteDonnees(d[0]) > 0 && PortsImpressionProgramme().ProgrammesSelectionnes)
+  Intituler("FicheImpProgramme", EcrImpProgrammeTitreFenetre, EcrImpProgrammeTitrePage);
+  const std::array<uint32_t, 3> n = DecomptesDuGenreRessource(kGenreEnseignantsProgramme);
+  if (n[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (n[0] > 0 && PortsImpressionProgramme().ProgrammesSelectionnes)
     selectionnes_ = PortsImpressionProgramme().ProgrammesSelectionnes();
 }
 
@@ -246,13 +244,9 @@ std::unique_ptr<TRapportListeVT> TFicheImpProgramme::CreerRapport() {
 }
 
 void TFicheImpProgramme::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsProgramme, d);
-  for (size_t i = 0; i < 3; ++i) decomptes_[i] = TotalDecompteDonnees(d[i]);
+  decomptes_ = DecomptesDuGenreRessource(kGenreEnseignantsProgramme);
   TQLSkinImprimanteListe* panneau = Panneau();
-  panneau->FixerNombreSelection(decomptes_[0], true);
-  panneau->FixerNombreExtraction(decomptes_[1], true);
-  panneau->FixerNombreTout(decomptes_[2], true);
+  FixerDecomptes(*panneau, decomptes_);
   // The stored choice falls back on what has data.
   int choix = panneau->ChoixDonnees();
   if (choix == 0 && decomptes_[0] == 0) choix = 1;
@@ -334,9 +328,7 @@ bool TFicheImpProgramme::Imprimer(int numeroBouton) {
 }
 
 void EnregistrerImpressionProgramme() {
-  EnregistrerFicheImpression("TFicheImpProgramme", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<TFicheImpProgramme>(parent);
-  });
+  EnregistrerFicheImpression<TFicheImpProgramme>("TFicheImpProgramme");
 }
 
 }  // namespace vt

@@ -24,18 +24,10 @@ constexpr int32_t kRetraitGroupe = 50;  // tenths of a millimetre
 }  // namespace
 
 TFicheImpSalleListe::TFicheImpSalleListe(QWidget* parent)
-    : TFicheImpListeRessources(parent, kSorteSallesImp, impressources::TListeImprimee::Salles, GF_Salles) {
-  setObjectName("FicheImpSalleListe");
-  Titre = Q(EcrImpSalleListeTitreFenetre);
-  TitrePage = SupConstListe_des_salles3.Texte();
-  ColonneFamille = "ColSalleFamille";
-  ColonneVisible = "ColSalleVisible";
+    : TFicheImpListeRessources(parent, {"FicheImpSalleListe", kSorteSallesImp, impressources::TListeImprimee::Salles,
+                                        GF_Salles, kListeSallesImp, &EcrImpSalleListeTitreFenetre,
+                                        &SupConstListe_des_salles3, "ColSalleFamille", "ColSalleVisible"}) {
   SansRoutine = {"ColSalleNomComplet", "ColSalleProfil"};
-  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-std::array<uint32_t, 3> TFicheImpSalleListe::Decomptes() {
-  return DecomptesDuGenreListe(kListeSallesImp);
 }
 
 TLigneRessourceImp TFicheImpSalleListe::Ligne(uint32_t n, uint32_t famille, bool sites) {

@@ -22,7 +22,6 @@ class TFicheImpSalleListe : public TFicheImpListeRessources {
   static TLigneRessourceImp Ligne(uint32_t salle, uint32_t famille, bool sites);
 
  protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
 
 }  // namespace vt

@@ -6,9 +6,7 @@ namespace vt {
 
 TFicheimpServiceDiplome::TFicheimpServiceDiplome(QWidget* parent)
     : TFicheImpTableServices(parent, TGenreServicesImp::Diplomes) {
-  setObjectName("FicheimpServiceDiplome");
-  Titre = Q(EcrImpServiceDiplomeTitreFenetre);
-  TitrePage = EcrImpServiceDiplomeTitrePage.Texte();
+  Intituler("FicheimpServiceDiplome", EcrImpServiceDiplomeTitreFenetre, EcrImpServiceDiplomeTitrePage);
 }
 
 }  // namespace vt

@@ -21,34 +21,25 @@
 
 namespace vt {
 
-namespace {
-template <class T>
-void EnregistrerFicheRessources(const char* classe) {
-  EnregistrerFicheImpression(classe, [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-    return std::make_unique<T>(parent);
-  });
-}
-}  // namespace
-
 void EnregistrerImpressionsRessources() {
-  EnregistrerFicheRessources<TFicheImpEnseignantListe>("TFicheImpEnseignantListe");
-  EnregistrerFicheRessources<TFicheImpEnseignantFicheIdent>("TFicheImpEnseignantFicheIdent");
-  EnregistrerFicheRessources<TFicheImpEleveListe>("TFicheImpEleveListe");
-  EnregistrerFicheRessources<TFicheImpEleveFicheIdent>("TFicheImpEleveFicheIdent");
-  EnregistrerFicheRessources<TFicheImpGroupeListe>("TFicheImpGroupeListe");
-  EnregistrerFicheRessources<TFicheImpGroupeParties>("TFicheImpGroupeParties");
-  EnregistrerFicheRessources<TFicheImpGroupeEleve>("TFicheImpGroupeEleve");
-  EnregistrerFicheRessources<TFicheImpSalleListe>("TFicheImpSalleListe");
-  EnregistrerFicheRessources<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
-  EnregistrerFicheRessources<TFicheimpServiceSalle>("TFicheimpServiceSalle");
-  EnregistrerFicheRessources<TFicheimpServiceDiplome>("TFicheimpServiceDiplome");
-  EnregistrerFicheRessources<TFicheimpServiceEnseignant>("TFicheimpServiceEnseignant");
-  EnregistrerFicheRessources<TFicheimpServiceMatiere>("TFicheimpServiceMatiere");
-  EnregistrerFicheRessources<TFicheImpEquipePedagogique>("TFicheImpEquipePedagogique");
-  EnregistrerFicheRessources<TFicheImpDiplomeEleve>("TFicheImpDiplomeEleve");
-  EnregistrerFicheRessources<TFicheImpEnseignantBaseAnnuStat>("TFicheImpEnseignantBaseAnnuStat");
-  EnregistrerFicheRessources<TFicheImpEnseignantRecapitulatifAnnuel>("TFicheImpEnseignantRecapitulatifAnnuel");
-  EnregistrerFicheRessources<TFicheImpEnseignantRealiseParSemaine>("TFicheImpEnseignantRealiseParSemaine");
+  EnregistrerFicheImpression<TFicheImpEnseignantListe>("TFicheImpEnseignantListe");
+  EnregistrerFicheImpression<TFicheImpEnseignantFicheIdent>("TFicheImpEnseignantFicheIdent");
+  EnregistrerFicheImpression<TFicheImpEleveListe>("TFicheImpEleveListe");
+  EnregistrerFicheImpression<TFicheImpEleveFicheIdent>("TFicheImpEleveFicheIdent");
+  EnregistrerFicheImpression<TFicheImpGroupeListe>("TFicheImpGroupeListe");
+  EnregistrerFicheImpression<TFicheImpGroupeParties>("TFicheImpGroupeParties");
+  EnregistrerFicheImpression<TFicheImpGroupeEleve>("TFicheImpGroupeEleve");
+  EnregistrerFicheImpression<TFicheImpSalleListe>("TFicheImpSalleListe");
+  EnregistrerFicheImpression<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
+  EnregistrerFicheImpression<TFicheimpServiceSalle>("TFicheimpServiceSalle");
+  EnregistrerFicheImpression<TFicheimpServiceDiplome>("TFicheimpServiceDiplome");
+  EnregistrerFicheImpression<TFicheimpServiceEnseignant>("TFicheimpServiceEnseignant");
+  EnregistrerFicheImpression<TFicheimpServiceMatiere>("TFicheimpServiceMatiere");
+  EnregistrerFicheImpression<TFicheImpEquipePedagogique>("TFicheImpEquipePedagogique");
+  EnregistrerFicheImpression<TFicheImpDiplomeEleve>("TFicheImpDiplomeEleve");
+  EnregistrerFicheImpression<TFicheImpEnseignantBaseAnnuStat>("TFicheImpEnseignantBaseAnnuStat");
+  EnregistrerFicheImpression<TFicheImpEnseignantRecapitulatifAnnuel>("TFicheImpEnseignantRecapitulatifAnnuel");
+  EnregistrerFicheImpression<TFicheImpEnseignantRealiseParSemaine>("TFicheImpEnseignantRealiseParSemaine");
 }
 
 }  // namespace vt

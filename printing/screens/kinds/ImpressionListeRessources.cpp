@@ -21,6 +21,8 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "printing/DessinImp.h"
 #include "printing/listes/ImprimanteListe.h"
+#include "printing/product/rules/DecomptesDonnees.h"
+#include "printing/product/rules/GenresImpression.h"
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
@@ -98,6 +100,20 @@ void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 
   panneau.FixerNombreSelection(n[0], true);
   panneau.FixerNombreExtraction(n[1], true);
   panneau.FixerNombreTout(n[2], true);
+}
+
+std::array<uint32_t, 3> DecomptesDuGenreRessource(uint8_t genreRessource) {
+  TypeDecomptesChoix d{};
+  TListeImp::DecompterDonnees(genreRessource, d);
+  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+}
+
+bool NomDocumentDesRessources(const std::vector<uint32_t>& ressources, int32_t lignesParPage, int32_t page,
+                              std::string& nom) {
+  nom.clear();
+  const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, lignesParPage, page);
+  if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
+  return d.Nouveau;
 }
 
 std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe) {
@@ -323,11 +339,20 @@ void DessinerTitreEditeurRessources(TKvdCustomAbstractList* liste, int32_t aCol,
 }
 }  // namespace
 
-TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
-                                                   uint8_t genreFamille)
-    : TFicheImpressionListe(parent), Sorte(sorte), Liste(liste), GenreFamille(genreFamille) {
+TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, const TDescriptionListeRessources& d)
+    : TFicheImpressionListe(parent),
+      ColonneFamille(d.ColonneFamille),
+      ColonneVisible(d.ColonneVisible),
+      Sorte(d.Sorte),
+      Liste(d.Liste),
+      GenreFamille(d.GenreFamille),
+      GenreListe(d.GenreListe) {
   AvecContenu = true;
+  Intituler(d.Objet, *d.TitreFenetre, *d.TitrePage);
+  if (Decomptes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
+
+std::array<uint32_t, 3> TFicheImpListeRessources::Decomptes() const { return DecomptesDuGenreListe(GenreListe); }
 
 TRapportOldListeVT* TFicheImpListeRessources::Rapport() const {
   return static_cast<TRapportOldListeVT*>(RapportListe());

@@ -21,6 +21,7 @@
 #include "database/services/TypesNoyau.h"
 #include "foundation/text/Textes.h"
 #include "printing/listes/FicheImpressionListe.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/RapportListe.h"
@@ -126,6 +127,19 @@ class TGestionnaireColonnesRessources : public TGestionnaireColonnes {
 
 // The common screen of the resource list prints: report, printable, counts,
 // the manager; the rows made by the kind.
+// What sets one resource list screen apart from the others.
+struct TDescriptionListeRessources {
+  const char* Objet;
+  uint8_t Sorte;  // of the columns' titles and settings
+  impressources::TListeImprimee Liste;
+  uint8_t GenreFamille;
+  uint8_t GenreListe;  // counted by DecomptesDuGenreListe
+  const TChaineRessource* TitreFenetre;
+  const TChaineRessource* TitrePage;
+  const char* ColonneFamille;  // "" without one
+  const char* ColonneVisible;
+};
+
 class TFicheImpListeRessources : public TFicheImpressionListe {
   Q_OBJECT
  public:
@@ -136,12 +150,12 @@ class TFicheImpListeRessources : public TFicheImpressionListe {
   virtual std::vector<TLigneRessourceImp> Lignes(int choix) = 0;
 
  protected:
-  TFicheImpListeRessources(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
-                           uint8_t genreFamille);
+  // Refused when the list genre has nothing to print.
+  TFicheImpListeRessources(QWidget* parent, const TDescriptionListeRessources& description);
   std::unique_ptr<TRapportListeVT> CreerRapport() override;
   void ApresChargement() override;
   // The three counts (selection, extraction, all).
-  virtual std::array<uint32_t, 3> Decomptes() = 0;
+  std::array<uint32_t, 3> Decomptes() const;
   // The family column's identifier, its title the family the lists show.
   std::string ColonneFamille;
   std::string ColonneVisible;
@@ -150,6 +164,7 @@ class TFicheImpListeRessources : public TFicheImpressionListe {
   uint8_t Sorte;
   impressources::TListeImprimee Liste;
   uint8_t GenreFamille;
+  uint8_t GenreListe;
 
  private:
   TImprimableListeRessources* imprimable_ = nullptr;
@@ -160,14 +175,7 @@ class TFicheImpListeRessources : public TFicheImpressionListe {
 // window closed and the rows freed whatever happens. True when delivered.
 template <class Imprimable, class Remplir>
 bool ExecuterListeOld(TRapportOldListeVT& rapport, Imprimable& imprimable, int numeroBouton, Remplir remplir) {
-  struct Fin {
-    TRapportOldListeVT& r;
-    Imprimable& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, imprimable};
+  const TFinDeRapport fin{rapport, [&imprimable] { imprimable.Lignes.clear(); }};
   rapport.AfficherPatience(3);
   rapport.Mesurer();
   imprimable.Lignes.clear();
@@ -188,6 +196,22 @@ void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 
 // teachers, 4 diplomas, 5 students, 6 groups, 7 rooms).
 inline constexpr uint8_t kGenreListeEleves = 5;
 std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe);
+// The three counts (selection, extraction, all) of a resource genre's data,
+// each the total of its counters.
+std::array<uint32_t, 3> DecomptesDuGenreRessource(uint8_t genreRessource);
+// The document a page opens in a print of one document a resource, given
+// the resource of each row (0 none): its name the resource's key (empty for
+// none), true when the page starts a new document.
+bool NomDocumentDesRessources(const std::vector<uint32_t>& ressources, int32_t lignesParPage, int32_t page,
+                              std::string& nom);
+template <class Lignes, class RessourceDe>
+bool NomDocumentDesLignes(const Lignes& lignes, RessourceDe ressourceDe, int32_t lignesParPage, int32_t page,
+                          std::string& nom) {
+  std::vector<uint32_t> ressources;
+  ressources.reserve(lignes.size());
+  for (const auto& l : lignes) ressources.push_back(ressourceDe(l));
+  return NomDocumentDesRessources(ressources, lignesParPage, page, nom);
+}
 // One row a resource of the kind's list for a data choice, in its order,
 // made on the resource current.
 std::vector<TLigneRessourceImp> LignesDesRessources(TypeGenreRessource genre, int choix,

@@ -511,22 +511,16 @@ bool TFicheImpTableServices::Imprimer(int numeroBouton) {
 
 TFicheimpServiceEnseignant::TFicheimpServiceEnseignant(QWidget* parent)
     : TFicheImpTableServices(parent, TGenreServicesImp::Enseignants) {
-  setObjectName("FicheimpServiceEnseignant");
-  Titre = Q(EcrImpServiceEnseignantTitreFenetre);
-  TitrePage = EcrImpServiceEnseignantTitrePage.Texte();
+  Intituler("FicheimpServiceEnseignant", EcrImpServiceEnseignantTitreFenetre, EcrImpServiceEnseignantTitrePage);
 }
 
 TFicheimpServiceMatiere::TFicheimpServiceMatiere(QWidget* parent)
     : TFicheImpTableServices(parent, TGenreServicesImp::Matieres) {
-  setObjectName("FicheimpServiceMatiere");
-  Titre = Q(EcrImpServiceMatiereTitreFenetre);
-  TitrePage = EcrImpServiceMatiereTitrePage.Texte();
+  Intituler("FicheimpServiceMatiere", EcrImpServiceMatiereTitreFenetre, EcrImpServiceMatiereTitrePage);
 }
 
 TFicheimpServiceSalle::TFicheimpServiceSalle(QWidget* parent) : TFicheImpTableServices(parent, TGenreServicesImp::Salles) {
-  setObjectName("FicheimpServiceSalle");
-  Titre = Q(EcrImpServiceSalleTitreFenetre);
-  TitrePage = EcrImpServiceSalleTitrePage.Texte();
+  Intituler("FicheimpServiceSalle", EcrImpServiceSalleTitreFenetre, EcrImpServiceSalleTitrePage);
 }
 
 }  // namespace vt

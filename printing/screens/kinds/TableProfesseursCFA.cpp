@@ -14,6 +14,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/screens/kinds/EcrImpEnseignantBaseAnnuStat.h"
 #include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -149,9 +150,7 @@ class TImprimableTableCFA : public TImprimableOldListe {
 
 TFicheImpTableCFA::TFicheImpTableCFA(QWidget* parent, TTableCFA table) : TFicheImpressionListe(parent), table_(table) {
   Taille = {555, 436};
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsCFA, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (DecomptesDuGenreRessource(kGenreEnseignantsCFA)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 TRapportOldListeVT* TFicheImpTableCFA::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
@@ -161,11 +160,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpTableCFA::CreerRapport() {
 }
 
 void TFicheImpTableCFA::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreEnseignantsCFA, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDuGenreRessource(kGenreEnseignantsCFA));
 }
 
 bool TFicheImpTableCFA::Imprimer(int numeroBouton) {
@@ -197,16 +192,12 @@ bool TFicheImpTableCFA::Imprimer(int numeroBouton) {
 
 TFicheImpEnseignantBaseAnnuStat::TFicheImpEnseignantBaseAnnuStat(QWidget* parent)
     : TFicheImpTableCFA(parent, TTableCFA::BaseStatutaire) {
-  setObjectName("FicheImpEnseignantBaseAnnuStat");
-  Titre = Q(EcrImpEnseignantBaseAnnuStatTitreFenetre);
-  TitrePage = EcrImpEnseignantBaseAnnuStatTitrePage.Texte();
+  Intituler("FicheImpEnseignantBaseAnnuStat", EcrImpEnseignantBaseAnnuStatTitreFenetre, EcrImpEnseignantBaseAnnuStatTitrePage);
 }
 
 TFicheImpEnseignantRecapitulatifAnnuel::TFicheImpEnseignantRecapitulatifAnnuel(QWidget* parent)
     : TFicheImpTableCFA(parent, TTableCFA::Recapitulatif) {
-  setObjectName("FicheImpEnseignantRecapitulatifAnnuel");
-  Titre = Q(EcrImpEnseignantRecapitulatifAnnuelTitreFenetre);
-  TitrePage = EcrImpEnseignantRecapitulatifAnnuelTitrePage.Texte();
+  Intituler("FicheImpEnseignantRecapitulatifAnnuel", EcrImpEnseignantRecapitulatifAnnuelTitreFenetre, EcrImpEnseignantRecapitulatifAnnuelTitrePage);
 }
 
 }  // namespace vt

@@ -32,6 +32,24 @@ struct TFiche {
     l.E = std::move(e);
     return l;
   }
+  // The e-mail, the address and the phones that close the identity frame of
+  // a teacher's sheet and of a student's alike.
+  template <class Identite>
+  void Coordonnees(const Identite& i) {
+    Cellules(LabelLarge, {});
+    Cellules(LabelLarge, EcrImpEleveFicheIdentEmail.Texte());
+    Cellules(ValeurLarge, i.Email);
+    Cellules(LabelLarge, {});
+    Cellules(LabelLarge, EcrImpEleveFicheIdentAdresse.Texte());
+    Cellules(ValeurLarge, i.Adresse1);
+    if (!i.Adresse2.empty()) Cellules(ValeurLarge, i.Adresse2);
+    Cellules(ValeurLarge, i.CodePostal + " " + i.Ville);
+    Cellules(LabelLarge, {});
+    Cellules(LabelPaires, EcrImpEleveFicheIdentTelephone.Texte(), {}, EcrImpEleveFicheIdentTelephonePortable.Texte());
+    Cellules(ValeurPaires, i.TelephoneFixe, {}, i.TelephonePortable);
+    Ligne(FinCadre);
+    Blancs(3);
+  }
 };
 
 std::string Joindre(const std::string& a, const std::string& b) {
@@ -67,19 +85,7 @@ void AjouterFicheProfesseur(std::vector<TLigneFiche>& lignes, const TIdentitePro
   f.Cellules(LabelPaires, {});
   f.Cellules(LabelNom, EcrImpEleveFicheIdentDateNaissance.Texte());
   f.Cellules(ValeurNom, p.DateNaissance);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelLarge, EcrImpEleveFicheIdentEmail.Texte());
-  f.Cellules(ValeurLarge, p.Email);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelLarge, EcrImpEleveFicheIdentAdresse.Texte());
-  f.Cellules(ValeurLarge, p.Adresse1);
-  if (!p.Adresse2.empty()) f.Cellules(ValeurLarge, p.Adresse2);
-  f.Cellules(ValeurLarge, p.CodePostal + " " + p.Ville);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelPaires, EcrImpEleveFicheIdentTelephone.Texte(), {}, EcrImpEleveFicheIdentTelephonePortable.Texte());
-  f.Cellules(ValeurPaires, p.TelephoneFixe, {}, p.TelephonePortable);
-  f.Ligne(FinCadre);
-  f.Blancs(3);
+  f.Coordonnees(p);
   CompleterPage(lignes, lignesParPage);
 }
 
@@ -140,19 +146,7 @@ void AjouterFicheEleve(std::vector<TLigneFiche>& lignes, const TIdentiteEleve& e
   f.Cellules(LabelTrois, EcrImpEleveFicheIdentDateNaissance.Texte(), EcrImpEleveFicheIdentSexe.Texte(),
              EcrImpEleveFicheIdentLieuNaissance.Texte(), {}, EcrImpEleveFicheIdentNoNational.Texte());
   f.Cellules(ValeurTrois, e.DateNaissance + " " + e.Majeur, e.SexeLong, e.LieuNaissance, {}, e.NumeroNational);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelLarge, EcrImpEleveFicheIdentEmail.Texte());
-  f.Cellules(ValeurLarge, e.Email);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelLarge, EcrImpEleveFicheIdentAdresse.Texte());
-  f.Cellules(ValeurLarge, e.Adresse1);
-  if (!e.Adresse2.empty()) f.Cellules(ValeurLarge, e.Adresse2);
-  f.Cellules(ValeurLarge, e.CodePostal + " " + e.Ville);
-  f.Cellules(LabelLarge, {});
-  f.Cellules(LabelPaires, EcrImpEleveFicheIdentTelephone.Texte(), {}, EcrImpEleveFicheIdentTelephonePortable.Texte());
-  f.Cellules(ValeurPaires, e.TelephoneFixe, {}, e.TelephonePortable);
-  f.Ligne(FinCadre);
-  f.Blancs(3);
+  f.Coordonnees(e);
   f.Titre(TitreSection, EcrImpEleveFicheIdentScolarite.Texte());
   f.Blancs(1);
   if (e.Redoublant) {
