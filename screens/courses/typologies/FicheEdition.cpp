@@ -278,17 +278,10 @@ void TFicheEdition::SaisirNom(int32_t ligne, TypeToucheDeValidation& touche, boo
     SaisirNomTypologie(t, {});
     return;
   }
-  QString texte = t ? Q(t->nom) : QString();
   TKvdStringList* l = liste_->Liste();
-  if (!SaisirTexteDansListe(l, l->RectangleCellule(l->Courante().X, ligne), texte, touche, {}, 0,
-                            LongueurNomTypologie)) {
-    continuer = false;
-    return;
-  }
-  const bool fait = ValiderNom(ligne, texte.toStdString());
-  // On the creation row the list goes on with another type, unless the
-  // name was refused or the entry left for good.
-  continuer = creation && fait && !(EtatSaisie() & SaisieAnnulee);
+  continuer = SaisirNomDeLigne(l, l->RectangleCellule(l->Courante().X, ligne), t ? Q(t->nom) : QString(),
+                               LongueurNomTypologie, creation, touche,
+                               [this, ligne](const std::string& nom) { return ValiderNom(ligne, nom); });
 }
 
 bool TFicheEdition::ValiderNom(int32_t ligne, const std::string& texte) {

@@ -112,6 +112,13 @@ void TFicheEditionListe::Selectionner(uint32_t numero) {
   liste_->Liste()->viewport()->update();
 }
 
+bool SaisirNomDeLigne(TKvdStringList* liste, const QRect& cellule, QString texte, int32_t longueur, bool creation,
+                      TypeToucheDeValidation& touche, const std::function<bool(const std::string&)>& valider) {
+  if (!SaisirTexteDansListe(liste, cellule, texte, touche, {}, 0, longueur)) return false;
+  const bool fait = valider(texte.toStdString());
+  return creation && fait && !(EtatSaisie() & SaisieAnnulee);
+}
+
 void TFicheEditionListe::SaisirNom(int32_t ligne, TypeToucheDeValidation& touche, bool& continuer) {
   const TypeParametreListe* p = ParametreDeLigne(ligne);
   const bool creation = ligne < liste_->Liste()->FixedRows();
@@ -119,16 +126,10 @@ void TFicheEditionListe::SaisirNom(int32_t ligne, TypeToucheDeValidation& touche
     continuer = false;
     return;
   }
-  QString texte = p ? Q(p->nom) : QString();
   TKvdStringList* l = liste_->Liste();
-  if (!SaisirTexteDansListe(l, l->RectangleCellule(0, ligne), texte, touche, {}, 0, presentation_.longueur)) {
-    continuer = false;
-    return;
-  }
-  const bool fait = ValiderNom(ligne, texte.toStdString());
-  // On the creation row the list goes on with another name, unless the
-  // name was refused or the entry left for good.
-  continuer = creation && fait && !(EtatSaisie() & SaisieAnnulee);
+  continuer = SaisirNomDeLigne(l, l->RectangleCellule(0, ligne), p ? Q(p->nom) : QString(), presentation_.longueur,
+                               creation, touche,
+                               [this, ligne](const std::string& nom) { return ValiderNom(ligne, nom); });
 }
 
 bool TFicheEditionListe::ValiderNom(int32_t ligne, const std::string& texte) {

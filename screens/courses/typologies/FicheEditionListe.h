@@ -5,8 +5,11 @@
 // entry, the deletion key deletes the selected rows. Under consultation it
 // only shows the names.
 
+#include <QRect>
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "screens/courses/typologies/ListesParametres.h"
@@ -15,8 +18,16 @@
 
 namespace vt {
 
+class TKvdStringList;
 class TQLbsSkinButton;
 class TQLSkinListe;
+
+// The name of a row of an editing list typed over its cell (`texte` the one
+// it has), then given to `valider`. Whether the list goes on to the next
+// entry: only on the creation row, once the name was taken and the entry not
+// left for good.
+bool SaisirNomDeLigne(TKvdStringList* liste, const QRect& cellule, QString texte, int32_t longueur, bool creation,
+                      TypeToucheDeValidation& touche, const std::function<bool(const std::string&)>& valider);
 
 class TFicheEditionListe : public TQLSkinFormArrondie {
   Q_OBJECT

@@ -14,6 +14,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -22,6 +23,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/creation/CreationCoursDuCursus.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -38,6 +40,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -50,7 +53,6 @@ namespace {
 // A key the language module may lack: its French text stands here.
 const TChaineRessource ApportMatiere_LaSelection{"SupConstLa_sélection2", "la sélection"};
 
-constexpr uint8_t GenreListeDiplomes = 4;
 constexpr int32_t HauteurTitre = 23;
 
 // Column identifiers and title keys in declaration order.
@@ -320,11 +322,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   creer_->setObjectName("BtnCreationCours");
   creer_->SetCaption(Q(EcrAffApportMatiereCreerCours));
   connect(creer_, &QAbstractButton::clicked, this, [this] { CreerCours(); });
-  message_ = new QLabel(Q(EcrAffApportMatiereAucuneSelection), this);
-  message_->setObjectName("LabelMessageAucuneSelection");
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffApportMatiereAucuneSelection));
 }
 
 void TFicheAffichageApportMatiere::Remplir() {
@@ -342,9 +340,7 @@ void TFicheAffichageApportMatiere::Remplir() {
 }
 
 void TFicheAffichageApportMatiere::Montrer() {
-  montrees_.clear();
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].Visible) montrees_.push_back(i);
+  montrees_ = LignesMontrees(lignes_);
   liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 0);
   liste_->Liste()->viewport()->update();
 }

@@ -9,17 +9,20 @@
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/liens/ReglesLiens.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -28,7 +31,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeDiplomes = 4;
 using G = TypeGenreRessource;
 
 inline const TChaineRessource Liens_Annuler{"SupConstAnnuler", "Annuler"};
@@ -79,13 +81,8 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* parent) : QWidget(parent) {
   titre_->setObjectName("TitreListeLiens");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
   titre_->SetCaption(" " + Q(EcrAffLiensTitreBandeJaune));
-  message_ = new QLabel(this);
-  message_->setObjectName("LabelMessageAucuneSelection");
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  QFont gras = message_->font();
-  gras.setBold(true);
-  message_->setFont(gras);
+  message_ = NouveauMessageAucuneSelection(this);
+  const QFont gras = message_->font();
   titreClasses_ = new QLabel(this);
   titreClasses_->setObjectName("TitreListeClasses");
   titreClasses_->setFont(gras);
@@ -298,8 +295,7 @@ void TFicheAffichageLiens::Actualiser(int32_t) {
 
 QSize TFicheAffichageLiens::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
   sansSeparateur = true;
-  const int32_t largeur = taille == TClasseTaille::Petite ? 540 : taille == TClasseTaille::Moyenne ? 700 : 850;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 540, 700, 850);
 }
 
 void TFicheAffichageLiens::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }

@@ -18,7 +18,9 @@
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
 #include "screens/curriculum/listes/ChoixModulesCursus.h"
 #include "screens/curriculum/listes/OutilsContenu.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -207,14 +209,9 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
     modules_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChangerNiveauModules(s->NiveauCourant()); };
     inverser2_ = CreerBoutonPermutation(this, "BtnInverser2");
     connect(inverser2_, &QToolButton::clicked, this, [this] { PermuterModules(); });
-    modules_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
-      if (!e || e->button() != Qt::LeftButton) return;
-      TKvdStringList* l = s->Liste();
-      int32_t colonne = -1, ligne = -1;
-      l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), colonne, ligne);
-      const int32_t i = ligne - l->FixedRows();
+    SurClicGaucheCellule(*modules_, [this](int32_t, int32_t i) {
       if (i >= 0 && i < int32_t(modulesMontres_.size())) BasculerModule(modulesMontres_[size_t(i)]);
-    };
+    });
   }
   // The pencils stand in the type and duration titles.
   const auto crayon = [this, cursus](const char* nom, const TChaineRessource& hint) {
@@ -254,15 +251,10 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
   liste_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
   liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerApportsSelectionnes(); };
-  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (!e || e->button() != Qt::LeftButton) return;
-    TKvdStringList* l = s->Liste();
-    int32_t colonne = -1, ligne = -1;
-    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), colonne, ligne);
-    const int32_t i = ligne - l->FixedRows();
+  SurClicGaucheCellule(*liste_, [this](int32_t, int32_t i) {
     if (i < 0 || i >= int32_t(montrees_.size())) return;
     if (lignes_[montrees_[size_t(i)]].Niveau == 1) BasculerGroupe(montrees_[size_t(i)]);
-  };
+  });
 }
 
 TFicheAffichageContenu::~TFicheAffichageContenu() {
@@ -346,9 +338,7 @@ void TFicheAffichageContenu::AffecterDureeSelection(int32_t minutes) {
 
 void TFicheAffichageContenu::MontrerModules() {
   if (!modules_) return;
-  modulesMontres_.clear();
-  for (size_t i = 0; i < lignesModules_.size(); ++i)
-    if (lignesModules_[i].Visible) modulesMontres_.push_back(i);
+  modulesMontres_ = LignesMontrees(lignesModules_);
   modules_->InitialiserNombreLignes(int32_t(modulesMontres_.size()), 2, 1);
   modules_->Liste()->viewport()->update();
 }
@@ -447,9 +437,7 @@ void TFicheAffichageContenu::PermuterModules() {
 }
 
 void TFicheAffichageContenu::Montrer() {
-  montrees_.clear();
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].Visible) montrees_.push_back(i);
+  montrees_ = LignesMontrees(lignes_);
   liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 1);
   liste_->Liste()->viewport()->update();
 }
@@ -545,8 +533,7 @@ void TFicheAffichageContenu::Actualiser(int32_t) {
 }
 
 QSize TFicheAffichageContenu::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 300 : taille == TClasseTaille::Moyenne ? 380 : 480;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 300, 380, 480);
 }
 
 void TFicheAffichageContenu::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }

@@ -121,13 +121,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
                  }
                  p->restore();
                });
-  matieres_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (!e || e->button() != Qt::LeftButton) return;
-    TKvdStringList* l = s->Liste();
-    int32_t c = -1, r = -1;
-    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), c, r);
-    CliquerMatiere(c, r - l->FixedRows());
-  };
+  SurClicGaucheCellule(*matieres_, [this](int32_t c, int32_t ligne) { CliquerMatiere(c, ligne); });
   colonne->addWidget(matieres_, 3);
 
   auto* titreTypes = new QLabel(Q(EcrLstSelectionModuleTitreType), Client());
@@ -162,13 +156,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
                  p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
                              Q(TexteStructureTypologie(StructureDeTypologie(typologies_[size_t(i)]))));
                });
-  types_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (!e || e->button() != Qt::LeftButton) return;
-    TKvdStringList* l = s->Liste();
-    int32_t c = -1, r = -1;
-    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), c, r);
-    CliquerType(c, r - l->FixedRows());
-  };
+  SurClicGaucheCellule(*types_, [this](int32_t c, int32_t ligne) { CliquerType(c, ligne); });
   colonne->addWidget(types_, 2);
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, TexteCleChoix("SupConstAnnuler"), "BtnAnnuler"},
                                                     {valider_, TexteCleChoix("SupConstValider"), "BtnValider"}}));

@@ -13,6 +13,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -117,13 +118,9 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
   declarer("3", 250, Q(ChoixModules_Matiere), 2);
   declarer("4", 80, Q(ChoixModules_Type), 3);
   declarer("5", 80, Q(ChoixModules_Duree), 4);
-  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
-    if (!e || e->button() != Qt::LeftButton) return;
-    TKvdStringList* l = s->Liste();
-    int32_t c = -1, r = -1;
-    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), c, r);
-    if (c == 0 && r >= l->FixedRows()) Cocher(size_t(r - l->FixedRows()));
-  };
+  SurClicGaucheCellule(*liste_, [this](int32_t c, int32_t ligne) {
+    if (c == 0 && ligne >= 0) Cocher(size_t(ligne));
+  });
   liste_->OnDblClick = [this](TQLSkinListe* s) {
     TKvdStringList* l = s->Liste();
     const QPoint point = l->viewport()->mapFromGlobal(QCursor::pos());
@@ -197,9 +194,7 @@ void TFicheListeSelectionCursus::resizeEvent(QResizeEvent* e) {
 }
 
 void TFicheListeSelectionCursus::Actualiser() {
-  montrees_.clear();
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].Visible) montrees_.push_back(i);
+  montrees_ = LignesMontrees(lignes_);
   liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 1);
   liste_->Liste()->viewport()->update();
   PlacerBoutonPermutation(*inverser_, *liste_);

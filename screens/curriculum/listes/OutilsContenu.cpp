@@ -1,6 +1,7 @@
 #include "screens/curriculum/listes/OutilsContenu.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -66,6 +67,16 @@ bool PermuterColonnes(TQLSkinListe& liste, const QString& a, const QString& b, i
   liste.DeplacerColonne(a, rang);
   liste.DeplacerColonne(b, rang + 1);
   return false;
+}
+
+void SurClicGaucheCellule(TQLSkinListe& liste, std::function<void(int32_t, int32_t)> cliquer) {
+  liste.OnMouseUp = [cliquer = std::move(cliquer)](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    TKvdStringList* l = s->Liste();
+    int32_t c = -1, r = -1;
+    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), c, r);
+    cliquer(c, r - l->FixedRows());
+  };
 }
 
 }  // namespace vt

@@ -4,6 +4,8 @@
 // title, and the button that permutes the subject and type columns.
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 class QPainter;
 class QRect;
@@ -28,5 +30,8 @@ void PlacerBoutonPermutation(QToolButton& bouton, const TQLSkinListe& liste);
 // Columns a and b swapped when a stands at rank `rang`, else put back (a at
 // rank `rang`, b after it); true when a no longer stands first of the two.
 bool PermuterColonnes(TQLSkinListe& liste, const QString& a, const QString& b, int32_t rang);
+// A left release on the list: `cliquer` is given the cell's column and its
+// data row (from 0 under the fixed rows, negative over them or off the cells).
+void SurClicGaucheCellule(TQLSkinListe& liste, std::function<void(int32_t colonne, int32_t ligne)> cliquer);
 
 }  // namespace vt

@@ -32,6 +32,7 @@
 #include "screens/courses/documents/DocumentsJoints.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/TextesSelection.h"
@@ -715,8 +716,7 @@ void TFicheAffichageProgramme::DeclarerColonnes() {
 
 QSize TFicheAffichageProgramme::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
   sansSeparateur = false;
-  const int32_t largeur = taille == TClasseTaille::Petite ? 540 : taille == TClasseTaille::Moyenne ? 850 : 1050;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 540, 850, 1050);
 }
 
 void TFicheAffichageProgramme::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }

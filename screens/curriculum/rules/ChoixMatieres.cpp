@@ -66,13 +66,6 @@ std::vector<TLigneChoixMatiere> LignesChoixMatieres(const std::vector<TMatiereOf
   return lignes;
 }
 
-std::vector<size_t> LignesMontrees(const std::vector<TLigneChoixMatiere>& lignes) {
-  std::vector<size_t> montrees;
-  for (size_t i = 0; i < lignes.size(); ++i)
-    if (lignes[i].Visible) montrees.push_back(i);
-  return montrees;
-}
-
 void CliquerLigneChoixMatiere(std::vector<TLigneChoixMatiere>& lignes, size_t ligne) {
   if (ligne >= lignes.size()) return;
   if (lignes[ligne].Matiere) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "services/contrats/TypesCurriculum.h"
 #include "ui/lists/columns/IndexElements.h"
 
@@ -55,8 +56,6 @@ inline constexpr size_t LongueurCleChoixMatiere = 30;
 // ignored); subjects start folded. Two subjects of one key share its row.
 std::vector<TLigneChoixMatiere> LignesChoixMatieres(const std::vector<TMatiereOfferte>& matieres,
                                                     TTriChoixMatieres tri);
-// The rows shown, in display order.
-std::vector<size_t> LignesMontrees(const std::vector<TLigneChoixMatiere>& lignes);
 // A header folds or unfolds its subjects; a subject row is ticked or unticked.
 void CliquerLigneChoixMatiere(std::vector<TLigneChoixMatiere>& lignes, size_t ligne);
 // The text a header shows: its key in upper case, else "Sans rubrique" in a

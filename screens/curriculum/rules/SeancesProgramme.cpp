@@ -20,6 +20,7 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/DomaineDates.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 
@@ -203,10 +204,7 @@ void BasculerNoeudService(std::vector<TLigneSeanceService>& lignes, size_t ligne
 }
 
 std::vector<size_t> LignesServicesVisibles(const std::vector<TLigneSeanceService>& lignes) {
-  std::vector<size_t> visibles;
-  for (size_t i = 0; i < lignes.size(); ++i)
-    if (lignes[i].visible) visibles.push_back(i);
-  return visibles;
+  return LignesMontrees(lignes, &TLigneSeanceService::visible);
 }
 
 }  // namespace vt

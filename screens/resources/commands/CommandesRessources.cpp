@@ -10,6 +10,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/GenresListes.h"
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
@@ -58,16 +59,14 @@ inline const TChaineRessource CmdRes_Matieres{"SupConstMatières2", "Matières"}
 
 namespace {
 
-constexpr uint8_t GenreListeProfesseursCmd = 3, GenreListeDiplomesCmd = 4, GenreListeGroupesCmd = 6, GenreListeSallesCmd = 7;
-
 uint8_t GenreListeActuelCmd() {
   const IAffichageListe* l = AffichageListeCourant();
   return l ? uint8_t(l->GenreListe()) : 0;
 }
 
 bool EstListeRessourcesCmd(uint8_t genre) {
-  return genre == GenreListeProfesseursCmd || genre == GenreListeDiplomesCmd || genre == GenreListeGroupesCmd ||
-         genre == GenreListeSallesCmd;
+  return genre == GenreListeProfesseurs || genre == GenreListeDiplomes || genre == GenreListeGroupes ||
+         genre == GenreListeSalles;
 }
 
 QRect RectangleListeCouranteCmd() {
@@ -192,7 +191,7 @@ void AffecterFamilleSelection() {
   const uint8_t genre = GenreListeActuelCmd();
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   if (ressources.empty()) return;
-  if (genre == GenreListeSallesCmd) {
+  if (genre == GenreListeSalles) {
     const uint32_t protegees = NombreRessourcesProtegees(ressources);
     if (protegees == 1) return AvertirCmd(CmdRes_UneFamilleNonModifiable.Texte());
     if (protegees > 1) return AvertirCmd(CmdRes_DesFamillesNonModifiables.Texte());
@@ -337,7 +336,7 @@ void AffecterNombreSallesSelection() {
 }
 
 void AffecterSiteSallesSelection() {
-  if (GenreListeActuelCmd() != GenreListeSallesCmd) return;
+  if (GenreListeActuelCmd() != GenreListeSalles) return;
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   if (ressources.empty()) return;
   int32_t ligne = -1;
@@ -345,7 +344,7 @@ void AffecterSiteSallesSelection() {
   // Row 0 is "no site"; row r the site at position r.
   const uint32_t site = ligne == 0 ? 0 : Sites().SiteDeRang(uint32_t(ligne));
   const TRessourcesRetenues retenues =
-      FiltrerRessourcesCommande(DecrireRessourcesCmd(ressources), TypeFiltreCommande::Site, GenreListeSallesCmd);
+      FiltrerRessourcesCommande(DecrireRessourcesCmd(ressources), TypeFiltreCommande::Site, GenreListeSalles);
   if (!retenues.Gardees.empty()) {
     SousPatienceCmd([&] { ModifierSiteDuTableauSalles(retenues.Gardees, site); });
     SignalerModificationBase();
@@ -363,7 +362,7 @@ void AffecterEffectifSelection() {
   const TCardinalDynArray& tous = retenues.Gardees;
   int32_t valeur = tous.empty() ? 0 : int32_t(LireRessourceCmd(tous.front()).effectifSaisi);
   const std::string libelle =
-      genre == GenreListeSallesCmd ? EcrRessoCapacite.Texte() : EcrEffectifCoursNouvelEffectif.Texte();
+      genre == GenreListeSalles ? EcrRessoCapacite.Texte() : EcrEffectifCoursNouvelEffectif.Texte();
   if (SaisirValeurNumerique(SupConstAffecter.Texte(), libelle, valeur, false, 4, 5, false, 0, 0) != 1) return;
   AvertirDroitsCmd(tous);
   if (!tous.empty()) {
@@ -463,7 +462,7 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
 }
 
 void ModifierMatieresEnseignantsSelection() {
-  ModifierMatieresEnseignants(InfosListe(GenreListeProfesseursCmd).Selection);
+  ModifierMatieresEnseignants(InfosListe(GenreListeProfesseurs).Selection);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);
 }

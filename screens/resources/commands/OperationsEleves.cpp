@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
@@ -31,15 +32,13 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeDesEleves = 5;
-
 uint8_t GenreDeLaListeCourante() {
   const IAffichageListe* liste = AffichageListeCourant();
   return liste ? uint8_t(liste->GenreListe()) : 0;
 }
 
 void ActualiserListeEleves() {
-  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == GenreListeDesEleves)
+  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == GenreListeEleves)
     liste->Actualiser(true);
 }
 
@@ -79,7 +78,7 @@ void ExtraireEleves(uint8_t genre) {
 
 void SelectionnerTousLesEleves() {
   IAffichageListe* liste = AffichageListeCourant();
-  if (!liste || liste->GenreListe() != GenreListeDesEleves) return;
+  if (!liste || liste->GenreListe() != GenreListeEleves) return;
   std::vector<int32_t> lignes;
   for (int32_t r = 1; r <= liste->NombreLignesDonnees(); ++r) lignes.push_back(r);
   liste->SelectionnerLignes(lignes);
@@ -99,14 +98,14 @@ bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves) {
 }
 
 void SupprimerElevesSelectionnes() {
-  if (!SupprimerElevesAvecConfirmation(InfosListe(GenreListeDesEleves).SelectionRetenue)) return;
+  if (!SupprimerElevesAvecConfirmation(InfosListe(GenreListeEleves).SelectionRetenue)) return;
   SignalerModificationBase();
   ActualiserListeEleves();
 }
 
 uint32_t PositionnerEleveSelectionne(uint32_t rang) {
   if (!XiEleve || rang == 0) return 0;
-  const std::vector<uint32_t>& selection = InfosListe(GenreListeDesEleves).Selection;
+  const std::vector<uint32_t>& selection = InfosListe(GenreListeEleves).Selection;
   std::vector<std::pair<uint32_t, uint32_t>> ordre;
   for (uint32_t n : selection)
     if (XiExiste(XiEleve, n)) ordre.emplace_back(XiRangArticle(XiEleve, n, IndexEleveNomPrenomDate), n);

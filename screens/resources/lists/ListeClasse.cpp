@@ -26,7 +26,6 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/VolumesRessource.h"
 #include "screens/courses/rules/ActualisationCours.h"
-#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/lists/ListeGroupe.h"
 #include "screens/resources/lists/PanneauEtudiants.h"
 #include "screens/resources/rules/CellulesRessources.h"
@@ -338,13 +337,10 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
   // A cell too narrow for its text shows it whole in its hint.
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneVTListeClasse*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c) return QString();
+  BrancherHints<TInfoColonneVTListeClasse>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
     // The link column tells what its picture means, whatever the width.
-    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); }, 0, c->NumeroColonne == CC_LiensEleve);
-  };
+    return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); }, 0, c.NumeroColonne == CC_LiensEleve);
+  });
   // A row is moved alone, onto another row.
   liste_->SurRequeteDeplacement = [](TQLSkinListe* s, TListCoord c) {
     const int32_t cible = c.Y - s->Liste()->FixedRows() + 1;
@@ -486,14 +482,6 @@ void TFicheListeClasse::MettreAJourBoutonDeploiement() {
 void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {
   TFicheListeRessource::SelectionChangee(actualiserFiche);
   if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
-}
-
-void TFicheListeClasse::CliquerBoutonTitre(TBoutonTitre b) {
-  if (b != TBoutonTitre::Famille) return;
-  SaisieEnCours(false);
-  QToolButton* bouton = BoutonTitre(b);
-  AfficherMenuFamilles(GF_Classes, bouton->mapToGlobal(QPoint(0, bouton->height())));
-  Actualiser(true);
 }
 
 void InstallerListeClasse() {

@@ -92,7 +92,7 @@ class TFicheListeClasse : public TFicheListeAvecEtudiants {
 
  protected:
   void DeclarerColonnes() override;
-  void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TypeGenreFamilles> GenreFamilles() const override { return GF_Classes; }
   std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override {
     if (n == CC_OccAnnuel) return TBoutonTitre::OccupationAnnuelle;
     if (n == CC_OccPeriode) return TBoutonTitre::OccupationPeriode;

@@ -127,14 +127,11 @@ TFicheListeEcartsT3ProfesseursCFA::TFicheListeEcartsT3ProfesseursCFA(QWidget* pa
     if (!XiRelationRessources) return;
     AfficherCompteExtraction(*liste_, TypeGenreRessource::Professeur);
   };
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneEcartT3*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c) return QString();
-    if (c->NumeroColonne == CP_Nom || c->NumeroColonne == CP_Prenom)
-      return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
-    return HintCellule(s, colonne, ligne, [c, ligne] { return c->Texte(int32_t(ligne)); });
-  };
+  BrancherHints<TInfoColonneEcartT3>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    if (c.NumeroColonne == CP_Nom || c.NumeroColonne == CP_Prenom)
+      return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); });
+    return HintCellule(s, colonne, ligne, [&c, ligne] { return c.Texte(int32_t(ligne)); });
+  });
   titre_->SetCaption(Q(EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA));
 }
 
@@ -182,12 +179,8 @@ void TFicheListeEcartsT3ProfesseursCFA::OuvrirParametres() {
 
 TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(QWidget* parent)
     : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
-  PreparerFicheDialogue(*this, "FicheParamSupervisionEcartsT3CFA");
-  setWindowTitle(Q(EcrParamSupervisionEcartsT3CFATitre));
-  SetCaption(Q(EcrParamSupervisionEcartsT3CFATitre));
-  auto* colonne = new QVBoxLayout(Client());
-  auto* options = new QGroupBox(Q(EcartsT3_Preferences), Client());
-  options->setObjectName("GB_Options");
+  QGroupBox* options = OuvrirPreferencesCFA(*this, "FicheParamSupervisionEcartsT3CFA",
+                                            Q(EcrParamSupervisionEcartsT3CFATitre), Q(EcartsT3_Preferences));
   auto* dans = new QVBoxLayout(options);
   auto groupe = [&](const TChaineRessource& libelle, const char* nomLibelle, QRadioButton** boutons,
                     std::initializer_list<std::pair<const TChaineRessource*, const char*>> textes, uint8_t valeur,
@@ -226,10 +219,7 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(QWidget* pa
     auto* exclusif = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) exclusif->addButton(boutons[i]);
   }
-  colonne->addWidget(options);
-  TQLbsSkinButton* fermer = nullptr;
-  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer, Q(EcartsT3_Fermer), "BtnFermer"}}));
-  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
+  FermerPreferencesCFA(*this, options, Q(EcartsT3_Fermer));
   resize(409, 300);
 }
 

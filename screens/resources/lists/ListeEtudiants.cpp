@@ -9,6 +9,7 @@
 
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "database/bases/NetBaseApplication.h"
@@ -52,7 +53,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeDesEtudiants = 5;
 constexpr uint8_t SorteColonnesEleves = 12;
 constexpr uint32_t CritereJoursPresence = 14;
 const TChaineRessource ListeEleves_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
@@ -246,7 +246,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     if (!DeposerSelectionSurEtiquette() && DroitSupprimerEtudiants()) SupprimerElevesSelectionnes();
   };
   liste_->SurAccederInfoFantome = [](TQLSkinListe*, int32_t, int32_t) {
-    const std::vector<uint32_t>& s = InfosListe(GenreListeDesEtudiants).Selection;
+    const std::vector<uint32_t>& s = InfosListe(GenreListeEleves).Selection;
     return s.empty() ? QString() : Q(LibelleEtudiantSelonAffichage(s.front()));
   };
   liste_->SurParseur = [this](TQLSkinListe* s, const QString& texte) {
@@ -383,14 +383,14 @@ void TFicheListeEtudiants::Actualiser(bool actualiserFiche) {
   const int32_t place = l->viewport()->height() / std::max(1, l->DefaultRowHeight()) - l->FixedRows();
   if (haut > NombreLignesDonnees() || NombreLignesDonnees() <= place) haut = 1;
   liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, haut);
-  SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(GenreListeDesEtudiants).SelectionRetenue);
+  SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(GenreListeEleves).SelectionRetenue);
   AfficherTitre();
   SelectionChangee(actualiserFiche);
 }
 
 void TFicheListeEtudiants::SelectionChangee(bool actualiserFiche) {
-  NoterSelectionListe(GenreListeDesEtudiants, LireSelection());
-  const TInfosListe& infos = InfosListe(GenreListeDesEtudiants);
+  NoterSelectionListe(GenreListeEleves, LireSelection());
+  const TInfosListe& infos = InfosListe(GenreListeEleves);
   if (infos.ElementCourant && XiEleve) XiLire(XiEleve, infos.ElementCourant);
   if (actualiserFiche) ActualiserAffichageCourant(false, false, false, 1);
 }
@@ -775,7 +775,7 @@ void EnregistrerListeEtudiants() {
   TPortsListeProprietaire& proprietaire = PortsListeProprietaire();
   proprietaire.ProprietaireCourant = [avant = proprietaire.ProprietaireCourant] {
     if (!FicheCourante() || AffichageListeCourant() != FicheCourante()) return avant ? avant() : std::string();
-    const uint32_t courant = InfosListe(GenreListeDesEtudiants).ElementCourant;
+    const uint32_t courant = InfosListe(GenreListeEleves).ElementCourant;
     return XiEleve && courant && XiLire(XiEleve, courant) ? ProprietaireEleveCourant() : std::string();
   };
   proprietaire.CritereTri = [avant = proprietaire.CritereTri] {
@@ -803,7 +803,7 @@ void EnregistrerListeEtudiants() {
     TFicheListeEtudiants* fiche = FicheCourante();
     if (!fiche) return;
     TrierLignesEleves(const_cast<std::vector<TPortsTriEleves::Ligne>&>(fiche->Lignes()));
-    fiche->SelectionnerElements(InfosListe(GenreListeDesEtudiants).Selection);
+    fiche->SelectionnerElements(InfosListe(GenreListeEleves).Selection);
   };
 }
 

@@ -277,12 +277,9 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneVTListeGroupe*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c) return QString();
-    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
-  };
+  BrancherHints<TInfoColonneVTListeGroupe>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); });
+  });
   // The students panel under the list.
   CreerPanneauEtudiants(Q(ListeGroupe_ListeEtudiants), PanneauEtudiantsGroupesDeplie(), Q(ListeGroupe_Refermer),
                         Q(ListeGroupe_Deployer));

@@ -20,7 +20,6 @@
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/resources/CommandesMatieres.h"
 #include "screens/resources/commands/CommandesRessources.h"
-#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/selection/ChoixFamille.h"
@@ -436,15 +435,13 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* parent)
     TrierListeMatieres(0, false, true);
     return true;
   };
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneVTListeMatiere*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c || !XiMatiere) return QString();
+  BrancherHints<TInfoColonneVTListeMatiere>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    if (!XiMatiere) return QString();
     XiEmpiler(XiMatiere);
-    const QString hint = HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
+    const QString hint = HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); });
     XiDepiler(XiMatiere);
     return hint;
-  };
+  });
   titre_->SetCaption(Q(ListeMat_Titre));
 }
 
@@ -582,14 +579,6 @@ void TFichelisteMatiere::AfficherCompteurs() {
   titre_->SetCaption(Q(ListeMat_Titre));
   liste_->LibelleExtraction().SetCaption(QString("%1 / %2").arg(NombreMatieres(2)).arg(NombreMatieres(1)));
   AccorderBoutonReductionListe(*liste_, boutonReduction_, GestionVisibiliteActive());
-}
-
-void TFichelisteMatiere::CliquerBoutonTitre(TBoutonTitre b) {
-  if (b != TBoutonTitre::Famille) return;
-  SaisieEnCours(false);
-  QToolButton* bouton = BoutonTitre(b);
-  AfficherMenuFamilles(GF_Matieres, bouton->mapToGlobal(QPoint(0, bouton->height())));
-  Actualiser(true);
 }
 
 // ---- Registration ------------------------------------------------------------------------------

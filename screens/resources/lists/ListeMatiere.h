@@ -68,7 +68,7 @@ class TFichelisteMatiere : public TFicheListeRessource {
 
  protected:
   void DeclarerColonnes() override;
-  void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TypeGenreFamilles> GenreFamilles() const override { return GF_Matieres; }
 
  private:
   void Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint = {});

@@ -37,7 +37,6 @@
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/resources/commands/CommandesRessources.h"
-#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/lists/OngletProfesseurs.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -477,21 +476,19 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
   };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   // A cell too narrow for its text shows it whole in its hint; the password never.
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneVTListeProfesseur*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c || c->NumeroColonne == CP_MotDePasse) return QString();
-    if (c->NumeroColonne != CP_EcartAnnuel) return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
+  BrancherHints<TInfoColonneVTListeProfesseur>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    if (c.NumeroColonne == CP_MotDePasse) return QString();
+    if (c.NumeroColonne != CP_EcartAnnuel) return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); });
     // A teacher above its due service is told why the gap is red, even
     // when the figure fits.
     bool rouge = false;
-    const QString t = HintCellule(s, colonne, ligne, [c, &rouge] {
+    const QString t = HintCellule(s, colonne, ligne, [&c, &rouge] {
       rouge = TInfoColonneVTListeProfesseur::EcartAnnuel() > 0;
-      return c->TexteCellule();
+      return c.TexteCellule();
     });
     if (!rouge) return t;
     return t.isEmpty() ? Q(EcrListeProfesseurHintRougeEcart) : t + " - " + Q(EcrListeProfesseurHintRougeEcart);
-  };
+  });
   // A click on the family title opens the families menu.
   titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));
   // The week editors sit over their cells: taken off when the cells move.
@@ -652,14 +649,6 @@ std::optional<TBoutonTitre> TFicheListeProfesseur::BoutonDeColonne(uint8_t n) co
   if (n == CP_OccAnnuel) return TBoutonTitre::OccupationAnnuelle;
   if (n == CP_OccPeriode) return TBoutonTitre::OccupationPeriode;
   return std::nullopt;
-}
-
-void TFicheListeProfesseur::CliquerBoutonTitre(TBoutonTitre b) {
-  if (b != TBoutonTitre::Famille) return;
-  SaisieEnCours(false);
-  QToolButton* bouton = BoutonTitre(b);
-  AfficherMenuFamilles(GF_Professeurs, bouton->mapToGlobal(QPoint(0, bouton->height())));
-  Actualiser(true);
 }
 
 // ---- Registration ------------------------------------------------------------------------------

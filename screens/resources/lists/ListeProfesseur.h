@@ -128,7 +128,7 @@ class TFicheListeProfesseur : public TFicheListeRessource {
 
  protected:
   void DeclarerColonnes() override;
-  void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TypeGenreFamilles> GenreFamilles() const override { return GF_Professeurs; }
   std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
 
  private:

@@ -405,12 +405,9 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, TAffichage
     if (!XiRelationRessources) return;
     AfficherCompteExtraction(*liste_, TypeGenreRessource::Professeur);
   };
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneProfCFA*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c) return QString();
-    return HintCellule(s, colonne, ligne, [c, ligne] { return c->Texte(int32_t(ligne)); });
-  };
+  BrancherHints<TInfoColonneProfCFA>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    return HintCellule(s, colonne, ligne, [&c, ligne] { return c.Texte(int32_t(ligne)); });
+  });
   auto relache = liste_->OnMouseUp;
   liste_->OnMouseUp = [this, relache](TQLSkinListe* s, QMouseEvent* e) {
     if (relache) relache(s, e);
@@ -544,14 +541,29 @@ void TFicheListeProfesseursCFA::DeplacerSourisCFA(QMouseEvent* e) {
 
 // ---- Preferences -------------------------------------------------------------------------------
 
+QGroupBox* OuvrirPreferencesCFA(TQLSkinFormArrondie& fiche, const char* nom, const QString& titre,
+                                const QString& preferences) {
+  PreparerFicheDialogue(fiche, nom);
+  fiche.setWindowTitle(titre);
+  fiche.SetCaption(titre);
+  auto* colonne = new QVBoxLayout(fiche.Client());
+  auto* options = new QGroupBox(preferences, fiche.Client());
+  options->setObjectName("GB_Options");
+  colonne->addWidget(options);
+  return options;
+}
+
+void FermerPreferencesCFA(TQLSkinFormArrondie& fiche, QGroupBox* options, const QString& fermer) {
+  TQLbsSkinButton* bouton = nullptr;
+  auto* colonne = static_cast<QVBoxLayout*>(options->parentWidget()->layout());
+  colonne->addLayout(LigneBoutonsSkinnes(fiche.Client(), {{bouton, fermer, "BtnFermer"}}));
+  QObject::connect(bouton, &QAbstractButton::clicked, &fiche, [&fiche] { fiche.done(2); });
+}
+
 TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(QWidget* parent)
     : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
-  PreparerFicheDialogue(*this, "FicheParamRecapitulatifAnnuelCFA");
-  setWindowTitle(Q(EcrListeProfesseurCFATitre));
-  SetCaption(Q(EcrListeProfesseurCFATitre));
-  auto* colonne = new QVBoxLayout(Client());
-  auto* options = new QGroupBox(Q(ProfCFA_Preferences), Client());
-  options->setObjectName("GB_Options");
+  QGroupBox* options = OuvrirPreferencesCFA(*this, "FicheParamRecapitulatifAnnuelCFA", Q(EcrListeProfesseurCFATitre),
+                                            Q(ProfCFA_Preferences));
   auto* dans = new QVBoxLayout(options);
   const std::pair<uint32_t, const TChaineRessource*> cases[] = {
       {OptionRecapHSS, &ProfCFA_CocheHSS}, {OptionRecapHSA, &ProfCFA_CocheHSA}, {OptionRecapHC, &ProfCFA_CocheHC}};
@@ -575,10 +587,7 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(QWidget* pa
       }
     });
   }
-  colonne->addWidget(options);
-  TQLbsSkinButton* fermer = nullptr;
-  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer, Q(ProfCFA_Fermer), "BtnFermer"}}));
-  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
+  FermerPreferencesCFA(*this, options, Q(ProfCFA_Fermer));
   resize(409, 200);
 }
 

@@ -17,6 +17,7 @@
 #include "screens/resources/rules/ProfesseursCFA.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QGroupBox;
 class QPainter;
 class QToolButton;
 
@@ -51,6 +52,14 @@ class TSuiviParLigneCFA {
 // in the title panel: each widened by half of it, at most 350 pixels, less
 // `retrait`, from the declared width; not at all when that is not positive.
 void ElargirColonnesNomsCFA(TQLSkinListe& liste, int32_t largeurTitre, int32_t largeurDeclaree, int32_t retrait = 0);
+
+// The preference windows of the centre lists: titled `titre`, their choices
+// in the box "GB_Options" (captioned `preferences`) that the first call makes
+// and returns; the second, once the box is filled, puts the Close button
+// under it.
+QGroupBox* OuvrirPreferencesCFA(TQLSkinFormArrondie& fiche, const char* nom, const QString& titre,
+                                const QString& preferences);
+void FermerPreferencesCFA(TQLSkinFormArrondie& fiche, QGroupBox* options, const QString& fermer);
 
 // A title cell of the centre lists: the sub-title over both title rows for
 // a column standing alone (`seule`), else in the second title row, and the

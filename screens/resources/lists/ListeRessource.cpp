@@ -107,7 +107,7 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     else b->setArrowType(Qt::DownArrow);
     b->hide();
     connect(b, &QToolButton::clicked, this, [this, i, b] {
-      if (TBoutonTitre(i) == TBoutonTitre::Famille) CliquerBoutonTitre(TBoutonTitre(i));
+      if (TBoutonTitre(i) == TBoutonTitre::Famille) CliquerBoutonFamille();
       else OuvrirMenuOccupation(b->mapToGlobal(QPoint(0, b->height())));
     });
     boutons_[i] = b;
@@ -362,6 +362,15 @@ void TFicheListeRessource::TrierSelonCurseur() {
   TypeEtatTri& etat = EtatTri(ListeTriee());
   etat.Choix0 = CritereDeColonne(uint8_t(n));
   TrierListe(ListeTriee(), 0, true, true);
+}
+
+void TFicheListeRessource::CliquerBoutonFamille() {
+  const std::optional<TypeGenreFamilles> genre = GenreFamilles();
+  if (!genre) return;
+  SaisieEnCours(false);
+  QToolButton* bouton = BoutonTitre(TBoutonTitre::Famille);
+  AfficherMenuFamilles(*genre, bouton->mapToGlobal(QPoint(0, bouton->height())));
+  Actualiser(true);
 }
 
 void TFicheListeRessource::Disposer(const TDimensionsListe& dimensions, QRect& zone) {

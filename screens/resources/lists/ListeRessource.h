@@ -119,8 +119,9 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
  protected:
   // Declares the columns (the list is emptied before).
   virtual void DeclarerColonnes() = 0;
-  // A click on a title button (the occupation buttons open their menu here).
-  virtual void CliquerBoutonTitre(TBoutonTitre) {}
+  // The family kind whose menu the family title button opens under itself
+  // (the list refreshed after a choice or not); none: the button does nothing.
+  virtual std::optional<TypeGenreFamilles> GenreFamilles() const { return std::nullopt; }
   // The sort criterion of the column numbered `numero` (itself, unless a
   // list sorts a column by another's values).
   virtual uint8_t CritereDeColonne(uint8_t numero) const { return numero; }
@@ -141,11 +142,24 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
 
  private:
   void TrierSelonCurseur();
+  void CliquerBoutonFamille();
   uint8_t genreListe_;
   TypeGenreRessource genreRessource_;
   uint8_t sorte_;
   QToolButton* boutons_[NombreBoutonsTitre] = {};
 };
+
+// The hints of a resource list: the hovered column's identifier named, and
+// over a column of the list's class `Colonne` the text `hint(liste, column,
+// colonne, ligne)` answers (none over another column).
+template <class Colonne, class Liste, class Hint>
+void BrancherHints(Liste* liste, Hint hint) {
+  liste->SurAccederHint = [hint](Liste* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) -> QString {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<Colonne*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    return c ? hint(s, *c, colonne, ligne) : QString();
+  };
+}
 
 // The occupation menu of the lists' occupation titles: what the occupation
 // columns show (hour volume over the time available, rate, occupied time

@@ -29,7 +29,6 @@
 #include "screens/planning/occupation/TexteOccupationSalle.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/resources/ListesRessources.h"
-#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
 #include "screens/selection/ChoixFamille.h"
@@ -323,13 +322,10 @@ TFicheListeSalle::TFicheListeSalle(QWidget* parent)
   };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
-  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    auto* c = dynamic_cast<TInfoColonneVTListeSalle*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
-    if (!c) return QString();
+  BrancherHints<TInfoColonneVTListeSalle>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
     // The site column's picture takes 16 pixels of its width.
-    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); }, c->NumeroColonne == CS_Site ? 16 : 0);
-  };
+    return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); }, c.NumeroColonne == CS_Site ? 16 : 0);
+  });
   titre_->SetCaption(Q(ListeSalle_Titre));
   SelectionnerElements(InfosListe(GenreListeSalles).Selection);
 }
@@ -417,15 +413,6 @@ void TFicheListeSalle::BasculerDeploiement() {
   MettreAJourBoutonDeploiement();
   ActualiserAffichageCourant(true, true, false, 0);
   Actualiser(true);
-}
-
-void TFicheListeSalle::CliquerBoutonTitre(TBoutonTitre b) {
-  SaisieEnCours(false);
-  QToolButton* bouton = BoutonTitre(b);
-  if (b == TBoutonTitre::Famille) {
-    AfficherMenuFamilles(GF_Salles, bouton->mapToGlobal(QPoint(0, bouton->height())));
-    Actualiser(true);
-  }
 }
 
 std::optional<TBoutonTitre> TFicheListeSalle::BoutonDeColonne(uint8_t n) const {

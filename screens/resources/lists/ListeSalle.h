@@ -70,7 +70,7 @@ class TFicheListeSalle : public TFicheListeRessource {
 
  protected:
   void DeclarerColonnes() override;
-  void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TypeGenreFamilles> GenreFamilles() const override { return GF_Salles; }
   std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
 
  private:

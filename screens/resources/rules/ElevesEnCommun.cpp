@@ -452,14 +452,7 @@ bool ElevesEnCommun(uint32_t ressource1, uint32_t ressource2, TCardinalDynArray&
   eleves2 = ElevesDeLaRessource(ressource2);
   std::sort(eleves1.begin(), eleves1.end());
   std::sort(eleves2.begin(), eleves2.end());
-  auto a = eleves1.begin();
-  auto b = eleves2.begin();
-  while (a != eleves1.end() && b != eleves2.end()) {
-    if (*a == *b) return true;
-    if (*a < *b) ++a;
-    else ++b;
-  }
-  return false;
+  return SeRencontrent(eleves1, eleves2);
 }
 
 TPairesParties ChercherPairesParties(const TCardinalDynArray& ressources, bool forcer, bool autresClasses) {

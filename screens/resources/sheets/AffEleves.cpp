@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/AccesRessources.h"
@@ -43,7 +44,6 @@ inline const TChaineRessource AffEleves_Options{"SupConstOptions1", "Options"};
 namespace {
 
 constexpr uint8_t SorteAffEleves = 12;
-constexpr uint8_t GenreListeDiplomesAffEleves = 4, GenreListeGroupesAffEleves = 6;
 
 std::vector<uint32_t> RessourcesDe(uint8_t genre, const std::vector<uint32_t>& items) {
   std::vector<uint32_t> r;
@@ -141,7 +141,7 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent, uint8_t genreListe) : QWidget(
   l->ShowKvdHint = true;
   TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
   // In the groups tab students are only shown.
-  const bool groupes = genreListe_ == GenreListeGroupesAffEleves;
+  const bool groupes = genreListe_ == GenreListeGroupes;
   if (!groupes) {
     options.Inclure(TKvdOption::AvecCreation);
     if (DroitModifierEtudiants()) options.Inclure(TKvdOption::AvecSuppression);
@@ -234,7 +234,7 @@ void TFicheAffEleves::ActualiserAffEleves() {
     liste_->hide();
     titre_->hide();
     eleves_.clear();
-    message_->setText(Q(genreListe_ == GenreListeGroupesAffEleves ? AffEleves_SelectionnezGroupe : AffEleves_SelectionnezClasse));
+    message_->setText(Q(genreListe_ == GenreListeGroupes ? AffEleves_SelectionnezGroupe : AffEleves_SelectionnezClasse));
     message_->show();
     return;
   }
@@ -320,7 +320,7 @@ void TFicheAffEleves::AjouterElevesDepuisCreation() {
 
 void TFicheAffEleves::SupprimerSelection() {
   const int32_t n = liste_->NombreSelections();
-  const TInfosListe& diplomes = InfosListe(GenreListeDiplomesAffEleves);
+  const TInfosListe& diplomes = InfosListe(GenreListeDiplomes);
   if (n == 0 || diplomes.Selection.empty()) return;
   if (AfficherBoiteDeDialogue(true, FormatEntier(AffEleves_ConfirmationSuppression.Texte(), uint32_t(n)), "", false,
                               0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_Annuler | MDB_DefautRefus, GB_Confirmation) !=
@@ -331,7 +331,7 @@ void TFicheAffEleves::SupprimerSelection() {
     const size_t ligne = size_t(liste_->LigneSelectionnee(i));
     if (ligne >= 1 && ligne <= eleves_.size()) eleves.push_back(eleves_[ligne - 1].Eleve);
   }
-  const std::vector<uint32_t> r = RessourcesDe(GenreListeDiplomesAffEleves, diplomes.Selection);
+  const std::vector<uint32_t> r = RessourcesDe(GenreListeDiplomes, diplomes.Selection);
   const TCardinalDynArray ressources(r.begin(), r.end());
   Patienter2(AffEleves_Traitement.Texte(), [&] { RetirerTableauElevesDuTableauRessources(eleves, ressources); });
   SignalerModificationBase();
@@ -345,8 +345,8 @@ void InstallerFicheAffEleves() {
                    [](QWidget* parent, TAffichage& affichage) -> QWidget* {
                      const TOnglet* onglet = affichage.Onglet();
                      const bool groupes = onglet && onglet->Nom() == "GROUPES";
-                     return new TFicheAffEleves(parent, groupes ? GenreListeGroupesAffEleves
-                                                                : GenreListeDiplomesAffEleves);
+                     return new TFicheAffEleves(parent, groupes ? GenreListeGroupes
+                                                                : GenreListeDiplomes);
                    });
   // The picker offers the visible students, those already in the current
   // element marked, each with whether it may join.

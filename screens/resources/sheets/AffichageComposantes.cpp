@@ -14,6 +14,7 @@
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "services/contrats/Accesseurs.h"
@@ -22,6 +23,7 @@
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -107,10 +109,7 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidge
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName(QStringLiteral("TitreListeComposantes"));
   titre_->SetCaption(Q(" " + Composantes_ComposantesDe.Texte()));
-  message_ = new QLabel(Q(Composantes_AucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(this, Q(Composantes_AucuneSelection));
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeComposantes"));
   TKvdStringList* l = liste_->Liste();
@@ -148,8 +147,7 @@ TFicheAffichageComposantes::~TFicheAffichageComposantes() {
 }
 
 QSize TFicheAffichageComposantes::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 250 : taille == TClasseTaille::Moyenne ? 320 : 435;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 250, 320, 435);
 }
 
 void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, const QRect& zone) {

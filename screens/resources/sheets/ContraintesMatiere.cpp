@@ -16,6 +16,7 @@
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -109,10 +110,7 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* pa
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName(QStringLiteral("TitreListeContraintesMatiere"));
   titre_->SetCaption(Q(EcrAffContraintesMatiereIncompatiblesMemeJournee));
-  message_ = new QLabel(Q(EcrAffContraintesMatiereAucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffContraintesMatiereAucuneSelection));
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeContraintesMatiere"));
   TKvdStringList* l = liste_->Liste();

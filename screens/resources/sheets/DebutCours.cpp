@@ -11,11 +11,13 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -103,15 +105,9 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* parent) : QWidget(
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("TitreGeneralDebutCours");
   titre_->SetCaption(Q(SupConstDebutDesCours));
-  message_ = new QLabel(
-      Q(genreListe_ == GenreListeProfesseurs ? EcrAffDebutCoursProfAucuneSelection : EcrAffDebutCoursDiplomeAucuneSelection),
-      this);
-  message_->setObjectName("LabelMessageAucuneSelection");
-  QFont gras = font();
-  gras.setBold(true);
-  message_->setFont(gras);
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(
+      this, Q(genreListe_ == GenreListeProfesseurs ? EcrAffDebutCoursProfAucuneSelection
+                                                   : EcrAffDebutCoursDiplomeAucuneSelection));
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeDebutCours");
   TKvdStringList* l = liste_->Liste();
@@ -213,8 +209,7 @@ void TFicheAffichageDebutCours::MasquerDomaines() {
 }
 
 QSize TFicheAffichageDebutCours::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int largeur = taille == TClasseTaille::Petite ? 400 : taille == TClasseTaille::Moyenne ? 700 : 1050;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 400, 700, 1050);
 }
 
 void TFicheAffichageDebutCours::Disposer(TClasseTaille, const QRect&, const QRect& zone) {

@@ -21,6 +21,7 @@
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/sheets/OccupationMatiere.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -28,6 +29,7 @@
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -151,10 +153,7 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(QWidget* parent) : QWidge
   complete_->SetChecked(true);
   periode_->SetCheckedSansNotification(false);
   for (TQLSkinRadioButton* b : {complete_, periode_}) b->OnClick = [this](QObject*) { Actualiser(0); };
-  message_ = new QLabel(this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(this);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeEquipePedagogique"));
   TKvdStringList* l = liste_->Liste();
@@ -213,8 +212,7 @@ void TFicheAffEquipePedagogique::InitialiserListeEquipe() {
 }
 
 QSize TFicheAffEquipePedagogique::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 400 : taille == TClasseTaille::Moyenne ? 540 : 700;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 400, 540, 700);
 }
 
 void TFicheAffEquipePedagogique::Disposer(TClasseTaille, const QRect&, const QRect& zone) {

@@ -24,6 +24,7 @@
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -31,6 +32,7 @@
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -96,11 +98,7 @@ TFicheGeneration::TFicheGeneration(QWidget* parent) : QWidget(parent) {
   titre_->setFixedHeight(22);
   protection_ = new QLabel(titre_);
   protection_->setObjectName(QStringLiteral("PanelProtection"));
-  message_ = new QLabel(Q(EcrGenerSelectionnezUnGroupeDeSalles.Texte()), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrGenerSelectionnezUnGroupeDeSalles.Texte()));
   panneau_ = new QWidget(this);
   panneau_->setObjectName(QStringLiteral("PanelGenererSalle"));
   const auto libelle = [this](const char* nom, const std::string& texte) {
@@ -308,8 +306,7 @@ bool TFicheGeneration::GroupeFerme() const {
 }
 
 QSize TFicheGeneration::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 400 : taille == TClasseTaille::Moyenne ? 540 : 700;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 400, 540, 700);
 }
 
 void TFicheGeneration::Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) {

@@ -18,6 +18,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/GenresListes.h"
 #include "data/commun/TableEntite.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
@@ -48,8 +49,6 @@
 namespace vt {
 
 namespace {
-
-constexpr uint8_t GenreListeEtudiants = 5;
 
 // The student list refreshed with its sheet; this sheet alone when no list
 // shows.

@@ -13,6 +13,7 @@
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/GenresListes.h"
 #include "data/commun/TableEntite.h"
 #include "data/lieux/SupLieu.h"
 #include "data/ressources/AccesRessources.h"
@@ -25,6 +26,7 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -33,8 +35,6 @@
 namespace vt {
 
 namespace {
-
-constexpr uint8_t GenreListeProfesseurs = 3;
 
 // The teacher the sheet shows: the resource of the list's first selected
 // row, made the current record; 0 when no row is selected.
@@ -133,11 +133,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* parent) : 
   titre_->setIndent(6);
   titre_->setAutoFillBackground(true);
   titre_->setBackgroundRole(QPalette::Mid);
-  message_ = new QLabel(Q(EcrAffInfosProfIdentSelectionnezProf), this);
-  message_->setObjectName("LabelMessageAucuneSelection");
-  message_->setFont(gras);
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffInfosProfIdentSelectionnezProf));
   panel_ = new QWidget(this);
   panel_->setObjectName("PanelProf");
   identite_ = new QGroupBox(" " + Q(EcrAffInfosProfIdentIdent) + " ", panel_);

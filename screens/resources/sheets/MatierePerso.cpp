@@ -13,6 +13,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -22,6 +23,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -127,10 +129,7 @@ TFicheAffichageMatierePerso::TFicheAffichageMatierePerso(QWidget* parent) : QWid
     ParametresUtilisateur().DefinirMatiereDuDiplome(case_->Checked());
     Actualiser(0);
   };
-  message_ = new QLabel(Q(EcrAffLibelleMatiereAucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffLibelleMatiereAucuneSelection));
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("PanelAffichageMatierePerso"));
   liste_ = new TQLSkinListe(panel_);
@@ -202,8 +201,7 @@ std::vector<uint32_t> TFicheAffichageMatierePerso::MatieresSelectionnees() const
 }
 
 QSize TFicheAffichageMatierePerso::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 400 : taille == TClasseTaille::Moyenne ? 700 : 900;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 400, 700, 900);
 }
 
 void TFicheAffichageMatierePerso::Disposer(TClasseTaille, const QRect&, const QRect& zone) {

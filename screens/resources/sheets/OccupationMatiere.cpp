@@ -33,6 +33,7 @@
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/GroupBox.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -253,11 +254,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* pare
   titre_->SetBoutonConfigurationEnabled(true);
   titre_->SetHintIcone(Q(EcrParametresOccupationMatiereTitre));
   if (TQLFlatBoutonImage* b = titre_->BoutonConfigurationControle()) b->OnClick = [this] { Parametrer(); };
-  message_ = new QLabel(Q(EcrAffOccupationMatiereMessageAucuneSelection), this);
-  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffOccupationMatiereMessageAucuneSelection));
   panel_ = new QWidget(this);
   panel_->setObjectName(QStringLiteral("PanelListeOccMat"));
   comple_ = NouvelleListeOccMat(panel_, "ListeComple", FixesOccMat);

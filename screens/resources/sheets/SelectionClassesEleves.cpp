@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
@@ -24,7 +25,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeElevesCoches = 5;
 inline const TChaineRessource SelectionEleves_Titre{"EcrListeEleveClasse2", "Diplômes"};
 
 }  // namespace
@@ -98,7 +98,7 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
       }
     });
     OublierFiltreEleves(2);
-    if (IAffichageListe* l = AffichageListeCourant(); l && l->GenreListe() == GenreListeElevesCoches) l->Actualiser(false);
+    if (IAffichageListe* l = AffichageListeCourant(); l && l->GenreListe() == GenreListeEleves) l->Actualiser(false);
   }
   SignalerModificationBase();
   if (refuses_ != 0)
@@ -108,7 +108,7 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
 }
 
 bool OuvrirSelectionClassesEleves(uint32_t eleve) {
-  std::vector<uint32_t> eleves = InfosListe(GenreListeElevesCoches).SelectionRetenue;
+  std::vector<uint32_t> eleves = InfosListe(GenreListeEleves).SelectionRetenue;
   if (eleve != 0 && std::find(eleves.begin(), eleves.end(), eleve) == eleves.end()) eleves = {eleve};
   if (eleves.empty()) return false;
   TFicheSelectionAvecCocheEtDeploieEleve fiche(std::move(eleves));

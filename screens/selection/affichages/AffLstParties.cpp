@@ -4,10 +4,12 @@
 #include <QPainter>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "data/commun/GenresListes.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
@@ -21,7 +23,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeEleves = 5;
 inline const TChaineRessource LstParties_Nom{"SupConstNom", "Nom"};
 
 // The colour of the part's partition.
@@ -148,8 +149,7 @@ void TFicheAffLstParties::Actualiser(int32_t) {
 }
 
 QSize TFicheAffLstParties::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 300 : taille == TClasseTaille::Moyenne ? 360 : 420;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 300, 360, 420);
 }
 
 void TFicheAffLstParties::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }

@@ -8,6 +8,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
@@ -17,6 +18,7 @@
 #include "database/model/Possede.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/affichages/CreationComposant.h"
 #include "screens/selection/affichages/rules/PartiesDiplome.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -26,6 +28,7 @@
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -36,7 +39,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreListeDiplomes = 4;
 using G = TypeGenreRessource;
 
 inline const TChaineRessource Parties_Nom{"SupConstNom", "Nom"};
@@ -116,14 +118,7 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* parent) : QWidget(parent
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("TitreGeneralPartitions");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
-  message_ = new QLabel(Q(EcrAffPartiesAucuneSelection), this);
-  message_->setObjectName("LabelMessageAucuneSelection");
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setWordWrap(true);
-  QFont gras = message_->font();
-  gras.setBold(true);
-  message_->setFont(gras);
-  message_->hide();
+  message_ = NouveauMessageAucuneSelection(this, Q(EcrAffPartiesAucuneSelection));
   panneau_ = new QWidget(this);
   panneau_->setObjectName("PanelParties");
   const char* noms[3] = {"ListePartition", "ListeTD", "ListeOption"};
@@ -715,8 +710,7 @@ void TFicheAffichageParties::OuvrirCreation(bool td) {
 // ---- Layout ----------------------------------------------------------------------------------
 
 QSize TFicheAffichageParties::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 420 : taille == TClasseTaille::Moyenne ? 520 : 620;
-  return {largeur, disponible.height()};
+  return DimensionsSelonTaille(taille, disponible, 420, 520, 620);
 }
 
 void TFicheAffichageParties::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }

@@ -1,0 +1,20 @@
+#pragma once
+// The rows a folding list of the curriculum screens shows: the indices of its
+// lines whose header is open (their flag `visible`, by default their member
+// `Visible`), in display order. The list's rows below its fixed ones map to
+// them.
+
+#include <cstddef>
+#include <vector>
+
+namespace vt {
+
+template <class Ligne>
+std::vector<size_t> LignesMontrees(const std::vector<Ligne>& lignes, bool Ligne::*visible = &Ligne::Visible) {
+  std::vector<size_t> montrees;
+  for (size_t i = 0; i < lignes.size(); ++i)
+    if (lignes[i].*visible) montrees.push_back(i);
+  return montrees;
+}
+
+}  // namespace vt
