@@ -183,6 +183,7 @@ void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& coupes) {
     return TCours::Lire(n, c) ? SemainesCours(c) : 0;
   };
   uint32_t courant = cours;
+  TDecoupeParSemaine decoupe;
   for (;;) {
     const uint64_t semaines = semainesDe(courant);
     if (std::popcount(semaines) <= 1) break;
