@@ -473,6 +473,14 @@ bool FractionnerCoursParService(uint32_t cours, const TD& semaines, uint32_t nom
   return Booleen([&](IServiceCours& s) { return s.Fractionner(cours, domaine, nombreSemaines, dans, hors); });
 }
 
+namespace {
+TDecoupeParSemaine* decoupeCourante = nullptr;
+}  // namespace
+
+TDecoupeParSemaine::TDecoupeParSemaine() noexcept : englobante_(std::exchange(decoupeCourante, this)) {}
+TDecoupeParSemaine::~TDecoupeParSemaine() { decoupeCourante = englobante_; }
+TFreresPlacesDecoupe* TDecoupeParSemaine::Freres() noexcept { return decoupeCourante ? &decoupeCourante->freres_ : nullptr; }
+
 void ModifierDomainesTableauParService(const TC& cours, const TD& dpAAjouter, const TD& dpAEnlever,
                                        const TD& dcAAjouter, const TD& dcAEnlever, bool viaPeriode,
                                        int32_t nouveauNombreSeances, bool forcer,

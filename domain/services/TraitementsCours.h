@@ -148,6 +148,28 @@ uint32_t CompacterCoursParService(uint32_t cours);
 void CompacterTableauParService(const TCardinalDynArray& cours, TCardinalDynArray& dest);
 bool FractionnerCoursParService(uint32_t cours, const TypeDomaineHebdomadaire& semaines, uint32_t nombreSemaines,
                                 uint32_t& coursDansFraction, uint32_t& coursHorsFraction);
+// While one course is cut week by week and nothing but its cuts changes its
+// family, the weeks its placed brothers take are kept from one cut to the
+// next: each cut of a son listed and read all its brothers again. The
+// course's split reads them (Freres()) only within such a scope, and only
+// for the son and father of the cut before.
+struct TFreresPlacesDecoupe {
+  uint32_t pere = 0, fils = 0;
+  uint64_t semaines = 0;
+};
+class TDecoupeParSemaine {
+ public:
+  TDecoupeParSemaine() noexcept;
+  ~TDecoupeParSemaine();
+  TDecoupeParSemaine(const TDecoupeParSemaine&) = delete;
+  TDecoupeParSemaine& operator=(const TDecoupeParSemaine&) = delete;
+  // Null outside a scope.
+  static TFreresPlacesDecoupe* Freres() noexcept;
+
+ private:
+  TFreresPlacesDecoupe freres_;
+  TDecoupeParSemaine* englobante_;
+};
 void ModifierDomainesTableauParService(const TCardinalDynArray& cours, const TypeDomaineHebdomadaire& dpAAjouter,
                                        const TypeDomaineHebdomadaire& dpAEnlever,
                                        const TypeDomaineHebdomadaire& dcAAjouter,

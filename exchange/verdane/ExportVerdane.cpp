@@ -86,6 +86,8 @@ void Declarer(TypeTableDBase& t, std::initializer_list<TypeChampVerdane> champs)
 
 void Chaine(TypeTableDBase& t, const char* champ, const std::string& texte) { DBaseEcrireChaine(t, champ, texte, true); }
 void Nombre(TypeTableDBase& t, std::string_view champ, double valeur) { DBaseEcrireNombre(t, champ, valeur); }
+void Chaine(TypeTableDBase& t, TChampDBase champ, const std::string& texte) { DBaseEcrireChaine(t, champ, texte, true); }
+void Nombre(TypeTableDBase& t, TChampDBase champ, double valeur) { DBaseEcrireNombre(t, champ, valeur); }
 
 // The records given by `articles`, one per call of the fill routine.
 void EcrireArticles(TypeTableDBase& t, const std::vector<uint32_t>& articles,
@@ -181,6 +183,7 @@ void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& coupes) {
     return TCours::Lire(n, c) ? SemainesCours(c) : 0;
   };
   uint32_t courant = cours;
+  TDecoupeParSemaine decoupe;
   for (;;) {
     const uint64_t semaines = semainesDe(courant);
     if (std::popcount(semaines) <= 1) break;
@@ -444,12 +447,16 @@ void TExportVerdane::EcrireTable(int32_t numero) {
                    {"PLACE", N, 10}, {"DUREE", N, 10}, {"PERIODE", C, 15}, {"MATIERE", N, 6},
                    {"DISCIPLINE", N, 6}, {"MODEREPART", C, 15}, {"PARENTE", C, 15}, {"COURSPERE", N, 6},
                    {"PONDERAT", N, 6}, {"TRAITAF", N, 1}});
-      // The week fields' names, made once for the table's records.
-      std::array<std::string, 53> semaines;
-      for (int s = 1; s <= 52; ++s) {
-        semaines[size_t(s)] = "D_" + std::to_string(s);
-        DBaseAjouterChamp(semaines[size_t(s)], N, 1, t);
-      }
+      for (int s = 1; s <= 52; ++s) DBaseAjouterChamp("D_" + std::to_string(s), N, 1, t);
+      // The fields found once for the table's records: each course puts 68.
+      std::array<TChampDBase, 53> semaines;
+      for (int s = 1; s <= 52; ++s) semaines[size_t(s)] = DBaseChamp(t, "D_" + std::to_string(s));
+      const TChampDBase ident = DBaseChamp(t, "IDENT"), statut = DBaseChamp(t, "STATUT"), etat = DBaseChamp(t, "ETAT"),
+                        placeMn = DBaseChamp(t, "PLACEMN"), dureeMn = DBaseChamp(t, "DUREEMN"),
+                        place = DBaseChamp(t, "PLACE"), duree = DBaseChamp(t, "DUREE"),
+                        periode = DBaseChamp(t, "PERIODE"), matiere = DBaseChamp(t, "MATIERE"),
+                        modeRepart = DBaseChamp(t, "MODEREPART"), parente = DBaseChamp(t, "PARENTE"),
+                        coursPere = DBaseChamp(t, "COURSPERE"), traitAf = DBaseChamp(t, "TRAITAF");
       std::vector<uint32_t> cours;
       for (uint32_t n : ArticlesDansIndex(XiCours, 3)) {
         const bool exporte = CoursAExporter(n);
@@ -461,19 +468,19 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         TypeCoursXi c{};
         TCours::Lire(n, c);
         const uint32_t position = Position(XiCours, n);
-        Nombre(t, "IDENT", position);
-        Chaine(t, "STATUT", "Enseignement");
-        if (c.etat < 5) Chaine(t, "ETAT", etats[c.etat]);
-        Nombre(t, "PLACEMN", tp.MinutesDePlace(uint32_t(c.place)));
-        Nombre(t, "DUREEMN", tp.MinutesDeDuree(uint32_t(c.duree)));
-        Nombre(t, "PLACE", uint32_t(c.place));
-        Nombre(t, "DUREE", uint32_t(c.duree));
-        Chaine(t, "PERIODE", "SemaineAB");
-        Nombre(t, "MATIERE", Position(XiMatiere, uint32_t(c.matiere)));
-        Chaine(t, "MODEREPART", "");
-        Chaine(t, "PARENTE", "");
-        Nombre(t, "COURSPERE", position);
-        Nombre(t, "TRAITAF", c.statusExportationVerdane & 3);
+        Nombre(t, ident, position);
+        Chaine(t, statut, "Enseignement");
+        if (c.etat < 5) Chaine(t, etat, etats[c.etat]);
+        Nombre(t, placeMn, tp.MinutesDePlace(uint32_t(c.place)));
+        Nombre(t, dureeMn, tp.MinutesDeDuree(uint32_t(c.duree)));
+        Nombre(t, place, uint32_t(c.place));
+        Nombre(t, duree, uint32_t(c.duree));
+        Chaine(t, periode, "SemaineAB");
+        Nombre(t, matiere, Position(XiMatiere, uint32_t(c.matiere)));
+        Chaine(t, modeRepart, "");
+        Chaine(t, parente, "");
+        Nombre(t, coursPere, position);
+        Nombre(t, traitAf, c.statusExportationVerdane & 3);
         const uint64_t domaine = c.domaineCours.semaines.Semaines();
         for (int s = 1; s <= 52; ++s) Nombre(t, semaines[size_t(s)], (domaine >> s) & 1);
       });
@@ -491,18 +498,21 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         if (nouveau) it->second = CoursAExporter(cours);
         if (it->second) relations.push_back(n);
       }
+      const TChampDBase ident = DBaseChamp(t, "IDENT"), ressourceR = DBaseChamp(t, "RESSOURCE"),
+                        genre = DBaseChamp(t, "GENRE"), coursR = DBaseChamp(t, "COURS"),
+                        nomGroupe = DBaseChamp(t, "NOMGROUPE"), matiere = DBaseChamp(t, "MATIERE");
       EcrireArticles(t, relations, [&](uint32_t n) {
         TypeRelationCoursXi r{};
         XiLireDans(XiRelationCours, n, &r);
         const uint32_t cours = r.cours, ressource = r.ressource;
         TypeCoursXi c{};
         TCours::Lire(cours, c);
-        Nombre(t, "IDENT", Position(XiRelationCours, n));
-        Nombre(t, "RESSOURCE", PositionRessource(ressource));
-        Chaine(t, "GENRE", TexteGenreVerdane(uint8_t(r.genre)));
-        Nombre(t, "COURS", Position(XiCours, cours));
-        Chaine(t, "NOMGROUPE", "");
-        Nombre(t, "MATIERE", Position(XiMatiere, uint32_t(c.matiere)));
+        Nombre(t, ident, Position(XiRelationCours, n));
+        Nombre(t, ressourceR, PositionRessource(ressource));
+        Chaine(t, genre, TexteGenreVerdane(uint8_t(r.genre)));
+        Nombre(t, coursR, Position(XiCours, cours));
+        Chaine(t, nomGroupe, "");
+        Nombre(t, matiere, Position(XiMatiere, uint32_t(c.matiere)));
       });
       break;
     }

@@ -21,6 +21,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/relations/SupRelationCours.h"
+#include "domain/services/TraitementsCours.h"
 
 #include <algorithm>
 #include <cstring>
@@ -493,18 +494,29 @@ uint32_t TServiceCours::CreerFraction(uint32_t source, uint32_t pere, uint64_t r
   return numero;
 }
 
-void TServiceCours::RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees) {
+void TServiceCours::RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees, uint32_t frere) {
   TypeCoursXi s;
   LireCours(fils, &s);
+  TFreresPlacesDecoupe* suivis = TDecoupeParSemaine::Freres();
   if (!Superposable(s)) {
+    const uint32_t pere = TCours::NumeroPere(fils);
     uint64_t freresPlaces = 0;
-    TCardinalDynArray freres;
-    TCours::ListeFils(TCours::NumeroPere(fils), freres);
-    for (uint32_t f : freres) {
-      TypeCoursXi x;
-      if (f != fils && TCours::Lire(f, x) && EstPlace(x.etat)) freresPlaces |= Cours64(x);
+    TypeCoursXi x;
+    if (suivis && suivis->pere == pere && suivis->fils == fils) {
+      // The brothers of the cut before, which it left as they were, and the
+      // one made since.
+      freresPlaces = suivis->semaines;
+      if (TCours::Lire(frere, x) && EstPlace(x.etat)) freresPlaces |= Cours64(x);
+    } else {
+      TCardinalDynArray freres;
+      TCours::ListeFils(pere, freres);
+      for (uint32_t f : freres)
+        if (f != fils && TCours::Lire(f, x) && EstPlace(x.etat)) freresPlaces |= Cours64(x);
     }
+    if (suivis) *suivis = {pere, fils, freresPlaces};
     DefinirPotentiel(s, Potentiel64(s) & ~freresPlaces);
+  } else if (suivis) {
+    *suivis = {};
   }
   s.nombreSemaines -= nombreRetire;
   DefinirCours(s, Cours64(s) & ~retirees);
@@ -543,7 +555,7 @@ void TServiceCours::FractionnerCours(uint32_t cours, uint64_t& x, uint32_t& k, u
       dans = CreerFraction(cours, cours, Potentiel64(c) & ~d, c.nombreSemaines - nd);
     } else {
       hors = CreerFraction(cours, TCours::NumeroPere(cours), d, nd);
-      RetirerFraction(cours, c.nombreSemaines - nd, Potentiel64(c) & ~d);
+      RetirerFraction(cours, c.nombreSemaines - nd, Potentiel64(c) & ~d, hors);
       dans = cours;
     }
     k -= nd;

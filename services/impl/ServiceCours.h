@@ -237,7 +237,8 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // A son of the father made from the source without those weeks and that
   // many taught weeks; its number.
   uint32_t CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire);
-  void RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees);
+  // `frere`: the brother the split made just before.
+  void RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees, uint32_t frere);
   void RestreindreRelations(uint32_t cours, uint64_t semaines);
   void FractionnerCours(uint32_t cours, uint64_t& semaines, uint32_t& nombre, uint32_t& dans, uint32_t& hors);
   void SupprimerFilsFusionne(uint32_t fils);

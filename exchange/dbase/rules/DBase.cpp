@@ -286,15 +286,15 @@ int32_t DBaseChercherChamp(const TypeTableDBase& table, std::string_view nomCham
   return -1;
 }
 
-void DBaseEcrireChaine(TypeTableDBase& table, std::string_view nomChamp, std::string_view texte, bool convertirOEM) {
-  const TypeChampDBase* champ = Chercher(table, nomChamp);
+namespace {
+void EcrireChaine(TypeTableDBase& table, const TypeChampDBase* champ, std::string_view nomChamp, std::string_view texte,
+                  bool convertirOEM) {
   if (!champ) return;
   if (champ->Lettre() != 'C') ErreurGenre(table, DBaseErreurConversionEnChaine, nomChamp);
   PoserOctets(table, *champ, convertirOEM ? Utf8VersOem(texte) : Utf8VersCp1252(texte));
 }
 
-void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double valeur) {
-  const TypeChampDBase* champ = Chercher(table, nomChamp);
+void EcrireNombre(TypeTableDBase& table, const TypeChampDBase* champ, std::string_view nomChamp, double valeur) {
   if (!champ) return;
   if (champ->Lettre() != 'N') ErreurGenre(table, DBaseErreurConversionEnNombre, nomChamp);
   char texte[TailleTexteNombre];
@@ -308,6 +308,37 @@ void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double 
   }
   std::memset(cible, ' ', largeur - longueur);
   std::memcpy(cible + largeur - longueur, texte, longueur);
+}
+
+const TypeChampDBase* ChampNumero(const TypeTableDBase& table, TChampDBase champ) {
+  return champ.Numero > 0 && size_t(champ.Numero) <= table.Champs.size() ? &table.Champs[size_t(champ.Numero - 1)]
+                                                                          : nullptr;
+}
+}  // namespace
+
+void DBaseEcrireChaine(TypeTableDBase& table, std::string_view nomChamp, std::string_view texte, bool convertirOEM) {
+  EcrireChaine(table, Chercher(table, nomChamp), nomChamp, texte, convertirOEM);
+}
+
+void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double valeur) {
+  EcrireNombre(table, Chercher(table, nomChamp), nomChamp, valeur);
+}
+
+TChampDBase DBaseChamp(const TypeTableDBase& table, std::string_view nomChamp) {
+  return TChampDBase{std::max(DBaseChercherChamp(table, nomChamp), int32_t(-1))};
+}
+
+void DBaseEcrireChaine(TypeTableDBase& table, TChampDBase champ, std::string_view texte, bool convertirOEM) {
+  const TypeChampDBase* c = ChampNumero(table, champ);
+  // The name is made only for the message: a record puts tens of fields.
+  if (c && c->Lettre() != 'C') ErreurGenre(table, DBaseErreurConversionEnChaine, c->Nom());
+  EcrireChaine(table, c, {}, texte, convertirOEM);
+}
+
+void DBaseEcrireNombre(TypeTableDBase& table, TChampDBase champ, double valeur) {
+  const TypeChampDBase* c = ChampNumero(table, champ);
+  if (c && c->Lettre() != 'N') ErreurGenre(table, DBaseErreurConversionEnNombre, c->Nom());
+  EcrireNombre(table, c, {}, valeur);
 }
 
 void DBaseEcrireDate(TypeTableDBase& table, std::string_view nomChamp, TDateTime date) {

@@ -82,6 +82,15 @@ void DBaseEcrireChaine(TypeTableDBase& table, std::string_view nomChamp, std::st
 void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double valeur);
 void DBaseEcrireDate(TypeTableDBase& table, std::string_view nomChamp, TDateTime date);
 void DBaseEcrireValeur(TypeTableDBase& table, std::string_view nomChamp, std::string_view texte);
+// A field found by name once for all the records of a table: a table of
+// thousands of records put each of its fields by name in each of them.
+// Found after the last field is declared; an absent one puts nothing.
+struct TChampDBase {
+  int32_t Numero = -1;  // 1-based as DBaseChercherChamp answers
+};
+TChampDBase DBaseChamp(const TypeTableDBase& table, std::string_view nomChamp);
+void DBaseEcrireChaine(TypeTableDBase& table, TChampDBase champ, std::string_view texte, bool convertirOEM);
+void DBaseEcrireNombre(TypeTableDBase& table, TChampDBase champ, double valeur);
 // 1-based; -1 when absent.
 int32_t DBaseChercherChamp(const TypeTableDBase& table, std::string_view nomChamp);
 // The field's value read back from the record (trimmed, OEM to UTF-8 when asked).

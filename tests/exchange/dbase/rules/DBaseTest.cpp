@@ -116,6 +116,36 @@ TEST(TableDBase, ChampsTrouvesDansToutOrdre) {
   }
 }
 
+// A field found once for all the records puts what its name puts; an absent
+// one puts nothing, and a put of the wrong kind is refused naming the field.
+TEST(TableDBase, ChampsTrouvesUneFoisParTable) {
+  TypeTableDBase t;
+  DBaseInitialiserTable("x.dbf", t);
+  DBaseAjouterChamp("NOMBRE", GCD_Numerique, 4, t);
+  DBaseAjouterChamp("DESIGNATION", GCD_Caractere, 4, t);
+  DBaseAjouterChamp("DESIGNATIONS", GCD_Caractere, 4, t);
+  const TChampDBase nombre = DBaseChamp(t, "NOMBRE"), jumeau = DBaseChamp(t, "DESIGNATI2"),
+                    absent = DBaseChamp(t, "INCONNU");
+  EXPECT_EQ(absent.Numero, -1);
+  DBaseEcrireNombre(t, nombre, 12);
+  DBaseEcrireChaine(t, jumeau, "Élu", true);
+  DBaseEcrireChaine(t, absent, "xx", true);
+  DBaseEcrireNombre(t, absent, 1);
+  const std::string parHandle = t.Enregistrement;
+  t.Enregistrement.assign(t.Enregistrement.size(), ' ');
+  DBaseEcrireNombre(t, "NOMBRE", 12);
+  DBaseEcrireChaine(t, "DESIGNATI2", "Élu", true);
+  EXPECT_EQ(parHandle, t.Enregistrement);
+  EXPECT_EQ(parHandle, "   12    \x90lu ");
+  try {
+    DBaseEcrireNombre(t, jumeau, 1);
+    ADD_FAILURE() << "a number put in a text field";
+  } catch (const EDBError& e) {
+    EXPECT_NE(std::string(e.what()).find("DESIGNATI2"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(DBaseEcrireChaine(t, nombre, "x", true), EDBError);
+}
+
 TEST(TableDBase, ErreursEtSauvegarde) {
   DossierTemporaire d;
   TypeTableDBase t;

@@ -5,6 +5,10 @@
 
 #include "data/civilites/SupPonderation.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "domain/services/TraitementsCours.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace vt::essai {
 namespace {
@@ -106,6 +110,41 @@ TEST_F(FractionsCours, FractionnementRefuse) {
   EXPECT_EQ(LireCours(c).domaineCours.semaines.Semaines(), Sem(1, 10));
 }
 
+// A placed mobile course cut week by week, where the weeks of its placed
+// brothers are kept from one cut of a son to the next, ends as the cut that
+// lists them at each split: the same sons with the same weeks and
+// potentials, also when the cuts of two sons take turns.
+TEST_F(FractionsCours, DecoupeParSemaineSansRelireLesFreres) {
+  // The son cut (0: the first half, 1: the second) and the weeks it keeps.
+  const std::pair<int, TD> coupes[] = {{0, Dom(1, 4)}, {0, Dom(1, 3)}, {0, Dom(1, 2)}, {1, Dom(5, 7)},
+                                        {0, Dom(1, 1)}, {1, Dom(5, 6)}, {1, Dom(5, 5)}};
+  const auto decouper = [&](bool gardes) {
+    const uint32_t c = CoursDe(true, Sem(1, 8), Sem(1, 10), 8);
+    uint32_t place = 0;
+    EXPECT_FALSE(service->ModifierPlaceSurDomaine(c, place, 3, TypeEtatCours::Pose, Dom(1, 8), false, false, false,
+                                                  {}, Dom(1, 10)));
+    std::optional<TDecoupeParSemaine> portee;
+    if (gardes) portee.emplace();
+    uint32_t moities[2] = {place ? place : c, 0};
+    for (const auto& [moitie, semaines] : coupes) {
+      uint32_t dans = 0, hors = 0;
+      EXPECT_FALSE(service->Fractionner(moities[moitie], semaines, 0, dans, hors)) << semaines.Semaines();
+      moities[moitie] = dans;
+      if (!moities[1]) moities[1] = hors;
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> fils;
+    for (uint32_t f : Fils(c)) {
+      const TypeCoursXi x = LireCours(f);
+      fils.emplace_back(x.domaineCours.semaines.Semaines(), x.domainePotentiel.semaines.Semaines());
+    }
+    std::sort(fils.begin(), fils.end());
+    EXPECT_FALSE(service->SupprimerTableau({c}, Dom(1, 52), {}, OOT_AnnulerSiErreur));
+    return fils;
+  };
+  const auto listes = decouper(false);
+  EXPECT_EQ(listes.size(), 8u);
+  EXPECT_EQ(decouper(true), listes);
+}
 
 TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
   const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
