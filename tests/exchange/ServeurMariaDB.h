@@ -55,10 +55,14 @@ class TServeurMariaDB {
     const std::string id = Commande("id -un");
     const std::string utilisateur = id.substr(0, id.find('\n'));
     const std::string donnees = serveur_ / "donnees";
-    serveur_.Lancer("mariadb-install-db --no-defaults --user=" + utilisateur + " --datadir='" + donnees +
+    // Its temporary tables in its own folder too: in the shared one, the
+    // installing server has found its files removed under it.
+    const std::string temporaire = serveur_ / "tmp";
+    serveur_.Lancer("mkdir -p '" + temporaire + "' && mariadb-install-db --no-defaults --user=" + utilisateur +
+                    " --datadir='" + donnees + "' --tmpdir='" + temporaire +
                     "' --auth-root-authentication-method=socket --skip-test-db && exec mariadbd --no-defaults "
-                    "--datadir='" + donnees + "' --socket='" + Prise() + "' --skip-networking --user=" +
-                    utilisateur + " --pid-file='" + (serveur_ / "m.pid") + "'");
+                    "--datadir='" + donnees + "' --tmpdir='" + temporaire + "' --socket='" + Prise() +
+                    "' --skip-networking --user=" + utilisateur + " --pid-file='" + (serveur_ / "m.pid") + "'");
     // The answer is read whole: a refusal names the socket's folder, whose
     // random letters may hold a "1".
     return serveur_.Attendre([this] { return Commande(Client() + "-N -e 'SELECT 1'") == "1\n"; });
