@@ -213,6 +213,7 @@ void TExportVerdane::Preparer(TListeGroupesVerdane& groupes) {
   coursPrepares_.clear();
   relationsTemporaires_.clear();
   groupesFaits_.clear();
+  groupesParComposition_ = {};
   TPositionXi position(XiCours);
   const int32_t dernierJour = TTempsVT::JoursOuvres().DernierJour();
   const TDateTime debut = TTempsVT::PremiereDate();
@@ -257,7 +258,7 @@ void TExportVerdane::RegrouperRessourcesDuCours(uint32_t cours, TListeGroupesVer
   std::set<uint32_t> membres = classes;
   membres.insert(parties.begin(), parties.end());
   const TCardinalDynArray composition(membres.begin(), membres.end());
-  uint32_t groupe = ChercherGroupeDeComposition(composition);
+  uint32_t groupe = groupesParComposition_.Chercher(composition);
   if (!groupe) {
     // Only a name already taken moves on to the next number: a creation
     // refused for another reason gives that group up.
@@ -272,6 +273,7 @@ void TExportVerdane::RegrouperRessourcesDuCours(uint32_t cours, TListeGroupesVer
     groupesFaits_.insert(groupe);
     groupes.push_back({NomRessource(groupe), composition});
     for (uint32_t membre : composition) AjouterComposanteGroupe(membre, groupe);
+    groupesParComposition_.Noter(groupe);
   }
   if (groupesDuCours.count(groupe)) return;
   if (CreerRelationCoursParService(cours, groupe, c.domaineCours.semaines))

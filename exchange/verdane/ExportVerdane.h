@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/temps/Jours.h"
+#include "data/ressources/CompositionGroupes.h"
 #include "domain/ParametresTaches.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
@@ -109,6 +110,7 @@ class TExportVerdane {
   std::set<uint32_t> coursPrepares_;
   std::set<uint32_t> relationsTemporaires_;
   std::set<uint32_t> groupesFaits_;
+  TGroupesParComposition groupesParComposition_;
   TTempsVerdane temps_;
   // Whether each course judged by the course table goes out: the relation
   // table writes the relations of those, and judges each course once.

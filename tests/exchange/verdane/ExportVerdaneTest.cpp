@@ -14,6 +14,7 @@
 #include "exchange/dbase/rules/PortsVerdane.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/verdane/DetailExportVerdane.h"
+#include "services/contrats/ServiceVT_Groupe.h"
 #include "tests/exchange/verdane/BaseVerdaneEssai.h"
 
 namespace vt {
@@ -115,6 +116,34 @@ TEST_F(ExportVerdane, LesDixSeptTablesSelonVerdane) {
   EXPECT_EQ(nombres["KVD_CONSTANTE"], 1);
   EXPECT_EQ(nombres["KVD_ELEVE"], 0);
   EXPECT_EQ(nombres["KVD_GROUPE"], 1);
+}
+
+// The groups read once for a run answer as the search over every group:
+// the first group of a set, whatever the order and repeats asked, nothing
+// for an empty set, and a group made after the first search once noted.
+TEST_F(ExportVerdane, GroupesParCompositionCommeLaRecherche) {
+  uint32_t premier = 0, second = 0, seul = 0;
+  Exiger(ServiceGroupe()->Creer("", "G1", 0, premier));
+  Exiger(ServiceGroupe()->Creer("", "G2", 0, second));
+  Exiger(ServiceGroupe()->Creer("", "G3", 0, seul));
+  for (uint32_t g : {premier, second}) {
+    Exiger(ServiceGroupe()->AjouterComposante(classeA, g));
+    Exiger(ServiceGroupe()->AjouterComposante(classeB, g));
+  }
+  Exiger(ServiceGroupe()->AjouterComposante(classeA, seul));
+  TGroupesParComposition groupes;
+  for (const TCardinalDynArray& e : std::vector<TCardinalDynArray>{
+           {classeB, classeA, classeA}, {classeA}, {classeB}, {}, {classeA, classeB, prof}}) {
+    EXPECT_EQ(groupes.Chercher(e), ChercherGroupeDeComposition(e)) << e.size();
+  }
+  EXPECT_EQ(groupes.Chercher({classeA, classeB}), premier);
+  uint32_t nouveau = 0;
+  Exiger(ServiceGroupe()->Creer("", "G4", 0, nouveau));
+  Exiger(ServiceGroupe()->AjouterComposante(classeB, nouveau));
+  EXPECT_EQ(groupes.Chercher({classeB}), 0u) << "read at the first search";
+  groupes.Noter(nouveau);
+  EXPECT_EQ(groupes.Chercher({classeB}), nouveau);
+  EXPECT_EQ(ChercherGroupeDeComposition({classeB}), nouveau);
 }
 
 // The cuts of the courses, the minutes, the course not placed and the
