@@ -521,11 +521,14 @@ void TServiceCours::RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64
   s.nombreSemaines -= nombreRetire;
   DefinirCours(s, Cours64(s) & ~retirees);
   if (!s.coursMobile) DefinirPotentiel(s, Cours64(s));
+  // The relations restricted first and the course written after them: its
+  // rewrite stamps it once, where the stamp of the relations rewrote it a
+  // second time and marked its resources again.
+  if (!s.coursMobile) RestreindreRelations(fils, Cours64(s), false);
   ModifierArticle(Cours(), fils, &s);
-  if (!s.coursMobile) RestreindreRelations(fils, Cours64(s));
 }
 
-void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
+void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines, bool estampiller) {
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(cours, liste);
@@ -537,7 +540,7 @@ void TServiceCours::RestreindreRelations(uint32_t cours, uint64_t semaines) {
     if (r.semaines == 0) SupprimerArticle(relations, n);
     else ModifierArticle(relations, n, &r);
   }
-  estampille.Terminer();
+  if (estampiller) estampille.Terminer();
 }
 
 void TServiceCours::FractionnerCours(uint32_t cours, uint64_t& x, uint32_t& k, uint32_t& dans, uint32_t& hors) {

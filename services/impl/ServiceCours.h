@@ -239,7 +239,9 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   uint32_t CreerFraction(uint32_t source, uint32_t pere, uint64_t retirees, uint32_t nombreRetire);
   // `frere`: the brother the split made just before.
   void RetirerFraction(uint32_t fils, uint32_t nombreRetire, uint64_t retirees, uint32_t frere);
-  void RestreindreRelations(uint32_t cours, uint64_t semaines);
+  // Without the stamp, for a caller that rewrites the course right after:
+  // that rewrite is its stamp.
+  void RestreindreRelations(uint32_t cours, uint64_t semaines, bool estampiller = true);
   void FractionnerCours(uint32_t cours, uint64_t& semaines, uint32_t& nombre, uint32_t& dans, uint32_t& hors);
   void SupprimerFilsFusionne(uint32_t fils);
   void ReinitialiserPere(uint32_t pere);
