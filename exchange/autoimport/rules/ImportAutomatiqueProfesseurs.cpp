@@ -485,12 +485,10 @@ bool LancerImportAutomatique(const TParametresImportAutoASCII& parametres, TypeF
 }
 
 void InstallerImportAutomatiqueProfesseurs() {
-  EchangesAutomatiquesInstalles().ImportProfesseurs = [](int32_t moment) {
-    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-    if (!taches) return;
-    LancerImportAutomatique(taches->ImportASCII(),
-                            moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
-  };
+  // A lambda: the run's base argument keeps its default.
+  EchangesAutomatiquesInstalles().ImportProfesseurs = EchangeSurTachesDeLaBase(
+      &TParametresParametresTaches::ImportASCII,
+      [](const TParametresImportAutoASCII& p, TypeFrequenceImportExport f) { LancerImportAutomatique(p, f); });
 }
 
 }  // namespace vt
