@@ -60,11 +60,8 @@ void TTestServiceCalendrier::TesterModifierLibelle() {
   GarderModification([&] {
     const uint32_t premier = NouveauCalendrier();
     const uint32_t second = NouveauCalendrier();
-    IPtr<IServiceCalendrier> service = ServiceCalendrier();
-    const std::string libelle = ModifierTexte("CALENDRIER", premier, 30,
-                                              Operation(service, &IServiceCalendrier::ModifierLibelle),
-                                              &TypeCalendrierXi::Libelle);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierLibelle(second, libelle)); });
+    ModifierTexteUnique("CALENDRIER", premier, second, 30, Operation(ServiceCalendrier(), &IServiceCalendrier::ModifierLibelle),
+                        &TypeCalendrierXi::Libelle);
   });
 }
 
@@ -105,10 +102,8 @@ void TTestServiceCivilite::TesterModifierNom() {
   GarderModification([&] {
     const uint32_t premiere = NouvelleCivilite();
     const uint32_t seconde = NouvelleCivilite();
-    IPtr<IServiceCivilite> service = ServiceCivilite();
-    const std::string nom =
-        ModifierTexte("CIVILITE", premiere, 5, Operation(service, &IServiceCivilite::ModifierNom), &TypeCiviliteXi::Nom);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNom(seconde, nom)); });
+    ModifierTexteUnique("CIVILITE", premiere, seconde, 5, Operation(ServiceCivilite(), &IServiceCivilite::ModifierNom),
+                        &TypeCiviliteXi::Nom);
   });
 }
 
