@@ -208,6 +208,20 @@ bool FamilleEtMatieres(TExecutionImport& e, TBaseImportProfesseurs& base, uint32
   return modifie;
 }
 
+// What a found and a new teacher both take of the line last: its civility,
+// birth date and town (each found or made), then the record written and the
+// line's family and subjects.
+void EcrireProfesseur(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur,
+                      const TProfesseurImport& v, TProfesseurImport& copie) {
+  const TLigneImport& l = e.Ligne();
+  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
+  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
+  if (!l.Ville.empty())
+    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
+  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
+  FamilleEtMatieres(e, base, professeur);
+}
+
 TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur) {
   TProfesseurImport stocke;
   if (!Essayer([&] { return base.LireProfesseur(professeur, stocke); }, false)) return TSortLigneProfesseur::Echec;
@@ -220,16 +234,11 @@ TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& ba
   }
   TProfesseurImport copie = stocke;
   PourTextesProfesseur([](auto, std::string& garde, const std::string& valeur) { Ecrire(garde, valeur); }, copie, v);
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   if (v.Apport) copie.Apport = v.Apport;
   if (v.MaxHeuresJour) copie.MaxHeuresJour = v.MaxHeuresJour;
   if (v.MaxHeuresSemaine) copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
-  if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
   // Written for every line that reaches its teacher, changed or not.
-  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
-  FamilleEtMatieres(e, base, professeur);
+  EcrireProfesseur(e, base, professeur, v, copie);
   ++e.Compteurs.ProfesseursModifies;
   return TSortLigneProfesseur::Modifiee;
 }
@@ -248,7 +257,6 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   copie.Apport = v.Apport;
   copie.MaxHeuresJour = v.MaxHeuresJour;
   copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   Ecrire(copie.NomJeuneFille, v.NomJeuneFille);
   Ecrire(copie.Adresse1, v.Adresse1);
   Ecrire(copie.Adresse2, v.Adresse2);
@@ -256,11 +264,7 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   Ecrire(copie.TelFixe, v.TelFixe);
   Ecrire(copie.TelPortable, v.TelPortable);
   Ecrire(copie.MotDePasse, v.MotDePasse);
-  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
-  if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
-  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
-  FamilleEtMatieres(e, base, professeur);
+  EcrireProfesseur(e, base, professeur, v, copie);
   ++e.Compteurs.ProfesseursCrees;
   return TSortLigneProfesseur::Creee;
 }
@@ -365,18 +369,20 @@ void TImportAutomatiqueProfesseurs::InitialiserImport() {
 
 bool TImportAutomatiqueProfesseurs::ChargerFormat(const std::string& chemin) {
   if (!Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
-  FichierFormat = chemin;
-  FormatModifie = false;
-  if (PortsImportAutomatique().EcrireFormat) PortsImportAutomatique().EcrireFormat(chemin);
+  RetenirFormat(chemin);
   return true;
 }
 
 bool TImportAutomatiqueProfesseurs::SauverFormat(const std::string& chemin) {
   if (!Catalogue.SauverFormat(GIE_Import, chemin)) return false;
+  RetenirFormat(chemin);
+  return true;
+}
+
+void TImportAutomatiqueProfesseurs::RetenirFormat(const std::string& chemin) {
   FichierFormat = chemin;
   FormatModifie = false;
   if (PortsImportAutomatique().EcrireFormat) PortsImportAutomatique().EcrireFormat(chemin);
-  return true;
 }
 
 bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
