@@ -737,6 +737,10 @@ void TFicheExport::DeplacerChamp(int32_t sens) {
 void TFicheExport::Modifie() {
   modifie_ = true;
   RemplirListes();
+  SuivreOptions();
+}
+
+void TFicheExport::SuivreOptions() {
   MettreAJourOptions();
   MettreAJourBoutons();
   Previsualiser();
@@ -830,9 +834,7 @@ void TFicheExport::MettreAJourFormatExport() {
   }
   miseAJour_ = false;
   RemplirListes();
-  MettreAJourOptions();
-  MettreAJourBoutons();
-  Previsualiser();
+  SuivreOptions();
 }
 
 // With the Cap Valley option on the courses, the layout its importer reads.
@@ -870,9 +872,7 @@ void TFicheExport::ChoixFormat(uint8_t format) {
     }
   }
   modifie_ = true;
-  MettreAJourOptions();
-  MettreAJourBoutons();
-  Previsualiser();
+  SuivreOptions();
 }
 
 void TFicheExport::ChoixSeparateur() {
@@ -909,9 +909,7 @@ void TFicheExport::OptionChangee() {
     MettreAJourFormatExport();
     return;
   }
-  MettreAJourOptions();
-  MettreAJourBoutons();
-  Previsualiser();
+  SuivreOptions();
 }
 
 TEcranExport TFicheExport::Ecran() const {

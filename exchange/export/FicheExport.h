@@ -104,6 +104,9 @@ class TFicheExport : public TQLSkinFormArrondie {
   // The format file now the window's: its name shown, kept for the session.
   void RetenirFormat(const std::string& nom);
   void Modifie();
+  // What follows a change of the list's options: the options shown, the
+  // buttons and the preview.
+  void SuivreOptions();
   TDonneeImportExport* Donnee() const;
   TChampImportExport* ChampSelectionne(TListeChamps* liste) const;
   TypeDonneeExport GenreExport() const;

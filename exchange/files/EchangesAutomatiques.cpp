@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/JournalEvenements.h"
 #include "foundation/text/Format.h"
@@ -13,6 +14,14 @@ namespace vt {
 TypeEchangesAutomatiques& EchangesAutomatiquesInstalles() {
   static TypeEchangesAutomatiques echanges;
   return echanges;
+}
+
+std::function<void(int32_t moment)> EchangeSurTachesDeLaBase(TLancementEchange lancer) {
+  return [lancer = std::move(lancer)](int32_t moment) {
+    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+    if (!taches) return;
+    lancer(*taches, moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
+  };
 }
 
 void ExecuterEchangesAutomatiques(int32_t moment) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "domain/ParametresTaches.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -32,6 +33,22 @@ struct TypeEchangesAutomatiques {
   std::function<void(const std::string& texte)> SignalerEchec;
 };
 TypeEchangesAutomatiques& EchangesAutomatiquesInstalles();
+
+// The slot of an exchange that runs on the open base's task settings: `lancer`
+// is given them and the trigger of the moment (closing or save); a base
+// without task settings runs nothing.
+using TLancementEchange = std::function<void(const TParametresParametresTaches& taches,
+                                             TypeFrequenceImportExport frequence)>;
+std::function<void(int32_t moment)> EchangeSurTachesDeLaBase(TLancementEchange lancer);
+// The same for a job given its own settings, read there by `reglages`.
+template <class Reglages, class Lancer>
+std::function<void(int32_t moment)> EchangeSurTachesDeLaBase(
+    const Reglages& (TParametresParametresTaches::*reglages)() const, Lancer lancer) {
+  return EchangeSurTachesDeLaBase(
+      [reglages, lancer](const TParametresParametresTaches& taches, TypeFrequenceImportExport frequence) {
+        lancer((taches.*reglages)(), frequence);
+      });
+}
 
 // The journal's category of the exchanges' failures.
 inline constexpr const char* CategorieJournalEchanges = "Echanges";

@@ -250,12 +250,8 @@ bool ExporterAutomatiquementEnSQL(const TParametresExportAutoSQL& parametres, Ty
 }
 
 void InstallerExportAutomatiqueSQL() {
-  EchangesAutomatiquesInstalles().ExportSQL = [](int32_t moment) {
-    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-    if (!taches) return;
-    ExporterAutomatiquementEnSQL(taches->ExportSQL(),
-                                 moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
-  };
+  EchangesAutomatiquesInstalles().ExportSQL =
+      EchangeSurTachesDeLaBase(&TParametresParametresTaches::ExportSQL, &ExporterAutomatiquementEnSQL);
 }
 
 }  // namespace vt

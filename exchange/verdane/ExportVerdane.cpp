@@ -775,12 +775,8 @@ void InstallerExportVerdane() {
     TListeGroupesVerdane groupes;
     return ExporterVersVerdane(dossier, gestion, groupes, date, erreur);
   };
-  EchangesAutomatiquesInstalles().ExportVerdane = [](int32_t moment) {
-    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-    if (!taches) return;
-    ExporterAutomatiquementVersVerdane(taches->ExportVerdane(),
-                                       moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
-  };
+  EchangesAutomatiquesInstalles().ExportVerdane =
+      EchangeSurTachesDeLaBase(&TParametresParametresTaches::ExportVerdane, &ExporterAutomatiquementVersVerdane);
 }
 
 }  // namespace vt

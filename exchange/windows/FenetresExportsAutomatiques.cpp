@@ -57,6 +57,11 @@ QLineEdit* LigneChemin(QWidget* parent, QVBoxLayout* pile, const QString& libell
   return edit;
 }
 
+// The settings' folder while it exists, else the open base's.
+std::string DossierOuBaseOuverte(const std::string& dossier) {
+  return TDirectory::Existe(dossier) ? dossier : DossierBaseOuverte();
+}
+
 }  // namespace
 
 std::string DossierBaseOuverte() {
@@ -126,9 +131,7 @@ TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
 
 void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParametresExportAutoVerdane& parametres) {
   parametres_ = parametres;
-  std::string dossier = parametres.Repertoire;
-  if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
-  EditChemin1Etab->setText(QString::fromStdString(dossier));
+  EditChemin1Etab->setText(QString::fromStdString(DossierOuBaseOuverte(parametres.Repertoire)));
   ChargerDeclenchement(*Declenchement, parametres);
   (parametres.GestionGroupe == GGEP_Suppression ? RadioSupprimer : RadioConserver)->setChecked(true);
 }
@@ -203,9 +206,8 @@ TFicheExportAutoSQL::TFicheExportAutoSQL(QWidget* parent)
 
 void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAutoSQL& parametres) {
   parametres_ = parametres;
-  std::string dossier = parametres.Repertoire;
-  if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
-  EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)) + QString::fromStdString(parametres.NomFichier));
+  EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(DossierOuBaseOuverte(parametres.Repertoire))) +
+                           QString::fromStdString(parametres.NomFichier));
   ChargerDeclenchement(*Declenchement, parametres);
   CBFormat->setCurrentIndex(parametres.Format == FSSQL_Oracle ? 1 : 0);
 }

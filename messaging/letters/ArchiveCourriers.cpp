@@ -30,6 +30,7 @@
 #include "messaging/letters/ListesCourriers.h"
 #include "messaging/letters/PlageJours.h"
 #include "messaging/rules/LettresTypes.h"
+#include "messaging/rules/RubriquesCourrier.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
@@ -64,14 +65,6 @@ std::string ClassesEleve(uint32_t eleve) {
   std::string texte;
   for (uint32_t c : RessourcesDeLEleveDuGenre(eleve, TypeGenreRessource::Classe))
     texte += (texte.empty() ? "" : ", ") + NomRessource(c);
-  return texte;
-}
-
-std::string DateCourte(TDateTime date) {
-  int32_t annee = 0, mois = 0, jour = 0;
-  DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
   return texte;
 }
 

@@ -19,14 +19,6 @@ namespace {
 constexpr std::string_view Ouvrante = "\u00AB";  // «
 constexpr std::string_view Fermante = "\u00BB";  // »
 
-std::string DateCourte(TDateTime date) {
-  int32_t a, m, j;
-  DecoderDate(date, a, m, j);
-  char t[16];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d", int(j), int(m), int(a));
-  return t;
-}
-
 std::string Joindre(std::string a, const std::string& separateur, const std::string& b) {
   if (!b.empty()) a += separateur + b;
   return a;
@@ -69,12 +61,16 @@ class TRubriquesPersonnes : public TRubriques {
   using TRubriques::TRubriques;
   std::array<std::string, 10> AdresseEnveloppe() const override {
     auto b = [&](const TChaineRessource* cle) { return cle ? BaliseDeNom(cle->Texte()) : std::string(); };
-    return {b(civilite_), b(nom_), b(prenom_), b(adresse1_), b(adresse2_), "", "", b(ville_), "", b(cp_)};
+    const TBalisesEnveloppe& e = enveloppe_;
+    return {b(e.civilite), b(e.nom), b(e.prenom), b(e.adresse1), b(e.adresse2), "", "", b(e.ville), "", b(e.cp)};
   }
 
  protected:
-  const TChaineRessource *civilite_ = nullptr, *nom_ = nullptr, *prenom_ = nullptr, *adresse1_ = nullptr,
-                         *adresse2_ = nullptr, *ville_ = nullptr, *cp_ = nullptr;
+  // The tags the envelope block is made of; none in the short mode.
+  struct TBalisesEnveloppe {
+    const TChaineRessource *civilite = nullptr, *nom = nullptr, *prenom = nullptr, *adresse1 = nullptr,
+                           *adresse2 = nullptr, *ville = nullptr, *cp = nullptr;
+  } enveloppe_;
 };
 
 class TRubriquesEnseignants : public TRubriquesPersonnes {
@@ -89,13 +85,9 @@ class TRubriquesEnseignants : public TRubriquesPersonnes {
       });
       return;
     }
-    civilite_ = &RubriqueCourrierVT_BaliseCivProf;
-    nom_ = &RubriqueCourrierVT_BaliseNomProf;
-    prenom_ = &RubriqueCourrierVT_BalisePrenomProf;
-    adresse1_ = &RubriqueCourrierVT_BaliseAdresse1Prof;
-    adresse2_ = &RubriqueCourrierVT_BaliseAdresse2Prof;
-    ville_ = &RubriqueCourrierVT_BaliseVilleProf;
-    cp_ = &RubriqueCourrierVT_BaliseCPProf;
+    enveloppe_ = {&RubriqueCourrierVT_BaliseCivProf, &RubriqueCourrierVT_BaliseNomProf, &RubriqueCourrierVT_BalisePrenomProf,
+                  &RubriqueCourrierVT_BaliseAdresse1Prof, &RubriqueCourrierVT_BaliseAdresse2Prof,
+                  &RubriqueCourrierVT_BaliseVilleProf, &RubriqueCourrierVT_BaliseCPProf};
     Champ(*this, RubriqueCourrierVT_BaliseCivProf, RubriqueCourrierVT_MenuCiv, [] { return CiviliteRessourceCourante(); });
     Champ(*this, RubriqueCourrierVT_BaliseCivNomPrenomProf, RubriqueCourrierVT_MenuCivNomPrenom, [] {
       const std::string nom = NomCompletProfesseurCourant(false, false);
@@ -138,13 +130,9 @@ class TRubriquesEtudiants : public TRubriquesPersonnes {
       Champ(*this, RubriqueCourrierVT_BaliseCivPrenomNomEle, RubriqueCourrierVT_MenuCivPrenomNom, civPrenomNom);
       return;
     }
-    civilite_ = &RubriqueCourrierVT_BaliseCivEle;
-    nom_ = &RubriqueCourrierVT_BaliseNomEle;
-    prenom_ = &RubriqueCourrierVT_BalisePrenomEle;
-    adresse1_ = &RubriqueCourrierVT_BaliseAdresse1Ele;
-    adresse2_ = &RubriqueCourrierVT_BaliseAdresse2Ele;
-    ville_ = &RubriqueCourrierVT_BaliseVilleEle;
-    cp_ = &RubriqueCourrierVT_BaliseCPEle;
+    enveloppe_ = {&RubriqueCourrierVT_BaliseCivEle, &RubriqueCourrierVT_BaliseNomEle, &RubriqueCourrierVT_BalisePrenomEle,
+                  &RubriqueCourrierVT_BaliseAdresse1Ele, &RubriqueCourrierVT_BaliseAdresse2Ele,
+                  &RubriqueCourrierVT_BaliseVilleEle, &RubriqueCourrierVT_BaliseCPEle};
     Champ(*this, RubriqueCourrierVT_BaliseCivEle, RubriqueCourrierVT_MenuCiv, [] { return CiviliteEleveCourant(); });
     Champ(*this, RubriqueCourrierVT_BaliseCivPrenomNomEle, RubriqueCourrierVT_MenuCivPrenomNom, civPrenomNom);
     Champ(*this, RubriqueCourrierVT_BaliseNomPrenomEle, RubriqueCourrierVT_MenuNomPrenom,
@@ -171,6 +159,14 @@ class TRubriquesEtudiants : public TRubriquesPersonnes {
   }
 };
 }  // namespace
+
+std::string DateCourte(TDateTime date) {
+  int32_t a, m, j;
+  DecoderDate(date, a, m, j);
+  char t[16];
+  std::snprintf(t, sizeof t, "%02d/%02d/%04d", int(j), int(m), int(a));
+  return t;
+}
 
 std::string DateCourteDuJour() { return DateCourte(Maintenant()); }
 

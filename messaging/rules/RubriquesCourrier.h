@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -227,7 +228,8 @@ class TBaliseIgnore {
   std::vector<std::string> balises_;  // folded
 };
 
-// The current date as "dd/mm/yyyy".
+// A date as "dd/mm/yyyy"; the current date so.
+std::string DateCourte(TDateTime date);
 std::string DateCourteDuJour();
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 
 #include <QCryptographicHash>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -153,7 +154,7 @@ namespace {
 TParametresParametresTaches& Taches() { return *ParametresTachesDe(BaseCourante()); }
 // A folder of that name beside the test base, made: the task services take
 // only folders that exist.
-std::string Dossier(const char* nom) {
+std::string Dossier(const std::string& nom) {
   const std::filesystem::path dossier = std::filesystem::path(DossierBaseTests()) / nom;
   std::error_code ec;
   std::filesystem::create_directories(dossier, ec);
@@ -163,65 +164,65 @@ std::string Dossier(const char* nom) {
 // An hour of the day with its milliseconds, as a fraction of a day.
 TDateTime Heure(int heures, int millisecondes) { return (heures * 3600000.0 + millisecondes) / 86400000.0; }
 
+// What every automatic job is scheduled by: its folder, whether it is on,
+// its trigger, its hour and its interval.
+struct Planification {
+  std::string dossier;
+  bool actif;
+  TypeFrequenceImportExport frequence;
+  TDateTime heure;
+  int32_t intervalle;
+};
+
+// The three schedules each job is set to in turn: on at closing in the
+// named folder, then off and on again at a fixed hour in the one beside it.
+std::array<Planification, 3> TroisPlanifications(const std::string& dossier) {
+  return {{{Dossier(dossier), true, FE_Fermeture, Heure(12, 2), 2},
+           {Dossier(dossier + "2"), false, FE_HeureFixe, Heure(14, 3), 3},
+           {Dossier(dossier + "2"), true, FE_HeureFixe, Heure(15, 3), 3}}};
+}
+
+template <class Parametres>
+bool MemePlanification(const Parametres& lu, const Planification& p) {
+  return lu.Repertoire == p.dossier && lu.Actif == p.actif && lu.Frequence == p.frequence && lu.Heure == p.heure &&
+         lu.Intervalle == p.intervalle;
+}
+
 }  // namespace
 
 void TTestAutoParametresBase::TestExportAutoSQL() {
-  struct Cas {
-    std::string dossier;
-    bool actif;
-    TypeFrequenceImportExport frequence;
-    TDateTime heure;
-    int32_t intervalle;
+  const std::array<Planification, 3> planifications = TroisPlanifications("Export");
+  const struct {
     TypeFormatSpecifiqueSQL format;
     const char* fichier;
-  } cas[] = {{Dossier("Export"), true, FE_Fermeture, Heure(12, 2), 2, FSSQL_MySQL, "ExportAutoSQL"},
-             {Dossier("Export2"), false, FE_HeureFixe, Heure(14, 3), 3, FSSQL_Oracle, "FichierExportSQL2"},
-             {Dossier("Export2"), true, FE_HeureFixe, Heure(15, 3), 3, FSSQL_Oracle, "FichierExportSQL"}};
-  for (const Cas& c : cas) {
-    ServiceParametresTaches()->ModifierParametresExportAutoSQL(c.dossier, c.actif, c.frequence, c.heure, c.intervalle,
-                                                               c.format, c.fichier);
+  } cas[] = {{FSSQL_MySQL, "ExportAutoSQL"}, {FSSQL_Oracle, "FichierExportSQL2"}, {FSSQL_Oracle, "FichierExportSQL"}};
+  for (size_t i = 0; i < planifications.size(); ++i) {
+    const Planification& p = planifications[i];
+    ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.dossier, p.actif, p.frequence, p.heure, p.intervalle,
+                                                               cas[i].format, cas[i].fichier);
     const TParametresExportAutoSQL& lu = Taches().ExportSQL();
-    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
-          lu.Intervalle == c.intervalle && lu.Format == c.format && lu.NomFichier == c.fichier);
+    Check(MemePlanification(lu, p) && lu.Format == cas[i].format && lu.NomFichier == cas[i].fichier);
   }
 }
 
 void TTestAutoParametresBase::TestExportationAutoVerdane() {
-  struct Cas {
-    std::string dossier;
-    bool actif;
-    TypeFrequenceImportExport frequence;
-    TDateTime heure;
-    int32_t intervalle;
-    TypeGestionGroupeExportVersVerdane groupes;
-  } cas[] = {{Dossier("Exportation"), true, FE_Fermeture, Heure(12, 2), 2, GGEP_Suppression},
-             {Dossier("Exportation2"), false, FE_HeureFixe, Heure(14, 3), 3, GGEP_ConservationDansListeGroupe},
-             {Dossier("Exportation2"), true, FE_HeureFixe, Heure(15, 3), 3, GGEP_ConservationDansListeGroupe}};
-  for (const Cas& c : cas) {
-    ServiceParametresTaches()->ModifierParametresExportationVerdane(c.dossier, c.actif, c.frequence, c.heure,
-                                                                    c.intervalle, c.groupes);
+  const std::array<Planification, 3> planifications = TroisPlanifications("Exportation");
+  const TypeGestionGroupeExportVersVerdane groupes[] = {GGEP_Suppression, GGEP_ConservationDansListeGroupe,
+                                                        GGEP_ConservationDansListeGroupe};
+  for (size_t i = 0; i < planifications.size(); ++i) {
+    const Planification& p = planifications[i];
+    ServiceParametresTaches()->ModifierParametresExportationVerdane(p.dossier, p.actif, p.frequence, p.heure,
+                                                                    p.intervalle, groupes[i]);
     const TParametresExportAutoVerdane& lu = Taches().ExportVerdane();
-    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
-          lu.Intervalle == c.intervalle && lu.GestionGroupe == c.groupes);
+    Check(MemePlanification(lu, p) && lu.GestionGroupe == groupes[i]);
   }
 }
 
 void TTestAutoParametresBase::TestExportationAutoASCII() {
-  struct Cas {
-    bool actif;
-    TypeFrequenceImportExport frequence;
-    TDateTime heure;
-    int32_t intervalle;
-    std::string dossier;
-  } cas[] = {{true, FE_Fermeture, Heure(12, 2), 2, Dossier("Exportation")},
-             {false, FE_HeureFixe, Heure(14, 3), 3, Dossier("Exportation2")},
-             {true, FE_HeureFixe, Heure(15, 3), 3, Dossier("Exportation2")}};
-  for (const Cas& c : cas) {
-    ServiceParametresTaches()->ModifierParametresExportASCII(c.dossier, "EXPAUTO_CRS", ".TXT", c.actif, c.frequence,
-                                                             c.heure, c.intervalle);
-    const TParametresExportAutoASCII& lu = Taches().ExportASCII();
-    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
-          lu.Intervalle == c.intervalle);
+  for (const Planification& p : TroisPlanifications("Exportation")) {
+    ServiceParametresTaches()->ModifierParametresExportASCII(p.dossier, "EXPAUTO_CRS", ".TXT", p.actif, p.frequence,
+                                                             p.heure, p.intervalle);
+    Check(MemePlanification(Taches().ExportASCII(), p));
   }
 }
 

@@ -97,6 +97,15 @@ class TTestServiceVT : public TTestService {
     return valeur.Texte();
   }
 
+  // A text two records may not share: changed on the first as ModifierTexte
+  // does, then refused on the second ("Problème d'unicité").
+  template <class Enregistrement, unsigned N>
+  static void ModifierTexteUnique(const char* table, uint32_t premier, uint32_t second, int32_t borne,
+                                  const OperationTexte& modifier, TypeChaineCourte<N> Enregistrement::*champ) {
+    const std::string valeur = ModifierTexte(table, premier, borne, modifier, champ);
+    EtapeRefusee("Problème d'unicité", [&] { Exiger(modifier(second, valeur)); });
+  }
+
   // The number when it exists in the table, else the test fails.
   static uint32_t Cree(const char* table, uint32_t numero, const char* message);
 };

@@ -60,13 +60,8 @@ void TTestServiceCalendrier::TesterModifierLibelle() {
   GarderModification([&] {
     const uint32_t premier = NouveauCalendrier();
     const uint32_t second = NouveauCalendrier();
-    const TypeChaineCourte30 libelle = TypeChaineCourte30::De(Mot(30));
-    IPtr<IServiceCalendrier> service = ServiceCalendrier();
-    Exiger(service->ModifierLibelle(premier, libelle.Texte()));
-    TypeCalendrierXi lu{};
-    Lire("CALENDRIER", premier, &lu);
-    Check(lu.Libelle.Octets() == libelle.Octets(), "Modification impossible");
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierLibelle(second, libelle.Texte())); });
+    ModifierTexteUnique("CALENDRIER", premier, second, 30, Operation(ServiceCalendrier(), &IServiceCalendrier::ModifierLibelle),
+                        &TypeCalendrierXi::Libelle);
   });
 }
 
@@ -107,13 +102,8 @@ void TTestServiceCivilite::TesterModifierNom() {
   GarderModification([&] {
     const uint32_t premiere = NouvelleCivilite();
     const uint32_t seconde = NouvelleCivilite();
-    const TypeChaineCourte5 nom = TypeChaineCourte5::De(Mot(5));
-    IPtr<IServiceCivilite> service = ServiceCivilite();
-    Exiger(service->ModifierNom(premiere, nom.Texte()));
-    TypeCiviliteXi lu{};
-    Lire("CIVILITE", premiere, &lu);
-    Check(lu.Nom.Octets() == nom.Octets(), "Modification impossible");
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNom(seconde, nom.Texte())); });
+    ModifierTexteUnique("CIVILITE", premiere, seconde, 5, Operation(ServiceCivilite(), &IServiceCivilite::ModifierNom),
+                        &TypeCiviliteXi::Nom);
   });
 }
 

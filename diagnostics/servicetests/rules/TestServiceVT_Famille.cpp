@@ -54,10 +54,8 @@ void TTestServiceFamille::TesterModifierNom() {
   GarderModification([&] {
     const uint32_t premiere = NouvelleFamille(GF_Matieres);
     const uint32_t seconde = NouvelleFamille(GF_Matieres);
-    IPtr<IServiceFamille> service = ServiceFamille();
-    const std::string nom =
-        ModifierTexte("FAMILLE", premiere, 30, Operation(service, &IServiceFamille::ModifierNom), &TypeFamilleXi::Nom);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNom(seconde, nom)); });
+    ModifierTexteUnique("FAMILLE", premiere, seconde, 30, Operation(ServiceFamille(), &IServiceFamille::ModifierNom),
+                        &TypeFamilleXi::Nom);
   });
 }
 
@@ -145,10 +143,8 @@ void TTestServiceLieu::TesterModifierLibelle() {
   GarderModification([&] {
     const uint32_t premier = NouveauLieu();
     const uint32_t second = NouveauLieu();
-    IPtr<IServiceLieu> service = ServiceLieu();
-    const std::string libelle = ModifierTexte("LIEU", premier, 30, Operation(service, &IServiceLieu::ModifierLibelle),
-                                              &TypeLieuXi::Libelle);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierLibelle(second, libelle)); });
+    ModifierTexteUnique("LIEU", premier, second, 30, Operation(ServiceLieu(), &IServiceLieu::ModifierLibelle),
+                        &TypeLieuXi::Libelle);
   });
 }
 
@@ -200,10 +196,8 @@ void TTestServicePays::TesterModifierNom() {
   GarderModification([&] {
     const uint32_t premier = NouveauPays();
     const uint32_t second = NouveauPays();
-    IPtr<IServicePays> service = ServicePays();
-    const std::string nom =
-        ModifierTexte("PAYS", premier, 30, Operation(service, &IServicePays::ModifierNom), &TypePaysXi::Nom);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNom(second, nom)); });
+    ModifierTexteUnique("PAYS", premier, second, 30, Operation(ServicePays(), &IServicePays::ModifierNom),
+                        &TypePaysXi::Nom);
   });
 }
 
@@ -211,10 +205,8 @@ void TTestServicePays::TesterModifierNationalite() {
   GarderModification([&] {
     const uint32_t premier = NouveauPays();
     const uint32_t second = NouveauPays();
-    IPtr<IServicePays> service = ServicePays();
-    const std::string nationalite = ModifierTexte(
-        "PAYS", premier, 30, Operation(service, &IServicePays::ModifierNationalite), &TypePaysXi::Nationalite);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNationalite(second, nationalite)); });
+    ModifierTexteUnique("PAYS", premier, second, 30, Operation(ServicePays(), &IServicePays::ModifierNationalite),
+                        &TypePaysXi::Nationalite);
   });
 }
 
@@ -437,11 +429,8 @@ void TTestServiceTypologieCours::TesterModifierNom() {
   GarderModification([&] {
     const uint32_t premiere = NouvelleTypologieCours(uint8_t(TypeStructureTypologie::ST_Classe));
     const uint32_t seconde = NouvelleTypologieCours(uint8_t(TypeStructureTypologie::ST_Td));
-    IPtr<IServiceTypologieCours> service = ServiceTypologieCours();
-    const std::string nom = ModifierTexte("TYPOLOGIECOURS", premiere, 13,
-                                          Operation(service, &IServiceTypologieCours::ModifierNom),
-                                          &TypeTypologieCoursXi::Nom);
-    EtapeRefusee("Problème d'unicité", [&] { Exiger(service->ModifierNom(seconde, nom)); });
+    ModifierTexteUnique("TYPOLOGIECOURS", premiere, seconde, 13, Operation(ServiceTypologieCours(), &IServiceTypologieCours::ModifierNom),
+                        &TypeTypologieCoursXi::Nom);
   });
 }
 

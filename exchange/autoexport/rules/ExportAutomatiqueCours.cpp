@@ -811,11 +811,8 @@ bool LancerExportAutomatique(const TParametresExportAutoASCII& parametres, TypeF
 }
 
 void InstallerExportAutomatiqueCours() {
-  EchangesAutomatiquesInstalles().ExportCours = [](int32_t moment) {
-    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-    if (!taches) return;
-    LancerExportAutomatique(taches->ExportASCII(), moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
-  };
+  EchangesAutomatiquesInstalles().ExportCours =
+      EchangeSurTachesDeLaBase(&TParametresParametresTaches::ExportASCII, &LancerExportAutomatique);
 }
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/ImportPersonnes.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/text/Fichiers.h"
@@ -80,18 +81,7 @@ int32_t TBaseImportProfesseurs::CompterHomonymes(const std::string& nom) {
 bool TBaseImportProfesseurs::LireProfesseur(uint32_t professeur, TProfesseurImport& p) {
   TypeRessourceXi r{};
   if (!professeur || !XiLireDans(XiRessource, professeur, &r)) return false;
-  p.Identifiant = r.identifiant.Texte();
-  p.Code = r.code.Texte();
-  p.Nom = r.nom.Texte();
-  p.Prenom = r.prenom.Texte();
-  p.NomJeuneFille = r.nomJF.Texte();
-  p.EMail = r.email.Texte();
-  p.Adresse1 = r.adresse1.Texte();
-  p.Adresse2 = r.adresse2.Texte();
-  p.CodePostal = r.codePostal.Texte();
-  p.TelFixe = r.telephoneFixe.Texte();
-  p.TelPortable = r.telephonePortableNumero.Texte();
-  p.MotDePasse = r.motDePasse.Texte();
+  PourTextesProfesseur([&](auto champ, std::string& texte) { texte = (r.*champ).Texte(); }, p);
   p.Civilite = uint32_t(r.prof.civilite);
   p.Lieu = uint32_t(r.lieu);
   p.Apport = int32_t(r.prof.quotiteService);
@@ -111,18 +101,7 @@ uint32_t TBaseImportProfesseurs::CreerProfesseur(const std::string& code, const 
 bool TBaseImportProfesseurs::ModifierProfesseur(uint32_t professeur, const TProfesseurImport& p) {
   TypeRessourceXi r{};
   if (!XiLireDans(XiRessource, professeur, &r)) return false;
-  r.identifiant.Definir(p.Identifiant);
-  r.code.Definir(p.Code);
-  r.nom.Definir(p.Nom);
-  r.prenom.Definir(p.Prenom);
-  r.nomJF.Definir(p.NomJeuneFille);
-  r.email.Definir(p.EMail);
-  r.adresse1.Definir(p.Adresse1);
-  r.adresse2.Definir(p.Adresse2);
-  r.codePostal.Definir(p.CodePostal);
-  r.telephoneFixe.Definir(p.TelFixe);
-  r.telephonePortableNumero.Definir(p.TelPortable);
-  r.motDePasse.Definir(p.MotDePasse);
+  PourTextesProfesseur([&](auto champ, const std::string& texte) { (r.*champ).Definir(texte); }, p);
   r.prof.civilite = p.Civilite;
   r.lieu = p.Lieu;
   r.prof.quotiteService = p.Apport;
@@ -208,18 +187,8 @@ namespace {
 // The line's values at the widths the record keeps.
 TProfesseurImport ValeursDeLigne(const TLigneImport& l) {
   TProfesseurImport p;
-  p.Identifiant = Coupe(l.Identifiant, 80);
-  p.Code = Coupe(l.Code, 16);
-  p.Nom = Coupe(l.Nom, 30);
-  p.Prenom = Coupe(l.Prenom, 30);
-  p.NomJeuneFille = Coupe(l.NomJeuneFille, 30);
-  p.EMail = Coupe(l.EMail, 50);
-  p.Adresse1 = Coupe(l.Adresse1, 60);
-  p.Adresse2 = Coupe(l.Adresse2, 60);
-  p.CodePostal = Coupe(l.CodePostal, 5);
-  p.TelFixe = Coupe(l.TelFixe, 20);
-  p.TelPortable = Coupe(l.TelPortable, 20);
-  p.MotDePasse = Coupe(l.MotDePasse, 30);
+  PourTextesProfesseur(
+      [](auto champ, std::string& valeur, const std::string& ligne) { valeur = Coupe(ligne, Capacite(champ)); }, p, l);
   p.Apport = l.Apport;
   p.MaxHeuresJour = l.MaxHeuresJour;
   p.MaxHeuresSemaine = l.MaxHeuresSemaine;
@@ -239,6 +208,20 @@ bool FamilleEtMatieres(TExecutionImport& e, TBaseImportProfesseurs& base, uint32
   return modifie;
 }
 
+// What a found and a new teacher both take of the line last: its civility,
+// birth date and town (each found or made), then the record written and the
+// line's family and subjects.
+void EcrireProfesseur(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur,
+                      const TProfesseurImport& v, TProfesseurImport& copie) {
+  const TLigneImport& l = e.Ligne();
+  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
+  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
+  if (!l.Ville.empty())
+    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
+  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
+  FamilleEtMatieres(e, base, professeur);
+}
+
 TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur) {
   TProfesseurImport stocke;
   if (!Essayer([&] { return base.LireProfesseur(professeur, stocke); }, false)) return TSortLigneProfesseur::Echec;
@@ -250,28 +233,12 @@ TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& ba
     return TSortLigneProfesseur::Ignoree;
   }
   TProfesseurImport copie = stocke;
-  Ecrire(copie.Prenom, v.Prenom);
-  Ecrire(copie.Nom, v.Nom);
-  Ecrire(copie.Identifiant, v.Identifiant);
-  Ecrire(copie.Code, v.Code);
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
-  Ecrire(copie.EMail, v.EMail);
+  PourTextesProfesseur([](auto, std::string& garde, const std::string& valeur) { Ecrire(garde, valeur); }, copie, v);
   if (v.Apport) copie.Apport = v.Apport;
   if (v.MaxHeuresJour) copie.MaxHeuresJour = v.MaxHeuresJour;
   if (v.MaxHeuresSemaine) copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  Ecrire(copie.NomJeuneFille, v.NomJeuneFille);
-  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
-  Ecrire(copie.Adresse1, v.Adresse1);
-  Ecrire(copie.Adresse2, v.Adresse2);
-  Ecrire(copie.CodePostal, v.CodePostal);
-  if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
-  Ecrire(copie.TelFixe, v.TelFixe);
-  Ecrire(copie.TelPortable, v.TelPortable);
-  Ecrire(copie.MotDePasse, v.MotDePasse);
   // Written for every line that reaches its teacher, changed or not.
-  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
-  FamilleEtMatieres(e, base, professeur);
+  EcrireProfesseur(e, base, professeur, v, copie);
   ++e.Compteurs.ProfesseursModifies;
   return TSortLigneProfesseur::Modifiee;
 }
@@ -290,7 +257,6 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   copie.Apport = v.Apport;
   copie.MaxHeuresJour = v.MaxHeuresJour;
   copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   Ecrire(copie.NomJeuneFille, v.NomJeuneFille);
   Ecrire(copie.Adresse1, v.Adresse1);
   Ecrire(copie.Adresse2, v.Adresse2);
@@ -298,11 +264,7 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   Ecrire(copie.TelFixe, v.TelFixe);
   Ecrire(copie.TelPortable, v.TelPortable);
   Ecrire(copie.MotDePasse, v.MotDePasse);
-  if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
-  if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
-  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
-  FamilleEtMatieres(e, base, professeur);
+  EcrireProfesseur(e, base, professeur, v, copie);
   ++e.Compteurs.ProfesseursCrees;
   return TSortLigneProfesseur::Creee;
 }
@@ -407,18 +369,20 @@ void TImportAutomatiqueProfesseurs::InitialiserImport() {
 
 bool TImportAutomatiqueProfesseurs::ChargerFormat(const std::string& chemin) {
   if (!Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
-  FichierFormat = chemin;
-  FormatModifie = false;
-  if (PortsImportAutomatique().EcrireFormat) PortsImportAutomatique().EcrireFormat(chemin);
+  RetenirFormat(chemin);
   return true;
 }
 
 bool TImportAutomatiqueProfesseurs::SauverFormat(const std::string& chemin) {
   if (!Catalogue.SauverFormat(GIE_Import, chemin)) return false;
+  RetenirFormat(chemin);
+  return true;
+}
+
+void TImportAutomatiqueProfesseurs::RetenirFormat(const std::string& chemin) {
   FichierFormat = chemin;
   FormatModifie = false;
   if (PortsImportAutomatique().EcrireFormat) PortsImportAutomatique().EcrireFormat(chemin);
-  return true;
 }
 
 bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
@@ -527,12 +491,10 @@ bool LancerImportAutomatique(const TParametresImportAutoASCII& parametres, TypeF
 }
 
 void InstallerImportAutomatiqueProfesseurs() {
-  EchangesAutomatiquesInstalles().ImportProfesseurs = [](int32_t moment) {
-    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
-    if (!taches) return;
-    LancerImportAutomatique(taches->ImportASCII(),
-                            moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
-  };
+  // A lambda: the run's base argument keeps its default.
+  EchangesAutomatiquesInstalles().ImportProfesseurs = EchangeSurTachesDeLaBase(
+      &TParametresParametresTaches::ImportASCII,
+      [](const TParametresImportAutoASCII& p, TypeFrequenceImportExport f) { LancerImportAutomatique(p, f); });
 }
 
 }  // namespace vt

@@ -148,6 +148,10 @@ class TImportAutomatiqueProfesseurs {
   uint8_t StatutLecture = 0;
 
  private:
+  // The format file just loaded or saved: the import's own, with no change
+  // pending, and named to the registry.
+  void RetenirFormat(const std::string& chemin);
+
   TBaseImportProfesseurs* base_;
   std::unique_ptr<TExecutionImport> apercu_;
 };

@@ -150,18 +150,7 @@ bool ValeursProfesseur(TExecutionImport& e, TypeRessourceXi& r, bool creation) {
         change = true;
       }
   }
-  change |= Change(l.Identifiant, r.identifiant);
-  change |= Change(l.Prenom, r.prenom);
-  change |= Change(l.Nom, r.nom);
-  change |= Change(l.Code, r.code);
-  change |= Change(l.EMail, r.email);
-  change |= Change(l.NomJeuneFille, r.nomJF);
-  change |= Change(l.Adresse1, r.adresse1);
-  change |= Change(l.Adresse2, r.adresse2);
-  change |= Change(l.CodePostal, r.codePostal);
-  change |= Change(l.TelFixe, r.telephoneFixe);
-  change |= Change(l.TelPortable, r.telephonePortableNumero);
-  change |= Change(l.MotDePasse, r.motDePasse);
+  PourTextesProfesseur([&](auto champ, const std::string& ligne) { change |= Change(ligne, r.*champ); }, l);
   if (!l.Ville.empty()) {
     TypeChaineCourte30 ville;
     LibelleLieu(uint32_t(r.lieu), ville);
