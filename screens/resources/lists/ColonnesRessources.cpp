@@ -565,11 +565,7 @@ void TInfoColonneVTListeRessource::DessinerTitreColonne(const QRect& rect) {
 }
 
 void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton) {
-  if (!Liste || !Fiche) return;
-  // The zone is the last title row (above the creation line when there is one).
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
-  if (aRow != derniere) return;
+  if (!Liste || !Fiche || aRow != DerniereLigneDeTitre(*Liste)) return;
   const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre(bouton), rect);
   DessinerTitreColonne(reste);
 }
@@ -624,6 +620,10 @@ QString HintIdentifiantUnique(const std::string& genre) {
   const std::string format = ListeRessource_HintIdentifiant.Texte();
   const size_t p = format.find("%s");
   return Q(p == std::string::npos ? format : format.substr(0, p) + genre + format.substr(p + 2));
+}
+
+int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste) {
+  return liste.FixedRows() - (liste.KvdOptions().Contient(TKvdOption::AvecCreation) ? 2 : 1);
 }
 
 void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes) {

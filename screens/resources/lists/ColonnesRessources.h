@@ -177,6 +177,9 @@ bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres
 // The rows given (data rows from 1; 0 or less is none) selected alone in the
 // list, as a list frame selects the rows its genre kept.
 void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes);
+// The last title row of a list, above its creation line when it has one: a
+// title spread over the title rows is drawn there alone.
+int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

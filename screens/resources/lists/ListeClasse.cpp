@@ -232,8 +232,7 @@ void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRe
 void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
+  const int32_t derniere = DerniereLigneDeTitre(*Liste);
   auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
   switch (NumeroColonne) {
     case CC_Famille: {

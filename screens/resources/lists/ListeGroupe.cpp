@@ -199,8 +199,7 @@ void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& r
 
 void TInfoColonneVTListeGroupe::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   if (!Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CG_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
     case CG_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;

@@ -155,9 +155,8 @@ void TInfoColonneVTListeMatiere::DessinerCellule(int32_t, int32_t, const QRect& 
 void TInfoColonneVTListeMatiere::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !fiche_) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
   // The title spreads over the title rows: only the last one draws it.
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CM_Couleur: DessinerCentree(rect, ImageColonne("PaletteDesCouleurs")); return;
     case CM_Famille: {

@@ -253,13 +253,10 @@ void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const Q
     else if (aRow == 1) static_cast<TFicheListeProfesseur*>(Fiche)->PlacerBandePresence(0, 0, rect);
     return;
   }
-  if (aRow != 0) {
-    // The title spreads over the title rows: only the last one draws it.
-    const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-    if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
-  } else if (Liste->FixedRows() - (Liste->KvdOptions().Contient(TKvdOption::AvecCreation) ? 1 : 0) > 1) {
-    return;
-  }
+  // The title spreads over the title rows: only the last one draws it, and
+  // the first only when none lies below it.
+  const int32_t derniere = DerniereLigneDeTitre(*Liste);
+  if (aRow != 0 ? aRow != derniere : derniere > 0) return;
   if (NumeroColonne == CP_Famille) {
     auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
     const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);

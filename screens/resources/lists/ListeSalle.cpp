@@ -243,9 +243,8 @@ void TInfoColonneVTListeSalle::DessinerCellule(int32_t, int32_t, const QRect& re
 void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
   // The title spreads over the title rows: only the last one draws it.
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CS_Famille: {
       const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
