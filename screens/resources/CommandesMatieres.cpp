@@ -9,6 +9,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/resources/rules/OperationsMatieres.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -79,8 +80,7 @@ bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
   // The default subject alone is refused in words of its own, not as a
   // subject in use.
   if (matieres.size() == 1 && matieres.front() == NumeroMatiereParDefaut()) {
-    AfficherBoiteDeDialogue(true, SupAffMatiereSuppressionImpossibleMatiereDefaut.Texte(), "", false, 0, 0, 0, nullptr,
-                            BD_OK, GB_Information);
+    AfficherInformation(SupAffMatiereSuppressionImpossibleMatiereDefaut.Texte());
     return false;
   }
   bool succes = false;

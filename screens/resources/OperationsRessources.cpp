@@ -18,6 +18,7 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/resources/rules/ComposantesGroupe.h"
 #include "screens/resources/rules/SuppressionRessources.h"
+#include "screens/selection/Confirmation.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr uint32_t BoutonsOuiNon = BD_Oui | BD_Non | BD_DefautRefus;
 
 void Informer(const std::string& texte, const std::string& titre = {}) {
-  if (!texte.empty()) AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  if (!texte.empty()) AfficherInformation(texte, titre);
 }
 
 bool Confirmer(const std::string& question) {

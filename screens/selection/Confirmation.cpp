@@ -1,5 +1,6 @@
 #include "screens/selection/Confirmation.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -200,6 +201,15 @@ int32_t DemanderSuppressionAvecCoche(const std::string& message, const std::stri
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche, bool avecCoche) {
   bool etat = false;
   return DemanderConfirmationAvecCoche(message, texteCoche, avecCoche, true, etat, {}, false);
+}
+
+void AfficherInformation(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+void RefuserAvecBip(const std::string& texte, const std::string& titre) {
+  QApplication::beep();
+  AfficherInformation(texte, titre);
 }
 
 int32_t AfficherInformationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,

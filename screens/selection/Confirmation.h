@@ -98,6 +98,11 @@ int32_t DemanderSuppressionAvecCoche(const std::string& message, const std::stri
 // A Yes/No question shown whatever the preference.
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche = {},
                                    bool avecCoche = false);
+// A plain information box, its OK button alone, shown whatever the
+// preference: what a screen tells the planner of a refusal or a result.
+void AfficherInformation(const std::string& texte, const std::string& titre = {});
+// An entry refused: the beep, then why in that box.
+void RefuserAvecBip(const std::string& texte, const std::string& titre = {});
 int32_t AfficherInformationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
                                      bool utiliserEtat, bool& etat, const std::string& titre = {});
 // `defautRefus`: Yes loses something, and No is the default.

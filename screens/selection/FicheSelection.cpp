@@ -11,6 +11,7 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/TextesSelection.h"
@@ -577,8 +578,7 @@ int32_t TFicheSelection::AfficherSelection(const QRect& rect, int32_t nombre, TR
                                            TRoutineRecherche recherche, bool forcer, bool lectureSeule) {
   const bool rien = genre_ != GS_Liste && genre_ < GS_TypologiesStructurees && lignes_.NombreLignesVisibles() == 0;
   if (nombre == 0 && !forcer && rien) {
-    AfficherBoiteDeDialogue(true, EcrSelecPasElementCorrespondantSelection.Texte(), "", false, 0, 0, 0, nullptr,
-                            BD_OK, GB_Information);
+    AfficherInformation(EcrSelecPasElementCorrespondantSelection.Texte());
     hide();
     return 0;
   }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -32,10 +33,6 @@ QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton
 QSize& TailleMemo() {
   static QSize taille(539, 155);
   return taille;
-}
-
-void Informer(const std::string& texte) {
-  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 }  // namespace
@@ -204,7 +201,7 @@ void TFicheFenetreSaisie::SaisieTerminee() {
       LireSaisieNumerique(apport_->text().toStdString(), avecBornes_, minimum_, maximum_);
   valider_->setEnabled(true);
   if (!l.Accepte) {
-    Informer(l.Refus);
+    AfficherInformation(l.Refus);
     Afficher();
     return;
   }

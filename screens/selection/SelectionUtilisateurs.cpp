@@ -4,6 +4,7 @@
 
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
@@ -40,8 +41,7 @@ bool SelectionnerUtilisateurs(const QWidget* listeAppelante, uint32_t groupe, ui
   if (UtilisateursListes().empty()) {
     const TChaineRessource& texte = GroupeAdministration(groupe) ? EcranSelectionAucunAdministrateurDisponible
                                                                  : EcranSelectionAucunUtilisateurDisponible;
-    AfficherBoiteDeDialogue(true, texte.Texte(), EcranSelectionAffectationImpossible.Texte(), false, 0, 0, 0, nullptr,
-                            BD_OK, GB_Information);
+    AfficherInformation(texte.Texte(), EcranSelectionAffectationImpossible.Texte());
     return false;
   }
   TFicheSelection& f = TFicheSelection::Instance();

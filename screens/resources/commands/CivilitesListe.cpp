@@ -4,6 +4,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/ListesParametres.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_Civilite.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 
@@ -40,8 +41,7 @@ bool SupprimerCivilitesAvecConfirmation(const std::vector<uint32_t>& civilites) 
   for (uint32_t n : civilites)
     if (!CiviliteUtilisee(n)) libres.push_back(n);
   if (libres.empty()) {
-    AfficherBoiteDeDialogue(true, RefusSuppressionCivilites(civilites.size()), std::string(), false, 0, 0, 0, nullptr,
-                            BD_OK, GB_Information);
+    AfficherInformation(RefusSuppressionCivilites(civilites.size()));
     return false;
   }
   const std::string question = QuestionSuppressionCivilites(civilites.size(), civilites.size() - libres.size());

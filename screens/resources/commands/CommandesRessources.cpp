@@ -31,6 +31,7 @@
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/resources/rules/SuppressionRessources.h"
 #include "screens/selection/ChoixFamille.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/SelectionCoches.h"
 #include "screens/selection/Selecteurs.h"
@@ -77,10 +78,6 @@ QRect RectangleListeCouranteCmd() {
 void AvertirCmd(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
-void InformerCmd(const std::string& texte) {
-  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
-
 void SousPatienceCmd(const std::function<void()>& appel) { Patienter2(SupConstTraitementEnCours.Texte(), appel); }
 
 void ActualiserStandardCmd() { ActualiserAffichageCourant(true, true, true, 0); }
@@ -405,7 +402,7 @@ void GenererMotsDePasseSelection() {
   RetrierCmd(TypeValeurCommande::MotDePasse);
   ActualiserStandardCmd();
   const std::string echec = TexteEchecGeneration(int32_t(ressources.size()), succes);
-  if (!echec.empty()) InformerCmd(echec);
+  if (!echec.empty()) AfficherInformation(echec);
 }
 
 void PrendreEnCompteElevesSelection(bool avec) {
@@ -439,7 +436,7 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
     f.StockageMatieres().Matieres.push_back({m, matiere.Code.Texte(), matiere.Libelle.Texte(), matiere.Extrait != 0});
   }
   if (coches.empty()) {
-    InformerCmd(EcrSelecPasElementCorrespondantSelection.Texte());
+    AfficherInformation(EcrSelecPasElementCorrespondantSelection.Texte());
     return false;
   }
   f.SetCaption(Q(CmdRes_Matieres));

@@ -3,6 +3,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/LiensDiplome.h"
+#include "screens/selection/Confirmation.h"
 
 namespace vt {
 
@@ -12,8 +13,7 @@ uint32_t AjouterLiensAvecCompteRendu(uint32_t ressource, const TCardinalDynArray
   AjouterLiensRessourceTableau(ressource, ressources, crees, false);
   const std::string titre = TitreCompteRenduLiens(uint32_t(ressources.size()), crees);
   if (!titre.empty())
-    AfficherBoiteDeDialogue(true, LiensDiplome_CoursCommun.Texte(), titre, false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    AfficherInformation(LiensDiplome_CoursCommun.Texte(), titre);
   return crees;
 }
 

@@ -12,6 +12,7 @@
 #include "data/protection/SupProtectionRessource.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -32,6 +33,7 @@
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/impl/ServiceRessource.h"
@@ -139,7 +141,7 @@ void TInfoColonneVTListeRessource::RefuserSaisie(TInfoModificationCellule& m, co
     m.Continuer = false;
     return;
   }
-  AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  AfficherInformation(message);
   CopierRessourceCouranteEnSaisie();
   m.Avancer = false;
 }
@@ -163,10 +165,9 @@ std::optional<uint32_t> TInfoColonneVTListeRessource::LireNombreCellule(TInfoMod
   if (n && *n <= maximum) return n;
   BipListeRessource();
   const bool chiffres = lu.find_first_not_of("0123456789 ") == std::string::npos;
-  AfficherBoiteDeDialogue(true,
-                          chiffres ? FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum)
-                                   : TextePasUnNombre(lu, minimum, maximum),
-                          CellulesRes_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  AfficherInformation(chiffres ? FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum)
+                               : TextePasUnNombre(lu, minimum, maximum),
+                      CellulesRes_ModificationImpossible.Texte());
   m.Avancer = false;
   return std::nullopt;
 }
@@ -186,8 +187,7 @@ void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
     const TypeGenreRessource genre = Fiche ? Fiche->GenreRessource() : e.genre;
     if (CodeDejaDansLeGenre(genre, e.identPartition, 0, code)) {
       BipListeRessource();
-      AfficherBoiteDeDialogue(true, CellulesRes_CodeDejaDansListe.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                              GB_Information);
+      AfficherInformation(CellulesRes_CodeDejaDansListe.Texte());
       m.Avancer = false;
       return;
     }
@@ -263,8 +263,7 @@ void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m)
   if (RefuserSiProtegee(m)) return;
   // A part shown by the components display starts from its computed headcount.
   const auto& nomOnglet = PortAffichageCourant().NomOngletCourant;
-  const auto& nomAffichage = PortsColonnesProduit().NomAffichageCourant;
-  const bool composantes = EstTDOuOption(r.genre) && nomAffichage && nomAffichage() == "COMPOSANTE" && nomOnglet &&
+  const bool composantes = EstTDOuOption(r.genre) && NomAffichageListes() == "COMPOSANTE" && nomOnglet &&
                            (nomOnglet() == "CLASSES" || nomOnglet() == "GROUPES");
   const uint32_t avant = composantes ? r.effectifCalcule : r.effectifSaisi;
   QString texte = QString::number(avant);
@@ -458,8 +457,7 @@ void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule
   const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 1, 99);
   if (!lu || *lu == r.salle.nombreSalles) return;
   if (*lu == 0) {
-    AfficherBoiteDeDialogue(true, CellulesRes_NombreSallesSupZero.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    AfficherInformation(CellulesRes_NombreSallesSupZero.Texte());
     m.Avancer = false;
     return;
   }
@@ -567,11 +565,7 @@ void TInfoColonneVTListeRessource::DessinerTitreColonne(const QRect& rect) {
 }
 
 void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton) {
-  if (!Liste || !Fiche) return;
-  // The zone is the last title row (above the creation line when there is one).
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
-  if (aRow != derniere) return;
+  if (!Liste || !Fiche || aRow != DerniereLigneDeTitre(*Liste)) return;
   const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre(bouton), rect);
   DessinerTitreColonne(reste);
 }
@@ -611,6 +605,39 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero) {
 uint32_t FamilleAfficheeListes(uint8_t genreFamille) {
   const auto& f = PortsChoixFamille().FamilleAffichee;
   return f ? f(TypeGenreFamilles(genreFamille)) : 0;
+}
+
+std::string NomAffichageListes() {
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  return nom ? nom() : std::string();
+}
+
+namespace {
+const TChaineRessource ListeRessource_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
+}  // namespace
+
+QString HintIdentifiantUnique(const std::string& genre) {
+  const std::string format = ListeRessource_HintIdentifiant.Texte();
+  const size_t p = format.find("%s");
+  return Q(p == std::string::npos ? format : format.substr(0, p) + genre + format.substr(p + 2));
+}
+
+int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste) {
+  return liste.FixedRows() - (liste.KvdOptions().Contient(TKvdOption::AvecCreation) ? 2 : 1);
+}
+
+void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes) {
+  liste.ViderSelection();
+  for (int32_t l : lignes)
+    if (l > 0) liste.AjouterSelection(uint32_t(l));
+}
+
+bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres) {
+  if (!XiRelationRessources) return false;
+  TPositionSauvee position(XiRelationRessources);
+  for (uint32_t m : membres)
+    if (m != groupe && ExisteRelationEntreRessources(groupe, m) && XiRelationRessources->deplie) return true;
+  return false;
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/ressources/TableRessources.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -29,6 +30,7 @@ namespace vt {
 
 class TFicheListeRessource;
 class TKvdCustomAbstractList;
+class TQLSkinListe;
 
 // A cell of the list's viewport in screen coordinates, where the pickers
 // and entries opened over it are placed.
@@ -162,6 +164,22 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero);
 // The family the lists show for the kind (a `TypeGenreFamilles`; its place
 // among the kind's families from 1, 0 none).
 uint32_t FamilleAfficheeListes(uint8_t genreFamille);
+// The name of the display the main window shows, empty until the shell
+// answers: a list beside the timetable or a components display behaves
+// otherwise.
+std::string NomAffichageListes();
+// The identifier column's hint, "Identifiant unique de l'<genre>": every
+// resource list words it alike but for the name of its kind.
+QString HintIdentifiantUnique(const std::string& genre);
+// Whether the group's row shows one of `membres` under it (the group's link
+// to it unfolded); the group's own link, to itself, is none of them.
+bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres);
+// The rows given (data rows from 1; 0 or less is none) selected alone in the
+// list, as a list frame selects the rows its genre kept.
+void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes);
+// The last title row of a list, above its creation line when it has one: a
+// title spread over the title rows is drawn there alone.
+int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

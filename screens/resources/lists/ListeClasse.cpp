@@ -31,6 +31,7 @@
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/selection/ChoixFamille.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/lists/logic/LogiqueRubriques.h"
@@ -72,8 +73,6 @@ inline const TChaineRessource ListeClasse_NombreJoursPresence{"SupConstNombre_de
                                                               "Nombre de jours de présence"};
 inline const TChaineRessource ListeClasse_SemainesPresence{"SupConstSemainesDePresenceAnnuelle",
                                                            "Semaines de présence"};
-inline const TChaineRessource ListeClasse_HintIdentifiant{"SupConstHintListeIdentifiant",
-                                                          "Identifiant unique de l'%s"};
 inline const TChaineRessource ListeClasse_Diplome{"SupConstDiplome1", "diplôme"};
 inline const TChaineRessource ListeClasse_Ou{"SupConstOu", "ou"};
 inline const TChaineRessource ListeClasse_TDOption{"SupConstTDOptionMin", "TD/option"};
@@ -125,11 +124,6 @@ QImage ImageLiensSelonEleves(bool suivent) {
 }
 
 bool EstPartie(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
-
-std::string AvecArgument(const std::string& format, const std::string& argument) {
-  const size_t p = format.find("%s");
-  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
-}
 
 }  // namespace
 
@@ -238,8 +232,7 @@ void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRe
 void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
+  const int32_t derniere = DerniereLigneDeTitre(*Liste);
   auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
   switch (NumeroColonne) {
     case CC_Famille: {
@@ -368,8 +361,7 @@ bool TFicheListeClasse::AvecListeEtudiants() const {
   if (!GestionParEleves()) return false;
   // Only beside the timetable: the zoomed grid's frame outlives its display,
   // so that it is merely built says nothing of the display shown now.
-  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
-  return nom && nom() == AffichageEmploiDuTemps;
+  return NomAffichageListes() == AffichageEmploiDuTemps;
 }
 
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
@@ -391,9 +383,8 @@ void TFicheListeClasse::DeclarerColonnes() {
   Colonne(CC_Code, 62, true);
   Colonne(CC_Nom, 92, true);
   Colonne(CC_Identifiant, 62, false,
-          Q(AvecArgument(ListeClasse_HintIdentifiant.Texte(), ListeClasse_Diplome.Texte() + " " +
-                                                                  ListeClasse_Ou.Texte() + " " +
-                                                                  ListeClasse_TDOption.Texte())));
+          HintIdentifiantUnique(ListeClasse_Diplome.Texte() + " " + ListeClasse_Ou.Texte() + " " +
+                                ListeClasse_TDOption.Texte()));
   if (!presence_) {
     if (config && config->ModulesEtCursusActives()) Colonne(CC_Cursus, 42, true);
     Colonne(CC_Famille, 42, true,
@@ -426,11 +417,10 @@ void TFicheListeClasse::DeclarerColonnes() {
 }
 
 void TFicheListeClasse::Activer() {
-  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   // Dragging out deletes for a user who may delete diplomas; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then code.
-  ActiverAvecCreation(presence_, (nom && nom() == AffichageEmploiDuTemps) || DroitSupprimerDiplomes(),
+  ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
   MettreAJourPanneauEtudiants();
@@ -451,9 +441,7 @@ bool TFicheListeClasse::TerminerCreation() {
   TypeRessourceXi& e = RessourceEnSaisie();
   const uint32_t cree = CreerClasse(e.code.Texte(), e.nom.Texte(), 0);
   if (cree == 0) {
-    QApplication::beep();
-    AfficherBoiteDeDialogue(true, EcrClasseRessourceExistante.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    RefuserAvecBip(EcrClasseRessourceExistante.Texte());
     ViderRessourceEnSaisie();
     return false;
   }

@@ -28,6 +28,7 @@
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/contrats/ServiceVT_Eleve.h"
@@ -60,11 +61,6 @@ const TChaineRessource ListeEleves_TitrePresence{"SupConstSemaines_de_présence4
 TFicheListeEtudiants*& FicheCourante() {
   static TFicheListeEtudiants* fiche = nullptr;
   return fiche;
-}
-
-void InformerEleve(const std::string& texte) {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 TypeChaineCourte30 IdentifiantColonneEleve(const char* identifiant) {
@@ -342,9 +338,7 @@ void TFicheListeEtudiants::SelectionnerElements(const std::vector<uint32_t>& ele
 }
 
 void TFicheListeEtudiants::SelectionnerLignes(const std::vector<int32_t>& lignes) {
-  liste_->ViderSelection();
-  for (int32_t l : lignes)
-    if (l > 0) liste_->AjouterSelection(uint32_t(l));
+  SelectionnerSeulesLignes(*liste_, lignes);
 }
 
 void TFicheListeEtudiants::ReconstruireLignes() {
@@ -509,7 +503,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       saisie_.nom = t;
       return;
     }
-    if (!ModifierNomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+    if (!ModifierNomEleve(eleve, t)) RefuserAvecBip(SupAffEleveDejaDansListe.Texte());
   };
 
   TColonneEleve* prenom = colonne("ColElevePrenom", 90, {"EcrListeEleveHintPrenomEleve", "Prénom de l'étudiant"});
@@ -525,7 +519,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       return;
     }
     if (creation) saisie_.prenom = t;  // the student made on this row
-    if (!ModifierPrenomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+    if (!ModifierPrenomEleve(eleve, t)) RefuserAvecBip(SupAffEleveDejaDansListe.Texte());
   };
 
   TColonneEleve* naissance = colonne("ColEleveNaissance", 90, {"EcrListeEleveDateDeNaissance", "Date de naissance"});
@@ -546,7 +540,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     }
     continuer = (EtatSaisie() & SaisieFinParPerteFocus) == 0;
     if (!DateNaissanceAcceptable(date, aujourdhui)) {
-      InformerEleve(DateQt(date).toString("dd/MM/yyyy").toStdString() + " " + SupAffEleveNEstPasDateValide.Texte());
+      RefuserAvecBip(DateQt(date).toString("dd/MM/yyyy").toStdString() + " " + SupAffEleveNEstPasDateValide.Texte());
       continuer = false;
       return;
     }
@@ -554,7 +548,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     if (nouveau) {
       saisie_.date = date;
       if (!CreerEleve(saisie_.nom, saisie_.prenom, date)) {
-        InformerEleve(SupAffEleveDejaDansListe.Texte());
+        RefuserAvecBip(SupAffEleveDejaDansListe.Texte());
         continuer = false;
         return;
       }
@@ -567,7 +561,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       return;
     }
     if (date == avant) return;
-    if (!ModifierDateEleve(eleve, date)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+    if (!ModifierDateEleve(eleve, date)) RefuserAvecBip(SupAffEleveDejaDansListe.Texte());
     else if (creation) saisie_.date = date;
   };
 
@@ -587,7 +581,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     if (!saisir(aCol, aRow, valeur, 1, suite)) return;
     const std::optional<bool> feminin = SexeSaisi(valeur.toStdString());
     if (!feminin) {
-      InformerEleve(valeur.trimmed().toStdString() + " " + SupAffEleveNEstPasValide.Texte());
+      RefuserAvecBip(valeur.trimmed().toStdString() + " " + SupAffEleveNEstPasValide.Texte());
       return;
     }
     ModifierSexeEleve(saisie_.cree, *feminin);
@@ -627,10 +621,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     if (!saisir(aCol, aRow, valeur, 13, continuer)) return;
     const std::string t = SansBlancsAutour(valeur.toStdString());
     if (NumeroNationalPrisParUnAutre(t, eleve)) {
-      AfficherBoiteDeDialogue(true, TChaineRessource{"EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja",
-                                                     "Ce numéro national est déjà celui d'un autre étudiant."}
-                                        .Texte(),
-                              std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      AfficherInformation(TChaineRessource{"EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja",
+                                           "Ce numéro national est déjà celui d'un autre étudiant."}
+                              .Texte());
       continuer = false;
       return;
     }

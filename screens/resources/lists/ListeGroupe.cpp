@@ -34,6 +34,7 @@
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/ElevesDesRessources.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/Confirmation.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -57,7 +58,6 @@ const TChaineRessource ListeGroupe_Nouveau{"SupConstNouveau1", "Nouveau"};
 const TChaineRessource ListeGroupe_Cliquez{"EcrListeGroupeCliquez", "Cliquez ici pour créer un nouveau regroupement"};
 const TChaineRessource ListeGroupe_Existant{"EcrGroupeRessourceExistante",
                                             "Un regroupement de même code ou de même nom existe déjà."};
-const TChaineRessource ListeGroupe_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
 const TChaineRessource ListeGroupe_Regroupement{"SupConstRegroupement", "regroupement"};
 const TChaineRessource ListeGroupe_HintEffEleves{"EcrgroupeHintEffectifEleve", "Effectif calculé d'après les étudiants"};
 const TChaineRessource ListeGroupe_HintEffSaisi{"EcrClasseHintEffectifSaisi", "Effectif saisi"};
@@ -76,21 +76,11 @@ using G = TypeGenreRessource;
 
 QString IdentifiantColonneGroupe(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeGroupes, numero); }
 
-std::string NomAffichageListeGroupes() {
-  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
-  return nom ? nom() : std::string();
-}
-
 QString OccupationGroupe(uint32_t groupe, bool annuelle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   reglages.semaines = annuelle ? DomainePlein : ParametresTraitement().DomaineTraitement(true);
   // The groups are counted as the diplomas' list counts them.
   return Q(TexteOccupationRessource(groupe, GenreListeDiplomes, reglages));
-}
-
-std::string TexteGroupeAvecArgument(const std::string& format, const std::string& argument) {
-  const size_t p = format.find("%s");
-  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
 }
 
 }  // namespace
@@ -107,10 +97,7 @@ bool ComposantesDuGroupeDeployees(uint32_t groupe) {
   if (!XiRelationRessources || TRessource::Genre(groupe) != G::Groupe) return false;
   TCardinalDynArray composantes;
   ComposantesDuGroupe(groupe, composantes);
-  TPositionSauvee position(XiRelationRessources);
-  for (uint32_t c : composantes)
-    if (ExisteRelationEntreRessources(groupe, c) && XiRelationRessources->deplie) return true;
-  return false;
+  return MembreDuGroupeDeploye(groupe, composantes);
 }
 
 bool BasculerComposantesDuGroupe(uint32_t groupe) {
@@ -126,13 +113,7 @@ void AlignerComposantesSurGroupe(uint32_t groupe) {
   TCardinalDynArray composantes;
   ComposantesDuGroupe(groupe, composantes);
   // A group whose components were not shown yet follows the list's button.
-  bool deploye = false;
-  {
-    TPositionSauvee position(XiRelationRessources);
-    for (uint32_t c : composantes)
-      if (ExisteRelationEntreRessources(groupe, c) && XiRelationRessources->deplie) deploye = true;
-  }
-  deploye = deploye || DeploiementGroupes();
+  const bool deploye = MembreDuGroupeDeploye(groupe, composantes) || DeploiementGroupes();
   for (uint32_t c : composantes) MarquerLienAffiche(groupe, c, deploye);
 }
 
@@ -218,8 +199,7 @@ void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& r
 
 void TInfoColonneVTListeGroupe::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   if (!Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CG_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
     case CG_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
@@ -297,8 +277,7 @@ void TFicheListeGroupe::DeclarerColonnes() {
   const QString occupation = Q(ListeGroupe_HintOcc);
   Colonne(CG_Code, 62, true);
   Colonne(CG_Nom, 92, true);
-  Colonne(CG_Identifiant, 62, false,
-          Q(TexteGroupeAvecArgument(ListeGroupe_HintIdentifiant.Texte(), ListeGroupe_Regroupement.Texte())));
+  Colonne(CG_Identifiant, 62, false, HintIdentifiantUnique(ListeGroupe_Regroupement.Texte()));
   Colonne(CG_EffCalcule, 42, false, Q(ListeGroupe_HintEffEleves));
   Colonne(CG_EffSaisi, 42, true, Q(ListeGroupe_HintEffSaisi));
   Colonne(CG_OccAnnuelle, 42, false, occupation);
@@ -325,7 +304,7 @@ bool TFicheListeGroupe::AvecListeEtudiants() const {
   if (!configuration || !configuration->GestionParEleves()) return false;
   // Only beside the timetable: the zoomed grid's frame outlives its display,
   // so that it is merely built says nothing of the display shown now.
-  return NomAffichageListeGroupes() == AffichageEmploiDuTemps;
+  return NomAffichageListes() == AffichageEmploiDuTemps;
 }
 
 void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
@@ -345,8 +324,7 @@ bool TFicheListeGroupe::TerminerCreation() {
   TypeRessourceXi& e = RessourceEnSaisie();
   const uint32_t cree = CreerGroupe(e.code.Texte(), e.nom.Texte(), 0);
   if (cree == 0) {
-    QApplication::beep();
-    AfficherBoiteDeDialogue(true, ListeGroupe_Existant.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    RefuserAvecBip(ListeGroupe_Existant.Texte());
     return false;
   }
   MarquerLienAffiche(cree, cree, true);

@@ -24,6 +24,7 @@
 #include "screens/resources/rules/OperationsMatieres.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
@@ -71,16 +72,11 @@ const TChaineRessource ListeMat_HintProfil{"EcrListeMatiereHintProfilUtilisation
                                           "Profil d'utilisation du propriétaire"};
 const TChaineRessource ListeMat_HintVisible{"EcrMatiereHintColMatVisible", "Matière visible"};
 const TChaineRessource ListeMat_HintPublie{"EcrMatiereHintColMatierePublie", "Matière publiée"};
-const TChaineRessource ListeMat_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
 const TChaineRessource ListeMat_MatiereMin{"SupConstMatiereMin", "matière"};
 const TChaineRessource ListeMat_Mhj{"SupConstMhj3", "Max. d'heures par jour"};
 const TChaineRessource ListeMat_Mhh{"SupConstMhh3", "Max. d'heures par semaine"};
 
 QString IdentifiantColonneMatiere(uint8_t genre) { return IdentifiantColonneDeLaSorte(SorteListeMatieres, genre); }
-
-void InformerListeMatiere(const std::string& texte) {
-  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
 bool ModeCFAListeMatiere() {
   const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
@@ -159,9 +155,8 @@ void TInfoColonneVTListeMatiere::DessinerCellule(int32_t, int32_t, const QRect& 
 void TInfoColonneVTListeMatiere::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !fiche_) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
   // The title spreads over the title rows: only the last one draws it.
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CM_Couleur: DessinerCentree(rect, ImageColonne("PaletteDesCouleurs")); return;
     case CM_Famille: {
@@ -185,7 +180,7 @@ bool TInfoColonneVTListeMatiere::Creer(TInfoModificationCellule& m) {
   TypeMatiereXi& e = fiche_->EnregistrementMatiere();
   if (!CreerMatiere(e.Code.Texte(), e.Libelle.Texte())) {
     BipListeRessource();
-    InformerListeMatiere(ListeMat_Existante.Texte());
+    AfficherInformation(ListeMat_Existante.Texte());
     m.Avancer = false;
     return false;
   }
@@ -202,7 +197,7 @@ void TInfoColonneVTListeMatiere::ModifierLibelle(TInfoModificationCellule& m) {
   TypeMatiereXi& e = fiche_->EnregistrementMatiere();
   const bool creation = EnCreation();
   if (!creation && MatiereLigneListe() == NumeroMatiereParDefaut()) {
-    InformerListeMatiere(ListeMat_Defaut.Texte());
+    AfficherInformation(ListeMat_Defaut.Texte());
     m.Continuer = false;
     return;
   }
@@ -233,7 +228,7 @@ void TInfoColonneVTListeMatiere::ModifierLibelle(TInfoModificationCellule& m) {
     ApresChangementMatiere();
   } else {
     BipListeRessource();
-    InformerListeMatiere(ListeMat_Existante.Texte());
+    AfficherInformation(ListeMat_Existante.Texte());
     m.Avancer = false;
   }
 }
@@ -263,7 +258,7 @@ void TInfoColonneVTListeMatiere::ModifierCodeSaisi(TInfoModificationCellule& m) 
     return;
   }
   BipListeRessource();
-  InformerListeMatiere(ListeMat_Existante.Texte());
+  AfficherInformation(ListeMat_Existante.Texte());
   TypeMatiereXi lue{};
   if (TMatiere::Lire(n, lue)) e.Code = lue.Code;
   m.Avancer = false;
@@ -281,12 +276,12 @@ void TInfoColonneVTListeMatiere::ModifierCoefficient(TInfoModificationCellule& m
   uint32_t centiemes = 0;
   switch (LireCoefficientMatiere(texte.toStdString(), centiemes)) {
     case TLectureCoefficient::HorsBornes:
-      InformerListeMatiere(EcrMatiereCoeffCompris0Et100.Texte());
+      AfficherInformation(EcrMatiereCoeffCompris0Et100.Texte());
       m.Continuer = false;
       m.Retrier = false;
       return;
     case TLectureCoefficient::MalForme:
-      InformerListeMatiere(SupImportErreurChampMalForme.Texte());
+      AfficherInformation(SupImportErreurChampMalForme.Texte());
       m.Continuer = false;
       m.Retrier = false;
       return;
@@ -516,7 +511,7 @@ void TFichelisteMatiere::DeclarerColonnes() {
       case CM_Profil: return Q(ListeMat_HintProfil);
       case CM_Visible: return Q(ListeMat_HintVisible);
       case CM_Publiable: return Q(ListeMat_HintPublie);
-      case CM_Identifiant: return Q(ListeMat_HintIdentifiant).replace("%s", Q(ListeMat_MatiereMin));
+      case CM_Identifiant: return HintIdentifiantUnique(ListeMat_MatiereMin.Texte());
       default: return {};
     }
   };

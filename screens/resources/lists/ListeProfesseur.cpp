@@ -34,6 +34,7 @@
 #include "screens/resources/sheets/DiplomesPreferentiels.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/resources/commands/CommandesRessources.h"
@@ -54,7 +55,6 @@
 namespace vt {
 
 VT_TEXTE(EcrListeProfesseurCliquez, "Cliquez ici pour créer un nouvel enseignant")
-VT_TEXTE(SupConstHintListeIdentifiant, "Identifiant unique de l'%s")
 VT_TEXTE(SupConstEnseignantMin, "enseignant")
 VT_TEXTE(EcrProfesseurHintMdP, "Mot de passe de l'enseignant")
 VT_TEXTE(EcrProfesseurHintFamilleRessource, "Famille de l'enseignant")
@@ -95,12 +95,6 @@ QString IdentifiantColonneProf(uint8_t numero) { return IdentifiantColonneDeLaSo
 
 // The family shown for teachers (its place among their families, 0 none).
 uint32_t FamilleAfficheeProfesseurs() { return FamilleAfficheeListes(GF_Professeurs); }
-
-// A format's %s filled with the argument.
-std::string TexteAvecArgument(const std::string& format, const std::string& argument) {
-  const size_t p = format.find("%s");
-  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
-}
 
 std::vector<uint32_t> ToutesLesCivilites() {
   std::vector<uint32_t> r;
@@ -259,13 +253,10 @@ void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const Q
     else if (aRow == 1) static_cast<TFicheListeProfesseur*>(Fiche)->PlacerBandePresence(0, 0, rect);
     return;
   }
-  if (aRow != 0) {
-    // The title spreads over the title rows: only the last one draws it.
-    const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
-    if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
-  } else if (Liste->FixedRows() - (Liste->KvdOptions().Contient(TKvdOption::AvecCreation) ? 1 : 0) > 1) {
-    return;
-  }
+  // The title spreads over the title rows: only the last one draws it, and
+  // the first only when none lies below it.
+  const int32_t derniere = DerniereLigneDeTitre(*Liste);
+  if (aRow != 0 ? aRow != derniere : derniere > 0) return;
   if (NumeroColonne == CP_Famille) {
     auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
     const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
@@ -369,8 +360,7 @@ void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule&
   m.Avancer = true;
   if (!garde) return;
   if (texte.size() < minimum) {
-    AfficherBoiteDeDialogue(true, FormaterAvecNombre(CellulesRes_MotDePasseMini.Texte(), minimum), "", false, 0, 0, 0,
-                            nullptr, BD_OK, GB_Information);
+    AfficherInformation(FormaterAvecNombre(CellulesRes_MotDePasseMini.Texte(), minimum));
     return;
   }
   if (ModifierMotDePasseProfesseur(RessourceLigneListe(), texte.toStdString())) SignalerModificationBase();
@@ -412,9 +402,8 @@ void TInfoColonneVTListeProfesseur::ModifierMaxJours(TInfoModificationCellule& m
                    : quoi == 1 ? ModifierJoursParSemaineMaximumProfesseur(n, int32_t(*lu))
                                : ModifierDemiJoursParSemaineMaximumProfesseur(n, int32_t(*lu)));
   if (!ok) {
-    AfficherBoiteDeDialogue(true, FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum),
-                            CellulesRes_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    AfficherInformation(FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum),
+                        CellulesRes_ModificationImpossible.Texte());
     m.Avancer = false;
     return;
   }
@@ -524,8 +513,7 @@ void TFicheListeProfesseur::DeclarerColonnes() {
   Colonne(CP_Code, 62, true);
   Colonne(CP_Nom, 92, true);
   Colonne(CP_Prenom, 92, true);
-  Colonne(CP_Identifiant, 62, false,
-          Q(TexteAvecArgument(SupConstHintListeIdentifiant.Texte(), SupConstEnseignantMin.Texte())));
+  Colonne(CP_Identifiant, 62, false, HintIdentifiantUnique(SupConstEnseignantMin.Texte()));
   if (!presence_) {
     // The password column is shown to administrators only.
     if (UtilisateurCourantEstAdministrateur()) Colonne(CP_MotDePasse, 92, true, Q(EcrProfesseurHintMdP));
@@ -606,11 +594,10 @@ void TFicheListeProfesseur::PlacerBandePresence(int32_t indice, uint32_t profess
 }
 
 void TFicheListeProfesseur::Activer() {
-  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   // Dragging out deletes for a user who may delete teachers; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then first name.
-  ActiverAvecCreation(presence_, (nom && nom() == AffichageEmploiDuTemps) || DroitSupprimerEnseignants(),
+  ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerEnseignants(),
                       {IdentifiantColonneProf(CP_Nom), IdentifiantColonneProf(CP_Prenom)});
   liste_->SetOrdreEdition(0, 3);
 }
@@ -637,7 +624,7 @@ bool TFicheListeProfesseur::TerminerCreation() {
   if (cree == 0) {
     QApplication::beep();
     if (!message.empty())
-      AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      AfficherInformation(message);
     return false;
   }
   MontrerRessourceCreee(cree, TrierListeEnseignants);

@@ -226,8 +226,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (!ApportSaisiEnCentiemesCFA(minutes, centiemes)) {
       BipListeRessource();
       const int64_t maximum = int64_t(std::numeric_limits<int32_t>::max()) * 60 / 100;
-      AfficherBoiteDeDialogue(true, EcrListeProfesseurCFAApportTropGrand.Texte() + " " + TexteMinutesCFA(maximum) + ".",
-                              "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      AfficherInformation(EcrListeProfesseurCFAApportTropGrand.Texte() + " " + TexteMinutesCFA(maximum) + ".");
       m.Avancer = false;
       return;
     }
@@ -241,8 +240,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (!SaisirTexte(m, texte, 2)) return;
     const int32_t mois = LireNombreMoisCFA(texte.toStdString(), courant);
     if (!NombreMoisValideCFA(mois)) {
-      AfficherBoiteDeDialogue(true, EcrRessoNBMoisDeTravail.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                              GB_Information);
+      AfficherInformation(EcrRessoNBMoisDeTravail.Texte());
       return;
     }
     if (ModifierNombreMoisDeTravailProfesseur(RessourceLigneListe(), mois)) Reussir(m, true);

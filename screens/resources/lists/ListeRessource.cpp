@@ -24,6 +24,7 @@
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/SaisieRessources.h"
@@ -287,9 +288,7 @@ void TFicheListeRessource::SelectionnerElements(const std::vector<uint32_t>& lie
 }
 
 void TFicheListeRessource::SelectionnerLignes(const std::vector<int32_t>& lignes) {
-  liste_->ViderSelection();
-  for (int32_t l : lignes)
-    if (l > 0) liste_->AjouterSelection(uint32_t(l));
+  SelectionnerSeulesLignes(*liste_, lignes);
 }
 
 void TFicheListeRessource::Actualiser(bool actualiserFiche) {

@@ -18,6 +18,7 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/object/InstanceStatique.h"
 #include "screens/resources/lists/CompteExtraction.h"
+#include "screens/selection/Confirmation.h"
 #include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -52,7 +53,6 @@ const TChaineRessource ListeSalle_Nouvelle{"SupConstNouvelle1", "Nouvelle"};
 const TChaineRessource ListeSalle_Cliquez{"EcrListeSalleCliquez", "Cliquez ici pour créer une nouvelle salle"};
 const TChaineRessource ListeSalle_Existante{"EcrSalleRessourceExistante",
                                             "Une salle de même code ou de même nom existe déjà."};
-const TChaineRessource ListeSalle_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
 const TChaineRessource ListeSalle_SalleMin{"SupConstSalle", "salle"};
 const TChaineRessource ListeSalle_HintSite{"EcrSalleHintSite", "Site de la salle"};
 const TChaineRessource ListeSalle_HintFamille{"EcrSalleHintFamille", "Famille de la salle"};
@@ -92,16 +92,6 @@ QString IdentifiantColonneSalle(uint8_t numero) { return IdentifiantColonneDeLaS
 
 uint32_t FamilleAfficheeSalles() { return FamilleAfficheeListes(GF_Salles); }
 
-std::string TexteSalleAvecArgument(const std::string& format, const std::string& argument) {
-  const size_t p = format.find("%s");
-  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
-}
-
-std::string NomAffichageListeSalles() {
-  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
-  return nom ? nom() : std::string();
-}
-
 QString OccupationAnnuelleSalle(uint32_t salle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   reglages.semaines = DomainePlein;
@@ -126,10 +116,7 @@ bool SallesDuGroupeDeployees(uint32_t groupe) {
   if (!XiRelationRessources || !TSalle::EstGroupeDeSalles(groupe)) return false;
   TCardinalDynArray salles;
   SallesDuGroupeDeSalles(groupe, salles);
-  TPositionSauvee position(XiRelationRessources);
-  for (uint32_t s : salles)
-    if (s != groupe && ExisteRelationEntreRessources(groupe, s) && XiRelationRessources->deplie) return true;
-  return false;
+  return MembreDuGroupeDeploye(groupe, salles);
 }
 
 bool BasculerSallesDuGroupe(uint32_t groupe) {
@@ -181,7 +168,7 @@ void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState 
   const TypeRessourceXi r = LireRessourceLigneListe();
   const bool membre = EstSalleMembreLue(r);
   QString texte = Q(r.nom.Texte());
-  if (EstGroupeDeSallesLu(r) && NomAffichageListeSalles() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
+  if (EstGroupeDeSallesLu(r) && NomAffichageListes() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
   MettreAJourRessourceCouranteSiNecessaire();
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
   if (EstGroupeDeSallesLu(r)) {
@@ -256,9 +243,8 @@ void TInfoColonneVTListeSalle::DessinerCellule(int32_t, int32_t, const QRect& re
 void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste || !Fiche) return;
-  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
   // The title spreads over the title rows: only the last one draws it.
-  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CS_Famille: {
       const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
@@ -340,7 +326,7 @@ void TFicheListeSalle::DeclarerColonnes() {
   const QString occupation = TexteOccupationHint();
   Colonne(CS_Code, 62, true);
   Colonne(CS_Nom, 92, true);
-  Colonne(CS_Identifiant, 62, false, Q(TexteSalleAvecArgument(ListeSalle_HintIdentifiant.Texte(), ListeSalle_SalleMin.Texte())));
+  Colonne(CS_Identifiant, 62, false, HintIdentifiantUnique(ListeSalle_SalleMin.Texte()));
   Colonne(CS_LibelleLong, 250, true);
   // Without sites the site column does not exist.
   if (Sites().AvecSites()) Colonne(CS_Site, 92, true, Q(ListeSalle_HintSite));
@@ -360,7 +346,7 @@ void TFicheListeSalle::Activer() {
   // Dragging out deletes for a user who may delete rooms; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then code.
-  ActiverAvecCreation(false, NomAffichageListeSalles() == AffichageEmploiDuTemps || DroitSupprimerSalles(),
+  ActiverAvecCreation(false, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerSalles(),
                       {IdentifiantColonneSalle(CS_Nom), IdentifiantColonneSalle(CS_Code)});
   liste_->SetOrdreEdition(0, 3);
   MettreAJourBoutonDeploiement();
@@ -376,8 +362,7 @@ bool TFicheListeSalle::TerminerCreation() {
   TypeRessourceXi& e = RessourceEnSaisie();
   const uint32_t cree = CreerSalle(e.code.Texte(), e.nom.Texte(), ParametresUtilisateur().EffectifSalleParDefaut());
   if (cree == 0) {
-    QApplication::beep();
-    AfficherBoiteDeDialogue(true, ListeSalle_Existante.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    RefuserAvecBip(ListeSalle_Existante.Texte());
     return false;
   }
   // The new room is extracted, so that the list shows it.

@@ -17,6 +17,7 @@
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "ui/lists/labels/LibellesRessources.h"
 
 namespace vt::demandes {
@@ -450,7 +451,7 @@ bool SupprimerDemandesAvecConfirmation(const std::vector<uint32_t>& demandes,
   std::string refus;
   const std::string question = QuestionSuppressionDemandes(demandes, refus);
   if (question.empty()) {
-    AfficherBoiteDeDialogue(true, refus, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(refus);
     return false;
   }
   constexpr uint32_t BoutonsOuiNon = BD_Oui | BD_Non | BD_DefautRefus;

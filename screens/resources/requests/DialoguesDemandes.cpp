@@ -10,6 +10,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ListeDemandes.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -111,10 +112,8 @@ void TFicheExtractionDemandeReservation::QuitterSaisieDate() {
   const TDateTime date = saisie_->date().isValid() ? DateProgramme(saisie_->date()) : 0;
   const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
   if (!DateExtractionDansLimites(date, premiere, derniere)) {
-    AfficherBoiteDeDialogue(true,
-                            EcrCrsJrDateHorsLimites.Texte() + " (" + DateCourteDialogue(premiere).toStdString() + " - " +
-                                DateCourteDialogue(derniere).toStdString() + ").",
-                            "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(EcrCrsJrDateHorsLimites.Texte() + " (" + DateCourteDialogue(premiere).toStdString() + " - " +
+                        DateCourteDialogue(derniere).toStdString() + ").");
     saisie_->setDate(DateQt(date_));
     return;
   }

@@ -19,6 +19,7 @@
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/DestinatairesDemandes.h"
 #include "screens/resources/requests/DialoguesDemandes.h"
@@ -346,9 +347,7 @@ void TFicheListeDemandeReservation::SelectionnerElements(const std::vector<uint3
 }
 
 void TFicheListeDemandeReservation::SelectionnerLignes(const std::vector<int32_t>& lignes) {
-  liste_->ViderSelection();
-  for (int32_t l : lignes)
-    if (l > 0) liste_->AjouterSelection(uint32_t(l));
+  SelectionnerSeulesLignes(*liste_, lignes);
 }
 
 void TFicheListeDemandeReservation::Activer() {
@@ -487,8 +486,7 @@ void TFicheListeDemandeReservation::ValiderOuRefuser(uint32_t demande) {
   if (valider) {
     ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeValidee, LireLoginCourant());
     if (nombre == 0)
-      AfficherBoiteDeDialogue(true, InfoColonneVTDemandeReservationImpossibleValider.Texte(), "", false, 0, 0, 0,
-                              nullptr, BD_OK, GB_Information);
+      AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
   } else {
     ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeRefusee, LireLoginCourant());
   }
@@ -568,8 +566,7 @@ void ChangerEtatDemandesSelection(bool valider) {
   ModifierEtatDemandesParService(s, nombre, valider ? TypeEtat::tdrDemandeValidee : TypeEtat::tdrDemandeRefusee,
                                  LireLoginCourant());
   if (valider && nombre == 0)
-    AfficherBoiteDeDialogue(true, InfoColonneVTDemandeReservationImpossibleValider.Texte(), "", false, 0, 0, 0,
-                            nullptr, BD_OK, GB_Information);
+    AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
   ActualiserListeDemandes();
 }
 

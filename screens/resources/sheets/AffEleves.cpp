@@ -16,6 +16,7 @@
 #include "foundation/services/Patience.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "screens/resources/lists/CurseursListe.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/ListeSelection.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
@@ -291,8 +292,7 @@ uint32_t TFicheAffEleves::AjouterEleves(const TCardinalDynArray& choisis) {
   FiltrerElevesAffectables(eleves, ressourceAffichee_);
   const uint32_t refuses = uint32_t(avant - eleves.size());
   if (refuses > 0)
-    AfficherBoiteDeDialogue(true, TexteAffectationImpossible(refuses), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    AfficherInformation(TexteAffectationImpossible(refuses));
   if (!eleves.empty())
     Patienter2(AffEleves_Traitement.Texte(),
                [&] { InsererTableauElevesDansLaRessource(eleves, ressourceAffichee_); });
@@ -304,7 +304,7 @@ uint32_t TFicheAffEleves::AjouterEleves(const TCardinalDynArray& choisis) {
 void TFicheAffEleves::AjouterElevesDepuisCreation() {
   if (plusieurs_ || ressourceAffichee_ == 0) return;
   if (NombreEleves(1) == 0) {
-    AfficherBoiteDeDialogue(true, AffEleves_PasEleve.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(AffEleves_PasEleve.Texte());
     return;
   }
   // The picker opens even when its filter leaves no row: students without

@@ -6,6 +6,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/rules/GenresFamille.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -34,8 +35,7 @@ uint8_t TFrameDecoSelecGenreFamille::EtatLigne(int32_t ligne) const {
 bool TFrameDecoSelecGenreFamille::LigneModifiable(int32_t ligne) {
   if (ligne < 0 || ligne >= NombreLignes()) return false;
   if (LigneGenreModifiable(lignes_[size_t(ligne)], parDefaut_)) return true;
-  AfficherBoiteDeDialogue(true, GenresFam_ArticleParDefaut.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                          GB_Information);
+  AfficherInformation(GenresFam_ArticleParDefaut.Texte());
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/GenresFamille.h"
 #include "screens/resources/sheets/ChoixGenreFamille.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -70,10 +71,6 @@ std::string TexteGenresFam(uint32_t famille) {
   for (uint8_t g = GF_Matieres; g <= GF_Modules; ++g)
     if (genres.Contient(TypeGenreFamilles(g))) texte += (texte.empty() ? "" : ", ") + LibelleGenreFamille(TypeGenreFamilles(g));
   return texte;
-}
-
-void InformerFam(const TChaineRessource& texte) {
-  AfficherBoiteDeDialogue(true, texte.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 TInfoColonneCallbacks* ColonneFam(const char* id, int32_t largeur, const QString& titre) {
@@ -292,7 +289,7 @@ bool TFicheFamille::ModifierNomFamille(int32_t ligne, TypeToucheDeValidation& to
   if (!creation && (ligne < 1 || ligne > int32_t(lignesFamilles_.size()))) return false;
   const uint32_t famille = creation ? 0 : lignesFamilles_[size_t(ligne - 1)];
   if (!creation && EstArticleParDefautFam("FAMILLE", famille)) {
-    InformerFam(EcrFamilleNonEditable);
+    AfficherInformation(EcrFamilleNonEditable.Texte());
     return false;
   }
   QString texte = creation ? QString() : Q(NomFamille(famille));
@@ -305,7 +302,7 @@ bool TFicheFamille::ModifierNomFamille(int32_t ligne, TypeToucheDeValidation& to
     TypeGenresFamilles genres;
     genres.Inclure(genreNouvelles_);
     if (!CreerFamille(genres, nom)) {
-      InformerFam(CellulesRes_NomDejaDansListe);
+      AfficherInformation(CellulesRes_NomDejaDansListe.Texte());
       return false;
     }
     SignalerModificationBase();
@@ -325,7 +322,7 @@ bool TFicheFamille::ModifierNomFamille(int32_t ligne, TypeToucheDeValidation& to
   }
   if (nom == NomFamille(famille)) return true;
   if (!vt::ModifierNomFamille(famille, nom)) {
-    InformerFam(CellulesRes_NomDejaDansListe);
+    AfficherInformation(CellulesRes_NomDejaDansListe.Texte());
     return false;
   }
   SignalerModificationBase();
@@ -341,7 +338,7 @@ bool TFicheFamille::ModifierNomRubrique(int32_t ligne, TypeToucheDeValidation& t
   if (!creation && (ligne < 1 || ligne > int32_t(lignesRubriques_.size()))) return false;
   const uint32_t rubrique = creation ? 0 : lignesRubriques_[size_t(ligne - 1)];
   if (!creation && EstArticleParDefautFam("SOUSFAMILLE", rubrique)) {
-    InformerFam(EcrFamilleRubriqueNonEditable);
+    AfficherInformation(EcrFamilleRubriqueNonEditable.Texte());
     return false;
   }
   QString texte = creation ? QString() : Q(NomSousFamille(rubrique));
@@ -353,7 +350,7 @@ bool TFicheFamille::ModifierNomRubrique(int32_t ligne, TypeToucheDeValidation& t
   if (nom.empty()) return false;
   const bool ok = creation ? CreerSousFamille(nom, familleSelectionnee_) : ModifierNomSousFamille(rubrique, nom);
   if (!ok) {
-    InformerFam(CellulesRes_NomDejaDansListe);
+    AfficherInformation(CellulesRes_NomDejaDansListe.Texte());
     return false;
   }
   SignalerModificationBase();
@@ -365,7 +362,7 @@ void TFicheFamille::SupprimerFamille(int32_t ligne) {
   if (ligne < 1 || ligne > int32_t(lignesFamilles_.size())) return;
   const uint32_t famille = lignesFamilles_[size_t(ligne - 1)];
   if (EstArticleParDefautFam("FAMILLE", famille)) {
-    InformerFam(EcrFamilleNonSupprimable);
+    AfficherInformation(EcrFamilleNonSupprimable.Texte());
     return;
   }
   TPositionXi position(XiFamille);
@@ -379,7 +376,7 @@ void TFicheFamille::SupprimerRubrique(int32_t ligne) {
   if (ligne < 1 || ligne > int32_t(lignesRubriques_.size())) return;
   const uint32_t rubrique = lignesRubriques_[size_t(ligne - 1)];
   if (EstArticleParDefautFam("SOUSFAMILLE", rubrique)) {
-    InformerFam(EcrFamilleRubriqueNonSupprimable);
+    AfficherInformation(EcrFamilleRubriqueNonSupprimable.Texte());
     return;
   }
   if (!SupprimerRubriques({rubrique})) return;

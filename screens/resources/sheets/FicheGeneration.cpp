@@ -24,6 +24,7 @@
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/DimensionsFiche.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -485,8 +486,7 @@ void TFicheGeneration::AjouterSalleAuGroupe(TQLSkinListe* liste) {
   TGroupeDeSalles& g = GestionGroupeDeSalles();
   if (!DroitModifierSalles() || !g.Ouvert()) return;
   if (g.Complet()) {
-    AfficherBoiteDeDialogue(true, EcrGenerDepassementNBSalles.Texte() + "\r\n" + EcrGenerInserablesDansGroupe.Texte(), "",
-                            false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(EcrGenerDepassementNBSalles.Texte() + "\r\n" + EcrGenerInserablesDansGroupe.Texte());
     AppliquerGroupeDeSalles();
     return;
   }

@@ -35,6 +35,7 @@
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/InfosProfIdent.h"
 #include "screens/resources/sheets/ListeEdition.h"
+#include "screens/selection/Confirmation.h"
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -59,9 +60,7 @@ void ActualiserApresChangement() {
 }
 
 void RefusEleveExisteDeja() {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, EcrAffInfosEleveIdentEleveExisteDeja.Texte(), std::string(), false, 0, 0, 0, nullptr,
-                          BD_OK, GB_Information);
+  RefuserAvecBip(EcrAffInfosEleveIdentEleveExisteDeja.Texte());
 }
 
 QToolButton* BoutonTroisPoints(QWidget* parent, const TChaineRessource& bulle) {
@@ -346,8 +345,7 @@ void TFicheAffichageInfosEleveIdent::EditerChamp(size_t i) {
   const bool numero = c.panneau->objectName() == "KvdPanelNumeroNational";
   if (nom && valeur.empty()) return;
   if (numero && NumeroNationalPrisParUnAutre(valeur, XiArticleCourant(XiEleve))) {
-    AfficherBoiteDeDialogue(true, EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja.Texte(), std::string(), false, 0,
-                            0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja.Texte());
     return;
   }
   if (c.Envoyer(valeur))

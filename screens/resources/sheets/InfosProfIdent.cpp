@@ -23,6 +23,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/ListeEdition.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -55,9 +56,7 @@ void ActualiserApresChangementProf() {
 }
 
 void RefusProfesseur() {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, EcrAffInfosProfIdentProfExisteDeja.Texte(), std::string(), false, 0, 0, 0, nullptr,
-                          BD_OK, GB_Information);
+  RefuserAvecBip(EcrAffInfosProfIdentProfExisteDeja.Texte());
 }
 
 std::string TexteNaissanceProf(double date) {

@@ -14,6 +14,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/rules/ListesEdition.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Lieu.h"
@@ -63,11 +64,6 @@ std::vector<int32_t> LargeursColonnes(GL genre) {
     case GL::Modalites: return {fleche + 60 * LargeurCaractereListe};
   }
   return {};
-}
-
-void InformerListeEdition(const std::string& texte, const std::string& titre = {}) {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 std::string TexteLigne(GL genre, uint32_t n, int32_t colonne) {
@@ -289,7 +285,7 @@ void TFicheListeEdition::EditerLieuOuModalite(uint32_t entree, int32_t rangee, b
     return;
   }
   if (!(lieu ? CreerLieu(valeur, 0) : CreerModaliteAdmission(valeur))) {
-    InformerListeEdition(SupConstNomDejaDansListe.Texte());
+    RefuserAvecBip(SupConstNomDejaDansListe.Texte());
     return;
   }
   const uint32_t cree = XiArticleCourant(xi);
@@ -314,10 +310,10 @@ void TFicheListeEdition::EditerPays(uint32_t entree, int32_t colonne, int32_t ra
     } else if (colonne == 1) {
       ModifierNomPays(entree, valeur);
     } else if (entree == NumeroPaysParDefaut()) {
-      InformerListeEdition(EcrLstSelectionRefPaysParDefaut.Texte() + "\r\n" +
-                           EcrLstSelectionModificationImpossible.Texte());
+      RefuserAvecBip(EcrLstSelectionRefPaysParDefaut.Texte() + "\r\n" +
+                     EcrLstSelectionModificationImpossible.Texte());
     } else if (!ModifierNationalitePays(entree, valeur)) {
-      InformerListeEdition(SupConstNomDejaDansListe.Texte());
+      RefuserAvecBip(SupConstNomDejaDansListe.Texte());
     } else {
       SignalerModificationBase();
     }
@@ -349,7 +345,7 @@ void TFicheListeEdition::EditerPays(uint32_t entree, int32_t colonne, int32_t ra
   continuer = false;
   const std::string code = std::exchange(codeEnCours_, {}), nom = std::exchange(nomEnCours_, {});
   if (!CreerPays(nom, texte.toStdString(), code)) {
-    InformerListeEdition(SupConstNomDejaDansListe.Texte());
+    RefuserAvecBip(SupConstNomDejaDansListe.Texte());
     return;
   }
   const uint32_t cree = XiArticleCourant(XiPays);
@@ -371,8 +367,7 @@ bool TFicheListeEdition::SupprimerSelection() {
     const TChaineRessource& refus = genre_ == GL::Lieux  ? EcrLstSelectionSuppressionImpossible4
                                     : genre_ == GL::Pays ? EcrLstSelectionSuppressionImpossible2
                                                          : EcrLstSelectionSuppressionImpossible5;
-    AfficherBoiteDeDialogue(true, refus.Texte(), EcrLstSelectionSuppressionImpossible3.Texte(), false, 0, 0, 0,
-                            nullptr, BD_OK, GB_Information);
+    AfficherInformation(refus.Texte(), EcrLstSelectionSuppressionImpossible3.Texte());
     return false;
   }
   const TChaineRessource& question = genre_ == GL::Lieux  ? SupAffInfosEleveIdentLieuConfirmerSuppressionLieu

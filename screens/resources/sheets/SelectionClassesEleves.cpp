@@ -15,6 +15,7 @@
 #include "foundation/services/Patience.h"
 #include "screens/resources/rules/ElevesDesRessources.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -102,8 +103,7 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
   }
   SignalerModificationBase();
   if (refuses_ != 0)
-    AfficherBoiteDeDialogue(true, SelectionEleves_Probleme.Texte(), SelectionEleves_Partielle.Texte(), false, 0, 0, 0,
-                            nullptr, BD_OK, GB_Information);
+    AfficherInformation(SelectionEleves_Probleme.Texte(), SelectionEleves_Partielle.Texte());
   return true;
 }
 

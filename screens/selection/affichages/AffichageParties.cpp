@@ -18,6 +18,7 @@
 #include "database/model/Possede.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/affichages/CreationComposant.h"
 #include "screens/selection/affichages/rules/PartiesDiplome.h"
@@ -96,12 +97,6 @@ TPossede<TArrayOfNumero> Tableau(const std::vector<uint32_t>& numeros) {
   TPossede<TArrayOfNumero> t(TArrayOfNumero::Create(false, true));
   for (uint32_t n : numeros) t->Ajouter(n);
   return t;
-}
-
-// A refused entry beeps and says why.
-void Refuser(const std::string& texte) {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 void ActiverEtActualiserListeCourante() {
@@ -526,7 +521,7 @@ std::string EnregistrerPartitionSaisie(int32_t ligne, const QString& texte, cons
   const auto& partitions = ListesParties().Partitions;
   if (nom.empty() || (ligne >= 0 && size_t(ligne) >= partitions.size())) return {};
   const auto refuser = [](const TChaineRessource& texte) {
-    Refuser(texte.Texte());
+    RefuserAvecBip(texte.Texte());
     return std::string();
   };
   if (diplomes.empty()) return refuser(Parties_DiplomeDisparu);
@@ -581,7 +576,7 @@ bool TFicheAffichageParties::ValiderCodeOuNom(TListe l, int32_t ligne, bool code
   const TCardinalDynArray parties(memes.begin(), memes.end());
   const bool fait = code ? ModifierCodeTableauRessources(parties, valeur) : ModifierNomTableauRessources(parties, valeur);
   if (!fait) {
-    Refuser(Parties_NomDejaPris.Texte());
+    RefuserAvecBip(Parties_NomDejaPris.Texte());
     listes_[l]->Liste()->viewport()->update();
     return false;
   }
@@ -635,7 +630,7 @@ void TFicheAffichageParties::TerminerCreationPartie(TListe l) {
   const bool possible = l == LTD ? PartitionsSansTD(nom, code, partitions, gardes)
                                  : PartitionsSansOption(nom, code, partitions, gardes);
   if (!possible) {
-    Refuser(Parties_NomDejaPris.Texte());
+    RefuserAvecBip(Parties_NomDejaPris.Texte());
     return;
   }
   if (gardes.empty()) return;
@@ -644,7 +639,7 @@ void TFicheAffichageParties::TerminerCreationPartie(TListe l) {
   const bool fait = l == LTD ? CreerTDsPourTableauPartition(code, nom, tableau, true, 0, crees)
                              : CreerOptionsPourTableauPartition(code, nom, tableau, 0, crees);
   if (!fait) {
-    Refuser(Parties_NomDejaPris.Texte());
+    RefuserAvecBip(Parties_NomDejaPris.Texte());
     return;
   }
   nomNouveau_[l].clear();

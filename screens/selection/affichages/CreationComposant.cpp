@@ -17,6 +17,7 @@
 #include "data/ressources/Partitions.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/affichages/AffichageParties.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -36,10 +37,6 @@ inline const TChaineRessource Creation_Code{"SupConstCode1", "Code"};
 inline const TChaineRessource Creation_Fermer{"SupConstFermer", "Fermer"};
 inline const TChaineRessource Creation_Nouveau{"SupConstNouveau1", "Nouveau"};
 inline const TChaineRessource Creation_Nom{"SupConstNom", "Nom"};
-
-void Informer(const std::string& texte) {
-  AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
 // Enter moves on to the next field, as a tab would.
 class TEntreeSuivante : public QObject {
@@ -333,7 +330,7 @@ void TFicheCreationComposant::QuitterNombre() {
   if (nombre_->text().trimmed().isEmpty()) {
     nombre_->setText("1");
   } else if (!LireNombreComposants(nombre_->text().toStdString(), n)) {
-    Informer(EcrCrComNBPartiesErrone.Texte());
+    AfficherInformation(EcrCrComNBPartiesErrone.Texte());
     nombre_->setText("1");
   }
 }
@@ -344,12 +341,12 @@ int32_t TFicheCreationComposant::Valider() {
   options[td_ ? 0 : 1] = OctetChoix(c, td_);
   ParametresUtilisateur().DefinirOptionsCreationComposant(options);
   if (nom_->text().trimmed().isEmpty()) {
-    Informer(EcrCrComNomPartiesErrone.Texte());
+    AfficherInformation(EcrCrComNomPartiesErrone.Texte());
     return 0;
   }
   int32_t nombre = 0;
   if (!LireNombreComposants(nombre_->text().toStdString(), nombre)) {
-    Informer(EcrCrComNBPartiesErrone.Texte());
+    AfficherInformation(EcrCrComNBPartiesErrone.Texte());
     return 0;
   }
   std::vector<uint32_t> partitions;
@@ -363,7 +360,7 @@ int32_t TFicheCreationComposant::Valider() {
   const int32_t faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(),
                                                       nombre, partitions, td_, crees);
   for (uint32_t n : crees) CocherRessource(n, true);
-  Informer(Format((td_ ? EcrCrComResultatCreationTD : EcrCrComResultatCreationOpt).Texte(),
+  AfficherInformation(Format((td_ ? EcrCrComResultatCreationTD : EcrCrComResultatCreationOpt).Texte(),
                   {faits, nombre * int32_t(partitions.size())}));
   return faits;
 }

@@ -17,6 +17,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/SaisieGroupe.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -36,7 +37,7 @@ inline const TChaineRessource GroupeFiche_Traitement{"SupConstTraitement_en_cour
 uint8_t Categorie(TypeGenreRessource genre) { return GenreVersCategorie(uint8_t(genre)); }
 
 void NomRefuse() {
-  AfficherBoiteDeDialogue(true, GroupeFiche_NomDejaPris.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  AfficherInformation(GroupeFiche_NomDejaPris.Texte());
 }
 
 // The sheet's first group, 0 when it has none (a category's empty heading

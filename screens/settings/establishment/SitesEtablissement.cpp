@@ -14,6 +14,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/LoginCrypte.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
@@ -41,10 +42,6 @@ namespace {
 TDialogueDelai& Dialogue() {
   static TDialogueDelai d;
   return d;
-}
-
-void Informer(const TChaineRessource& texte) {
-  AfficherBoiteDeDialogue(true, texte.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
 std::string LibellePlace(uint32_t p) {
@@ -517,7 +514,7 @@ void TFicheParametreEtablissementSites::CreerSite(const std::string& saisi) {
   TypeChaineCourte<30> n;
   n.Definir(nom);
   if (!Sites().CreerSite(n, CouleurSiteParDefaut)) {
-    Informer(EcrPrAppNomDejaDansListe);
+    AfficherInformation(EcrPrAppNomDejaDansListe.Texte());
     return;
   }
   SignalerModificationBase();
@@ -532,7 +529,7 @@ void TFicheParametreEtablissementSites::RenommerSite(int32_t ligne, const std::s
   TypeChaineCourte<30> n;
   n.Definir(nom);
   if (!Sites().RenommerSite(site, n)) {
-    Informer(EcrPrAppNomDejaDansListe);
+    AfficherInformation(EcrPrAppNomDejaDansListe.Texte());
     return;
   }
   if (!active_->isChecked() && Sites().NombreSites() > 1) {
@@ -548,7 +545,7 @@ void TFicheParametreEtablissementSites::SupprimerSite(int32_t ligne) {
   const uint32_t site = SiteDeLigne(ligne);
   if (!modifiable_ || !site) return;
   if (Sites().EstSiteParDefaut(site)) {
-    Informer(EcrPrAppSuppressionImpossible);
+    AfficherInformation(EcrPrAppSuppressionImpossible.Texte());
     return;
   }
   if (Sites().SiteUtilise(site) &&

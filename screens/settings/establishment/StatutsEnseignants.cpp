@@ -17,6 +17,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
 #include "screens/settings/rules/ReglesStatuts.h"
@@ -115,10 +116,6 @@ void EnregistrerHeureSup(int32_t i, int32_t valeur) {
 }
 
 QString TexteCentiemes(int32_t centiemes) { return Q(TCustomTime::FormaterDuree(centiemes)); }
-
-void MessageStatuts(const std::string& texte, const std::string& titre = {}) {
-  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
 }  // namespace
 
@@ -376,7 +373,7 @@ bool TFicheParametreCCCAStatutsEnseignants::AppliquerDomaine() {
   const TModificationDomaineStatuts m = ModificationDomaineStatuts(domaine_->Domaine(), domaine_->DomaineSecondaire());
   bool fait = false;
   if (m.refusee) {
-    MessageStatuts(EcrParametreCCCADomaineAuMoinsUneSemaine.Texte());
+    AfficherInformation(EcrParametreCCCADomaineAuMoinsUneSemaine.Texte());
   } else {
     TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(false, true));
     for (uint32_t n : selection) tableau->Ajouter(n);
@@ -401,8 +398,8 @@ void TFicheParametreCCCAStatutsEnseignants::ModifierCellule(int colonne, int32_t
   if (colonne == ColNom) {
     if (statut && StatutPredefini(statut)) {
       continuer = false;
-      MessageStatuts(EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable.Texte(),
-                     Statuts_ModificationImpossible.Texte());
+      AfficherInformation(EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable.Texte(),
+                          Statuts_ModificationImpossible.Texte());
       return;
     }
     const TLigneStatut* ligne = Ligne(aRow);
@@ -434,7 +431,7 @@ bool TFicheParametreCCCAStatutsEnseignants::ValiderNom(int32_t ligne, const QStr
   if (!actif_ || nom.empty() || (statut && StatutPredefini(statut))) return false;
   const bool fait = statut ? ModifierNomStatutProfesseur(statut, nom) : CreerStatutProfesseur(nom, 0, 0, 0);
   if (!fait) {
-    MessageStatuts(Statuts_NomDejaPris.Texte());
+    AfficherInformation(Statuts_NomDejaPris.Texte());
     return false;
   }
   SignalerModificationBase();
@@ -469,7 +466,7 @@ bool TFicheParametreCCCAStatutsEnseignants::ValiderCycleT1(const QString& texte)
   if (!actif_ || !p) return false;
   const std::optional<int32_t> cycle = CycleT1Saisi(texte.toStdString(), p->CycleT1);
   if (!cycle) {
-    MessageStatuts(EcrEtatNBSemainesInferieureEgal.Texte());
+    AfficherInformation(EcrEtatNBSemainesInferieureEgal.Texte());
     return false;
   }
   const bool fait = AppelSilencieux([&] { ServiceParametresStatutProfesseur()->ModifierCycleT1(*cycle); });

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -20,10 +21,6 @@ QPixmap Vierge(int l, int h) {
 }
 
 }  // namespace
-
-void InformerAdministration(const std::string& texte, const std::string& titre) {
-  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
 
 namespace {
 bool Demander(const std::string& question, uint32_t boutons) {

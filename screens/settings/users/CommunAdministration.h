@@ -16,10 +16,8 @@ namespace vt {
 class TInfoColonneCallbacks;
 class TQLSkinListe;
 
-// The pages' messages: a box with its OK button, and a question answered
-// Yes (true) or No; the question of a deletion or of an overwrite has No for
-// its default.
-void InformerAdministration(const std::string& texte, const std::string& titre = {});
+// The pages' questions, answered Yes (true) or No; the question of a
+// deletion or of an overwrite has No for its default.
 bool DemanderAdministration(const std::string& question);
 bool DemanderSuppressionAdministration(const std::string& question);
 

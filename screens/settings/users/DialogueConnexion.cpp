@@ -12,6 +12,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -139,10 +140,8 @@ uint32_t TPasswordDlgSkinee::DemanderConnexion(const std::string& titreDialogue,
     return r;
   };
   demande.Echec = [](int32_t raison) {
-    AfficherBoiteDeDialogue(true,
-                            raison == RC_SansProfil ? NetUserUtilisateurAffecteAAucunProfilsUtilisdation.Texte()
-                                                    : NetUserLoginIncorrect.Texte(),
-                            std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    AfficherInformation(raison == RC_SansProfil ? NetUserUtilisateurAffecteAAucunProfilsUtilisdation.Texte()
+                                                : NetUserLoginIncorrect.Texte());
   };
   return vt::DemanderConnexion(demande);
 }

@@ -9,6 +9,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "solver/screens/EcranPlacement.h"
@@ -99,7 +100,7 @@ void TEcranMotDePasse::ControlerEtatEdition() {
 }
 
 void TEcranMotDePasse::Message(const TChaineRessource& texte) {
-  AfficherBoiteDeDialogue(true, texte.Texte(), std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  AfficherInformation(texte.Texte());
 }
 
 bool TEcranMotDePasse::eventFilter(QObject* objet, QEvent* e) {

@@ -10,6 +10,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
@@ -201,19 +202,19 @@ void TFicheListeUtilisateurs::Refuser(TRefusUtilisateur refus, const TLigne& l) 
   const std::string nom = " '" + l.Nom + "' !";
   switch (refus) {
     case TRefusUtilisateur::Aucun: return;
-    case TRefusUtilisateur::CodeSuperviseur: return InformerAdministration(ListeUtilisateursEcrAdminModifCodeUtilImpossible.Texte() + nom);
-    case TRefusUtilisateur::NomSuperviseur: return InformerAdministration(ListeUtilisateursEcrAdminModifNomUtilImpossible.Texte() + nom);
+    case TRefusUtilisateur::CodeSuperviseur: return AfficherInformation(ListeUtilisateursEcrAdminModifCodeUtilImpossible.Texte() + nom);
+    case TRefusUtilisateur::NomSuperviseur: return AfficherInformation(ListeUtilisateursEcrAdminModifNomUtilImpossible.Texte() + nom);
     case TRefusUtilisateur::SuperviseurToujoursAdministrateur:
-      return InformerAdministration(ListeUtilisateursEcrAdminLeSPREstToujoursAdministrateurs.Texte());
+      return AfficherInformation(ListeUtilisateursEcrAdminLeSPREstToujoursAdministrateurs.Texte());
     case TRefusUtilisateur::SeulSuperviseurAffecteAdministrateur:
-      return InformerAdministration(ListeUtilisateursEcrAdminSeulSPRPeutAffecterAdminPotentiel.Texte());
+      return AfficherInformation(ListeUtilisateursEcrAdminSeulSPRPeutAffecterAdminPotentiel.Texte());
     case TRefusUtilisateur::AdministrateurDUneConfiguration:
-      return InformerAdministration(ListeUtilisateursEcrAdminUtilisateurEstAdministrateurDAuMoinsUnServeur.Texte(),
-                      ListeUtilisateursModificationImpossible.Texte());
+      return AfficherInformation(ListeUtilisateursEcrAdminUtilisateurEstAdministrateurDAuMoinsUnServeur.Texte(),
+                                 ListeUtilisateursModificationImpossible.Texte());
     case TRefusUtilisateur::MotDePasseSuperviseur:
-      return InformerAdministration(ListeUtilisateursEcrAdminModifMotPasseImpossible.Texte() + nom);
+      return AfficherInformation(ListeUtilisateursEcrAdminModifMotPasseImpossible.Texte() + nom);
     case TRefusUtilisateur::VerrouSuperviseur:
-      return InformerAdministration(ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible.Texte() + nom);
+      return AfficherInformation(ListeUtilisateursEcrAdminModifMDPModifiableUtilImpossible.Texte() + nom);
   }
 }
 
@@ -259,7 +260,7 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
       const bool pris = ChercherUtilisateurParLogin(login) && XiUtilisateurs->Numero != l.Numero;
       if (courant) ChercherUtilisateur(courant);
       if (code.empty() || pris) {
-        InformerAdministration(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
+        AfficherInformation(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
         continuer = false;
         break;
       }
@@ -343,9 +344,9 @@ void TFicheListeUtilisateurs::Supprimer() {
   const TLigne l = lignes_[ligne - 1];
   if (!ChercherUtilisateur(l.Numero)) return;
   switch (SuppressionUtilisateur(l.Superviseur, AdministrateurEstSuperviseur(), AUneAffectation())) {
-    case TSuppressionUtilisateur::RefuseeSuperviseur: return InformerAdministration(ListeUtilisateursImpossibleSupprimerSPR.Texte());
+    case TSuppressionUtilisateur::RefuseeSuperviseur: return AfficherInformation(ListeUtilisateursImpossibleSupprimerSPR.Texte());
     case TSuppressionUtilisateur::RefuseeAffecte:
-      return InformerAdministration(ListeUtilisateursImpossibleSupprimerUtilisateurAffecte.Texte());
+      return AfficherInformation(ListeUtilisateursImpossibleSupprimerUtilisateurAffecte.Texte());
     case TSuppressionUtilisateur::Demander:
       if (!DemanderSuppressionAdministration(ListeUtilisateursConfirmerSuppression.Texte() + " '" + l.Login + "'?"))
         return;
@@ -377,7 +378,7 @@ void TFicheListeUtilisateurs::RecupererProfil(const std::string& fichierParDefau
     // The file is checked before anything is deleted, and never rewritten.
     RestaurerFichierUtilisateurs(fichier, MettreAJourDroitsGroupe);
   } catch (const std::exception& e) {
-    InformerAdministration(e.what());
+    AfficherInformation(e.what());
   }
   liste_->ViderSelection();
   Actualiser();

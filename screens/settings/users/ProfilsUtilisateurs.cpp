@@ -7,6 +7,7 @@
 #include "base/users/Utilisateurs.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
@@ -443,10 +444,10 @@ bool TFicheProfilsUtilisateurs::RefuserModification(uint32_t profil) {
   switch (RefusModificationProfil(uint8_t(g.Genre), AdministrateurEstSuperviseur(), !GroupeUtilisateursInutilise())) {
     case TRefusProfil::Aucun: return false;
     case TRefusProfil::Administration:
-      InformerAdministration(ListeProfilsUtilisateursImpossibleModifierGroupeAministrateur.Texte());
+      AfficherInformation(ListeProfilsUtilisateursImpossibleModifierGroupeAministrateur.Texte());
       return true;
     case TRefusProfil::Utilise:
-      InformerAdministration(ListeProfilsUtilisateursImpossibleModifierGroupeUtilise.Texte());
+      AfficherInformation(ListeProfilsUtilisateursImpossibleModifierGroupeUtilise.Texte());
       return true;
   }
   return true;
@@ -466,7 +467,7 @@ void TFicheProfilsUtilisateurs::ModifierNom(int32_t aRow, TypeToucheDeValidation
   if (nom.empty()) return;
   const uint32_t numero = creation ? 0 : g.Numero;
   if (ChercherGroupeUtilisateursParNom(nom) && XiGroupesUtilisateurs->Numero != numero) {
-    InformerAdministration(EcrAdminGroupeDejaExistant.Texte());
+    AfficherInformation(EcrAdminGroupeDejaExistant.Texte());
     return;
   }
   if (creation) {
