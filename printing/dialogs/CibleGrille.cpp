@@ -286,22 +286,23 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   };
   connect(uniteX_, &QComboBox::activated, this, unite);
   connect(uniteY_, &QComboBox::activated, this, unite);
-  connect(versionImp_, &QCheckBox::clicked, this, [this](bool coche) {
-    auto* m = CibleEmail();
-    if (!m) return;
-    cible::CocherDocumentMail(m->OptionsEmail(), coche);
-    SansSignal<QCheckBox>(imageEmail_, [&](QCheckBox* c) { c->setChecked(m->OptionsEmail().ApercuDansEditeur); });
-    ajuster_->setEnabled(m->OptionsEmail().ApercuDansEditeur);
-    ActualiserTypesDocument();
-  });
-  connect(imageEmail_, &QCheckBox::clicked, this, [this](bool coche) {
-    auto* m = CibleEmail();
-    if (!m) return;
-    cible::CocherImageMail(m->OptionsEmail(), coche);
-    SansSignal<QCheckBox>(versionImp_, [&](QCheckBox* c) { c->setChecked(m->OptionsEmail().DocumentImprimable); });
-    ajuster_->setEnabled(m->OptionsEmail().ApercuDansEditeur);
-    ActualiserTypesDocument();
-  });
+  // The mail's printable document and its picture in the editor: ticking
+  // one may tick the other, whose box then shows its option again.
+  auto documentOuImage = [this](void (*cocher)(TOptionsCibleEmail&, bool), QCheckBox* autre,
+                                bool TOptionsCibleEmail::*optionAutre) {
+    return [this, cocher, autre, optionAutre](bool coche) {
+      auto* m = CibleEmail();
+      if (!m) return;
+      cocher(m->OptionsEmail(), coche);
+      SansSignal<QCheckBox>(autre, [&](QCheckBox* c) { c->setChecked(m->OptionsEmail().*optionAutre); });
+      ajuster_->setEnabled(m->OptionsEmail().ApercuDansEditeur);
+      ActualiserTypesDocument();
+    };
+  };
+  connect(versionImp_, &QCheckBox::clicked, this,
+          documentOuImage(cible::CocherDocumentMail, imageEmail_, &TOptionsCibleEmail::ApercuDansEditeur));
+  connect(imageEmail_, &QCheckBox::clicked, this,
+          documentOuImage(cible::CocherImageMail, versionImp_, &TOptionsCibleEmail::DocumentImprimable));
   connect(ajuster_, &QCheckBox::clicked, this, [this](bool coche) {
     if (auto* m = CibleEmail()) m->OptionsEmail().AjusterDansEditeur = coche;
   });

@@ -1,8 +1,10 @@
 #include "printing/dialogs/FicheImpressionAGrilles.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -27,6 +29,20 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
+
+TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* colonne) {
+  TLigneNombreParPage l;
+  auto* ligne = new QHBoxLayout;
+  l.libelle = new QLabel(groupe);
+  l.libelle->setObjectName("LabelNombreParPage");
+  l.nombre = new QComboBox(groupe);
+  l.nombre->setObjectName("ComboBoxNombreGrilleParPage");
+  ligne->addWidget(l.libelle);
+  ligne->addWidget(l.nombre);
+  ligne->addStretch(1);
+  colonne->addLayout(ligne);
+  return l;
+}
 
 TFicheImpressionAGrilles::TFicheImpressionAGrilles(QWidget* parent) : TQLSkinFormImpression(parent) {}
 

@@ -16,7 +16,9 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QHBoxLayout;
 class QRadioButton;
 class QTabWidget;
@@ -38,6 +40,15 @@ class TFrameImpGrillePresentation;
 class TQLSkinImpressionPrevi;
 class TRapport;
 struct TOptionsImpressionCommun;
+
+// The row of the number of grids (or of lines) a page of a grid print
+// screen's layout group: the label, which the screen words, and the combo,
+// which it fills, under the object names its settings and tests know.
+struct TLigneNombreParPage {
+  QLabel* libelle = nullptr;
+  QComboBox* nombre = nullptr;
+};
+TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* colonne);
 
 class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   Q_OBJECT

@@ -439,16 +439,10 @@ bool TFicheImpressionEmploi::Construire() {
   grilleModes->addWidget(ordonnerMois_, 4, 2);
   grilleModes->setColumnStretch(2, 1);
   colonneModes->addLayout(grilleModes);
-  auto* ligneParPage = new QHBoxLayout;
-  libelleParPage_ = new QLabel(groupeModes);
-  libelleParPage_->setObjectName("LabelNombreParPage");
-  nombreParPage_ = new QComboBox(groupeModes);
-  nombreParPage_->setObjectName("ComboBoxNombreGrilleParPage");
+  const TLigneNombreParPage parPage = AjouterLigneNombreParPage(groupeModes, colonneModes);
+  libelleParPage_ = parPage.libelle;
+  nombreParPage_ = parPage.nombre;
   nombreParPage_->setMaxVisibleItems(20);
-  ligneParPage->addWidget(libelleParPage_);
-  ligneParPage->addWidget(nombreParPage_);
-  ligneParPage->addStretch(1);
-  colonneModes->addLayout(ligneParPage);
   auto* grilleCases = new QGridLayout;
   repeter_ = boite(groupeModes, "CheckBoxRepeterMemeGrille", {},
                    [&o](bool c) { o.AutoriserRepetitionGrilles = c; });

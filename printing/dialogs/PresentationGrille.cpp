@@ -125,6 +125,16 @@ void Cocher(QAbstractButton* b, bool coche) {
   b->setChecked(coche);
 }
 
+// A font's desired size and its smallest allowed one on a row of the sizes'
+// grid, each after its label.
+void PlacerSouhaiteeEtMinimale(QGridLayout& grille, int32_t ligne, QComboBox* souhaitee, QComboBox* minimale) {
+  QWidget* parent = souhaitee->parentWidget();
+  grille.addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_Souhaitee), parent), ligne, 0);
+  grille.addWidget(souhaitee, ligne, 1);
+  grille.addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), parent), ligne, 2);
+  grille.addWidget(minimale, ligne, 3);
+}
+
 QString Centimetres(long double valeur) { return QString::number(double(valeur), 'f', 1); }
 
 }  // namespace
@@ -141,10 +151,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleCours), panelPolice_), 1, 0, 1, 4);
   taille_ = ComboTailles(panelPolice_, "ComboBoxTaillePolice");
   tailleMin_ = ComboTailles(panelPolice_, "ComboBoxTailleMinPolice");
-  gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_Souhaitee), panelPolice_), 2, 0);
-  gp->addWidget(taille_, 2, 1);
-  gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), panelPolice_), 2, 2);
-  gp->addWidget(tailleMin_, 2, 3);
+  PlacerSouhaiteeEtMinimale(*gp, 2, taille_, tailleMin_);
 
   panelTranche_ = Nomme(new QWidget(panelPolice_), "PanelTaillePoliceTranche");
   auto* gt = new QGridLayout(panelTranche_);
@@ -153,10 +160,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   tranche_ = ComboTailles(panelTranche_, "ComboBoxTaillePoliceTranche");
   trancheMin_ = ComboTailles(panelTranche_, "ComboBoxTaillePoliceTrancheMin");
   gt->addWidget(labelTailleTranche_, 0, 0, 1, 4);
-  gt->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_Souhaitee), panelTranche_), 1, 0);
-  gt->addWidget(tranche_, 1, 1);
-  gt->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), panelTranche_), 1, 2);
-  gt->addWidget(trancheMin_, 1, 3);
+  PlacerSouhaiteeEtMinimale(*gt, 1, tranche_, trancheMin_);
   labelLargeur_ = Nomme(new QLabel(Q(FrameImpressionGrillePresentation_RS_LargeurMaxTranche), panelTranche_), "LabelLargeurMaxTranche");
   largeur_ = Nomme(new QLineEdit(panelTranche_), "EditLargeurMaxTranche");
   largeur_->setReadOnly(true);
@@ -176,10 +180,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   infos_ = ComboTailles(panelTitreEtAutres_, "ComboBoxTaillePoliceInfosEtPiedDeGrille");
   pied_ = ComboTailles(panelTitreEtAutres_, "ComboBoxTaillePolicePiedDePage");
   ga->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleTitreGrille), panelTitreEtAutres_), 0, 0, 1, 4);
-  ga->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_Souhaitee), panelTitreEtAutres_), 1, 0);
-  ga->addWidget(titre_, 1, 1);
-  ga->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), panelTitreEtAutres_), 1, 2);
-  ga->addWidget(titreMin_, 1, 3);
+  PlacerSouhaiteeEtMinimale(*ga, 1, titre_, titreMin_);
   ga->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_AutresTailles), panelTitreEtAutres_), 2, 0, 1, 4);
   auto* infosLibelle = new QLabel(Q(FrameImpressionGrillePresentation_RS_InfosCompl), panelTitreEtAutres_);
   infosLibelle->setToolTip(Q(FrameImpressionGrillePresentation_RS_InfosComplAide));
@@ -346,12 +347,7 @@ void TFrameImpGrillePresentation::Initialiser(TRapport& rapport, TQLSkinImpressi
     nomPolice_->setCurrentIndex(nomPolice_->findText(nom));
   }
   g->AdapterPolices();
-  Selectionner(taille_, o.Police.TailleSouhaitee);
-  Selectionner(tailleMin_, o.Police.TailleMin);
-  Selectionner(titre_, o.RenduTitre.Police.TailleSouhaitee);
-  Selectionner(titreMin_, o.RenduTitre.Police.TailleMin);
-  Selectionner(tranche_, o.PoliceTranches.TailleSouhaitee);
-  Selectionner(trancheMin_, o.PoliceTranches.TailleMin);
+  AfficherTaillesAppariees(o);
   Selectionner(infos_, o.PoliceCommentaire.TailleSouhaitee);
   Selectionner(pied_, rapport.Options().PolicePied.TailleSouhaitee);
   largeur_->setText(Centimetres(o.LargeurMaxTranche));
@@ -437,7 +433,10 @@ void TFrameImpGrillePresentation::ChangerTaille(QComboBox* c) {
   else if (c == infos_) presentation::FixerTailleSansMinimum(o.PoliceCommentaire, taille);
   else if (c == pied_) presentation::FixerTailleSansMinimum(rapport_->Options().PolicePied, taille);
   g->AdapterPolices();
-  // The other combo of the pair follows the rule.
+  AfficherTaillesAppariees(o);
+}
+
+void TFrameImpGrillePresentation::AfficherTaillesAppariees(const TOptionsImprimableGrilleVT& o) {
   Selectionner(taille_, o.Police.TailleSouhaitee);
   Selectionner(tailleMin_, o.Police.TailleMin);
   Selectionner(titre_, o.RenduTitre.Police.TailleSouhaitee);

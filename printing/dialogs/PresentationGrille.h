@@ -61,6 +61,7 @@ inline const TChaineRessource PresentationSupConstAutre{"SupConstAutre1", "Autre
 
 class TRapport;
 class TImprimableGrilleVT;
+class TOptionsImprimableGrilleVT;
 class TQLSkinImpressionPrevi;
 
 // What the frame opens above itself: the settings window on a group and a
@@ -172,6 +173,9 @@ class TFrameImpGrillePresentation : public TQLSkinFrame {
   void ChoisirCouleurUnie();
   void FixerCouleur(uint8_t couleur);
   void ChangerTaille(QComboBox* combo);
+  // The desired and smallest sizes of the courses', titles' and slices'
+  // fonts from the options: a change to one may move the other of its pair.
+  void AfficherTaillesAppariees(const TOptionsImprimableGrilleVT& o);
   int32_t SousBoutonCoche(QRadioButton* const (&boutons)[4], int32_t nombre) const;
 
   TRapport* rapport_ = nullptr;

@@ -6,13 +6,6 @@
 
 namespace vt {
 
-namespace {
-
-int32_t EnPixels(long double millimetres) {
-  return std::max(ConvertisseurRequis().CentimetresVersPixelsX(millimetres / 10), 1);
-}
-
-// One byte kept as raw bytes in the property set.
 void EcrireOctetBrut(TProprietes& p, std::string_view cle, uint8_t v) {
   p.DefinirValeur(cle, ValeurPropDepuisBlob(&v, 1));
 }
@@ -22,6 +15,12 @@ void LireOctetBrut(const TProprietes& p, std::string_view cle, uint8_t& v) {
   if (valeur.genre != tvBlob)
     throw EExceptionProprieteTypeMismatch(Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(tvBlob), int(valeur.genre)}));
   if (!valeur.blob.empty()) v = uint8_t(valeur.blob[0]);
+}
+
+namespace {
+
+int32_t EnPixels(long double millimetres) {
+  return std::max(ConvertisseurRequis().CentimetresVersPixelsX(millimetres / 10), 1);
 }
 
 template <class T, class Lire>

@@ -3,12 +3,20 @@
 // slices shown, frames, hour lines, the lunch break, slice headers and the
 // text under the grids.
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "printing/rules/Options.h"
 
 namespace vt {
+
+// A byte option the grid options (and the product's planning options) keep
+// as one raw byte in the property set; a missing key leaves the value, a
+// value of another kind is refused.
+void EcrireOctetBrut(TProprietes& p, std::string_view cle, uint8_t v);
+void LireOctetBrut(const TProprietes& p, std::string_view cle, uint8_t& v);
 
 // The rendering of one course in a grid; the product's gives its content.
 class TRenduCours {

@@ -10,26 +10,12 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
-#include "foundation/text/Format.h"
 
 namespace vt {
 
 namespace {
 
 using G = TypeGenreRessource;
-
-// One raw byte of the property set, kept as it is.
-void EcrireOctet(TProprietes& p, std::string_view cle, uint8_t octet) {
-  p.DefinirValeur(cle, ValeurPropDepuisBlob(&octet, 1));
-}
-void LireOctet(const TProprietes& p, std::string_view cle, uint8_t& octet) {
-  TypeValeurProp valeur;
-  if (!p.Chercher(cle, valeur)) return;
-  if (valeur.genre != tvBlob)
-    throw EExceptionProprieteTypeMismatch(
-        Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(tvBlob), int(valeur.genre)}));
-  if (!valeur.blob.empty()) octet = uint8_t(valeur.blob[0]);
-}
 
 // The sub-set under a key, created when missing.
 TProprietes& SousEnsemble(TProprietes& p, const std::string& cle) {
@@ -85,8 +71,8 @@ void TOptionsImprimablePlanning::Charger(const TProprietes& p) {
   TOptionsImprimableGrilleVT::Charger(p);
   TypeValeurProp v;
   if (p.Chercher("GrilleAImprimer", v)) GrilleAImprimer = uint8_t(ValeurPropVersInteger(v));
-  LireOctet(p, "JoursPlanning", JoursPlanning);
-  for (size_t i = 0; i < 3; ++i) LireOctet(p, kClesTitres[i], titres_[i]);
+  LireOctetBrut(p, "JoursPlanning", JoursPlanning);
+  for (size_t i = 0; i < 3; ++i) LireOctetBrut(p, kClesTitres[i], titres_[i]);
   if (p.Chercher("SansEnchainementDesJours", v)) SansEnchainementDesJours = ValeurPropVersBoolean(v);
   if (Genre != kPlanningCours) return;
   for (size_t i = 1; i <= 2; ++i)
@@ -96,9 +82,9 @@ void TOptionsImprimablePlanning::Charger(const TProprietes& p) {
 void TOptionsImprimablePlanning::Sauver(TProprietes& p) const {
   TOptionsImprimableGrilleVT::Sauver(p);
   p.DefinirValeur("GrilleAImprimer", ValeurPropDepuisInteger(GrilleAImprimer));
-  EcrireOctet(p, "JoursPlanning", JoursPlanning);
+  EcrireOctetBrut(p, "JoursPlanning", JoursPlanning);
   SousEnsemble(p, "RessourceTitre");
-  for (size_t i = 0; i < 3; ++i) EcrireOctet(p, kClesTitres[i], titres_[i]);
+  for (size_t i = 0; i < 3; ++i) EcrireOctetBrut(p, kClesTitres[i], titres_[i]);
   p.DefinirValeur("SansEnchainementDesJours", ValeurPropDepuisBoolean(SansEnchainementDesJours));
   if (Genre != kPlanningCours) return;
   SousEnsemble(p, "RenduCoursPlanning");

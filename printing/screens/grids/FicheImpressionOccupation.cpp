@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -113,15 +112,9 @@ void TFicheImpressionOccupation::AjouterContenu(QWidget* onglet, QVBoxLayout* co
 }
 
 void TFicheImpressionOccupation::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
-  auto* ligne = new QHBoxLayout;
-  labelNombre_ = new QLabel(groupe);
-  labelNombre_->setObjectName("LabelNombreParPage");
-  nombre_ = new QComboBox(groupe);
-  nombre_->setObjectName("ComboBoxNombreGrilleParPage");
-  ligne->addWidget(labelNombre_);
-  ligne->addWidget(nombre_);
-  ligne->addStretch(1);
-  colonne->addLayout(ligne);
+  const TLigneNombreParPage parPage = AjouterLigneNombreParPage(groupe, colonne);
+  labelNombre_ = parPage.libelle;
+  nombre_ = parPage.nombre;
   parPeriode_ = new QRadioButton(Q(EcrImpressionEmploiKvdUneGrillePourPeriodeImpression), groupe);
   parPeriode_->setObjectName("RadioButtonGrilleParPeriode");
   parSemaine_ = new QRadioButton(Q(EcrImpressionEmploiKvdUneGrilleParSemaine), groupe);

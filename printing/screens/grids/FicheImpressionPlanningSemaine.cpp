@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -120,16 +119,10 @@ void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBox
   auto& o = Emploi().OptionsEmploi();
   // The parts of a diploma chosen with it may share its timetable.
   if (GenreImpression() == kGenreImpClasse) AjouterRegroupement(groupe, colonne);
-  auto* ligne = new QHBoxLayout;
-  auto* label = new QLabel(Q(EcrImpressionEmploiNbreLignesParPage) + " :", groupe);
-  label->setObjectName("LabelNombreParPage");
-  nombre_ = new QComboBox(groupe);
-  nombre_->setObjectName("ComboBoxNombreGrilleParPage");
+  const TLigneNombreParPage parPage = AjouterLigneNombreParPage(groupe, colonne);
+  parPage.libelle->setText(Q(EcrImpressionEmploiNbreLignesParPage) + " :");
+  nombre_ = parPage.nombre;
   for (int32_t n : occupation::LignesParPageOffertes()) nombre_->addItem(QString::number(n), n);
-  ligne->addWidget(label);
-  ligne->addWidget(nombre_);
-  ligne->addStretch(1);
-  colonne->addLayout(ligne);
   maximiserLigne_ = new QCheckBox(Q(EcrImpressionEmploiMaximiserTailleLignes), groupe);
   maximiserLigne_->setObjectName("CheckBoxMaximiserLigne");
   plagesUtiles_ = new QCheckBox(Q(EcrImpressionEmploiIgnorerLesPlagesSansCours), groupe);

@@ -32,7 +32,6 @@
 namespace vt {
 
 namespace {
-constexpr uint8_t kGenreDiplomesPerso = uint8_t(TypeGenreRessource::Classe);
 // Columns: colour, code, label, personalised subject.
 constexpr int32_t kColonneCouleur = 0, kColonneCode = 1, kColonneLibelle = 2, kColonnePerso = 3;
 const TChaineRessource MatierePerso_Code{"SupConstCode", "Code"};
@@ -59,15 +58,13 @@ std::set<uint32_t> MatieresDesCours(uint32_t diplome) {
 // ---- Options ----------------------------------------------------------------------------------
 
 void TOptionsMatierePerso::Charger(const TProprietes& p) {
-  TOptionsImprimableListe::Charger(p);
-  if (p.Existe("UneListeParDiplome")) UneListeParDiplome = p.LireBoolean("UneListeParDiplome", UneListeParDiplome);
+  TOptionsParDiplome::Charger(p);
   if (p.Existe("UniquementMatieresPerso"))
     UniquementMatieresPerso = p.LireBoolean("UniquementMatieresPerso", UniquementMatieresPerso);
 }
 
 void TOptionsMatierePerso::Sauver(TProprietes& p) const {
-  TOptionsImprimableListe::Sauver(p);
-  p.DefinirValeur("UneListeParDiplome", ValeurPropDepuisBoolean(UneListeParDiplome));
+  TOptionsParDiplome::Sauver(p);
   p.DefinirValeur("UniquementMatieresPerso", ValeurPropDepuisBoolean(UniquementMatieresPerso));
 }
 
@@ -247,24 +244,14 @@ bool TImprimableMatierePerso::ImprimerLignes(TBlocImpression& bloc, bool) {
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpMatierePerso::TFicheImpMatierePerso(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpMatierePerso::TFicheImpMatierePerso(QWidget* parent) : TFicheImpressionParDiplome(parent) {
   Taille = {555, 525};
   Intituler("FicheImpMatierePerso", EcrImpMatierePersoTitreFenetre, EcrImpMatierePersoTitrePage);
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
-}
-
-std::unique_ptr<TRapportListeVT> TFicheImpMatierePerso::CreerRapport() {
-  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpMatierePerso::ApresChargement() {
-  FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  const TCasesParDiplome cases = AjouterCasesParDiplome(
-      this, Q(EcrImpMatierePersoListeParDiplome), Q(EcrImpMatierePersoParPage),
-      [this]() -> bool& { return imprimable_->OptionsMatierePerso().UneListeParDiplome; },
-      [this]() -> bool& { return imprimable_->OptionsMatierePerso().AutoriserSautPageAnticipe; });
-  parDiplome_ = cases.parDiplome;
-  parPage_ = cases.parPage;
+  const TCasesParDiplome cases =
+      AjouterDecomptesEtCases(Q(EcrImpMatierePersoListeParDiplome), Q(EcrImpMatierePersoParPage));
   uniquementPerso_ = new QCheckBox(Q(EcrImpMatierePersoUniquementPerso), cases.groupe);
   uniquementPerso_->setObjectName("CBMatPerso");
   cases.colonne->addWidget(uniquementPerso_);
@@ -272,15 +259,6 @@ void TFicheImpMatierePerso::ApresChargement() {
   uniquementPerso_->setChecked(imprimable_->OptionsMatierePerso().UniquementMatieresPerso);
   connect(uniquementPerso_, &QCheckBox::toggled, this,
           [this](bool coche) { imprimable_->OptionsMatierePerso().UniquementMatieresPerso = coche; });
-}
-
-bool TFicheImpMatierePerso::Imprimer(int numeroBouton) {
-  Construire();
-  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
-    TCardinalDynArray diplomes;
-    TListeImp::ListeRessources(kGenreDiplomesPerso, uint8_t(Panneau()->ChoixDonnees()), diplomes);
-    imprimable_->FixerDiplomes(std::vector<uint32_t>(diplomes.begin(), diplomes.end()));
-  });
 }
 
 void EnregistrerImpressionMatierePerso() {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
-#include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/ImprimableListe.h"
+#include "printing/screens/kinds/FicheImpressionParDiplome.h"
 #include "printing/screens/kinds/rules/MatieresPersoImpression.h"
 
 class QCheckBox;
@@ -26,9 +26,8 @@ VT_TEXTE(EcrImpMatierePersoListeParDiplome, "Une liste par promotion")
 VT_TEXTE(EcrImpMatierePersoParPage, "Une liste par page")
 VT_TEXTE(EcrImpMatierePersoUniquementPerso, "Uniquement les matières personnalisées")
 
-class TOptionsMatierePerso : public TOptionsImprimableListe {
+class TOptionsMatierePerso : public TOptionsParDiplome {
  public:
-  bool UneListeParDiplome = false;
   bool UniquementMatieresPerso = false;
   // Only the subjects with a course of the list's diplomas; not stored.
   bool AvecCoursUniquement = false;
@@ -75,25 +74,18 @@ class TImprimableMatierePerso : public TImprimableListe {
   std::vector<uint32_t> diplomes_;
 };
 
-class TFicheImpMatierePerso : public TFicheImpressionListe {
+class TFicheImpMatierePerso : public TFicheImpressionParDiplome<TImprimableMatierePerso> {
   Q_OBJECT
  public:
   explicit TFicheImpMatierePerso(QWidget* parent = nullptr);
-  TRapportListeVT* Rapport() const noexcept { return RapportListe(); }
-  TImprimableMatierePerso* Imprimable() const noexcept { return imprimable_; }
-  bool Imprimer(int numeroBouton) override;
-
-  QCheckBox* CaseListeParDiplome() const { return parDiplome_; }
-  QCheckBox* CaseParPage() const { return parPage_; }
   QCheckBox* CaseUniquementPerso() const { return uniquementPerso_; }
 
  protected:
-  std::unique_ptr<TRapportListeVT> CreerRapport() override;
   void ApresChargement() override;
+  void FixerDiplomes(std::vector<uint32_t> diplomes) override { imprimable_->FixerDiplomes(std::move(diplomes)); }
 
  private:
-  TImprimableMatierePerso* imprimable_ = nullptr;
-  QCheckBox *parDiplome_ = nullptr, *parPage_ = nullptr, *uniquementPerso_ = nullptr;
+  QCheckBox* uniquementPerso_ = nullptr;
 };
 
 // Registers the screen with the print definitions (at start).

@@ -34,8 +34,6 @@
 namespace vt {
 
 namespace {
-constexpr uint8_t kGenreDiplomesOccupation = uint8_t(TypeGenreRessource::Classe);
-
 // Shade 6 of the screens' skin set: the totals' background.
 uint32_t CouleurTotauxOccupation() {
   return TeinteJeuEcrans(6);
@@ -46,18 +44,6 @@ std::string LibelleMatiereOccupation(uint32_t matiere) {
   return TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
 }
 }  // namespace
-
-// ---- Options ----------------------------------------------------------------------------------
-
-void TOptionsOccupationMatiere::Charger(const TProprietes& p) {
-  TOptionsImprimableListe::Charger(p);
-  if (p.Existe("UneListeParDiplome")) UneListeParDiplome = p.LireBoolean("UneListeParDiplome", UneListeParDiplome);
-}
-
-void TOptionsOccupationMatiere::Sauver(TProprietes& p) const {
-  TOptionsImprimableListe::Sauver(p);
-  p.DefinirValeur("UneListeParDiplome", ValeurPropDepuisBoolean(UneListeParDiplome));
-}
 
 // ---- The values -------------------------------------------------------------------------------
 
@@ -152,10 +138,6 @@ void TListeOccupationMatiere::DeclarerColonnes(TBlocImpression& bloc) {
 bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
   const auto* l = dynamic_cast<const TListeOccupationMatiere*>(&autre);
   return l && l->diplomes_ == diplomes_;
-}
-
-std::array<uint32_t, 3> DecomptesDiplomes() {
-  return DecomptesDuGenreRessource(kGenreDiplomesOccupation);
 }
 
 std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes) {
@@ -330,35 +312,20 @@ void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bo
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFicheImpressionParDiplome(parent) {
   Taille = {555, 500};
   Intituler("FicheImpOccupationMatiere", EcrImpOccupationMatiereTitreFenetre, EcrImpOccupationMatiereTitrePage);
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
-}
-
-std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
-  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpOccupationMatiere::ApresChargement() {
-  FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  const TCasesParDiplome cases = AjouterCasesParDiplome(
-      this, Q(EcrImpOccupationMatiereListeParDiplome), Q(EcrImpOccupationMatiereParPage),
-      [this]() -> bool& { return imprimable_->OptionsOccupation().UneListeParDiplome; },
-      [this]() -> bool& { return imprimable_->OptionsOccupation().AutoriserSautPageAnticipe; });
-  parDiplome_ = cases.parDiplome;
-  parPage_ = cases.parPage;
+  const TCasesParDiplome cases =
+      AjouterDecomptesEtCases(Q(EcrImpOccupationMatiereListeParDiplome), Q(EcrImpOccupationMatiereParPage));
   Panneau()->PlacerDansOptions(cases.groupe);
 }
 
-bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {
-  Construire();
-  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
-    TCardinalDynArray diplomes;
-    TListeImp::ListeRessources(kGenreDiplomesOccupation, uint8_t(Panneau()->ChoixDonnees()), diplomes);
-    imprimable_->Diplomes.assign(diplomes.begin(), diplomes.end());
-    imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
-  });
+void TFicheImpOccupationMatiere::FixerDiplomes(std::vector<uint32_t> diplomes) {
+  imprimable_->Diplomes = std::move(diplomes);
+  imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
 }
 
 void EnregistrerImpressionOccupationMatiere() {

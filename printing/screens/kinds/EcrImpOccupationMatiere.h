@@ -13,9 +13,8 @@
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
-#include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/ImprimableListe.h"
-#include "printing/screens/kinds/CasesParDiplome.h"
+#include "printing/screens/kinds/FicheImpressionParDiplome.h"
 #include "printing/screens/kinds/rules/VolumesHorairesMatiere.h"
 
 class QCheckBox;
@@ -30,12 +29,7 @@ inline const TChaineRessource ImpOccupationMatiere_Matieres{"SupConstMatieres1",
 inline const TChaineRessource ImpOccupationMatiere_Total{"SupConstTotal1", "Total"};
 inline const TChaineRessource ImpOccupationMatiere_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 
-class TOptionsOccupationMatiere : public TOptionsImprimableListe {
- public:
-  bool UneListeParDiplome = false;
-  void Charger(const TProprietes& p) override;
-  void Sauver(TProprietes& p) const override;
-};
+class TOptionsOccupationMatiere : public TOptionsParDiplome {};
 
 // The minutes of the diplomas' courses per subject and week over the
 // weeks, as the occupation spreads them under the user's settings.
@@ -44,8 +38,6 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
 // Minutes as hours and minutes ("12h30"); empty for none.
 std::string TexteMinutesOccupation(int64_t minutes);
 
-// The diplomas' counts of the three data choices (selection, extraction, all).
-std::array<uint32_t, 3> DecomptesDiplomes();
 // The key of a list of diplomas' documents: its first diploma's.
 std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes);
 // The names of the diplomas that still exist, joined by ", ", with the
@@ -88,23 +80,15 @@ class TImprimableOccupationMatiere : public TImprimableListe {
   void ImprimerLigne(TBlocImpression& bloc, TListeOccupationMatiere& liste);
 };
 
-class TFicheImpOccupationMatiere : public TFicheImpressionListe {
+class TFicheImpOccupationMatiere : public TFicheImpressionParDiplome<TImprimableOccupationMatiere> {
   Q_OBJECT
  public:
   explicit TFicheImpOccupationMatiere(QWidget* parent = nullptr);
-  TRapportListeVT* Rapport() const noexcept { return RapportListe(); }
-  TImprimableOccupationMatiere* Imprimable() const noexcept { return imprimable_; }
-  QCheckBox* CaseListeParDiplome() const { return parDiplome_; }
-  QCheckBox* CaseParPage() const { return parPage_; }
-  bool Imprimer(int numeroBouton) override;
 
  protected:
-  std::unique_ptr<TRapportListeVT> CreerRapport() override;
   void ApresChargement() override;
-
- private:
-  TImprimableOccupationMatiere* imprimable_ = nullptr;
-  QCheckBox *parDiplome_ = nullptr, *parPage_ = nullptr;
+  // With the weeks of the user's working period at the time of the run.
+  void FixerDiplomes(std::vector<uint32_t> diplomes) override;
 };
 
 void EnregistrerImpressionOccupationMatiere();
