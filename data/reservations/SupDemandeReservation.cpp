@@ -182,17 +182,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationDestinataire, TNetXiVT, TVerif
 constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
     {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};
 
-IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesDestinataire, [](const auto& s, auto& d, auto& erreur) {
-    erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
-  });
-}
-
-IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesDestinataire, [](const auto& d, auto& s, auto& erreur) {
-    if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
-  });
-}
+VT_DEFINIR_CONVERSIONS_ADMINISTRE(TNetDemandeReservationDestinataire, ReferencesDestinataire)
 
 // ---- Verifiers -------------------------------------------------------------------------------
 
@@ -362,10 +352,7 @@ uint32_t CoursDeLaDemande(uint32_t demande) {
 }
 
 uint32_t DemandeDuCours(uint32_t cours) {
-  if (!XiDemandeReservation || cours == 0) return 0;
-  TypeDemandeReservationXi cle{};
-  cle.Cours = cours;
-  return XiTrouverEgal(XiDemandeReservation, 5, &cle);
+  return ArticleDeValeur(XiDemandeReservation, 5, &TypeDemandeReservationXi::Cours, cours);
 }
 
 int32_t PremiereSemaineDemande(uint32_t demande) {
