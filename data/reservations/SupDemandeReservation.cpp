@@ -166,10 +166,6 @@ void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {
 
 // ---- Recipients ------------------------------------------------------------------------------
 
-TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
-  return TableDeBase(Base(), "DEMRESERVATION");
-}
-
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
@@ -190,27 +186,15 @@ VT_VERIFIER_LIEN(TVerificateurRessourceDemandeurDeDemandeReservation, TNetDemand
                  &TypeDemandeReservationXi::Demandeur, "RESSOURCE",
                  SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect)
 
-IPtr<IResultat> TVerificateurCoursDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservation*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDemandeReservationXi*>(table->Xi());
-  TNetXi* cours = table->TableDe("COURS");
-  if (d.Cours == 0 || (cours && cours->ArticleExiste(d.Cours))) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroCoursIncorrect.Texte());
-}
+VT_VERIFIER_LIEN_FACULTATIF(TVerificateurCoursDeDemandeReservation, TNetDemandeReservation,
+                            &TypeDemandeReservationXi::Cours, "COURS", SupDemandeReservation_RS_NumeroCoursIncorrect)
 
 void TVerificateurCoursDeDemandeReservation::CorrigerArticle(void* xi) {
   static_cast<TypeDemandeReservationXi*>(xi)->Cours = 0;
 }
 
-IPtr<IResultat> TVerificateurDemandeDeDemandeDestinataire::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationDestinataire*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDestinataireXi*>(table->Xi());
-  TNetXi* demandes = table->TableDemandes();
-  if (demandes && demandes->ArticleExiste(d.Demande)) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
-}
+VT_VERIFIER_LIEN(TVerificateurDemandeDeDemandeDestinataire, TNetDemandeReservationDestinataire,
+                 &TypeDestinataireXi::Demande, "DEMRESERVATION", SupDemandeReservation_RS_NumeroDemandeReservationIncorrect)
 
 void EnregistrerTablesDemandesReservation() {
   EnregistrerClasseTable("DEMRESERVATION", TNetDemandeReservation::ReferenceClasse(), &XiDemandeReservation);
