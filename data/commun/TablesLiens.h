@@ -47,6 +47,17 @@ IPtr<IResultat> VerifierLien(const TVerificationArticle& verificateur, uint32_t 
   return ExigerArticleVivant(verificateur, nomTable, numero, texte);
 }
 
+// The same for a reference that may name no record: 0 is not checked.
+template <class Table = TNetXiVT, class R>
+IPtr<IResultat> VerifierLienFacultatif(const TVerificationArticle& verificateur, uint32_t R::*champ,
+                                       const char* nomTable, const TChaineRessource& texte) {
+  if (!dynamic_cast<Table*>(verificateur.Table)) return nullptr;
+  uint32_t numero;
+  std::memcpy(&numero, &(static_cast<const R*>(verificateur.Table->Xi())->*champ), sizeof numero);
+  if (numero == 0) return nullptr;
+  return ExigerArticleVivant(verificateur, nomTable, numero, texte);
+}
+
 // What a reference of a record may hold that names no record: nothing (a
 // refusal), 0 for none, or anything (what is not found becomes none). Only
 // the conversions that go on past a refusal read it.
@@ -66,17 +77,25 @@ inline void EcrireChampLien(T& o, uint32_t T::*m, uint32_t v) {
   std::memcpy(&(o.*m), &v, sizeof v);
 }
 
-// Whether a record of index k holds `valeur` (not 0) in its field `champ`,
-// the first of the key; false on a nil handle:
+// The record of index k that holds `valeur` (not 0) in its field `champ`,
+// the first of the key; 0 when none, and on a nil handle:
+//
+//   return ArticleDeValeur(XiDemandeReservation, 5, &TypeDemandeReservationXi::Cours, cours);
+template <class T>
+uint32_t ArticleDeValeur(const void* xi, int32_t index, uint32_t T::*champ, uint32_t valeur) {
+  if (!xi || valeur == 0) return 0;
+  T cle{};
+  EcrireChampLien(cle, champ, valeur);
+  return XiTrouverEgal(xi, index, &cle);
+}
+
+// Whether there is such a record:
 //
 //   return ValeurNommee(XiDemandeReservationRessource, IDRR_Ressource, &TypeDemandeReservationRessourceXi::Ressource,
 //                       ressource);
 template <class T>
 bool ValeurNommee(const void* xi, int32_t index, uint32_t T::*champ, uint32_t valeur) {
-  if (!xi || valeur == 0) return false;
-  T cle{};
-  EcrireChampLien(cle, champ, valeur);
-  return XiTrouverEgal(xi, index, &cle) != 0;
+  return ArticleDeValeur(xi, index, champ, valeur) != 0;
 }
 
 // One reference of a link record: its stored IDENT, its record number in
@@ -318,6 +337,26 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
                       [](const auto& de, auto& vers) { VT_DEPLIER_TABLE_(VT_CONV_COPIER_(de, vers, __VA_ARGS__)) }); \
   }
 
+// The same for a link whose first refused reference stops the conversion
+// (LienVersXi, XiVersLien) and whose record also holds an administrator
+// (`Administre`, stored in its transfer form: the protections, the addressees
+// of a request), converted after the fields copied:
+//
+//   VT_DEFINIR_CONVERSIONS_ADMINISTRE(TNetProtectionRessource, ReferencesProtectionRessource, Genre)
+#define VT_DEFINIR_CONVERSIONS_ADMINISTRE(Classe, References, ...)                                           \
+  IPtr<IResultat> Classe::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {                        \
+    return LienVersXi(this, stocke, xi, References, [](const auto& de, auto& vers, IPtr<IResultat>& erreur) { \
+      __VA_OPT__(VT_DEPLIER_TABLE_(VT_CONV_COPIER_(de, vers, __VA_ARGS__)))                                    \
+      erreur = TypeAdministre::DepuisTransfert(de.Administre, vers.Administre);                                \
+    });                                                                                                        \
+  }                                                                                                            \
+  IPtr<IResultat> Classe::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {                 \
+    return XiVersLien(this, xi, stocke, References, [](const auto& de, auto& vers, IPtr<IResultat>& erreur) { \
+      __VA_OPT__(VT_DEPLIER_TABLE_(VT_CONV_COPIER_(de, vers, __VA_ARGS__)))                                    \
+      if (!erreur) erreur = TypeAdministre::VersTransfert(de.Administre, vers.Administre);                     \
+    });                                                                                                        \
+  }
+
 // One copy `vers.champ = de.champ;` a field of the list.
 #define VT_CONV_COPIER_(de, vers, champ, ...) \
   vers.champ = de.champ;                      \
@@ -332,4 +371,9 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
 #define VT_VERIFIER_LIEN(Verificateur, Table, Champ, NomTable, Texte)            \
   IPtr<IResultat> Verificateur::VerifierArticle(TOptionsVerificationArticle*) { \
     return VerifierLien<Table>(*this, Champ, NomTable, Texte);                  \
+  }
+// The same with VerifierLienFacultatif: a reference at 0 names nothing.
+#define VT_VERIFIER_LIEN_FACULTATIF(Verificateur, Table, Champ, NomTable, Texte) \
+  IPtr<IResultat> Verificateur::VerifierArticle(TOptionsVerificationArticle*) {  \
+    return VerifierLienFacultatif<Table>(*this, Champ, NomTable, Texte);         \
   }

@@ -147,12 +147,8 @@ const TypeCourrierEnvoyeXi* CourrierVerifie(const TVerificationArticle& v) {
 }
 }  // namespace
 
-IPtr<IResultat> TVerificateurLettreTypeDeCourrierEnvoye::VerifierArticle(TOptionsVerificationArticle*) {
-  const TypeCourrierEnvoyeXi* c = CourrierVerifie(*this);
-  if (!c || ChampDe(*c, &TypeCourrierEnvoyeXi::LettreType) == 0) return nullptr;
-  return ExigerArticleVivant(*this, "LETTRETYPE", ChampDe(*c, &TypeCourrierEnvoyeXi::LettreType),
-                             SupCourrierEnvoye_RS_LettreType);
-}
+VT_VERIFIER_LIEN_FACULTATIF(TVerificateurLettreTypeDeCourrierEnvoye, TNetCourrierEnvoye,
+                            &TypeCourrierEnvoyeXi::LettreType, "LETTRETYPE", SupCourrierEnvoye_RS_LettreType)
 
 void TVerificateurLettreTypeDeCourrierEnvoye::CorrigerArticle(void* xi) {
   static_cast<TypeCourrierEnvoyeXi*>(xi)->LettreType = 0;

@@ -37,16 +37,14 @@ TNetXiVT* TNetRelationParenteCours::TableCours() const {
   return dynamic_cast<TNetXiVT*>(TableDeBase(Base(), "COURS"));
 }
 
+namespace {
+constexpr TypeReferenceLien<TypeRelationParenteCoursStocke, TypeRelationParenteCoursXi> ReferencesParente[] = {
+    {&TypeRelationParenteCoursStocke::identCoursPere, &TypeRelationParenteCoursXi::coursPere, "COURS"},
+    {&TypeRelationParenteCoursStocke::identCoursFils, &TypeRelationParenteCoursXi::coursFils, "COURS"}};
+}  // namespace
+
 IPtr<IResultat> TNetRelationParenteCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeRelationParenteCoursStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  auto& x = *static_cast<TypeRelationParenteCoursXi*>(xi);
-  IPtr<IResultat> erreur;
-  x.ident = s.ident;
-  TNetXiVT* cours = TableCours();
-  x.coursPere = cours ? cours->ConvertirIdentEnNumero(s.identCoursPere, true, 0, false, erreur, this) : 0;
-  x.coursFils = cours ? cours->ConvertirIdentEnNumero(s.identCoursFils, true, 0, false, erreur, this) : 0;
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesParente);
 }
 
 IPtr<IResultat> TNetRelationParenteCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -61,15 +59,7 @@ IPtr<IResultat> TNetRelationParenteCoursAvant7_0_0::EnregistrementVersXi(const v
 }
 
 IPtr<IResultat> TNetRelationParenteCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& x = *static_cast<const TypeRelationParenteCoursXi*>(xi);
-  IPtr<IResultat> erreur;
-  TypeRelationParenteCoursStocke s{x.ident, 0, 0};
-  if (TNetXiVT* cours = TableCours()) {
-    s.identCoursPere = cours->ConvertirNumeroEnIdent(x.coursPere, true, 0, false, erreur, this);
-    s.identCoursFils = cours->ConvertirNumeroEnIdent(x.coursFils, true, 0, false, erreur, this);
-  }
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesParente);
 }
 
 void TNetRelationParenteCours::ApresModification(uint8_t genre, uint32_t numero) {
@@ -95,24 +85,10 @@ VT_LIGNE_SQL(TNetRelationParenteCours, TypeRelationParenteCoursStocke, s) {
   ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
 }
 
-namespace {
-IPtr<IResultat> VerifierCours(TVerificationArticle& v, bool pere, const TChaineRessource& message) {
-  auto* table = dynamic_cast<TNetRelationParenteCours*>(v.Table);
-  if (!table) return nullptr;
-  const auto& lien = *static_cast<const TypeRelationParenteCoursXi*>(table->Xi());
-  TNetXiVT* cours = table->TableCours();
-  if (cours && cours->ArticleExiste(pere ? lien.coursPere : lien.coursFils)) return nullptr;
-  return v.CreerErreur(message.Texte());
-}
-}  // namespace
-
-IPtr<IResultat> TVerificateurCoursPereDeRelationParenteCours::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierCours(*this, true, SupRelationParenteCours_RS_CoursPereIncorrect);
-}
-
-IPtr<IResultat> TVerificateurCoursFilsDeRelationParenteCours::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierCours(*this, false, SupRelationParenteCours_RS_CoursFilsIncorrect);
-}
+VT_VERIFIER_LIEN(TVerificateurCoursPereDeRelationParenteCours, TNetRelationParenteCours,
+                 &TypeRelationParenteCoursXi::coursPere, "COURS", SupRelationParenteCours_RS_CoursPereIncorrect)
+VT_VERIFIER_LIEN(TVerificateurCoursFilsDeRelationParenteCours, TNetRelationParenteCours,
+                 &TypeRelationParenteCoursXi::coursFils, "COURS", SupRelationParenteCours_RS_CoursFilsIncorrect)
 
 TNetRelationParenteCours* DeclarerTableRelationParenteCours(TNetBase* base, const TypeVersion& version) {
   return EnregistrerTableDe<TNetRelationParenteCours>(base, version, XiRelationParenteCours, ".RPC",
@@ -145,10 +121,8 @@ std::vector<uint32_t> LiensDuPere(uint32_t pere, std::vector<uint32_t>* fils = n
 
 // The link in which the course is the son, 0 when none.
 uint32_t LienDuFils(uint32_t fils) {
-  if (!XiRelationParenteCours || fils == 0) return 0;
-  TypeRelationParenteCoursXi cle{};
-  cle.coursFils = fils;
-  return XiTrouverEgal(XiRelationParenteCours, IndexRelationParenteParFils, &cle);
+  return ArticleDeValeur(XiRelationParenteCours, IndexRelationParenteParFils, &TypeRelationParenteCoursXi::coursFils,
+                         fils);
 }
 
 uint32_t PereDuFils(uint32_t fils) {

@@ -140,14 +140,8 @@ void TNetDisponibiliteCours::ApresModification(uint8_t genre, uint32_t numero) {
   if (XiLireDans(Xi(), numero, &d)) PortInstalleDisponibilites().RafraichirCours(d.Article);
 }
 
-IPtr<IResultat> TVerificateurCoursDeDisponibiliteCours::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDisponibiliteCours*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDisponibiliteXi*>(table->Xi());
-  TNetXi* cours = table->TableProprietaire();
-  if (cours && cours->ArticleExiste(d.Article)) return nullptr;
-  return CreerErreur(SupDisponibiliteCours_RS_NumeroCoursIncorrect.Texte());
-}
+VT_VERIFIER_LIEN(TVerificateurCoursDeDisponibiliteCours, TNetDisponibiliteCours, &TypeDisponibiliteXi::Article, "COURS",
+                 SupDisponibiliteCours_RS_NumeroCoursIncorrect)
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version) {
   return EnregistrerTableDe<TNetDisponibiliteRessource>(base, version, XiDisponibiliteRessource, ".IRS",

@@ -463,12 +463,7 @@ bool SupprimerVisibiliteEleve(uint32_t eleve) {
 }
 
 bool EstDansVisibiliteEleve(uint32_t eleve) {
-  const uint32_t ident = IdentEleve(eleve);
-  return ident != 0 && XiVisibiliteEleve && [&] {
-    TypeVisibiliteEleve cle{};
-    cle.Ident = ident;
-    return XiTrouverEgal(XiVisibiliteEleve, 1, &cle) != 0;
-  }();
+  return ValeurNommee(XiVisibiliteEleve, 1, &TypeVisibiliteEleve::Ident, IdentEleve(eleve));
 }
 
 void ModifierVisibiliteTousEleves(bool visible) {

@@ -53,6 +53,19 @@ void ParcourirParFin(F&& f) {
   while (XiCurseurSuivantLire(curseur, &j)) f(curseur.article, j);
 }
 
+// Every holiday that meets the days from debut to limite, in the order of the
+// first days: the walk stops at the first one that begins after limite.
+template <class F>
+void ParcourirRencontrant(TDateTime debut, TDateTime limite, F&& f) {
+  TypeJourFerieXi j{};
+  TypeCurseurXi curseur;
+  XiCurseurPremier(curseur, XiJourFerie, IndexJourFerieDebut);
+  while (XiCurseurSuivantLire(curseur, &j) && Debut(j) <= limite) {
+    if (Fin(j) < debut) continue;
+    f(j);
+  }
+}
+
 TypeJourFerieXi Copie(const TypeJourFerieXi& j, double debut, double fin) {
   TypeJourFerieXi c = j;
   c.DateDebut = debut;
@@ -182,15 +195,11 @@ void DomaineJoursFeries(int32_t jour, const TypeDomaineHebdomadaire& domaine, Ty
   const int derniere = 63 - std::countl_zero(semaines);
   const TDateTime limite = premier + 7.0 * (derniere - 1);
   uint64_t feriees = 0;
-  TypeJourFerieXi j{};
-  TypeCurseurXi curseur;
-  XiCurseurPremier(curseur, XiJourFerie, IndexJourFerieDebut);
-  while (XiCurseurSuivantLire(curseur, &j) && Debut(j) <= limite) {
-    if (Fin(j) < premier) continue;
+  ParcourirRencontrant(premier, limite, [&](const TypeJourFerieXi& j) {
     const int64_t de = std::max<int64_t>(0, int64_t(std::ceil((Debut(j) - premier) / 7.0)));
     const int64_t a = std::min<int64_t>(derniere - 1, int64_t(std::floor((Fin(j) - premier) / 7.0)));
     for (int64_t k = de; k <= a; ++k) feriees |= uint64_t(1) << (k + 1);
-  }
+  });
   resultat = TypeDomaineHebdomadaire::DepuisEntier64(feriees & semaines);
 }
 
@@ -231,11 +240,7 @@ int32_t NombreJoursOuvresFeries(const TypeDomaineHebdomadaire& domaine, TDateTim
   int64_t nombre = 0;
   // From the first holiday: one begun before the domain's first week may
   // still reach into it, and its days there are holidays like any other.
-  TypeJourFerieXi j{};
-  TypeCurseurXi curseur;
-  XiCurseurPremier(curseur, XiJourFerie, IndexJourFerieDebut);
-  while (XiCurseurSuivantLire(curseur, &j) && Debut(j) <= limite) {
-    if (Fin(j) < debut) continue;
+  ParcourirRencontrant(debut, limite, [&](const TypeJourFerieXi& j) {
     // Whole days only: a stored time of day or a huge interval cannot make
     // the count run away (the cap below bounds the answer anyway).
     const double fin = std::min(Fin(j), limite);
@@ -243,7 +248,7 @@ int32_t NombreJoursOuvresFeries(const TypeDomaineHebdomadaire& domaine, TDateTim
       const int32_t semaine = TMethodesCalendrier::NumeroSemaine(false, premiereDate, d);
       if (semaine >= 1 && semaine <= 52 && domaine.Contient(semaine) && ouvres.EstDateOuvree(d)) ++nombre;
     }
-  }
+  });
   const int64_t plafond = int64_t(NombreSemainesDomaine(domaine)) * ouvres.Nombre();
   return int32_t(std::min(nombre, plafond));
 }

@@ -33,17 +33,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetProtectionCours, TNetXiVT, TVerificateurCoursDeP
 constexpr TypeReferenceLien<TypeProtectionCoursStocke, TypeProtectionCoursXi> ReferencesProtection[] = {
     {&TypeProtectionCoursStocke::IdentCours, &TypeProtectionCoursXi::Cours, "COURS"}};
 
-IPtr<IResultat> TNetProtectionCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {
-    erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
-  });
-}
-
-IPtr<IResultat> TNetProtectionCours::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesProtection, [](const auto& p, auto& s, auto& erreur) {
-    if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-  });
-}
+VT_DEFINIR_CONVERSIONS_ADMINISTRE(TNetProtectionCours, ReferencesProtection)
 
 IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   TypeProtectionCoursStockeAvant7_0_0 s;

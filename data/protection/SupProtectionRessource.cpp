@@ -33,19 +33,7 @@ void TNetProtectionRessource::DeclarerIndex() {
 constexpr TypeReferenceLien<TypeProtectionRessourceStocke, TypeProtectionRessourceXi> ReferencesProtectionRessource[] =
     {{&TypeProtectionRessourceStocke::IdentRessource, &TypeProtectionRessourceXi::Ressource, "RESSOURCE"}};
 
-IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesProtectionRessource, [](const auto& s, auto& p, auto& erreur) {
-    p.Genre = s.Genre;
-    erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
-  });
-}
-
-IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesProtectionRessource, [](const auto& p, auto& s, auto& erreur) {
-    s.Genre = p.Genre;
-    if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
-  });
-}
+VT_DEFINIR_CONVERSIONS_ADMINISTRE(TNetProtectionRessource, ReferencesProtectionRessource, Genre)
 
 IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   TypeProtectionRessourceStockeAvant7_0_0 s;

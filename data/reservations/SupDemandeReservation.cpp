@@ -166,10 +166,6 @@ void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {
 
 // ---- Recipients ------------------------------------------------------------------------------
 
-TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
-  return TableDeBase(Base(), "DEMRESERVATION");
-}
-
 void TNetDemandeReservationDestinataire::DeclarerIndex() {
   auto& d = *static_cast<TypeDestinataireXi*>(Xi());
   DeclarerIndexChamps(Xi(), 3, false, {ChampCardinal(d.Demande)});
@@ -182,17 +178,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetDemandeReservationDestinataire, TNetXiVT, TVerif
 constexpr TypeReferenceLien<TypeDestinataireStocke, TypeDestinataireXi> ReferencesDestinataire[] = {
     {&TypeDestinataireStocke::IdentDemande, &TypeDestinataireXi::Demande, "DEMRESERVATION"}};
 
-IPtr<IResultat> TNetDemandeReservationDestinataire::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesDestinataire, [](const auto& s, auto& d, auto& erreur) {
-    erreur = TypeAdministre::DepuisTransfert(s.Administre, d.Administre);
-  });
-}
-
-IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesDestinataire, [](const auto& d, auto& s, auto& erreur) {
-    if (!erreur) erreur = TypeAdministre::VersTransfert(d.Administre, s.Administre);
-  });
-}
+VT_DEFINIR_CONVERSIONS_ADMINISTRE(TNetDemandeReservationDestinataire, ReferencesDestinataire)
 
 // ---- Verifiers -------------------------------------------------------------------------------
 
@@ -200,27 +186,15 @@ VT_VERIFIER_LIEN(TVerificateurRessourceDemandeurDeDemandeReservation, TNetDemand
                  &TypeDemandeReservationXi::Demandeur, "RESSOURCE",
                  SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect)
 
-IPtr<IResultat> TVerificateurCoursDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservation*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDemandeReservationXi*>(table->Xi());
-  TNetXi* cours = table->TableDe("COURS");
-  if (d.Cours == 0 || (cours && cours->ArticleExiste(d.Cours))) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroCoursIncorrect.Texte());
-}
+VT_VERIFIER_LIEN_FACULTATIF(TVerificateurCoursDeDemandeReservation, TNetDemandeReservation,
+                            &TypeDemandeReservationXi::Cours, "COURS", SupDemandeReservation_RS_NumeroCoursIncorrect)
 
 void TVerificateurCoursDeDemandeReservation::CorrigerArticle(void* xi) {
   static_cast<TypeDemandeReservationXi*>(xi)->Cours = 0;
 }
 
-IPtr<IResultat> TVerificateurDemandeDeDemandeDestinataire::VerifierArticle(TOptionsVerificationArticle*) {
-  auto* table = dynamic_cast<TNetDemandeReservationDestinataire*>(Table);
-  if (!table) return nullptr;
-  const auto& d = *static_cast<const TypeDestinataireXi*>(table->Xi());
-  TNetXi* demandes = table->TableDemandes();
-  if (demandes && demandes->ArticleExiste(d.Demande)) return nullptr;
-  return CreerErreur(SupDemandeReservation_RS_NumeroDemandeReservationIncorrect.Texte());
-}
+VT_VERIFIER_LIEN(TVerificateurDemandeDeDemandeDestinataire, TNetDemandeReservationDestinataire,
+                 &TypeDestinataireXi::Demande, "DEMRESERVATION", SupDemandeReservation_RS_NumeroDemandeReservationIncorrect)
 
 void EnregistrerTablesDemandesReservation() {
   EnregistrerClasseTable("DEMRESERVATION", TNetDemandeReservation::ReferenceClasse(), &XiDemandeReservation);
@@ -362,10 +336,7 @@ uint32_t CoursDeLaDemande(uint32_t demande) {
 }
 
 uint32_t DemandeDuCours(uint32_t cours) {
-  if (!XiDemandeReservation || cours == 0) return 0;
-  TypeDemandeReservationXi cle{};
-  cle.Cours = cours;
-  return XiTrouverEgal(XiDemandeReservation, 5, &cle);
+  return ArticleDeValeur(XiDemandeReservation, 5, &TypeDemandeReservationXi::Cours, cours);
 }
 
 int32_t PremiereSemaineDemande(uint32_t demande) {

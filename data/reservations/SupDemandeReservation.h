@@ -97,7 +97,6 @@ class TNetDemandeReservationDestinataire : public TNetXiVT {
   VT_TABLE_XI_SANS_SQL(TNetDemandeReservationDestinataire, TypeDestinataireStocke, TypeDestinataireXi, 4)
   VT_TABLE_XI_SANS_LECTEUR
   void Vider() override;
-  TNetXi* TableDemandes() const;
 };
 
 VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)

@@ -192,17 +192,9 @@ uint32_t TSalle::NombreSalles(uint32_t n) {
 void TSalle::SallesDuGroupe(uint32_t n, TCardinalDynArray& salles) {
   salles.clear();
   if (GenreRessource(n) != G::Salle || !TRessource::Existe(n)) return;
-  std::set<uint32_t> ensemble;
-  TypeRelationRessourcesXi cle{};
-  cle.genre1 = G::Salle;
-  cle.ressource1 = n;
-  cle.genre2 = G::Salle;
-  ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
-                 [&](const TypeRelationRessourcesXi& l, uint32_t) {
-                   if (l.genre1 != G::Salle || l.ressource1 != n || l.genre2 != G::Salle) return false;
-                   if (l.ressource2 != n) ensemble.insert(uint32_t{l.ressource2});
-                   return true;
-                 });
+  TCardinalDynArray liste;
+  SallesDuGroupeDeSalles(n, liste);
+  std::set<uint32_t> ensemble(liste.begin(), liste.end());
   salles.assign(ensemble.begin(), ensemble.end());
 }
 
@@ -229,17 +221,11 @@ bool TSalle::SallesCorrespondent(const TCardinalDynArray& salles, uint32_t site,
 void TClasse::TDEtOptionsDeLaClasse(uint32_t n, TCardinalDynArray& parties) {
   parties.clear();
   if (GenreRessource(n) != G::Classe || !TRessource::Existe(n)) return;
-  std::set<uint32_t> ensemble;
-  TypeRelationRessourcesXi cle{};
-  cle.genre1 = G::Classe;
-  cle.ressource1 = n;
-  cle.genre2 = G::TD;
-  ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
-                 [&](const TypeRelationRessourcesXi& l, uint32_t) {
-                   if (l.genre1 != G::Classe || l.ressource1 != n) return false;
-                   if (l.genre2 == G::TD || l.genre2 == G::Option) ensemble.insert(uint32_t{l.ressource2});
-                   return true;
-                 });
+  TCardinalDynArray td, options;
+  ComposantesDuGenreHorsPartition(n, G::TD, 0, td);
+  ComposantesDuGenreHorsPartition(n, G::Option, 0, options);
+  std::set<uint32_t> ensemble(td.begin(), td.end());
+  ensemble.insert(options.begin(), options.end());
   parties.assign(ensemble.begin(), ensemble.end());
 }
 

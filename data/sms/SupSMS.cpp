@@ -80,11 +80,7 @@ const TypeSMSXi* SMSVerifie(const TVerificationArticle& v) {
 }
 }  // namespace
 
-IPtr<IResultat> TVerificateurSMSTypeDeSMS::VerifierArticle(TOptionsVerificationArticle*) {
-  const TypeSMSXi* s = SMSVerifie(*this);
-  if (!s || ChampDe(*s, &TypeSMSXi::SMSType) == 0) return nullptr;
-  return ExigerArticleVivant(*this, "SMSTYPE", ChampDe(*s, &TypeSMSXi::SMSType), SupSMS_RS_SMSType);
-}
+VT_VERIFIER_LIEN_FACULTATIF(TVerificateurSMSTypeDeSMS, TNetSMS, &TypeSMSXi::SMSType, "SMSTYPE", SupSMS_RS_SMSType)
 
 void TVerificateurSMSTypeDeSMS::CorrigerArticle(void* xi) { static_cast<TypeSMSXi*>(xi)->SMSType = 0; }
 

@@ -5,6 +5,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupPreferenceVisibilite.h"
@@ -25,19 +26,11 @@ bool LireMatiere(uint32_t matiere, TypeMatiereXi& m) {
   return XiMatiere && LireEnregistrement(XiMatiere, matiere, &m, sizeof m);
 }
 
-bool MatiereDIdent(uint32_t ident) {
-  if (!XiMatiere || ident == 0) return false;
-  TypeMatiereXi cle{};
-  cle.Ident = ident;
-  return XiTrouverEgal(XiMatiere, 1, &cle) != 0;
-}
+bool MatiereDIdent(uint32_t ident) { return ValeurNommee(XiMatiere, 1, &TypeMatiereXi::Ident, ident); }
 
 // The entry of a subject IDENT; 0 when none.
 uint32_t EntreeDIdent(uint32_t ident) {
-  if (!XiVisibiliteMatiere || ident == 0) return 0;
-  TypeVisibiliteMatiere cle{};
-  cle.Ident = ident;
-  return XiTrouverEgal(XiVisibiliteMatiere, 1, &cle);
+  return ArticleDeValeur(XiVisibiliteMatiere, 1, &TypeVisibiliteMatiere::Ident, ident);
 }
 
 bool VisibleDIdent(uint32_t ident) {

@@ -1,7 +1,6 @@
 #include "database/model/ValeursHebdomadaires.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Format.h"
@@ -11,28 +10,15 @@ namespace vt {
 
 VT_TEXTE(ValeursHebdomadaires_RS_IndiceHorsBornes, "Indice hors bornes (%d)")
 
-namespace {
-int32_t Position(int32_t indice, int32_t nombre) {
-  if (indice < 1 || indice > nombre) throw ERangeError(Format(ValeursHebdomadaires_RS_IndiceHorsBornes.Texte(), {indice}));
-  return indice - 1;
+int32_t PositionValeurNumerotee(int32_t numero, int32_t nombre) {
+  if (numero < 1 || numero > nombre) throw ERangeError(Format(ValeursHebdomadaires_RS_IndiceHorsBornes.Texte(), {numero}));
+  return numero - 1;
 }
+
+namespace {
 // Sums wrap on 32 bits, as stored values do, rather than overflow.
 int32_t Somme(int32_t a, int32_t b) noexcept { return int32_t(uint32_t(a) + uint32_t(b)); }
 }  // namespace
-
-int32_t TFixedArrayOfValeurHebdomadaire::Lire(int32_t semaine) const {
-  return valeurs_[Position(semaine, NombreSemaines)];
-}
-
-void TFixedArrayOfValeurHebdomadaire::Ecrire(int32_t semaine, int32_t valeur) {
-  valeurs_[Position(semaine, NombreSemaines)] = valeur;
-}
-
-void TFixedArrayOfValeurHebdomadaire::Vider() noexcept { std::fill(std::begin(valeurs_), std::end(valeurs_), 0); }
-
-void TFixedArrayOfValeurHebdomadaire::Assigner(const TFixedArrayOfValeurHebdomadaire& autre) noexcept {
-  std::memmove(valeurs_, autre.valeurs_, sizeof valeurs_);
-}
 
 void TFixedArrayOfValeurHebdomadaire::AffecterDomaine(int32_t valeur, const TypeDomaineHebdomadaire& domaine) noexcept {
   for (int32_t s = 1; s <= NombreSemaines; ++s) valeurs_[s - 1] = domaine.Contient(s) ? valeur : 0;
@@ -61,16 +47,6 @@ void TFixedArrayOfValeurHebdomadaire::DomaineValeursPositives(const TypeDomaineH
 
 int32_t TFixedArrayOfValeurHebdomadaire::Minimum() const noexcept {
   return *std::min_element(std::begin(valeurs_), std::end(valeurs_));
-}
-
-int32_t TFixedArrayOfValeurMensuelle::Lire(int32_t mois) const { return valeurs_[Position(mois, NombreMois)]; }
-
-void TFixedArrayOfValeurMensuelle::Ecrire(int32_t mois, int32_t valeur) { valeurs_[Position(mois, NombreMois)] = valeur; }
-
-void TFixedArrayOfValeurMensuelle::Vider() noexcept { std::fill(std::begin(valeurs_), std::end(valeurs_), 0); }
-
-void TFixedArrayOfValeurMensuelle::Assigner(const TFixedArrayOfValeurMensuelle& autre) noexcept {
-  std::memmove(valeurs_, autre.valeurs_, sizeof valeurs_);
 }
 
 void TFixedArrayOfValeurMensuelle::AjouterMois(const TFixedArrayOfValeurMensuelle& autre, uint16_t masqueMois) noexcept {

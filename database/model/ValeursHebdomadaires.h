@@ -3,22 +3,39 @@
 // and grouped by month of the school year (month 1 is the calendar month of
 // the year's first date, month 13 the same calendar month a year later).
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
 
-class TFixedArrayOfValeurHebdomadaire {
+// The 0-based place of a 1-based number; ERangeError outside 1 to nombre.
+int32_t PositionValeurNumerotee(int32_t numero, int32_t nombre);
+
+// What the weekly and the monthly arrays keep alike: N integers read and
+// written by their 1-based number.
+template <int32_t N>
+class TTableauValeursNumerotees {
+ public:
+  // Raise ERangeError for a number outside 1 to N.
+  int32_t Lire(int32_t numero) const { return valeurs_[PositionValeurNumerotee(numero, N)]; }
+  void Ecrire(int32_t numero, int32_t valeur) { valeurs_[PositionValeurNumerotee(numero, N)] = valeur; }
+  void Vider() noexcept { std::fill(std::begin(valeurs_), std::end(valeurs_), 0); }
+  void Assigner(const TTableauValeursNumerotees& autre) noexcept {
+    std::copy(std::begin(autre.valeurs_), std::end(autre.valeurs_), valeurs_);
+  }
+
+ protected:
+  int32_t valeurs_[N] = {};
+};
+
+class TFixedArrayOfValeurHebdomadaire : public TTableauValeursNumerotees<52> {
  public:
   static constexpr int32_t NombreSemaines = 52;
 
-  // Raise ERangeError for a week outside 1 to 52.
-  int32_t Lire(int32_t semaine) const;
-  void Ecrire(int32_t semaine, int32_t valeur);
-  void Vider() noexcept;
-  void Assigner(const TFixedArrayOfValeurHebdomadaire& autre) noexcept;
   // Empties the array, then gives the value to every week of the set.
   void AffecterDomaine(int32_t valeur, const TypeDomaineHebdomadaire& domaine) noexcept;
   void AjouterTableauDomaine(const TFixedArrayOfValeurHebdomadaire& autre,
@@ -28,20 +45,12 @@ class TFixedArrayOfValeurHebdomadaire {
   void DomaineValeursPositives(const TypeDomaineHebdomadaire& domaine, TypeDomaineHebdomadaire& resultat) const noexcept;
   // The smallest of the 52 values.
   int32_t Minimum() const noexcept;
-
- private:
-  int32_t valeurs_[NombreSemaines] = {};
 };
 
-class TFixedArrayOfValeurMensuelle {
+class TFixedArrayOfValeurMensuelle : public TTableauValeursNumerotees<13> {
  public:
   static constexpr int32_t NombreMois = 13;
 
-  // Raise ERangeError for a month outside 1 to 13.
-  int32_t Lire(int32_t mois) const;
-  void Ecrire(int32_t mois, int32_t valeur);
-  void Vider() noexcept;
-  void Assigner(const TFixedArrayOfValeurMensuelle& autre) noexcept;
   // Month n is bit n of the mask.
   void AjouterMois(const TFixedArrayOfValeurMensuelle& autre, uint16_t masqueMois) noexcept;
   int32_t SommeMois(uint16_t masqueMois) const noexcept;
@@ -54,9 +63,6 @@ class TFixedArrayOfValeurMensuelle {
   // array empty.
   void RepartirParMoisJour(int32_t valeur, const TypeDomaineHebdomadaire& domaine, bool tousLesJours,
                            int32_t jourSemaine, TDateTime premiereDate);
-
- private:
-  int32_t valeurs_[NombreMois] = {};
 };
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #pragma once
-// What the block sequences of an index (TSuiteNumeros, TSuiteCles) keep
-// alike: the position of each block's first entry, the block a position lies
+// The bookkeeping of an index's block sequence (TSuiteCles, which TSuiteNumeros
+// wraps): the position of each block's first entry, the block a position lies
 // in, and the starts shifted after an insertion or a removal.
 
 #include <algorithm>

@@ -74,25 +74,31 @@ class TSuiteCles {
   // the entries that satisfy it must come first. Nombre() when all do.
   template <class P>
   uint32_t Partition(P avant) const {
+    return PartitionIndexee([&avant](uint32_t numero, const uint8_t* cle, uint32_t) { return avant(numero, cle); });
+  }
+  // The same with a predicate that also receives the entry's position.
+  template <class P>
+  uint32_t PartitionIndexee(P avant) const {
     size_t bas = 0, haut = debuts_.size();
     const uint8_t* premiers = premiers_.data();
     while (bas < haut) {
       size_t milieu = (bas + haut) / 2;
       const uint8_t* e = premiers + milieu * largeur_;
-      if (avant(Numero(e), e + 4)) bas = milieu + 1;
+      if (avant(Numero(e), e + 4, debuts_[milieu])) bas = milieu + 1;
       else haut = milieu;
     }
     if (bas == 0) return 0;
     const size_t b = bas - 1;  // its first entry satisfies the predicate
     const uint8_t* bloc = blocs_[b].data();
+    const uint32_t debut = debuts_[b];
     uint32_t g = 1, d = nombres_[b];
     while (g < d) {
       uint32_t m = (g + d) / 2;
       const uint8_t* e = bloc + size_t(m) * largeur_;
-      if (avant(Numero(e), e + 4)) g = m + 1;
+      if (avant(Numero(e), e + 4, debut + m)) g = m + 1;
       else d = m;
     }
-    return debuts_[b] + g;
+    return debut + g;
   }
 
   // Inserts a number with its key bytes (LargeurCle() of them, none when 0)

@@ -376,12 +376,16 @@ std::string DateEnChaineCourte(double date) {
   return texte;
 }
 
-bool TQLStream::LireDonnee(TStream* flux, void* tampon, int32_t taille) {
+namespace {
+// One read or write of a sized block on the stream through a formatter of its
+// own, destroyed even when the call throws; whether the call succeeded.
+template <class Appel>
+bool AvecFormateurTaille(TStream* flux, Appel appel) {
   if (!flux) return false;
   TBinaryFormatterWithSize* f = Nouveau<TBinaryFormatterWithSize>(flux);
   int32_t r = -1;
   try {
-    r = f->LireDonnee(tampon, taille);
+    r = appel(*f);
   } catch (...) {
     Detruire(f);
     throw;
@@ -389,19 +393,14 @@ bool TQLStream::LireDonnee(TStream* flux, void* tampon, int32_t taille) {
   Detruire(f);
   return r >= 0;
 }
+}  // namespace
+
+bool TQLStream::LireDonnee(TStream* flux, void* tampon, int32_t taille) {
+  return AvecFormateurTaille(flux, [&](TBinaryFormatterWithSize& f) { return f.LireDonnee(tampon, taille); });
+}
 
 bool TQLStream::EcrireDonnee(TStream* flux, const void* tampon, int32_t taille) {
-  if (!flux) return false;
-  TBinaryFormatterWithSize* f = Nouveau<TBinaryFormatterWithSize>(flux);
-  int32_t r = -1;
-  try {
-    r = f->EcrireDonnee(tampon, taille);
-  } catch (...) {
-    Detruire(f);
-    throw;
-  }
-  Detruire(f);
-  return r >= 0;
+  return AvecFormateurTaille(flux, [&](TBinaryFormatterWithSize& f) { return f.EcrireDonnee(tampon, taille); });
 }
 
 namespace {

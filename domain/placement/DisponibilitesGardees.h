@@ -33,11 +33,7 @@ class TDisponibilitesGardees final : public IGardienStore {
   void ToutOublier(const void* store) noexcept override;
 
  private:
-  struct TListe {
-    bool aJour = false;
-    TypeDisponibilitesLues disponibilites;
-  };
-  std::vector<TListe> parRessource_;
+  TListesParNumero<TypeDisponibilitesLues> parRessource_;
   const void* store_ = nullptr;
   TypeDisponibilitesLues vide_;
 };

@@ -5,7 +5,9 @@
 // included. Its copy in a cloned store is mute, so that a copy never speaks
 // for the store it came from.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vt {
 
@@ -26,5 +28,38 @@ class IGardienStore {
 // everything and the store receives a listening index. Answers the store now
 // watched, nil without a store.
 const void* SuivreStore(void* xi, const void* suivi, IGardienStore& gardien);
+
+// The lists a keeper holds by record number (a resource's, a course's): each
+// read from the store when first asked, and again only once marked stale.
+template <class Liste>
+class TListesParNumero {
+ public:
+  // The list of number n; when it is not up to date, emptied and refilled by
+  // lire(list).
+  template <class Lire>
+  const Liste& De(uint32_t n, Lire lire) {
+    if (n >= listes_.size()) listes_.resize(std::size_t(n) + 1 + n / 2);
+    TEntree& e = listes_[n];
+    if (!e.aJour) {
+      e.liste.clear();
+      lire(e.liste);
+      e.aJour = true;
+    }
+    return e.liste;
+  }
+  void Perimer(uint32_t n) noexcept {
+    if (n < listes_.size()) listes_[n].aJour = false;
+  }
+  void ToutPerimer() noexcept {
+    for (TEntree& e : listes_) e.aJour = false;
+  }
+
+ private:
+  struct TEntree {
+    bool aJour = false;
+    Liste liste;
+  };
+  std::vector<TEntree> listes_;
+};
 
 }  // namespace vt

@@ -19,14 +19,6 @@ TypePortEvaluateur& PortEvaluateurInstalle() {
   return port;
 }
 
-bool LireCoursPlace(uint32_t n, TypeCoursXi& x) {
-  x = TypeCoursXi{};
-  return n != 0 && PortPlacement().Lire && PortPlacement().Lire(n, x);
-}
-uint32_t NombrePlacesDuPort() { return PortPlacement().NombrePlaces ? PortPlacement().NombrePlaces() : 0; }
-std::vector<uint32_t> FilsDuCours(uint32_t n) {
-  return PortPlacement().Fils ? PortPlacement().Fils(n) : std::vector<uint32_t>{};
-}
 bool NonEvaluablePlacement(const TypeCoursXi& x) {
   return TypeCompactabilite(x.compactabilite) == TypeCompactabilite::NonEvaluable;
 }
@@ -39,9 +31,9 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
                     uint8_t etatsVerrouilles, bool joursFeriesAutorises, bool semainesImposees, bool recherche,
                     TDiagnostics* diagnostics) {
   r = TypeMeilleurePlace{};
-  r.place = NombrePlacesDuPort();
+  r.place = NombrePlacesPlacement();
   TypeCoursXi c;
-  if (!LireCoursPlace(cours, c)) return;
+  if (!LireCoursPlacement(cours, c)) return;
   r.cours = cours;
   const uint64_t potentiel = BitsSemaines(c.domainePotentiel.semaines);
   uint64_t examinees = semainesImposees ? BitsSemaines(semaines) : BitsSemaines(semaines) & potentiel;
@@ -54,7 +46,7 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
   }
   std::unique_ptr<TValPlaces> propres;
   if (!valeurs && diagnostics) {
-    propres = std::make_unique<TValPlaces>(NombrePlacesDuPort());
+    propres = std::make_unique<TValPlaces>(NombrePlacesPlacement());
     valeurs = propres.get();
   }
   if (valeurs) {
@@ -81,9 +73,9 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
     requises = c.nombreSemaines;
     const bool imposeVerrouille = (etatsVerrouilles >> uint8_t(TypeEtatCours::Impose)) & 1;
     std::vector<TypeCoursXi> fils;
-    for (uint32_t f : FilsDuCours(cours)) {
+    for (uint32_t f : FilsDuPort(cours)) {
       TypeCoursXi x;
-      if (LireCoursPlace(f, x)) fils.push_back(x);
+      if (LireCoursPlacement(f, x)) fils.push_back(x);
     }
     for (const TypeCoursXi& x : fils) {
       const bool fixe =
@@ -113,7 +105,7 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
   q.semainesRequises = uint32_t(requises);
   q.placesOccupees = std::move(occupees);
   q.semainesImposees = semainesImposees;
-  const uint32_t n = NombrePlacesDuPort();
+  const uint32_t n = NombrePlacesPlacement();
   q.impossibles.assign(n, DomaineVide);
   q.possibles.assign(n, DomaineVide);
   for (uint32_t p = 0; p < n; ++p) {
@@ -138,7 +130,7 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
 void MeilleurePlaceCours(uint32_t cours, const D& semaines, TValPlaces* valeurs, TypeMeilleurePlace& resultat,
                          int32_t options, uint8_t etatsVerrouilles, bool joursFeriesAutorises) {
   TypeCoursXi c;
-  if (!LireCoursPlace(cours, c)) {
+  if (!LireCoursPlacement(cours, c)) {
     resultat = TypeMeilleurePlace{};
     return;
   }
@@ -148,7 +140,7 @@ void MeilleurePlaceCours(uint32_t cours, const D& semaines, TValPlaces* valeurs,
 
 bool MeilleurePlaceSatisfaisante(const TypeMeilleurePlace& r, const D& semaines, bool strict) {
   TypeCoursXi c;
-  if (!LireCoursPlace(r.cours, c) || !r.trouve || r.semaines.EstVide()) return false;
+  if (!LireCoursPlacement(r.cours, c) || !r.trouve || r.semaines.EstVide()) return false;
   if (r.toutesSemainesTrouvees || TypeFractionnement(c.fractionnement) != TypeFractionnement::NonFractionnable)
     return true;
   if (!strict) return false;

@@ -20,18 +20,10 @@ TypePortPlacement& PortInstallePlacement() {
   return port;
 }
 
-bool LireCoursPlacement(uint32_t n, TypeCoursXi& x) {
-  x = TypeCoursXi{};
-  return n != 0 && PortInstallePlacement().Lire && PortInstallePlacement().Lire(n, x);
-}
 uint32_t PereDe(uint32_t n) { return PortInstallePlacement().Pere ? PortInstallePlacement().Pere(n) : 0; }
-uint32_t PlaceNonPlace() { return PortInstallePlacement().NombrePlaces ? PortInstallePlacement().NombrePlaces() : 0; }
 uint32_t Compacter(uint32_t n) {
   uint32_t r = PortInstallePlacement().Compacter ? PortInstallePlacement().Compacter(n) : n;
   return r ? r : n;
-}
-std::vector<uint32_t> FilsDe(uint32_t n) {
-  return PortInstallePlacement().Fils ? PortInstallePlacement().Fils(n) : std::vector<uint32_t>{};
 }
 
 int Rang(TypeEtatCours e) {
@@ -51,7 +43,7 @@ void ActualiserVisibiliteFamille(uint32_t cours, TypeCoursXi& x) {
   const auto& visible = PortInstallePlacement().VisibleSurPeriode;
   if (!visible) return;
   const uint32_t pere = Parente(x) == TypeParenteCours::CoursFils ? PereDe(cours) : cours;
-  for (uint32_t fils : FilsDe(pere)) {
+  for (uint32_t fils : FilsDuPort(pere)) {
     TypeCoursXi f;
     if (fils == cours || !LireCoursPlacement(fils, f)) continue;
     f.periode = visible(f) ? 1 : 0;
@@ -105,6 +97,17 @@ void ViderCoursAReexaminer() { CoursAReexaminer().clear(); }
 
 void InstallerPortPlacement(TypePortPlacement port) { PortInstallePlacement() = std::move(port); }
 const TypePortPlacement& PortPlacement() { return PortInstallePlacement(); }
+
+bool LireCoursPlacement(uint32_t cours, TypeCoursXi& x) {
+  x = TypeCoursXi{};
+  return cours != 0 && PortInstallePlacement().Lire && PortInstallePlacement().Lire(cours, x);
+}
+uint32_t NombrePlacesPlacement() {
+  return PortInstallePlacement().NombrePlaces ? PortInstallePlacement().NombrePlaces() : 0;
+}
+std::vector<uint32_t> FilsDuPort(uint32_t pere) {
+  return PortInstallePlacement().Fils ? PortInstallePlacement().Fils(pere) : std::vector<uint32_t>{};
+}
 
 TypeEtatCours EtatDominant(const std::vector<TypeEtatCours>& etats) noexcept {
   TypeEtatCours dominant = TypeEtatCours::NonPlacable;
@@ -248,7 +251,7 @@ bool TPlacementCours::DeposerCoursGenants(uint32_t cours, const TypeCoursGenants
     uint32_t pere = PereDe(q);
     peres_.insert(pere ? pere : q);
     TypeResultatPlacement r;
-    Placer(q, TypeEtatCours::APoser, PlaceNonPlace(), De(W(x.domainePotentiel.semaines) & W(semaines)), false, r, 1);
+    Placer(q, TypeEtatCours::APoser, NombrePlacesPlacement(), De(W(x.domainePotentiel.semaines) & W(semaines)), false, r, 1);
   }
   return true;
 }
@@ -260,7 +263,7 @@ void TPlacementCours::DeposerFils(uint32_t fils, const D& semaines) {
       Etat(x) == TypeEtatCours::Pose || (Etat(x) == TypeEtatCours::Impose && deplacerImposes_);
   if (!deplacable || (W(x.domaineCours.semaines) & W(semaines)) == 0) return;
   TypeResultatPlacement r;
-  Placer(fils, TypeEtatCours::APoser, PlaceNonPlace(), De(W(semaines) & W(x.domainePotentiel.semaines)), true, r, 1);
+  Placer(fils, TypeEtatCours::APoser, NombrePlacesPlacement(), De(W(semaines) & W(x.domainePotentiel.semaines)), true, r, 1);
 }
 
 void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultatPlacement& resultat,
@@ -268,10 +271,10 @@ void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultat
   resultat = {};
   TypeCoursXi f;
   if (!LireCoursPlacement(pere, f) || Parente(f) != TypeParenteCours::CoursPere) return;
-  for (uint32_t fils : FilsDe(pere)) DeposerFils(fils, De(W(semainesAutorisees_) & W(f.domainePotentiel.semaines)));
+  for (uint32_t fils : FilsDuPort(pere)) DeposerFils(fils, De(W(semainesAutorisees_) & W(f.domainePotentiel.semaines)));
   bool un = false;
   uint64_t restantes = W(semaines);
-  for (uint32_t fils : FilsDe(pere)) {
+  for (uint32_t fils : FilsDuPort(pere)) {
     TypeCoursXi x;
     if (!LireCoursPlacement(fils, x)) continue;
     const TypeEtatCours e = Etat(x);
@@ -295,7 +298,7 @@ void MettreAJourEtatPere(uint32_t fils) {
   TypeCoursXi p;
   if (!pere || !LireCoursPlacement(pere, p)) return;
   std::vector<TypeEtatCours> etats;
-  for (uint32_t f : FilsDe(pere)) {
+  for (uint32_t f : FilsDuPort(pere)) {
     TypeCoursXi x;
     if (LireCoursPlacement(f, x)) etats.push_back(Etat(x));
   }
@@ -333,7 +336,7 @@ D DeposerCours(uint32_t cours, const D& semaines, TypeResultatPlacement& resulta
                           ? semaines
                           : x.domaineCours.semaines;
   TPlacementCours placement(false, DomainePlein);
-  placement.Placer(cours, TypeEtatCours::APoser, PlaceNonPlace(), utilisees, false, resultat);
+  placement.Placer(cours, TypeEtatCours::APoser, NombrePlacesPlacement(), utilisees, false, resultat);
   return utilisees;
 }
 

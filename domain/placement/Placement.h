@@ -63,6 +63,12 @@ struct TypePortPlacement {
 };
 void InstallerPortPlacement(TypePortPlacement port);
 const TypePortPlacement& PortPlacement();
+// The port's readings, a member it leaves unset answering nothing: the
+// course's record (emptied first; false for course 0), the places of a week,
+// a father's sons.
+bool LireCoursPlacement(uint32_t cours, TypeCoursXi& x);
+uint32_t NombrePlacesPlacement();
+std::vector<uint32_t> FilsDuPort(uint32_t pere);
 
 // Marks of the memory-only fields of a course record that a placement
 // keeps: the mark byte is the working flags, whose bit 5 says the course

@@ -21,20 +21,15 @@ const TypeRelationsLues& TRelationsParRessource::Liste(uint32_t ressource) {
   static const TypeRelationsLues aucune;
   Suivre();
   if (!store_) return aucune;
-  if (ressource >= parRessource_.size()) parRessource_.resize(std::size_t(ressource) + 1 + ressource / 2);
-  TListe& liste = parRessource_[ressource];
-  if (!liste.aJour) {
-    liste.relations.clear();
+  return parRessource_.De(ressource, [ressource](TypeRelationsLues& liste) {
     TypeRelationCoursXi cle{};
     cle.ressource = ressource;
     ParcourirIndex(XiRelationCours, IRC_RessourceCours, &cle, [&](const TypeRelationCoursXi& r, uint32_t n) {
       if (r.ressource != ressource) return false;
-      liste.relations.emplace_back(n, r);
+      liste.emplace_back(n, r);
       return true;
     });
-    liste.aJour = true;
-  }
-  return liste.relations;
+  });
 }
 
 void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations) {
@@ -78,14 +73,7 @@ const TypeRelationsLues& TRelationsParRessource::DuCours(uint32_t cours) {
     LireRelationsDuCours(cours, temporaires_);
     return temporaires_;
   }
-  if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1 + cours / 2);
-  TListe& liste = parCours_[cours];
-  if (!liste.aJour) {
-    liste.relations.clear();
-    LireRelationsDuCours(cours, liste.relations);
-    liste.aJour = true;
-  }
-  return liste.relations;
+  return parCours_.De(cours, [cours](TypeRelationsLues& liste) { LireRelationsDuCours(cours, liste); });
 }
 
 const TCardinalDynArray& TRelationsParRessource::Associees(uint32_t ressource) {
@@ -108,14 +96,14 @@ void TRelationsParRessource::RelationChangee(const void* relation) noexcept {
   if (!relation) return;
   TypeRelationCoursXi r;
   std::memcpy(&r, relation, sizeof r);
-  if (r.ressource < parRessource_.size()) parRessource_[r.ressource].aJour = false;
-  if (r.cours < parCours_.size()) parCours_[r.cours].aJour = false;
+  parRessource_.Perimer(r.ressource);
+  parCours_.Perimer(r.cours);
 }
 
 void TRelationsParRessource::ToutOublier(const void* store) noexcept {
   if (store && store != store_) return;
-  for (TListe& l : parRessource_) l.aJour = false;
-  for (TListe& l : parCours_) l.aJour = false;
+  parRessource_.ToutPerimer();
+  parCours_.ToutPerimer();
   if (store) store_ = nullptr;
 }
 

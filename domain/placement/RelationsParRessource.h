@@ -59,10 +59,6 @@ class TRelationsParRessource final : public IGardienStore {
   void ToutOublier(const void* store) noexcept override;
 
  private:
-  struct TListe {
-    bool aJour = false;
-    TypeRelationsLues relations;
-  };
   void Suivre();
 
   struct TAssociees {
@@ -70,8 +66,8 @@ class TRelationsParRessource final : public IGardienStore {
     TCardinalDynArray ressources;
   };
 
-  std::vector<TListe> parRessource_;
-  std::vector<TListe> parCours_;
+  TListesParNumero<TypeRelationsLues> parRessource_;
+  TListesParNumero<TypeRelationsLues> parCours_;
   std::vector<TAssociees> associees_;
   TypeRelationsLues temporaires_;  // DuCours of a temporary course
   const void* store_ = nullptr;

@@ -10,6 +10,7 @@
 #include "base/temps/Grille.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -161,31 +162,13 @@ TNetSite* TNetTrajetSite::Sites() const {
   return Base() ? dynamic_cast<TNetSite*>(Base()->TableParNom("SITE")) : nullptr;
 }
 
-IPtr<IResultat> TNetTrajetSite::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  TypeTrajetSiteStocke s;
-  std::memcpy(&s, stocke, sizeof s);
-  auto& x = *static_cast<TypeTrajetSiteXi*>(xi);
-  IPtr<IResultat> erreur;
-  x.ident = s.ident;
-  TNetSite* sites = Sites();
-  x.siteA = sites ? sites->ConvertirIdentEnNumero(s.identSiteA, true, 0, false, erreur, this) : 0;
-  x.siteB = sites ? sites->ConvertirIdentEnNumero(s.identSiteB, true, 0, false, erreur, this) : 0;
-  x.dureeTrajet = s.dureeTrajet;
-  return erreur;
-}
+namespace {
+constexpr TypeReferenceLien<TypeTrajetSiteStocke, TypeTrajetSiteXi> ReferencesTrajet[] = {
+    {&TypeTrajetSiteStocke::identSiteA, &TypeTrajetSiteXi::siteA, "SITE"},
+    {&TypeTrajetSiteStocke::identSiteB, &TypeTrajetSiteXi::siteB, "SITE"}};
+}  // namespace
 
-IPtr<IResultat> TNetTrajetSite::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& x = *static_cast<const TypeTrajetSiteXi*>(xi);
-  IPtr<IResultat> erreur;
-  TNetSite* sites = Sites();
-  TypeTrajetSiteStocke s{x.ident, 0, 0, x.dureeTrajet};
-  if (sites) {
-    s.identSiteA = sites->ConvertirNumeroEnIdent(x.siteA, true, 0, false, erreur, this);
-    s.identSiteB = sites->ConvertirNumeroEnIdent(x.siteB, true, 0, false, erreur, this);
-  }
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
-}
+VT_DEFINIR_CONVERSIONS(TNetTrajetSite, ReferencesVersXi, ReferencesVersStocke, ReferencesTrajet, dureeTrajet)
 
 void TNetTrajetSite::ApresLecture() {
   TNetSite* sites = Sites();
@@ -230,25 +213,10 @@ void TNetTrajetSite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t
   if (auto* c = ligne.ChampParNom("DUREETRAJET")) c->DefinirEntier(s.dureeTrajet);
 }
 
-namespace {
-IPtr<IResultat> VerifierSite(TVerificationArticle& v, bool siteA, const TChaineRessource& message) {
-  auto* table = dynamic_cast<TNetTrajetSite*>(v.Table);
-  if (!table) return nullptr;
-  const auto& x = table->Courant();
-  TNetSite* sites = table->Sites();
-  const uint32_t site = siteA ? x.siteA : x.siteB;
-  if (sites && sites->ArticleExiste(site)) return nullptr;
-  return v.CreerErreur(message.Texte());
-}
-}  // namespace
-
-IPtr<IResultat> TVerificateurSiteADeTrajetSite::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierSite(*this, true, SupSites_RS_NumeroSiteAIncorrect);
-}
-
-IPtr<IResultat> TVerificateurSiteBDeTrajetSite::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierSite(*this, false, SupSites_RS_NumeroSiteBIncorrect);
-}
+VT_VERIFIER_LIEN(TVerificateurSiteADeTrajetSite, TNetTrajetSite, &TypeTrajetSiteXi::siteA, "SITE",
+                 SupSites_RS_NumeroSiteAIncorrect)
+VT_VERIFIER_LIEN(TVerificateurSiteBDeTrajetSite, TNetTrajetSite, &TypeTrajetSiteXi::siteB, "SITE",
+                 SupSites_RS_NumeroSiteBIncorrect)
 
 // ---- Helpers -------------------------------------------------------------------------------
 
