@@ -87,11 +87,6 @@ struct TChoixMemorises {
 };
 VT_INSTANCE_STATIQUE(Memorises, TChoixMemorises)
 
-const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
-    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
-    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
-    &FicheCours_SupConstSalles1};
-
 constexpr int HauteurLigneCreation = 17;
 constexpr int32_t LargeurListesCreation = 240;
 
@@ -117,7 +112,7 @@ void DessinerTitreCreation(TKvdCustomAbstractList* liste, int32_t aCol, int32_t,
   if (!CreationDeLaListe(liste, k) || !p || aCol != 0 || k < 0 || k >= TFicheCreation::NombreListes) return;
   const bool ajout = k != CategorieMatiere || FicheCreation().NombreRubriques(uint8_t(k)) <= 1;
   p->setFont(PoliceListeCreation(false));
-  DessinerTitreAjout(*p, rect, Q(TitresListes[k]->Texte()), ajout);
+  DessinerTitreAjout(*p, rect, Q(NomsListesFiche[k]->Texte()), ajout);
 }
 
 // A room too small for the head-count in some course week ends on a red "<".

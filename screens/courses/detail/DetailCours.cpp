@@ -23,6 +23,7 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/Domaine.h"
 #include "domain/acces/AccesCours.h"
+#include "screens/courses/ListesDetailCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/selection/FicheSelection.h"
@@ -179,22 +180,10 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
 
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeDetail"));
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine});
-  l->SetFixedRows(1);
   // Read-only: no selection, creation, deletion or change.
-  l->SetKvdOptions(TKvdOptions{});
-  liste_->SetNombreTris(0);
-  liste_->SetScrollBars(TScrollStyle::ssVertical);
-  liste_->LibelleExtraction().SetVisible(false);
-  liste_->LibelleSelection().SetVisible(false);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    return ecran_->AllerALaLigne(c.Y - s->Liste()->FixedRows() + 1) != 0;
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  PreparerListeDetailCours(liste_, TKvdOptions{}, TScrollStyle::ssVertical,
+                           [this](int32_t ligne) { return ecran_->AllerALaLigne(ligne + 1) != 0; });
+  TKvdStringList* l = liste_->Liste();
   // The course table's current course is given back once the list is painted.
   liste_->SurSauverPointeurs = [this](TQLSkinListe*) { position_ = std::make_unique<TPositionXi>(XiCours); };
   liste_->SurRestaurerPointeurs = [this](TQLSkinListe*) { position_.reset(); };

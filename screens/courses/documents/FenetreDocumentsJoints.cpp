@@ -17,6 +17,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "screens/courses/ListesDetailCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -152,12 +153,7 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
   liste_->SetNombreTris(0);
   liste_->SetScrollBars(TScrollStyle::ssVertical);
   liste_->LibelleExtraction().SetVisible(false);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    const int32_t i = c.Y - s->Liste()->FixedRows();
-    return i >= 0 && size_t(i) < lignes_.size();
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  ParcourirLignesDetail(liste_, [this](int32_t ligne) { return ligne >= 0 && size_t(ligne) < lignes_.size(); });
   const QString titres[] = {QString(), Q(EcrSelectionDocumentJointNom), Q(EcrRechercherBaseTaille),
                             Q(FenetreDocumentsJoints_SupConstProfesseur1)};
   const int32_t largeurs[] = {25, 200, 110, 200};

@@ -112,11 +112,7 @@ QCheckBox* Case(QWidget* parent, const char* nom, const TChaineRessource& texte)
   return c;
 }
 
-// The seven lists of the criteria sheet, in category order.
-const TChaineRessource* const TitresRubriques[] = {
-    &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
-    &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
-    &FicheCours_SupConstSalles1};
+// The seven lists of the criteria sheet, in category order, named as the sheet's.
 constexpr int32_t NombreListesRubriques = 7;
 constexpr int32_t LargeurRubrique = 170;
 
@@ -149,7 +145,7 @@ void DessinerTitreRubriques(TKvdCustomAbstractList* liste, int32_t aCol, int32_t
   QFont police = p->font();
   police.setPointSize(8);
   p->setFont(police);
-  DessinerTitreAjout(*p, rect, Q(*TitresRubriques[numero - 1]));
+  DessinerTitreAjout(*p, rect, Q(*NomsListesFiche[numero - 1]));
 }
 
 void ModifierRubrique(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,

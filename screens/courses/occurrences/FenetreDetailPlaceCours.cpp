@@ -3,6 +3,7 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/CrochetsEcrans.h"
 
+#include "screens/courses/ListesDetailCours.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
@@ -127,12 +128,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   liste_->SetAvecBouton(TBoutonListe::Cle, true);
   liste_->SetHintBoutonCle(Q(EcrDetailPlaceCoursColonnes));
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) { ChoisirColonnesAffichees(); };
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    const int32_t i = c.Y - s->Liste()->FixedRows();
-    return i >= 0 && size_t(i) < lignes_.size();
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  ParcourirLignesDetail(liste_, [this](int32_t ligne) { return ligne >= 0 && size_t(ligne) < lignes_.size(); });
   for (int k = 0; k < NombreColonnes; ++k) {
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(Identifiants[k]), LargeursParDefaut[k], 0,
                                         Q(*TitresColonnes[k]));

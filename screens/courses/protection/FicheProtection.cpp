@@ -8,6 +8,7 @@
 #include <set>
 
 #include "foundation/object/InstanceStatique.h"
+#include "screens/courses/ListesDetailCours.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
@@ -55,22 +56,8 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
   auto* utilisateurs = new QVBoxLayout(panneauUtilisateurs_);
   utilisateurs->setContentsMargins(0, 0, 0, 0);
   liste_ = Nomme(new TQLSkinListe(panneauUtilisateurs_), "ListeUtilisateurs");
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine});
-  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecModification});
-  l->SetFixedRows(1);
-  liste_->SetNombreTris(0);
-  liste_->SetScrollBars(TScrollStyle::ssVertical);
-  liste_->LibelleExtraction().SetVisible(false);
-  liste_->LibelleSelection().SetVisible(false);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    const int32_t i = c.Y - s->Liste()->FixedRows();
-    return i >= 0 && size_t(i) < etat_.entrees.size();
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  PreparerListeDetailCours(liste_, TKvdOptions{TKvdOption::AvecModification}, TScrollStyle::ssVertical,
+                           [this](int32_t ligne) { return ligne >= 0 && size_t(ligne) < etat_.entrees.size(); });
   // A click on a row ticks or unticks its entry; the row does not stay
   // selected, so that a second click toggles it back.
   liste_->SurSelection = [this](TQLSkinListe* s) {

@@ -137,6 +137,18 @@ double DateJourPeriode(int32_t semaine, int32_t rang) {
   return TJourVT::DateJourSemaine(TTempsVT::JoursOuvres().JourDIndice(rang), semaine, TTempsVT::PremiereDate());
 }
 
+void BasculerLigneAuModifier(TInfoColonneCallbacks& colonne, QObject* contexte,
+                             std::function<void(int32_t ligne)> basculer) {
+  colonne.Modifiable = true;
+  colonne.SurModifier = [contexte, basculer = std::move(basculer)](TKvdCustomAbstractList* liste, int32_t,
+                                                                    int32_t aRow, TypeToucheDeValidation&,
+                                                                    bool& continuer) {
+    continuer = false;
+    const int32_t ligne = aRow - liste->FixedRows();
+    QMetaObject::invokeMethod(contexte, [basculer, ligne] { basculer(ligne); }, Qt::QueuedConnection);
+  };
+}
+
 void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine) {
   const QLocale francais = LocaleProgramme();
   debut->clear();
@@ -393,15 +405,8 @@ void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
                                                TListKvdDrawState etat) {
       DessinerCellule(rang, liste, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
     };
-    // Acting on a cell folds or unfolds the rows under its row, once the
-    // list's modification walk has ended, since the rows change under it.
-    colonne->Modifiable = true;
-    colonne->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
-                                  bool& continuer) {
-      continuer = false;
-      const int32_t ligne = aRow - liste->FixedRows();
-      QMetaObject::invokeMethod(this, [this, ligne] { BasculerLigneAffichee(ligne); }, Qt::QueuedConnection);
-    };
+    // Acting on a cell folds or unfolds the rows under its row.
+    BasculerLigneAuModifier(*colonne, this, [this](int32_t ligne) { BasculerLigneAffichee(ligne); });
     liste_->AjouterInfoColonne(colonne);
   }
   TKvdStringList* l = liste_->Liste();

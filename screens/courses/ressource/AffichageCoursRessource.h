@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace vt {
 
+class TInfoColonneCallbacks;
 class TKvdCustomAbstractList;
 class TQLSkinListe;
 class TQLSkinPanelTitre;
@@ -32,6 +33,12 @@ double DateJourPeriode(int32_t semaine, int32_t rang);
 // and of the last, as long dates in the program's French form; the current
 // items are the caller's.
 void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine);
+// Acting on a cell of the column folds or unfolds the shown row (0 the first
+// under the titles) through basculer, once the list's modification walk has
+// ended, since the rows change under it; queued on contexte, as this display
+// and the services' do.
+void BasculerLigneAuModifier(TInfoColonneCallbacks& colonne, QObject* contexte,
+                             std::function<void(int32_t ligne)> basculer);
 
 class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   Q_OBJECT

@@ -1,40 +1,31 @@
 #include "screens/courses/ressource/DetailMatieresPerso.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/ListesDetailCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 
 namespace vt {
 
+VT_TEXTE(EcrDetailCoursMatierePersoTitre, "Matières personnalisées du cours")
 VT_TEXTE(SupConstDiplomeTDOption, "Diplôme, TD ou option")
 VT_TEXTE(SupConstMatierePerso, "Matière personnalisée")
 
 TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* parent) : QWidget(parent) {
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeDetailCoursMatierePerso"));
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine});
-  l->SetKvdOptions(TKvdOptions{});
-  l->SetFixedRows(1);
-  liste_->SetNombreTris(0);
-  liste_->SetScrollBars(TScrollStyle::ssNone);
-  liste_->LibelleExtraction().SetVisible(false);
-  liste_->LibelleSelection().SetVisible(false);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
-    const int32_t i = c.Y - s->Liste()->FixedRows();
-    return i >= 0 && size_t(i) < lignes_.size();
-  };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  PreparerListeDetailCours(liste_, TKvdOptions{}, TScrollStyle::ssNone,
+                           [this](int32_t ligne) { return ligne >= 0 && size_t(ligne) < lignes_.size(); });
   const std::pair<const char*, const TChaineRessource*> colonnes[] = {{"ColDiplome", &SupConstDiplomeTDOption},
                                                                       {"ColMatierePerso", &SupConstMatierePerso}};
   for (const auto& [id, titre] : colonnes) {
@@ -68,6 +59,31 @@ bool TCadreDetailCoursMatierePerso::Remplir(uint32_t cours) {
   // The box takes the list's whole size.
   if (!lignes_.empty()) resize(liste_->LargeurTotale(), liste_->HauteurTotale());
   return !lignes_.empty();
+}
+
+QTimer* DelaiAppuiMatiere(QObject* proprietaire, std::function<void()> ouvrir) {
+  auto* delai = new QTimer(proprietaire);
+  delai->setSingleShot(true);
+  delai->setInterval(10);
+  QObject::connect(delai, &QTimer::timeout, proprietaire, std::move(ouvrir));
+  return delai;
+}
+
+QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, const QWidget& liste) {
+  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
+  boite->setObjectName(QStringLiteral("DetailCoursMatierePerso"));
+  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  boite->setWindowTitle(QString::fromStdString(EcrDetailCoursMatierePersoTitre.Texte()));
+  if (!boite->Remplir(cours)) {
+    delete boite;
+    return nullptr;
+  }
+  const QRect zone(liste.mapToGlobal(QPoint(0, 0)), liste.size());
+  const int x = std::max(appui.x() - boite->width(), zone.left());
+  const int y = std::min(appui.y(), std::max(zone.bottom() - boite->height(), zone.top()));
+  boite->move(x, y);
+  boite->show();
+  return boite;
 }
 
 }  // namespace vt

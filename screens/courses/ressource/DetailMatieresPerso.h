@@ -5,8 +5,11 @@
 // when it has rows.
 
 #include <QWidget>
+#include <functional>
 
 #include "screens/courses/ressource/rules/MatieresPersoCours.h"
+
+class QTimer;
 
 namespace vt {
 
@@ -27,5 +30,15 @@ class TCadreDetailCoursMatierePerso : public QWidget {
   TQLSkinListe* liste_;
   std::vector<TLigneMatierePersoCours> lignes_;
 };
+
+// The box of a course's personalised subjects while a press on its subject
+// in a list lasts, as the courses-of-a-resource and the services displays
+// show it: a frameless window beside the press (its right edge there, not
+// left of the list), kept within the list's height. Null when the course has
+// no row to show; the caller deletes it at the release.
+QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, const QWidget& liste);
+// The short single-shot delay between that press and the box: by its end the
+// list has selected the pressed row (and loaded its courses into the sheet).
+QTimer* DelaiAppuiMatiere(QObject* proprietaire, std::function<void()> ouvrir);
 
 }  // namespace vt

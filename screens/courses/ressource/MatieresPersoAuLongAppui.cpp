@@ -16,8 +16,6 @@
 
 namespace vt {
 
-VT_TEXTE(EcrDetailCoursMatierePersoTitre, "Matières personnalisées du cours")
-
 namespace {
 
 constexpr int32_t GenreListeDiplomesMatieresPerso = 4;
@@ -38,34 +36,15 @@ bool TFicheAffichageCoursDeRessource::LigneAvecMatieresPerso(int32_t ligneAffich
 
 void TFicheAffichageCoursDeRessource::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
   if (boiteMatieres_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
-  if (!appui_) {
-    appui_ = new QTimer(this);
-    appui_->setSingleShot(true);
-    appui_->setInterval(10);
-    // The press selects the row first: the box follows the sheet it loaded.
-    connect(appui_, &QTimer::timeout, this, [this] { OuvrirBoiteMatieres(pointAppui_); });
-  }
+  // The press selects the row first: the box follows the sheet it loaded.
+  if (!appui_) appui_ = DelaiAppuiMatiere(this, [this] { OuvrirBoiteMatieres(pointAppui_); });
   pointAppui_ = ecran;
   appui_->start();
 }
 
 void TFicheAffichageCoursDeRessource::OuvrirBoiteMatieres(const QPoint& ecran) {
   if (boiteMatieres_ || FicheCours().Cours.Nombre == 0) return;
-  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
-  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  boite->setWindowTitle(QString::fromStdString(EcrDetailCoursMatierePersoTitre.Texte()));
-  if (!boite->Remplir(FicheCours().Cours.Bloc[0])) {
-    delete boite;
-    return;
-  }
-  // Right edge at the cursor but not left of the list, top at the cursor
-  // but not below the list's bottom.
-  const QRect liste(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
-  const int x = std::max(ecran.x() - boite->width(), liste.left());
-  const int y = std::min(ecran.y(), std::max(liste.bottom() - boite->height(), liste.top()));
-  boite->move(x, y);
-  boite->show();
-  boiteMatieres_ = boite;
+  boiteMatieres_ = MontrerMatieresPersoPresDeLAppui(FicheCours().Cours.Bloc[0], ecran, *liste_);
 }
 
 void TFicheAffichageCoursDeRessource::RelacherMatiere() {

@@ -66,6 +66,13 @@ void DessinerCoche(QPainter& p, const QRect& rect, bool coche, bool partielle) {
 
 int32_t PlacesHeure() { return int32_t(std::max<uint32_t>(PlacesParHeure(), 1)); }
 
+// The whole number given to the selected lines (their sessions or their
+// copies), under the one question both ask; false when the entry is cancelled.
+bool SaisirNombreDeLaSelection(int32_t parametre, int32_t& valeur) {
+  return SaisirValeurNumerique(SupConstAffecter.Texte(), EcrLstCreationCoursDuCursusSaisieExemplaire.Texte(), valeur,
+                               false, 4, parametre, false, 0, 0) == 1;
+}
+
 }  // namespace
 
 TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* parent, uint32_t ressource,
@@ -402,9 +409,7 @@ void TFicheListeCreationCoursDuCursus::SupprimerLignePeriode() {
 
 void TFicheListeCreationCoursDuCursus::ModifierNombreSeancesSelection() {
   int32_t valeur = 0;
-  if (SaisirValeurNumerique(SupConstAffecter.Texte(), EcrLstCreationCoursDuCursusSaisieExemplaire.Texte(), valeur,
-                            false, 4, 2, false, 0, 0) != 1)
-    return;
+  if (!SaisirNombreDeLaSelection(2, valeur)) return;
   lignes_.AppliquerSeances(Selection(), valeur, true);
   liste_->Liste()->update();
   MettreAJourEditeur();
@@ -429,9 +434,7 @@ void TFicheListeCreationCoursDuCursus::ModifierPlacementSelection() {
 
 void TFicheListeCreationCoursDuCursus::ModifierExemplairesSelection() {
   int32_t valeur = 0;
-  if (SaisirValeurNumerique(SupConstAffecter.Texte(), EcrLstCreationCoursDuCursusSaisieExemplaire.Texte(), valeur,
-                            false, 4, 5, false, 0, 0) != 1)
-    return;
+  if (!SaisirNombreDeLaSelection(5, valeur)) return;
   lignes_.AppliquerExemplaires(Selection(), valeur);
   liste_->Liste()->update();
 }

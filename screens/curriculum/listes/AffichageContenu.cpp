@@ -162,9 +162,9 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
       c->SurDessinerCellule = [this, numero](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                              TListKvdDrawState etat) {
         QPainter* p = liste->Canvas();
-        const int32_t i = aRow - liste->FixedRows();
-        if (!p || i < 0 || i >= int32_t(modulesMontres_.size())) return;
-        const TLigneModulesCursus& l = lignesModules_[modulesMontres_[size_t(i)]];
+        const TLigneModulesCursus* montre = LigneMontree(lignesModules_, modulesMontres_, aRow - liste->FixedRows());
+        if (!p || !montre) return;
+        const TLigneModulesCursus& l = *montre;
         const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
         p->save();
         if (l.Niveau == 1 && !selectionnee) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste, 1)));
@@ -199,8 +199,8 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
     modules_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
     modules_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
     modules_->SurRequeteSuppression = [this](TQLSkinListe* s, TListCoord c) {
-      const int32_t i = c.Y - s->Liste()->FixedRows();
-      return i >= 0 && i < int32_t(modulesMontres_.size()) && lignesModules_[modulesMontres_[size_t(i)]].Niveau == 1;
+      const TLigneModulesCursus* l = LigneMontree(lignesModules_, modulesMontres_, c.Y - s->Liste()->FixedRows());
+      return l && l->Niveau == 1;
     };
     modules_->SurSuppression = [this](TQLSkinListe*) { EnleverModulesSelectionnes(); };
     // Three levels: modules, their subjects (or types), both.

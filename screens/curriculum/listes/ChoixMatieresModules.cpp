@@ -21,6 +21,7 @@
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/curriculum/listes/OutilsContenu.h"
 #include "screens/curriculum/rules/ContenuModules.h"
+#include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -88,9 +89,8 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
   };
 
   matieres_ = nouvelleListe("ListeSelectionMatiere");
-  const auto ligneMatiere = [this](int32_t aRow) -> const TLigneChoixMatiere* {
-    const int32_t i = aRow - matieres_->Liste()->FixedRows();
-    return i >= 0 && i < int32_t(montrees_.size()) ? &lignes_[montrees_[size_t(i)]] : nullptr;
+  const auto ligneMatiere = [this](int32_t aRow) {
+    return LigneMontree(lignes_, montrees_, aRow - matieres_->Liste()->FixedRows());
   };
   colonneListe(matieres_, "Coche", 25, QString(),
                [ligneMatiere](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {

@@ -69,9 +69,8 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
   l->SetDefaultRowHeight(18);
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goFixedVertLine,
                  TListOption::goVertLine});
-  const auto ligne = [this](int32_t aRow) -> const TLigneModulesCursus* {
-    const int32_t i = aRow - liste_->Liste()->FixedRows();
-    return i >= 0 && i < int32_t(montrees_.size()) ? &lignes_[montrees_[size_t(i)]] : nullptr;
+  const auto ligne = [this](int32_t aRow) {
+    return LigneMontree(lignes_, montrees_, aRow - liste_->Liste()->FixedRows());
   };
   const auto declarer = [this, ligne](const char* id, int32_t largeur, const QString& titre, int32_t quoi) {
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, quoi, titre);

@@ -5,6 +5,7 @@
 // them.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace vt {
@@ -15,6 +16,13 @@ std::vector<size_t> LignesMontrees(const std::vector<Ligne>& lignes, bool Ligne:
   for (size_t i = 0; i < lignes.size(); ++i)
     if (lignes[i].*visible) montrees.push_back(i);
   return montrees;
+}
+
+// The line shown at a row of the list (0 the first under its fixed rows),
+// null outside the shown ones.
+template <class Ligne>
+const Ligne* LigneMontree(const std::vector<Ligne>& lignes, const std::vector<size_t>& montrees, int32_t rang) {
+  return rang >= 0 && size_t(rang) < montrees.size() ? &lignes[montrees[size_t(rang)]] : nullptr;
 }
 
 }  // namespace vt

@@ -123,8 +123,6 @@ inline const TChaineRessource Services_SupConstPlaces{"SupConstPlacés2", "Plac�
 inline const TChaineRessource Services_SupConstApport{"SupConstApport1", "Apport"};
 inline const TChaineRessource Services_SupConstEcart{"SupConstEcart1", "Ecart"};
 inline const TChaineRessource Services_SupConstDuree{"SupConstDurée", "Durée"};
-inline const TChaineRessource Services_EcrDetailCoursMatierePersoTitre{"EcrDetailCoursMatierePersoTitre",
-                                                                       "Matières personnalisées du cours"};
 
 using namespace services;
 
@@ -456,15 +454,8 @@ void TFicheAffichageServices::DeclarerColonnes() {
                                         TListKvdDrawState) {
       if (const TDefinitionColonne* def = DefinitionDe(ident)) DessinerTitre(*def, liste, aRow, rect);
     };
-    // Acting on a cell folds or unfolds its total line: once the list's
-    // modification walk has ended, since the rows change under it.
-    c->Modifiable = true;
-    c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
-                            bool& continuer) {
-      continuer = false;
-      const int32_t ligne = aRow - liste->FixedRows();
-      QMetaObject::invokeMethod(this, [this, ligne] { BasculerLigneAffichee(ligne); }, Qt::QueuedConnection);
-    };
+    // Acting on a cell folds or unfolds its total line.
+    BasculerLigneAuModifier(*c, this, [this](int32_t ligne) { BasculerLigneAffichee(ligne); });
     liste_->AjouterInfoColonne(c);
   }
   // The rubric columns of the chosen family kind, on the views by teacher
@@ -1224,13 +1215,7 @@ int32_t TFicheAffichageServices::LigneMatierePersoSous(const QPoint& p) const {
 
 void TFicheAffichageServices::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
   if (detail_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
-  if (!appui_) {
-    appui_ = new QTimer(this);
-    appui_->setSingleShot(true);
-    appui_->setInterval(10);
-    // Later than the press: the list has selected the row by then.
-    connect(appui_, &QTimer::timeout, this, [this] { OuvrirDetailMatieres(); });
-  }
+  if (!appui_) appui_ = DelaiAppuiMatiere(this, [this] { OuvrirDetailMatieres(); });
   coursAppui_ = Lignes()->Ligne(affichees_[size_t(ligneAffichee)]).Cours;
   pointAppui_ = ecran;
   appui_->start();
@@ -1238,21 +1223,7 @@ void TFicheAffichageServices::AppuyerSurMatiere(int32_t ligneAffichee, const QPo
 
 void TFicheAffichageServices::OuvrirDetailMatieres() {
   if (detail_ || !coursAppui_) return;
-  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
-  boite->setObjectName(QStringLiteral("DetailCoursMatierePerso"));
-  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  boite->setWindowTitle(Q(Services_EcrDetailCoursMatierePersoTitre));
-  if (!boite->Remplir(coursAppui_)) {
-    delete boite;
-    return;
-  }
-  // Beside the press, kept within the list's height.
-  const QRect liste(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
-  const int x = std::max(pointAppui_.x() - boite->width(), liste.left());
-  const int y = std::min(pointAppui_.y(), std::max(liste.bottom() - boite->height(), liste.top()));
-  boite->move(x, y);
-  boite->show();
-  detail_ = boite;
+  detail_ = MontrerMatieresPersoPresDeLAppui(coursAppui_, pointAppui_, *liste_);
 }
 
 void TFicheAffichageServices::RelacherMatiere() {
