@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/ModificateursControles.h"
 
@@ -426,19 +427,10 @@ void TKvdSpeedButton::paintEvent(QPaintEvent*) {
   const bool cadre = !plat_ || bas || (sourisDedans_ && etat_ != ebInactif);
   if (!cadre) return;
   QRect c = rect();
-  auto trait = [&](const QColor& hautGauche, const QColor& basDroite, int largeur) {
-    for (int i = 0; i < largeur && c.width() > 0 && c.height() > 0; ++i) {
-      p.fillRect(QRect(c.left(), c.top(), c.width(), 1), hautGauche);
-      p.fillRect(QRect(c.left(), c.top(), 1, c.height()), hautGauche);
-      p.fillRect(QRect(c.left(), c.bottom(), c.width(), 1), basDroite);
-      p.fillRect(QRect(c.right(), c.top(), 1, c.height()), basDroite);
-      c.adjust(1, 1, -1, -1);
-    }
-  };
   const QColor clair = pal.color(QPalette::Light), ombre = pal.color(QPalette::Dark);
-  if (bordSimple_) trait(bas ? Qt::black : Qt::white, bas ? Qt::white : Qt::black, 1);
-  trait(bas ? ombre : clair, bas ? clair : ombre, biseauExterieur_);
-  trait(bas ? ombre : clair, bas ? clair : ombre, biseauInterieur_);
+  if (bordSimple_) Cadre3D(p, c, bas ? Qt::black : Qt::white, bas ? Qt::white : Qt::black, 1);
+  Cadre3D(p, c, bas ? ombre : clair, bas ? clair : ombre, biseauExterieur_);
+  Cadre3D(p, c, bas ? ombre : clair, bas ? clair : ombre, biseauInterieur_);
 }
 
 void TKvdSpeedButton::mousePressEvent(QMouseEvent* e) {
