@@ -18,6 +18,23 @@ using A = TKvdButtonAlign;
 
 // ---- Layout -------------------------------------------------------------------------
 
+namespace {
+
+// Along one axis: the glyph and the caption side by side with the gap
+// between them, centred together, the glyph first or last.
+void CentrerGlypheEtLegende(int etendue, int glyphe, int ecart, int legende, bool glypheDAbord, int& g, int& c) {
+  const int marge = (etendue - (glyphe + ecart + legende) + 1) / 2;
+  if (glypheDAbord) {
+    g = marge;
+    c = marge + glyphe + ecart;
+  } else {
+    g = etendue - marge - glyphe;
+    c = g - ecart - legende;
+  }
+}
+
+}  // namespace
+
 TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p) {
   L disposition = p.disposition;
   if (p.droiteAGauche) {
@@ -64,25 +81,10 @@ TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p) {
   QRect legende;
   if (memeAlignement) {
     const int sp = p.avecLegende && glyphe ? ecart : 0;
-    if (horizontal) {
-      int M = (W - (GW + sp + TW) + 1) / 2;
-      if (disposition == L::blGlyphLeft) {
-        gx = M;
-        cx = M + GW + sp;
-      } else {
-        gx = W - M - GW;
-        cx = gx - sp - TW;
-      }
-    } else if (vertical) {
-      int M = (H - (GH + sp + TH) + 1) / 2;
-      if (disposition == L::blGlyphTop) {
-        gy = M;
-        cy = M + GH + sp;
-      } else {
-        gy = H - M - GH;
-        cy = gy - sp - TH;
-      }
-    }
+    if (horizontal)
+      CentrerGlypheEtLegende(W, GW, sp, TW, disposition == L::blGlyphLeft, gx, cx);
+    else if (vertical)
+      CentrerGlypheEtLegende(H, GH, sp, TH, disposition == L::blGlyphTop, gy, cy);
     // Aligned on one side: the group moves to the margin of the element
     // nearest that side (the larger margin when both reach it).
     auto cible = [&](int g, int c, int mg, int mc, bool plusPetit, int& bord) {
