@@ -205,6 +205,15 @@ void SuivreEtat(QMenu* menu, QAction* action, std::function<bool()> active) {
   QObject::connect(menu, &QMenu::aboutToShow, action, [action, active] { action->setEnabled(active()); });
 }
 
+// A named entry that follows the state of the base, as most entries do.
+QAction* EntreeSuivie(QMenu* menu, const QString& texte, const char* nom, std::function<void()> commande,
+                      std::function<bool()> active) {
+  QAction* action = menu->addAction(texte, std::move(commande));
+  action->setObjectName(nom);
+  SuivreEtat(menu, action, std::move(active));
+  return action;
+}
+
 }  // namespace
 
 void ActualiserMenusPrincipaux() {
@@ -289,45 +298,33 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   {
     // Data read from a text file or from the clipboard's text into the base.
     fichier->addSeparator();
-    QAction* importASCII =
-        fichier->addAction(Q(EcrMenusImportASCII), [&ecran] { OuvrirFicheImport(0, &ecran); });
-    importASCII->setObjectName("CmdImportASCII");
-    SuivreEtat(fichier, importASCII, [] { return BaseChargee(); });
-    QAction* presse =
-        fichier->addAction(Q(EcrMenusImporterPressePapier), [&ecran] { OuvrirFicheImport(1, &ecran); });
-    presse->setObjectName("CmdImporterPressePapier");
+    EntreeSuivie(fichier, Q(EcrMenusImportASCII), "CmdImportASCII", [&ecran] { OuvrirFicheImport(0, &ecran); },
+                 [] { return BaseChargee(); });
+    QAction* presse = EntreeSuivie(fichier, Q(EcrMenusImporterPressePapier), "CmdImporterPressePapier",
+                                   [&ecran] { OuvrirFicheImport(1, &ecran); }, [] { return BaseChargee(); });
     // A focused edit takes Ctrl+V first: its own paste is kept.
     presse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    SuivreEtat(fichier, presse, [] { return BaseChargee(); });
     // The teachers' file read again at each save or close of the base.
-    QAction* importAuto =
-        fichier->addAction(Q(EcrMenusImportASCIIAuto), [&ecran] { CommandeImportAutomatique(&ecran); });
-    importAuto->setObjectName("CmdImportASCIIAuto");
-    SuivreEtat(fichier, importAuto, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusImportASCIIAuto), "CmdImportASCIIAuto",
+                 [&ecran] { CommandeImportAutomatique(&ecran); }, BaseChargee);
   }
   {
     // The print of the current tab and display, and its mailing, as the
     // print definitions answer for what is shown.
     fichier->addSeparator();
-    QAction* imprimer = fichier->addAction(Q(EcrMenusImprimer), [] { DefinitionImpressionApplication().Imprimer(); });
-    imprimer->setObjectName("CmdImprimer");
-    SuivreEtat(fichier, imprimer, [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
-    QAction* envoyer = fichier->addAction(Q(EcrMenusEnvoyer), [] { DefinitionImpressionApplication().Imprimer(); });
-    envoyer->setObjectName("CmdEnvoyer");
-    SuivreEtat(fichier, envoyer, [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+    EntreeSuivie(fichier, Q(EcrMenusImprimer), "CmdImprimer", [] { DefinitionImpressionApplication().Imprimer(); },
+                 [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
+    EntreeSuivie(fichier, Q(EcrMenusEnvoyer), "CmdEnvoyer", [] { DefinitionImpressionApplication().Imprimer(); },
+                 [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
     // The attendance sheet of the course the course sheet shows.
-    QAction* feuille = fichier->addAction(Q(EcrMenusImprimerFeuillePresence), [] {
+    EntreeSuivie(fichier, Q(EcrMenusImprimerFeuillePresence), "CmdImprimerFeuillePresence", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "FEUILLEPRESENCE"});
-    });
-    feuille->setObjectName("CmdImprimerFeuillePresence");
-    SuivreEtat(fichier, feuille, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
+    }, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
     // Notices about the chosen placed courses: the course list's selected
     // lines on the courses tab, the course sheet's courses elsewhere.
-    QAction* etats = fichier->addAction(Q(EcrMenusImprimerEtatsParticuliers), [] {
+    EntreeSuivie(fichier, Q(EcrMenusImprimerEtatsParticuliers), "CmdImprimerEtatsParticuliers", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETATSPARTICULIERS"});
-    });
-    etats->setObjectName("CmdImprimerEtatsParticuliers");
-    SuivreEtat(fichier, etats, BaseChargee);
+    }, BaseChargee);
     // The timetables of the current list's resources as iCalendar files,
     // on the four tabs whose print definitions have the export.
     auto ongletICal = [] {
@@ -337,11 +334,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                  ? onglet
                  : std::string();
     };
-    QAction* iCal = fichier->addAction(Q(EcrMenusExportICal), [ongletICal] {
+    EntreeSuivie(fichier, Q(EcrMenusExportICal), "CmdExportICal", [ongletICal] {
       DefinitionImpressionApplication().ImprimerDefinition({ongletICal(), "EXPORTICAL"});
-    });
-    iCal->setObjectName("CmdExportICal");
-    SuivreEtat(fichier, iCal, [ongletICal] { return BaseChargee() && DroitExportICal() && !ongletICal().empty(); });
+    }, [ongletICal] { return BaseChargee() && DroitExportICal() && !ongletICal().empty(); });
   }
   {
     // The mail merge of the current display: its letter and SMS actions,
@@ -352,67 +347,48 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     };
     auto courrier = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionCourrier() : nullptr; };
     auto sms = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionSMS() : nullptr; };
-    QAction* lettres = fichier->addAction(Q(EcrMenusPublipostageLettres), [courrier] { LancerPublipostageCourrier(courrier()); });
-    lettres->setObjectName("CmdPublipostageLettres");
-    SuivreEtat(fichier, lettres, [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
-    QAction* etiquettes =
-        fichier->addAction(Q(EcrMenusPublipostageEtiquettes), [courrier] { LancerPublipostageEtiquettes(courrier()); });
-    etiquettes->setObjectName("CmdPublipostageEtiquettes");
-    SuivreEtat(fichier, etiquettes, [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
-    QAction* envoiSMS = fichier->addAction(Q(EcrMenusPublipostageSMS), [sms] { LancerPublipostageSMS(sms()); });
-    envoiSMS->setObjectName("CmdPublipostageSMS");
-    SuivreEtat(fichier, envoiSMS, [sms] { return BaseChargee() && PublipostageOffert(sms()); });
+    EntreeSuivie(fichier, Q(EcrMenusPublipostageLettres), "CmdPublipostageLettres",
+                 [courrier] { LancerPublipostageCourrier(courrier()); },
+                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+    EntreeSuivie(fichier, Q(EcrMenusPublipostageEtiquettes), "CmdPublipostageEtiquettes",
+                 [courrier] { LancerPublipostageEtiquettes(courrier()); },
+                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+    EntreeSuivie(fichier, Q(EcrMenusPublipostageSMS), "CmdPublipostageSMS", [sms] { LancerPublipostageSMS(sms()); },
+                 [sms] { return BaseChargee() && PublipostageOffert(sms()); });
     // One e-mail to the people behind the current display's rows.
     auto affichage = [composition]() -> std::string { auto* c = composition(); return c ? c->Affichage().Nom() : ""; };
-    QAction* envoiMail =
-        fichier->addAction(Q(EcrMenusEnvoiMail), [affichage] { CommandeEnvoiMail(false, affichage()); });
-    envoiMail->setObjectName("CmdEnvoiMail");
-    SuivreEtat(fichier, envoiMail, [affichage] { return BaseChargee() && CommandeEnvoiMail(true, affichage()); });
+    EntreeSuivie(fichier, Q(EcrMenusEnvoiMail), "CmdEnvoiMail", [affichage] { CommandeEnvoiMail(false, affichage()); },
+                 [affichage] { return BaseChargee() && CommandeEnvoiMail(true, affichage()); });
   }
   {
     // The published web site: its pages, their supervision, its folder;
     // each command checks the site folder first.
     fichier->addSeparator();
-    QAction* creation = fichier->addAction(Q(EcrMenusCreationPagesWeb), [] { CommandeCreationPagesWeb(); });
-    creation->setObjectName("CmdCreationPagesWeb");
-    SuivreEtat(fichier, creation, BaseChargee);
-    QAction* supervision =
-        fichier->addAction(Q(EcrMenusSupervisionPagesWeb), [&ecran] { CommandeSupervisionPagesWeb(&ecran); });
-    supervision->setObjectName("CmdSupervisionPagesWeb");
-    SuivreEtat(fichier, supervision, BaseChargee);
-    QAction* dossier = fichier->addAction(Q(EcrMenusDossierPublication), [&ecran] { AfficherDossierDestination(&ecran); });
-    dossier->setObjectName("CmdDossierPublication");
-    SuivreEtat(fichier, dossier, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusCreationPagesWeb), "CmdCreationPagesWeb", [] { CommandeCreationPagesWeb(); },
+                 BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusSupervisionPagesWeb), "CmdSupervisionPagesWeb",
+                 [&ecran] { CommandeSupervisionPagesWeb(&ecran); }, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusDossierPublication), "CmdDossierPublication",
+                 [&ecran] { AfficherDossierDestination(&ecran); }, BaseChargee);
   }
   {
     // The exports to Verdane, by hand and on each save or close, the
     // automatic SQL script and the automatic course file.
     fichier->addSeparator();
-    QAction* verdane =
-        fichier->addAction(Q(EcrMenusExporterVersVerdane), [&ecran] { CommandeExporterVersVerdane(&ecran); });
-    verdane->setObjectName("CmdExporterVersVerdane");
-    SuivreEtat(fichier, verdane, BaseChargee);
-    QAction* verdaneAuto =
-        fichier->addAction(Q(EcrMenusExporterAutoVersVerdane), [&ecran] { CommandeExportAutoVerdane(&ecran); });
-    verdaneAuto->setObjectName("CmdExporterAutoVersVerdane");
-    SuivreEtat(fichier, verdaneAuto, BaseChargee);
-    QAction* sqlAuto = fichier->addAction(Q(EcrMenusExportAutoSQL), [&ecran] { CommandeExportAutoSQL(&ecran); });
-    sqlAuto->setObjectName("CmdExportAutoSQL");
-    SuivreEtat(fichier, sqlAuto, BaseChargee);
-    QAction* coursAuto =
-        fichier->addAction(Q(EcrMenusExportASCIIAutoMenu), [&ecran] { CommandeExportAutomatique(&ecran); });
-    coursAuto->setObjectName("CmdExportASCIIAuto");
-    SuivreEtat(fichier, coursAuto, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExporterVersVerdane), "CmdExporterVersVerdane",
+                 [&ecran] { CommandeExporterVersVerdane(&ecran); }, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExporterAutoVersVerdane), "CmdExporterAutoVersVerdane",
+                 [&ecran] { CommandeExportAutoVerdane(&ecran); }, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExportAutoSQL), "CmdExportAutoSQL", [&ecran] { CommandeExportAutoSQL(&ecran); },
+                 BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExportASCIIAutoMenu), "CmdExportASCIIAuto",
+                 [&ecran] { CommandeExportAutomatique(&ecran); }, BaseChargee);
     // The import-export group: the data of the base to a text file, a dBase
     // table or the clipboard, and the list shown copied to the clipboard.
     fichier->addSeparator();
-    QAction* exportASCII = fichier->addAction(Q(EcrMenusExportASCII), [] { OuvrirExport(0); });
-    exportASCII->setObjectName("CmdExportASCII");
-    SuivreEtat(fichier, exportASCII, BaseChargee);
-    QAction* pressePapier =
-        fichier->addAction(Q(EcrMenusExporterVersPressePapier), [] { OuvrirExport(2); });
-    pressePapier->setObjectName("CmdExporterVersPressePapier");
-    SuivreEtat(fichier, pressePapier, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExportASCII), "CmdExportASCII", [] { OuvrirExport(0); }, BaseChargee);
+    EntreeSuivie(fichier, Q(EcrMenusExporterVersPressePapier), "CmdExporterVersPressePapier", [] { OuvrirExport(2); },
+                 BaseChargee);
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
@@ -533,9 +509,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   {
     // Place and arrange works on the grid of the planning screen shown; the
     // entry waits for one, with a base open.
-    QAction* placer = cours->addAction(Q(SupConstPlacerEtAmenager), [] { CommandePlacerEtAmenager(); });
-    placer->setObjectName("CmdPlacerEtAmenager");
-    SuivreEtat(cours, placer, [] { return BaseChargee() && GrillePlacerEtAmenager(); });
+    EntreeSuivie(cours, Q(SupConstPlacerEtAmenager), "CmdPlacerEtAmenager", [] { CommandePlacerEtAmenager(); },
+                 [] { return BaseChargee() && GrillePlacerEtAmenager(); });
   }
   {
     // The automatic placement of the extracted courses and the resolution
@@ -546,16 +521,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       fenetre->raise();
       fenetre->activateWindow();
     };
-    QAction* calcul = cours->addAction(Q(EcrMenusCalculateur), [ouvrir] {
+    EntreeSuivie(cours, Q(EcrMenusCalculateur), "CmdCalculateur", [ouvrir] {
       if (TApplicationVT* a = TApplicationVT::Instance(); a && BaseChargee()) ouvrir(a->FicheCalcul());
-    });
-    calcul->setObjectName("CmdCalculateur");
-    SuivreEtat(cours, calcul, BaseChargee);
-    QAction* solution = cours->addAction(Q(EcrMenusRechercheSolutionEchecs), [ouvrir] {
+    }, BaseChargee);
+    EntreeSuivie(cours, Q(EcrMenusRechercheSolutionEchecs), "CmdRechercheSolutionEchecs", [ouvrir] {
       if (TApplicationVT* a = TApplicationVT::Instance(); a && BaseChargee()) ouvrir(a->FicheSolutioneur());
-    });
-    solution->setObjectName("CmdRechercheSolutionEchecs");
-    SuivreEtat(cours, solution, BaseChargee);
+    }, BaseChargee);
   }
   {
     // A course placed or created from the free rooms becomes the course
@@ -573,12 +544,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     // course that is no father. Also in the sheet's and the grids' block
     // menus (group 30), whose preparation takes the entries' states again.
     auto possible = [] { return TFicheAffichageGrilleZoom::Instance() && CoursPermutableDeLaFiche() != 0; };
-    QAction* permuter = cours->addAction(Q(EcrMenusQuelCoursPlacePermuter), [] {
+    QAction* permuter = EntreeSuivie(cours, Q(EcrMenusQuelCoursPlacePermuter), "CmdQuelCoursPlacePermuter", [] {
       TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
       if (const uint32_t c = CoursPermutableDeLaFiche(); zoom && c) zoom->ChercherPermutationsCours(c);
-    });
-    permuter->setObjectName("CmdQuelCoursPlacePermuter");
-    SuivreEtat(cours, permuter, possible);
+    }, possible);
     InscrireMenuContextuel(permuter, 30);
     TypePortsGrilleCours grilles = PortsGrilleCours();
     grilles.PreparerMenuBlocs = [avant = grilles.PreparerMenuBlocs] {
@@ -650,9 +619,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QMenu* ressources = ecran.menuBar()->addMenu(Q(EcrMenusRessources));
     ressources->setObjectName("MenuRessources");
     auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<void()> commande) {
-      QAction* a = ressources->addAction(Q(texte), std::move(commande));
-      a->setObjectName(nom);
-      SuivreEtat(ressources, a, [] { return BaseChargee() && ModeConnexion() == MC_Modification; });
+      QAction* a = EntreeSuivie(ressources, Q(texte), nom, std::move(commande),
+                                [] { return BaseChargee() && ModeConnexion() == MC_Modification; });
       // Also in the resource lists' right-click menus.
       InscrireMenuContextuel(a, 25);
     };
@@ -714,12 +682,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     for (const auto& [a, actif] : AjouterMenusApport(*ressources))
       SuivreEtat(ressources, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
     // The weekly quota of the weeks selected in the teachers' follow-up.
-    QAction* quotite = ressources->addAction(Q(EcrMenusModifierQuotiteSemaines), [] {
+    EntreeSuivie(ressources, Q(EcrMenusModifierQuotiteSemaines), "CmdModifierQuotiteSemaines", [] {
       if (TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance())
         suivi->ModifierQuotiteSemainesSelectionnees();
-    });
-    quotite->setObjectName("CmdModifierQuotiteSemaines");
-    SuivreEtat(ressources, quotite, [] {
+    }, [] {
       const TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
       return BaseChargee() && ModeConnexion() == MC_Modification && suivi && suivi->AvecSemainesSelectionnees();
     });
@@ -734,9 +700,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     auto listeDemandes = [] { return BaseChargee() && TFicheListeDemandeReservation::Courante() != nullptr; };
     auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<void()> commande,
                       int32_t groupe, std::function<bool()> actif) {
-      QAction* a = demandes->addAction(Q(texte), std::move(commande));
-      a->setObjectName(nom);
-      SuivreEtat(demandes, a, std::move(actif));
+      QAction* a = EntreeSuivie(demandes, Q(texte), nom, std::move(commande), std::move(actif));
       if (groupe) InscrireMenuContextuel(a, groupe);
     };
     entree(EcrMenusModifierdestinataires, "CmdModifierdestinataires", [] { ModifierDestinatairesDemandesSelection(); },
@@ -779,11 +743,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     // Users administration: the entry is greyed for a user who is no
     // administrator; the window checks the user and his password itself.
     utilisateur->addSeparator();
-    QAction* administration = utilisateur->addAction(Q(EcrMenusAdministrationUtilisateurs),
-                                                     [&ecran] { OuvrirAdministrationUtilisateurs(&ecran); });
-    administration->setObjectName("CmdAdministrationUtilisateurs");
-    SuivreEtat(utilisateur, administration,
-               [] { return UtilisateurConnecte() && UtilisateurCourantEstAdministrateur(); });
+    EntreeSuivie(utilisateur, Q(EcrMenusAdministrationUtilisateurs), "CmdAdministrationUtilisateurs",
+                 [&ecran] { OuvrirAdministrationUtilisateurs(&ecran); },
+                 [] { return UtilisateurConnecte() && UtilisateurCourantEstAdministrateur(); });
   }
   if (OptionsLibrairies.Debug) AjouterMenuInterne(ecran);
 }

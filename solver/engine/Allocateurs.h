@@ -60,6 +60,13 @@ inline void RendreObjetEvaluation(void* objet, std::size_t taille) noexcept {
 }
 #endif
 
+// The base of those objects: their memory comes and goes through the lists
+// above, for them and for every class derived from them.
+struct TObjetEvaluation {
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
+};
+
 class TAllocateurParBloc {
  public:
   TAllocateurParBloc(std::size_t tailleArticle, uint32_t premierBloc) noexcept;

@@ -42,11 +42,8 @@ static_assert(std::is_trivially_destructible_v<TRelationCoursVT>);
 using TypePortCoursProtege = std::function<bool(uint32_t cours)>;
 void InstallerPortCoursProtege(TypePortCoursProtege port);
 
-class TContexteEvalCours {
+class TContexteEvalCours : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   // The last occupation a course was entered with in the thread's contexts,
   // and the context that entered it.
   struct TOccupationFaite {

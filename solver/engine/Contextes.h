@@ -41,11 +41,8 @@ class TPlacementsTemporaires {
 
 // ---- Master context ---------------------------------------------------------------------------
 
-class TContexteMaster {
+class TContexteMaster : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   virtual ~TContexteMaster() = default;
   TContexteMaster(const TContexteMaster&) = delete;
   TContexteMaster& operator=(const TContexteMaster&) = delete;

@@ -30,11 +30,8 @@ struct TypeInfosSemaines {
 
 enum TypeAcceptationSemaine : int32_t { SemaineAcceptee = 0, SemaineRefusee = 1, ChoixTermine = 2 };
 
-class TEvaluateurDomaine {
+class TEvaluateurDomaine : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   virtual ~TEvaluateurDomaine() = default;
   virtual int32_t Poids() const = 0;
   virtual void Preparer(const TypePointPlace& /*place*/, const TypeDomaineHebdomadaire& /*semaines*/) {}
@@ -67,11 +64,8 @@ class TGardePreparation {
   uint64_t precedente_;
 };
 
-class TContrainteEval {
+class TContrainteEval : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TContrainteEval() = default;
   virtual ~TContrainteEval() = default;
   TContrainteEval(const TContrainteEval&) = delete;

@@ -35,11 +35,8 @@ struct TypeDiagnostic {
 };
 using TypeListeDiagnostics = std::vector<TypeDiagnostic>;
 
-class TDiagnosticPlaceBasic {
+class TDiagnosticPlaceBasic : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TDiagnosticPlaceBasic() = default;
   virtual ~TDiagnosticPlaceBasic() = default;
   TDiagnosticPlaceBasic(const TDiagnosticPlaceBasic&) = delete;
@@ -70,11 +67,9 @@ class TDiagnosticPlaceBasic {
   TypeListeDiagnostics liste_;  // its size is the capacity
 
  private:
-  struct AllocateurGenants : TAllocateurRawObjects<TInfoGenant> {
+  // Made with each diagnosis: its memory is kept as the diagnosis's is.
+  struct AllocateurGenants : TAllocateurRawObjects<TInfoGenant>, TObjetEvaluation {
     AllocateurGenants() : TAllocateurRawObjects<TInfoGenant>(10) {}
-    // Made with each diagnosis: its memory is kept as the diagnosis's is.
-    static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-    static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   };
   std::unique_ptr<AllocateurGenants> genants_;
   // The list's room, grown by ten records.

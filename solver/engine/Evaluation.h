@@ -14,11 +14,8 @@
 
 namespace vt {
 
-class TEvaluation {
+class TEvaluation : public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   explicit TEvaluation(std::unique_ptr<TContexteEvalCours> contexte);
   virtual ~TEvaluation();
   TEvaluation(const TEvaluation&) = delete;

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "solver/screens/EcranPreferencePlacement.h"
@@ -29,6 +30,28 @@ TQLbsSkinButton* Bouton(const QString& texte, QWidget* parent) {
   b->setText(texte);
   b->setFixedHeight(25);
   b->setMinimumWidth(std::max(90, b->fontMetrics().horizontalAdvance(texte) + 24));
+  return b;
+}
+
+struct TBoutonsLancement {
+  QAbstractButton *lancer, *arreter, *fermer;
+};
+
+// The row both computing windows end with: start, stop (off until a run
+// starts) and close, which hides the window.
+TBoutonsLancement RangeeDeLancement(TQLSkinFormArrondie* fiche, QVBoxLayout* pile, const QString& texteLancer,
+                                    const QString& texteArreter, const QString& texteFermer,
+                                    std::function<void()> lancer, std::function<void()> arreter) {
+  auto* rangee = new QHBoxLayout;
+  TBoutonsLancement b{Bouton(texteLancer, fiche->Client()), Bouton(texteArreter, fiche->Client()),
+                      Bouton(texteFermer, fiche->Client())};
+  b.arreter->setEnabled(false);
+  rangee->addStretch();
+  for (QAbstractButton* x : {b.lancer, b.arreter, b.fermer}) rangee->addWidget(x);
+  pile->addLayout(rangee);
+  QObject::connect(b.lancer, &QAbstractButton::clicked, fiche, std::move(lancer));
+  QObject::connect(b.arreter, &QAbstractButton::clicked, fiche, std::move(arreter));
+  QObject::connect(b.fermer, &QAbstractButton::clicked, fiche, [fiche] { fiche->hide(); });
   return b;
 }
 
@@ -118,17 +141,12 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   pile->addWidget(resultats);
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
   pile->addWidget(checkInit_);
-  auto* boutons = new QHBoxLayout;
-  lancer_ = Bouton(Q(SupConstLancer_le_calcul3), Client());
-  abandonner_ = Bouton(Q(SupConstArrêter_le_calcul4), Client());
-  annuler_ = Bouton(Q(SupConstFermer1), Client());
-  abandonner_->setEnabled(false);
-  boutons->addStretch();
-  for (QAbstractButton* b : {lancer_, abandonner_, annuler_}) boutons->addWidget(b);
-  pile->addLayout(boutons);
-  connect(lancer_, &QAbstractButton::clicked, this, [this] { LancerCalcul(); });
-  connect(abandonner_, &QAbstractButton::clicked, this, [this] { Abandonner(); });
-  connect(annuler_, &QAbstractButton::clicked, this, [this] { hide(); });
+  const TBoutonsLancement boutons =
+      RangeeDeLancement(this, pile, Q(SupConstLancer_le_calcul3), Q(SupConstArrêter_le_calcul4), Q(SupConstFermer1),
+                        [this] { LancerCalcul(); }, [this] { Abandonner(); });
+  lancer_ = boutons.lancer;
+  abandonner_ = boutons.arreter;
+  annuler_ = boutons.fermer;
   SetClientSize(460, port_.ParametresUtilisateur() ? 760 : 330);
 }
 
@@ -335,17 +353,12 @@ TFicheSolutioneur::TFicheSolutioneur(IPortCalculateur& port, QWidget* parent)
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
   pile->addWidget(fractionnerFixes_);
   pile->addWidget(checkInit_);
-  auto* boutons = new QHBoxLayout;
-  lancer_ = Bouton(Q(EcrSolutLancerRechercheSolutions), Client());
-  interrompre_ = Bouton(Q(SupConstInterrompre1), Client());
-  fermer_ = Bouton(Q(SupConstFermer), Client());
-  interrompre_->setEnabled(false);
-  boutons->addStretch();
-  for (QAbstractButton* b : {lancer_, interrompre_, fermer_}) boutons->addWidget(b);
-  pile->addLayout(boutons);
-  connect(lancer_, &QAbstractButton::clicked, this, [this] { Lancer(); });
-  connect(interrompre_, &QAbstractButton::clicked, this, [this] { DemanderInterruption(); });
-  connect(fermer_, &QAbstractButton::clicked, this, [this] { hide(); });
+  const TBoutonsLancement boutons =
+      RangeeDeLancement(this, pile, Q(EcrSolutLancerRechercheSolutions), Q(SupConstInterrompre1), Q(SupConstFermer),
+                        [this] { Lancer(); }, [this] { DemanderInterruption(); });
+  lancer_ = boutons.lancer;
+  interrompre_ = boutons.arreter;
+  fermer_ = boutons.fermer;
   connect(fractionnerFixes_, &QCheckBox::toggled, this, [this](bool v) { port_.DefinirFractionnerFixes(v); });
   minuterie_.setInterval(2000);
   connect(&minuterie_, &QTimer::timeout, this, [this] { Tic(); });

@@ -11,11 +11,8 @@
 
 namespace vt {
 
-class TEvaluationSyntheseCours : public IEvaluationSynthese {
+class TEvaluationSyntheseCours : public IEvaluationSynthese, public TObjetEvaluation {
  public:
-  // Memory kept by size between evaluations (Allocateurs.h).
-  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
-  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TEvaluationSyntheseCours(std::unique_ptr<TEvaluation> evaluation, int32_t placesParJour)
       : evaluation_(std::move(evaluation)), placesParJour_(placesParJour) {}
 

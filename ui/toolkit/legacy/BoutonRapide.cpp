@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/ModificateursControles.h"
 
@@ -16,6 +17,23 @@ using L = TKvdButtonLayout;
 using A = TKvdButtonAlign;
 
 // ---- Layout -------------------------------------------------------------------------
+
+namespace {
+
+// Along one axis: the glyph and the caption side by side with the gap
+// between them, centred together, the glyph first or last.
+void CentrerGlypheEtLegende(int etendue, int glyphe, int ecart, int legende, bool glypheDAbord, int& g, int& c) {
+  const int marge = (etendue - (glyphe + ecart + legende) + 1) / 2;
+  if (glypheDAbord) {
+    g = marge;
+    c = marge + glyphe + ecart;
+  } else {
+    g = etendue - marge - glyphe;
+    c = g - ecart - legende;
+  }
+}
+
+}  // namespace
 
 TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p) {
   L disposition = p.disposition;
@@ -63,25 +81,10 @@ TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p) {
   QRect legende;
   if (memeAlignement) {
     const int sp = p.avecLegende && glyphe ? ecart : 0;
-    if (horizontal) {
-      int M = (W - (GW + sp + TW) + 1) / 2;
-      if (disposition == L::blGlyphLeft) {
-        gx = M;
-        cx = M + GW + sp;
-      } else {
-        gx = W - M - GW;
-        cx = gx - sp - TW;
-      }
-    } else if (vertical) {
-      int M = (H - (GH + sp + TH) + 1) / 2;
-      if (disposition == L::blGlyphTop) {
-        gy = M;
-        cy = M + GH + sp;
-      } else {
-        gy = H - M - GH;
-        cy = gy - sp - TH;
-      }
-    }
+    if (horizontal)
+      CentrerGlypheEtLegende(W, GW, sp, TW, disposition == L::blGlyphLeft, gx, cx);
+    else if (vertical)
+      CentrerGlypheEtLegende(H, GH, sp, TH, disposition == L::blGlyphTop, gy, cy);
     // Aligned on one side: the group moves to the margin of the element
     // nearest that side (the larger margin when both reach it).
     auto cible = [&](int g, int c, int mg, int mc, bool plusPetit, int& bord) {
@@ -426,19 +429,10 @@ void TKvdSpeedButton::paintEvent(QPaintEvent*) {
   const bool cadre = !plat_ || bas || (sourisDedans_ && etat_ != ebInactif);
   if (!cadre) return;
   QRect c = rect();
-  auto trait = [&](const QColor& hautGauche, const QColor& basDroite, int largeur) {
-    for (int i = 0; i < largeur && c.width() > 0 && c.height() > 0; ++i) {
-      p.fillRect(QRect(c.left(), c.top(), c.width(), 1), hautGauche);
-      p.fillRect(QRect(c.left(), c.top(), 1, c.height()), hautGauche);
-      p.fillRect(QRect(c.left(), c.bottom(), c.width(), 1), basDroite);
-      p.fillRect(QRect(c.right(), c.top(), 1, c.height()), basDroite);
-      c.adjust(1, 1, -1, -1);
-    }
-  };
   const QColor clair = pal.color(QPalette::Light), ombre = pal.color(QPalette::Dark);
-  if (bordSimple_) trait(bas ? Qt::black : Qt::white, bas ? Qt::white : Qt::black, 1);
-  trait(bas ? ombre : clair, bas ? clair : ombre, biseauExterieur_);
-  trait(bas ? ombre : clair, bas ? clair : ombre, biseauInterieur_);
+  if (bordSimple_) Cadre3D(p, c, bas ? Qt::black : Qt::white, bas ? Qt::white : Qt::black, 1);
+  Cadre3D(p, c, bas ? ombre : clair, bas ? clair : ombre, biseauExterieur_);
+  Cadre3D(p, c, bas ? ombre : clair, bas ? clair : ombre, biseauInterieur_);
 }
 
 void TKvdSpeedButton::mousePressEvent(QMouseEvent* e) {

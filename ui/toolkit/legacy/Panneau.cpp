@@ -8,10 +8,6 @@
 
 namespace vt {
 
-namespace {
-
-// A frame of the given width: light top and left, shadow bottom and right
-// (or the reverse). Shrinks the rectangle by the width.
 void Cadre3D(QPainter& p, QRect& r, const QColor& hautGauche, const QColor& basDroite, int largeur) {
   for (int i = 0; i < largeur && r.width() > 0 && r.height() > 0; ++i) {
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), hautGauche);
@@ -21,8 +17,6 @@ void Cadre3D(QPainter& p, QRect& r, const QColor& hautGauche, const QColor& basD
     r.adjust(1, 1, -1, -1);
   }
 }
-
-}  // namespace
 
 TKvdCustomPanel::TKvdCustomPanel(QWidget* parent) : QWidget(parent) {
   const QPalette& pal = palette();

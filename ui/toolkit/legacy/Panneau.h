@@ -14,7 +14,14 @@
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
 
+class QPainter;
+
 namespace vt {
+
+// A frame of the given width: light top and left, shadow bottom and right
+// (or the reverse). Shrinks the rectangle by the width. The speed button's
+// frame is drawn the same way.
+void Cadre3D(QPainter& p, QRect& r, const QColor& hautGauche, const QColor& basDroite, int largeur);
 
 enum class TBiseau : uint8_t { Aucun, Abaisse, Releve, Espace };
 

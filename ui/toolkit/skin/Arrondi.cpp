@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
 
@@ -102,28 +103,33 @@ IArrondissable* TQLCustomArrondi::ParentArrondi() const {
   return nullptr;
 }
 
-void TQLCustomArrondi::TransmettreRayon(QWidget* conteneur, int32_t rayon) {
+namespace {
+
+// The nearest roundable widgets below the container, through the plain ones
+// between them: those a value handed down by their parent reaches.
+void PourLesArrondisEnfants(QWidget* conteneur, const std::function<void(TQLCustomArrondi&)>& faire) {
   for (QObject* o : conteneur->children()) {
     auto* enfant = qobject_cast<QWidget*>(o);
     if (!enfant) continue;
-    if (auto* a = dynamic_cast<IArrondissable*>(enfant)) {
-      if (a->Arrondi().ParentRayonCourbure()) a->Arrondi().SetRayonCourbure(rayon);
-    } else {
-      TransmettreRayon(enfant, rayon);
-    }
+    if (auto* a = dynamic_cast<IArrondissable*>(enfant))
+      faire(a->Arrondi());
+    else
+      PourLesArrondisEnfants(enfant, faire);
   }
 }
 
+}  // namespace
+
+void TQLCustomArrondi::TransmettreRayon(QWidget* conteneur, int32_t rayon) {
+  PourLesArrondisEnfants(conteneur, [rayon](TQLCustomArrondi& a) {
+    if (a.ParentRayonCourbure()) a.SetRayonCourbure(rayon);
+  });
+}
+
 void TQLCustomArrondi::TransmettreCoins(QWidget* conteneur, TCoinsArrondis coins) {
-  for (QObject* o : conteneur->children()) {
-    auto* enfant = qobject_cast<QWidget*>(o);
-    if (!enfant) continue;
-    if (auto* a = dynamic_cast<IArrondissable*>(enfant)) {
-      if (a->Arrondi().ParentCoinsArrondis()) a->Arrondi().SetCoinsArrondis(coins);
-    } else {
-      TransmettreCoins(enfant, coins);
-    }
-  }
+  PourLesArrondisEnfants(conteneur, [coins](TQLCustomArrondi& a) {
+    if (a.ParentCoinsArrondis()) a.SetCoinsArrondis(coins);
+  });
 }
 
 void TQLCustomArrondi::SetRayonCourbure(int32_t valeur) {

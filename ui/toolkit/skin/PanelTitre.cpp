@@ -91,31 +91,40 @@ TQLFlatBoutonImage* TQLCustomPanelTitre::CreerBouton(const char* image, std::fun
   return bouton;
 }
 
+void TQLCustomPanelTitre::RemplacerBouton(TQLFlatBoutonImage*& bouton, bool voulu, const char* image,
+                                          std::function<void()> clic) {
+  delete bouton;
+  bouton = nullptr;
+  if (voulu) bouton = CreerBouton(image, std::move(clic));
+}
+
+bool TQLCustomPanelTitre::RemplacerDeuxFaces(TQLFlatBoutonImage*& premiere, TQLFlatBoutonImage*& seconde,
+                                             bool voulues, const char* imagePremiere, const char* imageSeconde,
+                                             const std::function<void()>& clic) {
+  delete premiere;
+  delete seconde;
+  premiere = seconde = nullptr;
+  if (!voulues) return false;
+  premiere = CreerBouton(imagePremiere, clic);
+  seconde = CreerBouton(imageSeconde, clic);
+  if (premiere && seconde) return true;
+  delete premiere;
+  delete seconde;
+  premiere = seconde = nullptr;
+  return false;
+}
+
 void TQLCustomPanelTitre::SetBoutonFermer(bool valeur) {
-  delete fermer_;
-  fermer_ = nullptr;
-  if (valeur) fermer_ = CreerBouton("CroixPourFermetureFenetre", [this] {
-      if (OnFermerClick) OnFermerClick(this);
-    });
+  RemplacerBouton(fermer_, valeur, "CroixPourFermetureFenetre", [this] {
+    if (OnFermerClick) OnFermerClick(this);
+  });
   Disposer();
 }
 
 void TQLCustomPanelTitre::SetBoutonMaximiser(bool valeur) {
-  delete maximiser_;
-  delete restaurer_;
-  maximiser_ = restaurer_ = nullptr;
-  if (valeur) {
-    auto clic = [this] {
-      if (OnMaximiserClick) OnMaximiserClick(this);
-    };
-    maximiser_ = CreerBouton("FenetreTailleMaximiser", clic);
-    restaurer_ = CreerBouton("FenetreTaillePersonnalisee", clic);
-    if (!maximiser_ || !restaurer_) {
-      delete maximiser_;
-      delete restaurer_;
-      maximiser_ = restaurer_ = nullptr;
-    }
-  }
+  RemplacerDeuxFaces(maximiser_, restaurer_, valeur, "FenetreTailleMaximiser", "FenetreTaillePersonnalisee", [this] {
+    if (OnMaximiserClick) OnMaximiserClick(this);
+  });
   AfficherMaximiser(true);
 }
 
@@ -126,11 +135,9 @@ void TQLCustomPanelTitre::AfficherMaximiser(bool valeur) {
 }
 
 void TQLCustomPanelTitre::SetBoutonConfiguration(bool valeur) {
-  delete configuration_;
-  configuration_ = nullptr;
-  if (valeur) configuration_ = CreerBouton("OutilsPourBandeauTitre", [this] {
-      if (OnConfigurationClick) OnConfigurationClick(this);
-    });
+  RemplacerBouton(configuration_, valeur, "OutilsPourBandeauTitre", [this] {
+    if (OnConfigurationClick) OnConfigurationClick(this);
+  });
   Disposer();
 }
 
@@ -145,12 +152,8 @@ void TQLCustomPanelTitre::SetHintIcone(const QString& texte) {
 }
 
 void TQLCustomPanelTitre::SetBoutonAide(bool valeur) {
-  delete aide_;
-  aide_ = nullptr;
-  if (valeur) {
-    aide_ = CreerBouton("MonsieurFiche", [this] { ClicAide(); });
-    if (aide_) aide_->setToolTip(hintBoutonAide_);
-  }
+  RemplacerBouton(aide_, valeur, "MonsieurFiche", [this] { ClicAide(); });
+  if (aide_) aide_->setToolTip(hintBoutonAide_);
   Disposer();
 }
 
@@ -174,22 +177,11 @@ void TQLCustomPanelTitre::SetHintBoutonAide(const QString& texte) {
 }
 
 void TQLCustomPanelTitre::SetBasculeCours(bool valeur) {
-  delete basculeSelection_;
-  delete basculeTous_;
-  basculeSelection_ = basculeTous_ = nullptr;
-  basculeCours_ = false;
-  if (valeur) {
-    basculeSelection_ = CreerBouton("AfficherCoursSelection", [this] { ClicBascule(); });
-    basculeTous_ = CreerBouton("AfficherCoursTous", [this] { ClicBascule(); });
-    if (basculeSelection_ && basculeTous_) {
-      basculeCours_ = true;
-      basculeSelection_->setVisible(afficherCoursSelection_);
-      basculeTous_->setVisible(!afficherCoursSelection_);
-    } else {
-      delete basculeSelection_;
-      delete basculeTous_;
-      basculeSelection_ = basculeTous_ = nullptr;
-    }
+  basculeCours_ = RemplacerDeuxFaces(basculeSelection_, basculeTous_, valeur, "AfficherCoursSelection",
+                                     "AfficherCoursTous", [this] { ClicBascule(); });
+  if (basculeCours_) {
+    basculeSelection_->setVisible(afficherCoursSelection_);
+    basculeTous_->setVisible(!afficherCoursSelection_);
   }
   Disposer();
 }

@@ -142,6 +142,13 @@ class TQLCustomPanelTitre : public TQLCustomPanelArrondi, public ITransmetteurAc
 
  private:
   TQLFlatBoutonImage* CreerBouton(const char* image, std::function<void()> clic);
+  // Each button of the bar is set again this way: none when not wanted or
+  // when its image is missing.
+  void RemplacerBouton(TQLFlatBoutonImage*& bouton, bool voulu, const char* image, std::function<void()> clic);
+  // The two faces of a toggling button come together or not at all; true
+  // when both are there.
+  bool RemplacerDeuxFaces(TQLFlatBoutonImage*& premiere, TQLFlatBoutonImage*& seconde, bool voulues,
+                          const char* imagePremiere, const char* imageSeconde, const std::function<void()>& clic);
   void ClicAide();
   void ClicBascule();
   void MontrerBulle();
