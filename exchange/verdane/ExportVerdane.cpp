@@ -55,11 +55,6 @@ std::vector<uint32_t> ArticlesDansIndex(void* xi, int32_t index) {
   return articles;
 }
 
-// The 1-based place of a record in its walking index; 0 for none.
-uint32_t Position(void* xi, uint32_t numero, int32_t index = 3) {
-  return xi && numero ? XiRangArticle(xi, numero, index) : 0;
-}
-uint32_t PositionRessource(uint32_t n) { return Position(XiRessource, n); }
 
 bool EtatNonPlace(uint8_t etat) {
   return etat == uint8_t(TypeEtatCours::EnEchec) || etat == uint8_t(TypeEtatCours::APoser) ||
@@ -302,9 +297,23 @@ void TExportVerdane::Restaurer() {
 
 // ---- The tables --------------------------------------------------------------------------------
 
+uint32_t TExportVerdane::Rang(void* xi, uint32_t numero) {
+  if (!xi || !numero) return 0;
+  auto [table, nouvelle] = rangs_.try_emplace(xi);
+  if (nouvelle) {
+    // The place of a record in the walking index is its rank there: one walk
+    // gives every rank, where each asked alone searched the index.
+    uint32_t rang = 0;
+    for (uint32_t n : ArticlesDansIndex(xi, 3)) table->second[n] = ++rang;
+  }
+  const auto r = table->second.find(numero);
+  return r == table->second.end() ? 0 : r->second;
+}
+
 bool TExportVerdane::Ecrire(std::string& erreur) {
   temps_ = TTempsVerdane::DeLaBase();
   coursJuges_.clear();
+  rangs_.clear();
   SauverPointeursTables();
   bool ecrit = true;
   for (int32_t numero = 1; numero <= 17 && ecrit; ++numero) {
@@ -336,7 +345,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, ArticlesDansIndex(XiMatiere, IndexMatiereLibelleCode), [&](uint32_t n) {
         TypeMatiereXi m{};
         XiLireDans(XiMatiere, n, &m);
-        Nombre(t, "IDENT", Position(XiMatiere, n));
+        Nombre(t, "IDENT", Rang(XiMatiere, n));
         Chaine(t, "CODE", m.Code.Texte());
         Chaine(t, "LIBELLE", m.Libelle.Texte());
         Chaine(t, "LIBLONG", m.NomComplet.Texte());
@@ -350,7 +359,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, ArticlesDansIndex(XiCivilite, IndexCiviliteNom), [&](uint32_t n) {
         TypeCiviliteXi c{};
         XiLireDans(XiCivilite, n, &c);
-        Nombre(t, "IDENT", Position(XiCivilite, n));
+        Nombre(t, "IDENT", Rang(XiCivilite, n));
         Chaine(t, "NOM", c.Nom.Texte());
       });
       break;
@@ -360,8 +369,8 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, RessourcesDesGenres({G::Professeur}), [&](uint32_t n) {
         TypeRessourceXi r{};
         TRessource::Lire(n, r);
-        Nombre(t, "IDENT", PositionRessource(n));
-        Nombre(t, "CIVILITE", Position(XiCivilite, uint32_t(r.prof.civilite)));
+        Nombre(t, "IDENT", Rang(XiRessource, n));
+        Nombre(t, "CIVILITE", Rang(XiCivilite, uint32_t(r.prof.civilite)));
         Chaine(t, "NOM", r.nom.Texte());
         Chaine(t, "PRENOM", r.prenom.Texte());
         Nombre(t, "QUOTITE", int32_t(r.prof.quotiteService));
@@ -377,7 +386,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
     case 4:
       Declarer(t, {{"IDENT", N, 6}, {"NOM", C, 30}, {"EFFECTIF", N, 4}});
       EcrireArticles(t, RessourcesDesGenres({G::Groupe}), [&](uint32_t n) {
-        Nombre(t, "IDENT", PositionRessource(n));
+        Nombre(t, "IDENT", Rang(XiRessource, n));
         Chaine(t, "NOM", NomRessource(n));
         Nombre(t, "EFFECTIF", EffectifRessource(n));
       });
@@ -388,7 +397,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, RessourcesDesGenres({G::Classe}), [&](uint32_t n) {
         TypeRessourceXi r{};
         TRessource::Lire(n, r);
-        Nombre(t, "IDENT", PositionRessource(n));
+        Nombre(t, "IDENT", Rang(XiRessource, n));
         Chaine(t, "NOM", r.nom.Texte());
         Nombre(t, "EFFECTIF", EffectifRessource(n));
         Nombre(t, "NIVEAUCP", 0);
@@ -404,7 +413,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         TPartition::Lire(n, p);
         Nombre(t, "IDENT", n);
         Chaine(t, "NOM", p.nom.Texte());
-        Nombre(t, "CLASSE", PositionRessource(uint32_t(p.classe)));
+        Nombre(t, "CLASSE", Rang(XiRessource, uint32_t(p.classe)));
       });
       break;
     case 7:
@@ -412,7 +421,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, RessourcesDesGenres({G::TD, G::Option}), [&](uint32_t n) {
         TypeRessourceXi r{};
         TRessource::Lire(n, r);
-        Nombre(t, "IDENT", PositionRessource(n));
+        Nombre(t, "IDENT", Rang(XiRessource, n));
         Chaine(t, "NOM", r.nom.Texte());
         Nombre(t, "EFFECTIF", EffectifRessource(n));
         Nombre(t, "PARTITION", NumeroPartition(uint32_t(r.identPartition)));
@@ -421,7 +430,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
     case 8:
       Declarer(t, {{"IDENT", N, 6}, {"NOM", C, 30}, {"CAPACITE", N, 3}, {"NBOCCUR", N, 5}});
       EcrireArticles(t, RessourcesDesGenres({G::Salle}), [&](uint32_t n) {
-        Nombre(t, "IDENT", PositionRessource(n));
+        Nombre(t, "IDENT", Rang(XiRessource, n));
         Chaine(t, "NOM", NomRessource(n));
         Nombre(t, "CAPACITE", EffectifRessource(n));
         Nombre(t, "NBOCCUR", TSalle::NombreSalles(n));
@@ -436,10 +445,10 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         const uint32_t r1 = l.ressource1, r2 = l.ressource2;
         TypeRessourceXi second{};
         TRessource::Lire(r2, second);
-        Nombre(t, "IDENT", Position(XiRelationRessources, n));
-        Nombre(t, "RESSOURCE1", PositionRessource(r1));
+        Nombre(t, "IDENT", Rang(XiRelationRessources, n));
+        Nombre(t, "RESSOURCE1", Rang(XiRessource, r1));
         Chaine(t, "GENRE1", TexteGenreVerdane(uint8_t(TRessource::Genre(r1))));
-        Nombre(t, "RESSOURCE2", PositionRessource(r2));
+        Nombre(t, "RESSOURCE2", Rang(XiRessource, r2));
         Chaine(t, "GENRE2", TexteGenreVerdane(uint8_t(TRessource::Genre(r2))));
         Nombre(t, "PARTITION", NumeroPartition(uint32_t(second.identPartition)));
       });
@@ -469,7 +478,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, cours, [&](uint32_t n) {
         TypeCoursXi c{};
         TCours::Lire(n, c);
-        const uint32_t position = Position(XiCours, n);
+        const uint32_t position = Rang(XiCours, n);
         Nombre(t, ident, position);
         Chaine(t, statut, "Enseignement");
         if (c.etat < 5) Chaine(t, etat, etats[c.etat]);
@@ -478,7 +487,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         Nombre(t, place, uint32_t(c.place));
         Nombre(t, duree, uint32_t(c.duree));
         Chaine(t, periode, "SemaineAB");
-        Nombre(t, matiere, Position(XiMatiere, uint32_t(c.matiere)));
+        Nombre(t, matiere, Rang(XiMatiere, uint32_t(c.matiere)));
         Chaine(t, modeRepart, "");
         Chaine(t, parente, "");
         Nombre(t, coursPere, position);
@@ -509,12 +518,12 @@ void TExportVerdane::EcrireTable(int32_t numero) {
         const uint32_t cours = r.cours, ressource = r.ressource;
         TypeCoursXi c{};
         TCours::Lire(cours, c);
-        Nombre(t, ident, Position(XiRelationCours, n));
-        Nombre(t, ressourceR, PositionRessource(ressource));
+        Nombre(t, ident, Rang(XiRelationCours, n));
+        Nombre(t, ressourceR, Rang(XiRessource, ressource));
         Chaine(t, genre, TexteGenreVerdane(uint8_t(r.genre)));
-        Nombre(t, coursR, Position(XiCours, cours));
+        Nombre(t, coursR, Rang(XiCours, cours));
         Chaine(t, nomGroupe, "");
-        Nombre(t, matiere, Position(XiMatiere, uint32_t(c.matiere)));
+        Nombre(t, matiere, Rang(XiMatiere, uint32_t(c.matiere)));
       });
       break;
     }
@@ -523,7 +532,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, ArticlesDansIndex(XiJourFerie, IndexJourFerieDebut), [&](uint32_t n) {
         TypeJourFerieXi j{};
         XiLireDans(XiJourFerie, n, &j);
-        Nombre(t, "IDENT", Position(XiJourFerie, n));
+        Nombre(t, "IDENT", Rang(XiJourFerie, n));
         DBaseEcrireDate(t, "DEBUT", double(j.DateDebut));
         DBaseEcrireDate(t, "FIN", double(j.DateFin));
       });
@@ -618,7 +627,7 @@ void TExportVerdane::EcrireTable(int32_t numero) {
       EcrireArticles(t, ArticlesDansIndex(XiEleve, IndexEleveNomPrenomDate), [&](uint32_t n) {
         TypeEleveXi e{};
         XiLireDans(XiEleve, n, &e);
-        Nombre(t, "IDENT", Position(XiEleve, n));
+        Nombre(t, "IDENT", Rang(XiEleve, n));
         Chaine(t, "NOM", e.Nom.Texte());
         Chaine(t, "PRENOM", e.Prenom.Texte());
         Chaine(t, "NNA", e.NumeroNational.Texte());
@@ -652,11 +661,11 @@ void TExportVerdane::EcrireTable(int32_t numero) {
             }
           }
         }
-        Nombre(t, "ICLASSE", PositionRessource(classe));
+        Nombre(t, "ICLASSE", Rang(XiRessource, classe));
         uint32_t k = 0;
         for (uint32_t g : groupes) {
           if (++k > nombreGroupes) break;
-          Nombre(t, ("IG" + std::to_string(k)).c_str(), PositionRessource(g));
+          Nombre(t, ("IG" + std::to_string(k)).c_str(), Rang(XiRessource, g));
         }
       });
       break;

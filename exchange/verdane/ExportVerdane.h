@@ -104,6 +104,10 @@ class TExportVerdane {
  private:
   void RegrouperRessourcesDuCours(uint32_t cours, TListeGroupesVerdane& groupes);
   void EcrireTable(int32_t numero);
+  // The 1-based place of a record in its table's walking index (3); 0 for
+  // none. The tables are read at the first rank asked of each, once a run:
+  // nothing changes while they are written.
+  uint32_t Rang(void* xi, uint32_t numero);
 
   std::string dossier_;
   TDateTime date_;
@@ -115,6 +119,7 @@ class TExportVerdane {
   // Whether each course judged by the course table goes out: the relation
   // table writes the relations of those, and judges each course once.
   std::unordered_map<uint32_t, bool> coursJuges_;
+  std::unordered_map<const void*, std::unordered_map<uint32_t, uint32_t>> rangs_;
 };
 
 // The routine run inside a transaction of the current base that is rolled
