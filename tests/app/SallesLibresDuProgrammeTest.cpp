@@ -1,7 +1,9 @@
 // The free-room search of the running program, reached from the rooms'
 // tab strip: the search clicked, a place with free rooms clicked on the day
 // grid, then a room's name clicked in the skinned list of rooms ticking it,
-// its week editor laid over its row of the editors' list.
+// its week editor laid over its row of the editors' list. The section
+// titles stand over what they name, and no two controls of the search
+// overlap.
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
@@ -15,9 +17,12 @@
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 
 namespace vt::essai {
 namespace {
@@ -86,6 +91,61 @@ class SallesLibresDuProgramme : public ListeProfesseurs {
     EXPECT_GT(grille.left(), f->BoutonPlacer()->geometry().right());
     EXPECT_GE(semaines.width(), 52 * 6) << "the weeks editable one by one";
   }
+  // From the rooms' tab: the criteria's title over both criteria groups,
+  // level with the place's over the grid; the rooms' title under the
+  // criteria; the cumul's title between the rooms' lists and the cumulated
+  // row, whose name stands at its left, on its line. Then no two of the
+  // search's controls overlap.
+  static void TitresALeurPlace(TFicRechercheSallesLibres* f) {
+    struct Titre {
+      const char* nom;
+      const char* texte;
+    };
+    for (const Titre& t : {Titre{"LabelCritereRecherche", " Critères de recherche"},
+                           Titre{"LabelChoixPlace", " Choix de la place"},
+                           Titre{"LabelChoixSalles", " Choix des salles"}, Titre{"PanelLabelCumul", " Cumul "}}) {
+      auto* titre = f->findChild<TQLSkinPanelTitre*>(t.nom, Qt::FindDirectChildrenOnly);
+      ASSERT_NE(titre, nullptr) << t.nom;
+      EXPECT_TRUE(titre->isVisible()) << t.nom;
+      EXPECT_EQ(titre->Caption().toStdString(), t.texte) << t.nom;
+      EXPECT_GE(titre->height(), titre->Libelle()->sizeHint().height()) << t.nom << ": its caption whole";
+    }
+    const QRect criteres = f->findChild<QWidget*>("LabelCritereRecherche")->geometry();
+    const QRect place = f->findChild<QWidget*>("LabelChoixPlace")->geometry();
+    const QRect choixSalles = f->findChild<QWidget*>("LabelChoixSalles")->geometry();
+    const QRect titreCumul = f->findChild<QWidget*>("PanelLabelCumul")->geometry();
+    EXPECT_EQ(criteres.top(), place.top());
+    EXPECT_LT(criteres.right(), f->GrilleSalles()->geometry().left());
+    const QList<QGroupBox*> groupes = f->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(groupes.size(), 2);
+    for (QGroupBox* g : groupes) {
+      EXPECT_GT(g->geometry().top(), criteres.bottom()) << g->title().toStdString();
+      EXPECT_EQ(g->geometry().left(), criteres.left()) << g->title().toStdString();
+      EXPECT_LT(g->geometry().bottom(), choixSalles.top()) << g->title().toStdString();
+    }
+    EXPECT_LT(choixSalles.bottom(), f->ListeSalles()->geometry().top());
+    EXPECT_LT(f->ListeSalles()->geometry().bottom(), titreCumul.top());
+    EXPECT_LT(f->ListeSemaines()->geometry().bottom(), titreCumul.top());
+    const QRect cumul = f->ListeCumul()->geometry();
+    EXPECT_LT(titreCumul.bottom(), cumul.top()) << "the cumul's title over the cumulated row";
+    EXPECT_EQ(titreCumul.left(), criteres.left());
+    EXPECT_EQ(titreCumul.right(), cumul.right());
+    auto* nomCumul = f->findChild<QLabel*>("LabelCumul", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(nomCumul, nullptr);
+    EXPECT_TRUE(nomCumul->isVisible());
+    EXPECT_EQ(nomCumul->text().toStdString(), " Cumul   ");
+    EXPECT_EQ(nomCumul->geometry().top(), cumul.top()) << "on the cumulated row's line";
+    EXPECT_EQ(nomCumul->geometry().right() + 1, cumul.left());
+
+    std::vector<QWidget*> visibles;
+    for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) visibles.push_back(w);
+    for (size_t i = 0; i < visibles.size(); ++i)
+      for (size_t j = i + 1; j < visibles.size(); ++j)
+        EXPECT_FALSE(visibles[i]->geometry().intersects(visibles[j]->geometry()))
+            << visibles[i]->objectName().toStdString() << " " << visibles[i]->metaObject()->className() << " and "
+            << visibles[j]->objectName().toStdString() << " " << visibles[j]->metaObject()->className();
+  }
   static bool Cochee(TFicRechercheSallesLibres* f, size_t rangee) {
     return f->Resultats()->Salles()[f->SallesAffichees()[rangee].ligne].coche;
   }
@@ -98,6 +158,7 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   TKvdStringList* salles = f->ListeSalles()->Liste();
   EXPECT_FALSE(f->ListeCochesADroite()->isVisible()) << "both rooms fit: their ticks stand once, left";
   GrilleADroite(f);
+  TitresALeurPlace(f);
 
   // The first room's name clicked: the room ticked, its weeks kept.
   const int32_t nom = f->ListeSalles()->PositionAffichageColonne(f->ListeSalles()->IndiceColonne("2")) - 1;
@@ -133,6 +194,7 @@ TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemain
   TQLSkinListe* droite = f->ListeCochesADroite();
   ASSERT_TRUE(droite->isVisible()) << "twelve rooms do not fit";
   GrilleADroite(f);
+  TitresALeurPlace(f);
   const QRect semaines = f->ListeSemaines()->geometry();
   EXPECT_GE(droite->geometry().left(), semaines.right()) << "right of the editors' list and its scroll bar";
   EXPECT_EQ(droite->geometry().top(), semaines.top());
@@ -146,6 +208,7 @@ TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemain
   EXPECT_TRUE(f->BoutonPlacer()->isEnabled());
   QDir().mkpath("/tmp/shots-M");
   ecran_->grab().save("/tmp/shots-M/salles_libres_coches_a_droite_1024x768.png");
+  f->grab().save("/tmp/sl-titres-1024x768.png");
   Cliquer(l->viewport(), centre);
   VT_ATTENDRE_VRAI(!Cochee(f, 1), 3000);
 

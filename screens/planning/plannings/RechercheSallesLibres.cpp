@@ -43,6 +43,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/PlacesPossibles.h"
 #include "screens/planning/rules/TitresGrilleJours.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -53,6 +54,7 @@
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -71,6 +73,8 @@ namespace vt {
 
 // The combo's first entry: no site chosen.
 VT_TEXTE(SupConstTous1, "Tous")
+// The criteria's title when the course to place is already there.
+VT_TEXTE(EcrLibreCritereRechercheCours, "Critères de recherche du cours")
 
 namespace {
 
@@ -100,6 +104,15 @@ TInfoColonneCallbacks* AjouterColonne(TQLSkinListe& liste, const char* id, int32
   return c;
 }
 
+// A section title: the layout gives it its height, whatever its caption.
+TQLSkinPanelTitre* TitreSection(const char* nom, const QString& texte, QWidget* parent) {
+  auto* titre = Nomme(new TQLSkinPanelTitre(parent), nom);
+  titre->SetTypeTitre(EnumTypeTitre::TT_Secondaire);
+  titre->SetVertAutoSize(false);
+  titre->SetCaption(texte);
+  return titre;
+}
+
 // A narrow column: its short title in a smaller font.
 TInfoColonneCallbacks* AjouterColonneEtroite(TQLSkinListe& liste, const char* id, int32_t largeur, const QString& titre) {
   TInfoColonneCallbacks* c = AjouterColonne(liste, id, largeur, titre);
@@ -123,6 +136,9 @@ TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance() { return instan
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t genreListe)
     : QWidget(parent), creation_(genreListe == 7), genreListe_(genreListe) {
   instanceRecherche = this;
+  labelCritereRecherche_ =
+      TitreSection("LabelCritereRecherche",
+                   " " + (creation_ ? Q(EcrLibreCritereRecherche) : Q(EcrLibreCritereRechercheCours)), this);
   groupeCours_ = new QGroupBox(creation_ ? Q(EcrLibreCoursACreer) : Q(EcrLibreCaracteristiqueCours), this);
   labelDuree_ = new QLabel(Q(TextesPlannings_SupConstDuree2) + " : ", groupeCours_);
   saisieDuree_ = new QComboBox(groupeCours_);
@@ -185,7 +201,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   rechercher_->setText(Q(SupConstRechercher1));
   connect(rechercher_, &QAbstractButton::clicked, this, [this] { Rechercher(); });
 
-  labelChoixPlace_ = new QLabel(" " + Q(EcrLibreChoixPlace), this);
+  labelChoixPlace_ = TitreSection("LabelChoixPlace", " " + Q(EcrLibreChoixPlace), this);
   grille_ = new TQLCustomGrille(this);
   grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) { DessinerCellule(c, r, rect); };
   grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
@@ -194,13 +210,17 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
       ChoisirPlace(static_cast<uint32_t>(c.Col) * PlacesParJour() + static_cast<uint32_t>(c.Row));
   };
 
-  labelChoixSalles_ = new QLabel(" " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
+  labelChoixSalles_ = TitreSection("LabelChoixSalles",
+                                   " " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("RechercheListeSalles"));
   semaines_ = new TQLSkinListe(this);
   semaines_->setObjectName(QStringLiteral("RechercheListeSalles2"));
   PreparerListes();
-  labelCumul_ = new QLabel(" " + Q(EcrLibreLabelCumul) + " ", this);
+  panelLabelCumul_ = TitreSection("PanelLabelCumul", " " + Q(EcrLibreLabelCumul) + " ", this);
+  // Right-aligned, the spaces keep it off the weeks of its row.
+  labelCumul_ = Nomme(new QLabel(" " + Q(EcrLibreLabelCumul) + "   ", this), "LabelCumul");
+  labelCumul_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cumul_ = new TQLSkinListe(this);
   cumul_->setObjectName(QStringLiteral("RechercheListeSalles4"));
   PreparerListeLignes(cumul_, 0, TKvdOptions{}, TScrollStyle::ssNone, [](int32_t rangee) { return rangee == 0; });
@@ -416,7 +436,9 @@ bool TFicRechercheSallesLibres::eventFilter(QObject* objet, QEvent* e) {
 // beside the rooms it brings up. The grid takes what the rooms' lists leave
 // at their own widths, never less than every day's title and count.
 void TFicRechercheSallesLibres::DisposerPanneau() {
-  constexpr int32_t marge = 4, margeDroite = 5, hauteurTitre = 18;
+  constexpr int32_t marge = 4, margeDroite = 5, hauteurTitre = 20;
+  // Below a title, what it names starts 2 pixels lower.
+  constexpr int32_t sousTitre = hauteurTitre + 2;
   const QFontMetrics mesure(grille_->font());
   int32_t largeurJour = mesure.horizontalAdvance("(99)") + 6;
   for (const QString& jour : grille_->TitreColonnes()) largeurJour = std::max(largeurJour, mesure.horizontalAdvance(jour) + 8);
@@ -430,11 +452,13 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
       std::max(LargeurGrilleJours(*grille_, mesuresGrille), width() - marge - gaucheNaturelle - marge - margeDroite);
   const int32_t xGrille = width() - margeDroite - largeurGrille;
   labelChoixPlace_->setGeometry(xGrille, marge, largeurGrille, hauteurTitre);
-  grille_->setGeometry(xGrille, marge + hauteurTitre + 2, largeurGrille,
-                       std::max(height() - (marge + hauteurTitre + 2) - marge, 60));
+  grille_->setGeometry(xGrille, marge + sousTitre, largeurGrille, std::max(height() - (marge + sousTitre) - marge, 60));
 
   const int32_t gauche = std::max(xGrille - marge - marge, 120);  // the left column's width
-  groupeCours_->setGeometry(marge, marge, gauche, 116);
+  // The criteria under their title, level with the grid's.
+  labelCritereRecherche_->setGeometry(marge, marge, gauche, hauteurTitre);
+  const int32_t yCriteres = marge + sousTitre;
+  groupeCours_->setGeometry(marge, yCriteres, gauche, 116);
   labelDuree_->setGeometry(8, 20, 70, 20);
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
@@ -465,7 +489,7 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
     y += 112;
   }
   rechercher_->setGeometry(gauche - 100, y, 90, 22);
-  groupeRecherche_->setGeometry(marge, 124, gauche, y + 28);
+  groupeRecherche_->setGeometry(marge, yCriteres + 120, gauche, y + 28);
   const int32_t yListe = groupeRecherche_->geometry().bottom() + 4;
   labelChoixSalles_->setGeometry(marge, yListe, gauche, hauteurTitre);
 
@@ -476,14 +500,18 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   const int32_t yCumul = placer_->geometry().top() - 10 - hauteurCumul;
   labelCumul_->setGeometry(marge, yCumul, largeurSalles, hauteurCumul);
   cumul_->setGeometry(marge + largeurSalles, yCumul, gauche - largeurSalles, hauteurCumul);
-  const int32_t hauteurListes = std::max(yCumul - 2 - (yListe + 20), 40);
-  liste_->setGeometry(marge, yListe + 20, largeurSalles, hauteurListes);
+  const int32_t yTitreCumul = yCumul - sousTitre;
+  panelLabelCumul_->setGeometry(marge, yTitreCumul, gauche, hauteurTitre);
+  // The rooms' lists fill what is left between their title and the cumul's.
+  const int32_t yListes = yListe + sousTitre;
+  const int32_t hauteurListes = std::max(yTitreCumul - 2 - yListes, 40);
+  liste_->setGeometry(marge, yListes, largeurSalles, hauteurListes);
   // Rows that do not all fit: the editors' list gives the scroll bar's
   // width to the ticks again at its right.
   const bool deborde = liste_->HauteurTotale() > hauteurListes;
   const int32_t largeurSemaines = gauche - largeurSalles - (deborde ? largeurCochesDroite : 0);
-  semaines_->setGeometry(marge + largeurSalles, yListe + 20, largeurSemaines, hauteurListes);
-  cochesDroite_->setGeometry(marge + largeurSalles + largeurSemaines, yListe + 20, largeurCochesDroite, hauteurListes);
+  semaines_->setGeometry(marge + largeurSalles, yListes, largeurSemaines, hauteurListes);
+  cochesDroite_->setGeometry(marge + largeurSalles + largeurSemaines, yListes, largeurCochesDroite, hauteurListes);
   cochesDroite_->setVisible(deborde);
   if (deborde) cochesDroite_->Liste()->SetLigneHaut(liste_->Liste()->LigneHaut());
   PlacerEditeurs();

@@ -31,6 +31,7 @@ class TQLCustomGrille;
 class TListeCochee;
 class TQLSkinCustomDomaine;
 class TQLSkinListe;
+class TQLSkinPanelTitre;
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 class TQLbsSkinButton;
@@ -208,9 +209,12 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   QWidget* panneauRubriques_;
   TQLSkinRadioButton *auMoinsUneRubrique_, *toutesRubriques_;
   TQLbsSkinButton* rechercher_;
-  QLabel* labelChoixPlace_;
+  // The section titles, skinned bars: the criteria, the place, the rooms
+  // and, over the cumulated row, the cumul.
+  TQLSkinPanelTitre* labelCritereRecherche_;
+  TQLSkinPanelTitre* labelChoixPlace_;
   TQLCustomGrille* grille_;
-  QLabel* labelChoixSalles_;
+  TQLSkinPanelTitre* labelChoixSalles_;
   TQLSkinListe* liste_;
   std::unique_ptr<TListeCochee> coches_;
   TQLSkinListe* semaines_;
@@ -218,7 +222,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   std::vector<TQLSkinCustomDomaine*> editeurs_;
   TQLSkinListe* cumul_ = nullptr;
   TQLSkinCustomDomaine* domaineCumul_ = nullptr;
-  QLabel* labelCumul_;
+  TQLSkinPanelTitre* panelLabelCumul_;
+  QLabel* labelCumul_;  // the cumulated row's name, at its left
   QLabel* compteurs_;
   TQLbsSkinButton* placer_;
 };

@@ -21,6 +21,7 @@
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
@@ -278,6 +279,13 @@ TEST_F(RechercheSalles, SansCoursAPlacer) {
   f.Actualiser(1);
   EXPECT_TRUE(f.Message()->isVisibleTo(&f)) << "no course in the sheet";
   EXPECT_FALSE(f.Rechercher());
+  // Placing: the titles name the course's criteria and rooms.
+  for (auto [nom, texte] : {std::pair{"LabelCritereRecherche", " Critères de recherche du cours"},
+                            std::pair{"LabelChoixSalles", " Choix des salles du cours"}}) {
+    auto* titre = f.findChild<TQLSkinPanelTitre*>(nom);
+    ASSERT_NE(titre, nullptr) << nom;
+    EXPECT_EQ(titre->Caption().toStdString(), texte);
+  }
 }
 
 // From the booking requests: one request the user may answer is searched
