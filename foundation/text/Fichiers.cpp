@@ -73,17 +73,6 @@ double DateHeureLocale(std::chrono::system_clock::time_point instant) {
   return jours + fraction / 86400.0;
 }
 
-bool EcrireTout(int fd, const char* octets, size_t taille) {
-  for (size_t ecrit = 0; ecrit < taille;) {
-    ssize_t n = ::write(fd, octets + ecrit, taille - ecrit);
-    if (n > 0)
-      ecrit += size_t(n);
-    else if (!(n < 0 && errno == EINTR))
-      return false;
-  }
-  return true;
-}
-
 // Flushes the folder that holds a file, so that a rename in it is on disk.
 bool FlusherDossierDe(const std::string& fichier) {
   std::string dossier = fs::path(fichier).parent_path().string();
@@ -165,6 +154,17 @@ bool CopierSansRemplacer(const fs::path& source, const fs::path& cible) {
 }
 
 }  // namespace
+
+bool EcrireTout(int fd, const char* octets, size_t taille) {
+  for (size_t ecrit = 0; ecrit < taille;) {
+    ssize_t n = ::write(fd, octets + ecrit, taille - ecrit);
+    if (n > 0)
+      ecrit += size_t(n);
+    else if (!(n < 0 && errno == EINTR))
+      return false;
+  }
+  return true;
+}
 
 // ---- TPath -----------------------------------------------------------------
 

@@ -113,6 +113,10 @@ class TDirectory : public TClasseNonInstanciable {
   static int32_t NombreFichiersRecursif(std::string_view dossier);
 };
 
+// Every byte written to the descriptor, a write interrupted by a signal
+// taken up again; false on the first failure, errno telling why.
+bool EcrireTout(int fd, const char* octets, size_t taille);
+
 class TQLPartition : public TClasseNonInstanciable {
   VT_CLASSE(TQLPartition, TClasseNonInstanciable)
  public:

@@ -7,20 +7,11 @@
 #include <cerrno>
 #include <random>
 
+#include "foundation/text/Fichiers.h"
+
 namespace vt {
 
 namespace {
-
-bool EcrireTout(int fd, const char* octets, size_t taille) {
-  for (size_t ecrit = 0; ecrit < taille;) {
-    ssize_t n = ::write(fd, octets + ecrit, taille - ecrit);
-    if (n > 0)
-      ecrit += size_t(n);
-    else if (!(n < 0 && errno == EINTR))
-      return false;
-  }
-  return true;
-}
 
 std::string DossierDe(const std::string& fichier) {
   size_t p = fichier.rfind('/');
