@@ -32,6 +32,8 @@
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -244,7 +246,13 @@ void TFicheListeSallesTauxOccupation::PreparerListes() {
     (*l)->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                                TListOption::goVertLine, TListOption::goRangeSelect});
     (*l)->ShowHint = true;
-    (*l)->SurSelection = [this, l = *l](TQLSkinListe*) { SynchroniserSelection(l); };
+    // The planner's choice, as the kind's list's, is what the commands work on.
+    (*l)->SurSelection = [this, l = *l](TQLSkinListe*) {
+      SynchroniserSelection(l);
+      if (AffichageListeCourant() == this) NoterSelectionListe(genreListe_, LireSelection());
+    };
+    // The resource lists' right-click menu, over the selected rows.
+    (*l)->MenuContextuel()->AjouterElements(GroupesMenuListes);
     (*l)->OnTopLeftChanged = [this, l = *l](TQLSkinListe*) { SynchroniserDefilement(l); };
     (*l)->Liste()->viewport()->setMouseTracking(true);
     (*l)->Liste()->viewport()->installEventFilter(this);
@@ -632,6 +640,50 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
   std::vector<uint32_t> selection;
   for (int l : lignes) selection.push_back(table_.Ressources()[size_t(l)].numero);
   return selection;
+}
+
+std::vector<uint32_t> TFicheListeSallesTauxOccupation::LireSelection() const {
+  std::vector<uint32_t> liens;
+  const auto& lien = PortAffichageOccupation().LienDeRessource;
+  if (!lien) return liens;
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  for (int32_t i = 1; i <= noms_->NombreSelections(); ++i)
+    if (const int index = IndexDeLigne(int32_t(noms_->LigneSelectionnee(i)) - 1 + FixesOccupation); index >= 0)
+      if (const uint32_t n = lien(ressources[size_t(index)].numero, ressources[size_t(index)].principale)) liens.push_back(n);
+  std::sort(liens.begin(), liens.end());
+  liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
+  return liens;
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerElements(const std::vector<uint32_t>& liens) {
+  std::vector<uint32_t> ressources;
+  if (const auto& ressource = PortAffichageOccupation().RessourceDuLien)
+    for (uint32_t l : liens)
+      if (const uint32_t r = ressource(l)) ressources.push_back(r);
+  SelectionnerRessources(ressources);
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerLignes(const std::vector<int32_t>& lignes) {
+  noms_->ViderSelection();
+  for (int32_t ligne : lignes)
+    if (ligne >= 1 && ligne <= NombreLignesDonnees()) noms_->AjouterSelection(uint32_t(ligne));
+  SynchroniserSelection(noms_);
+  noms_->Liste()->viewport()->update();
+}
+
+void TFicheListeSallesTauxOccupation::Actualiser(bool) {
+  if (AffichageListeCourant() != this) {
+    const std::vector<uint32_t> choisies = Selection();
+    if (Actualiser()) SelectionnerRessources(choisies);
+    return;
+  }
+  // As the current list its rows show the kind's items, which it had from
+  // the kind's list before its first computation.
+  const TInfosListe& infos = InfosListe(genreListe_);
+  const std::vector<uint32_t> garder = SuivreSelectionListe() ? infos.Selection : infos.SelectionRetenue;
+  if (!Actualiser()) return;
+  SelectionnerElements(garder);
+  NoterSelectionListe(genreListe_, LireSelection());
 }
 
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccupees() {
