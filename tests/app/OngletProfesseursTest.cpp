@@ -401,9 +401,12 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_TRUE(Cliquer("OCCUPATION"));
-  auto* taux = dynamic_cast<TFicheListeSallesTauxOccupation*>(AffichageListeCourant());
+  TFicheListeSallesTauxOccupation* taux = ecran_->findChild<TFicheListeSallesTauxOccupation*>();
   ASSERT_NE(taux, nullptr);
-  EXPECT_EQ(taux->GenreListe(), GenreListeProfesseurs);
+  // The tab's list frame, of the teachers.
+  IAffichageListe* liste = AffichageListeCourant();
+  EXPECT_EQ(dynamic_cast<QWidget*>(liste), taux);
+  EXPECT_EQ(liste ? liste->GenreListe() : 0, GenreListeProfesseurs);
   VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible() && taux->NombreLignesAffichees() >= 2, 5000);
   // The second row: a teacher, the first one another.
   ASSERT_EQ(taux->LigneAffichee(1), 1);
@@ -420,7 +423,7 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   QTest::mouseClick(noms->viewport(), Qt::LeftButton, {}, cellule);
   Attendre();
   const std::vector<uint32_t> lien{LienDe(prof)};
-  EXPECT_EQ(taux->LireSelection(), lien);
+  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
   EXPECT_EQ(InfosListe(GenreListeProfesseurs).Selection, lien);
 
   // Daily row i of the choice is i places a day.
@@ -450,7 +453,7 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   EXPECT_EQ(maximum(autre), avantAutre);
   // The display, computed again, keeps the teacher chosen.
   VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible(), 5000);
-  EXPECT_EQ(taux->LireSelection(), lien);
+  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
   taux->grab().save("/tmp/occ-onglet-professeurs.png");
 
   // The right-click on his row: the lists' menu, with the entry.
