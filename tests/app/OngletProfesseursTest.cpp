@@ -455,6 +455,7 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible(), 5000);
   if (liste) EXPECT_EQ(liste->LireSelection(), lien);
   taux->grab().save("/tmp/occ-onglet-professeurs.png");
+  ecran_->grab().save("/tmp/occ-ecran-professeurs.png");
 
   // The right-click on his row: the lists' menu, with the entry.
   const QString entreeMaximum = QStringLiteral("Affecter un maximum d'heures par jour...");

@@ -38,6 +38,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -180,18 +181,20 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 4, 4, 4);
   auto* entete = new QHBoxLayout;
-  titre_ = new QLabel(this);
-  QFont gras = titre_->font();
-  gras.setBold(true);
-  titre_->setFont(gras);
-  parametres_ = new QToolButton(this);
-  parametres_->setText("...");
-  parametres_->setToolTip(Q(EcrSalleTauxOccupationParametre));
+  // The displays' skinned title, its settings button opening the settings.
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  titre_->setFixedHeight(24);
+  titre_->SetBoutonConfiguration(true);
+  titre_->SetHintIcone(Q(EcrSalleTauxOccupationParametre));
+  titre_->OnConfigurationClick = [this](QObject*) {
+    if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
+  };
   imprimer_ = new QToolButton(this);
   imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
   entete->addWidget(imprimer_);
-  entete->addWidget(parametres_);
   principal->addLayout(entete);
 
   PreparerListes();
@@ -229,11 +232,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   grille->setRowStretch(1, 1);
   principal->addLayout(grille, 1);
 
-  connect(parametres_, &QToolButton::clicked, this, [this] {
-    if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
-  });
   connect(imprimer_, &QToolButton::clicked, this, [this] { OuvrirImpression(this); });
-  titre_->setText(TexteTitre());
+  titre_->SetCaption(TexteTitre());
 }
 
 void TFicheListeSallesTauxOccupation::PreparerListes() {
@@ -296,6 +296,12 @@ void TFicheListeSallesTauxOccupation::PreparerListes() {
     if (const int index = IndexDeLigne(c.Y); index >= 0 && noms_->IdentifiantColonneAffichee(c.X + 1) == "Total")
       OuvrirCellule(index, 0);
   };
+}
+
+QLabel* TFicheListeSallesTauxOccupation::Titre() const { return titre_->Libelle(); }
+
+TQLFlatBoutonImage* TFicheListeSallesTauxOccupation::BoutonParametres() const {
+  return titre_->BoutonConfigurationControle();
 }
 
 int TFicheListeSallesTauxOccupation::IndexDeLigne(int32_t rangee) const {
@@ -745,7 +751,7 @@ void TFicheListeSallesTauxOccupation::Remplir() {
   DeclarerColonnesTotaux();
   noms_->setFixedWidth(noms_->LargeurTotale());
   labelTotaux_->setFixedWidth(noms_->width());
-  titre_->setText(TexteTitre());
+  titre_->SetCaption(TexteTitre());
   SynchroniserDefilement(semaines_);
 }
 

@@ -25,6 +25,7 @@ namespace vt {
 
 class TQLFlatBoutonImage;
 class TQLSkinListe;
+class TQLSkinPanelTitre;
 class TKvdCustomAbstractList;
 
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationProf, "Taux d'occupation des enseignants")
@@ -130,8 +131,12 @@ class TFicheListeSallesTauxOccupation : public TQLSkinFrame, public IAffichageLi
   std::vector<uint32_t> Selection() const;
 
   const TTableOccupation& Table() const noexcept { return table_; }
-  QLabel* Titre() const noexcept { return titre_; }
-  QToolButton* BoutonParametres() const noexcept { return parametres_; }
+  // The skinned title panel ("PanelTitreTauxOccupation") of the displays:
+  // the title, and the settings button whose hint names the settings.
+  TQLSkinPanelTitre* PanelTitre() const noexcept { return titre_; }
+  // The panel's caption.
+  QLabel* Titre() const;
+  TQLFlatBoutonImage* BoutonParametres() const;
   QToolButton* BoutonImprimer() const noexcept { return imprimer_; }
   // The print screen of this display (all, selected or extracted rows);
   // false when it did not open (nothing to print, told to the user).
@@ -206,8 +211,7 @@ class TFicheListeSallesTauxOccupation : public TQLSkinFrame, public IAffichageLi
   TTableOccupation table_;
   std::vector<int> colonnes_;
   int largeurColonne_ = 44;
-  QLabel* titre_ = nullptr;
-  QToolButton* parametres_ = nullptr;
+  TQLSkinPanelTitre* titre_ = nullptr;
   QToolButton* imprimer_ = nullptr;
   bool interrompu_ = false;
   uint8_t critereAvant_ = 0;  // the list's criterion before the display opened

@@ -34,6 +34,7 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/skin/AscenseursListe.h"
 
 namespace vt::essai {
@@ -549,6 +550,18 @@ TEST_F(AffichageOccupation, CadreAuxCouleursDuSkin) {
   EXPECT_EQ(DeQColor(image.pixelColor(1, 1)), face);
   EXPECT_EQ(DeQColor(image.pixelColor(1, image.height() - 2)), face);
   image.save("/tmp/shots-N/occupation_salles_skin.png");
+  // The title is the displays' skinned title panel, in the skin's colours,
+  // with its settings button and that button's hint.
+  TQLSkinPanelTitre* titre = fiche->PanelTitre();
+  EXPECT_EQ(titre->objectName(), "PanelTitreTauxOccupation");
+  EXPECT_TRUE(titre->isVisible());
+  EXPECT_EQ(titre->Caption(), fiche->Titre()->text());
+  EXPECT_TRUE(titre->Caption().startsWith("Taux d'occupation des salles"));
+  ASSERT_NE(fiche->BoutonParametres(), nullptr);
+  EXPECT_TRUE(fiche->BoutonParametres()->isVisible());
+  EXPECT_EQ(fiche->BoutonParametres()->toolTip(), "Paramètres du calcul d'occupation");
+  EXPECT_NE(DeQColor(image.pixelColor(titre->geometry().center())), face) << "the panel draws its own band";
+  image.save("/tmp/occ-titre-salles.png");
 }
 
 // The print definitions' screen of an OCCUPATION key prints the open
