@@ -4,6 +4,7 @@
 // and keys on its panels.
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/resources/lists/OngletProfesseurs.h"
 #include "screens/resources/sheets/DebutCours.h"
 #include "screens/resources/sheets/EquipePedagogique.h"
@@ -387,6 +389,105 @@ TEST_F(OngletProfesseurs, DebutDesCours) {
   fiche->Actualiser(0);
   EXPECT_TRUE(fiche->Message()->isVisible());
   EXPECT_FALSE(fiche->Liste()->isVisible());
+  ecran_->close();
+}
+
+// The occupation display stands for the teacher list in its tab: a click on
+// a teacher's row makes him the list's selection, so that the main menu's
+// "Affecter un maximum d'heures par jour..." opens its choice and gives him
+// the hours chosen, another teacher keeping his; a right-click on his row
+// opens the lists' menu, whose same entry acts on him again.
+TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(Cliquer("OCCUPATION"));
+  TFicheListeSallesTauxOccupation* taux = ecran_->findChild<TFicheListeSallesTauxOccupation*>();
+  ASSERT_NE(taux, nullptr);
+  // The tab's list frame, of the teachers.
+  IAffichageListe* liste = AffichageListeCourant();
+  EXPECT_EQ(dynamic_cast<QWidget*>(liste), taux);
+  EXPECT_EQ(liste ? liste->GenreListe() : 0, GenreListeProfesseurs);
+  VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible() && taux->NombreLignesAffichees() >= 2, 5000);
+  // The second row: a teacher, the first one another.
+  ASSERT_EQ(taux->LigneAffichee(1), 1);
+  const uint32_t prof = taux->Table().Ressources()[1].numero;
+  const uint32_t autre = taux->Table().Ressources()[0].numero;
+  auto maximum = [](uint32_t p) {
+    TypeRessourceXi r{};
+    TRessource::Lire(p, r);
+    return r.maxHeuresJour;
+  };
+  const uint32_t avantAutre = maximum(autre);
+  TKvdStringList* noms = taux->ListeNoms()->Liste();
+  const QPoint cellule = noms->RectangleCellule(0, noms->FixedRows() + 1).center();
+  QTest::mouseClick(noms->viewport(), Qt::LeftButton, {}, cellule);
+  Attendre();
+  const std::vector<uint32_t> lien{LienDe(prof)};
+  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
+  EXPECT_EQ(InfosListe(GenreListeProfesseurs).Selection, lien);
+
+  // Daily row i of the choice is i places a day.
+  auto choisirLigne = [](int32_t r, QString& titre) {
+    return [r, &titre](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      titre = f->windowTitle();
+      f->grab().save("/tmp/occ-choix-maximum.png");
+      TKvdStringList* s = f->ListeSelection()->Liste();
+      const QPoint p = s->viewport()->mapTo(f, s->RectangleCellule(0, s->FixedRows() + r).center());
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    };
+  };
+  // Rows in view of the choice, other than the teacher's own maximum.
+  const int32_t premier = maximum(prof) == 3 ? 2 : 3;
+  QString titre;
+  {
+    TRepondeur repondeur({choisirLigne(premier, titre)});
+    Choisir(ecran_, "CmdAffecterMaxHeuresJour");
+    Attendre(300);
+    EXPECT_TRUE(repondeur.Fini()) << "no choice opened";
+  }
+  EXPECT_FALSE(titre.isEmpty());
+  EXPECT_EQ(maximum(prof), uint32_t(premier));
+  EXPECT_EQ(maximum(autre), avantAutre);
+  // The display, computed again, keeps the teacher chosen.
+  VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible(), 5000);
+  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
+  taux->grab().save("/tmp/occ-onglet-professeurs.png");
+  ecran_->grab().save("/tmp/occ-ecran-professeurs.png");
+
+  // The right-click on his row: the lists' menu, with the entry.
+  const QString entreeMaximum = QStringLiteral("Affecter un maximum d'heures par jour...");
+  QStringList entrees;
+  QTimer menu;
+  menu.setInterval(30);
+  QObject::connect(&menu, &QTimer::timeout, [&] {
+    auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!ouvert || !entrees.isEmpty()) return;
+    QAction* entree = nullptr;
+    for (QAction* a : ouvert->actions()) {
+      entrees << a->text();
+      if (a->text() == entreeMaximum) entree = a;
+    }
+    ouvert->grab().save("/tmp/occ-menu-professeur.png");
+    if (entree) QTest::mouseClick(ouvert->windowHandle(), Qt::LeftButton, {}, ouvert->actionGeometry(entree).center());
+    else ouvert->close();
+  });
+  menu.start();
+  const int32_t second = premier - 1;
+  {
+    TRepondeur repondeur({choisirLigne(second, titre)});
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, cellule, noms->viewport()->mapToGlobal(cellule));
+    QApplication::sendEvent(noms->viewport(), &clic);
+    Attendre(300);
+    EXPECT_TRUE(repondeur.Fini()) << "no choice from the menu";
+  }
+  menu.stop();
+  EXPECT_TRUE(entrees.contains(entreeMaximum)) << entrees.join(" | ").toStdString();
+  EXPECT_EQ(maximum(prof), uint32_t(second));
+  EXPECT_EQ(maximum(autre), avantAutre);
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "base/temps/Jours.h"
+#include "data/commun/TableEntite.h"
 #include "data/ressources/MarquesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -80,16 +82,16 @@ void InstallerEcransOccupation() {
   InstallerCalculTauxOccupationRessources([valeurs] {
     if (valeurs) valeurs();
     for (QWidget* w : QApplication::allWidgets())
-      if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser();
+      if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser(true);
   });
   // The OCCUPATION display of the teachers', diplomas' and rooms' tabs, of
-  // the tab's kind, computed once shown.
+  // the tab's kind, computed once shown with the kind's items selected.
   EnregistrerCadre("TFicheListeSallesTauxOccupation", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
     const TOnglet* onglet = affichage.Onglet();
     uint8_t genre = onglet ? GenreListeOccupationDeOnglet(onglet->Nom()) : 0;
     if (genre == 0) genre = GenreListeSalles;
     auto* fiche = new TFicheListeSallesTauxOccupation(genre, parent);
-    QTimer::singleShot(0, fiche, [fiche] { fiche->Actualiser(); });
+    QTimer::singleShot(0, fiche, [fiche] { fiche->Actualiser(true); });
     return fiche;
   });
   // The resource lists sorted by occupation read the totals of the open displays.
@@ -122,16 +124,26 @@ void InstallerEcransOccupation() {
     CocherRessourcesDuTableau(GenreRessourceDeListe(genreListe), ressources);
     ActualiserAffichageCourant(true, true, true, 0);
   };
+  // The kind's list selects the link that shows a resource: its own for a
+  // main row, the one from its diploma or room group for a component.
+  port.LienDeRessource = [](uint32_t ressource, uint32_t principale) {
+    uint32_t aller = 0, retour = 0;
+    // Asked while a walk or the lists may stand on a link.
+    TPositionXi position(XiRelationRessources);
+    RelationsEntreRessources(principale ? principale : ressource, ressource, aller, retour);
+    return aller;
+  };
+  port.RessourceDuLien = [](uint32_t lien) { return TRelationRessources::Ressource2(lien); };
   port.Parametrer = [](QWidget* parent) {
     TFicheAffichageParametreTauxOccupation dialogue(GrillePlacesCourante(), parent);
     QPointer<QWidget> affichage(parent);
     dialogue.Actualiser = [affichage] {
-      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser();
+      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser(true);
     };
     const bool valide = dialogue.exec() == QDialog::Accepted;
     // The boxes write at once even when the dialog is cancelled: the display follows them.
     if (!valide)
-      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser();
+      if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(affichage.data())) fiche->Actualiser(true);
     return valide;
   };
 }

@@ -32,10 +32,13 @@
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
 namespace vt {
@@ -178,18 +181,20 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 4, 4, 4);
   auto* entete = new QHBoxLayout;
-  titre_ = new QLabel(this);
-  QFont gras = titre_->font();
-  gras.setBold(true);
-  titre_->setFont(gras);
-  parametres_ = new QToolButton(this);
-  parametres_->setText("...");
-  parametres_->setToolTip(Q(EcrSalleTauxOccupationParametre));
+  // The displays' skinned title, its settings button opening the settings.
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  titre_->setFixedHeight(24);
+  titre_->SetBoutonConfiguration(true);
+  titre_->SetHintIcone(Q(EcrSalleTauxOccupationParametre));
+  titre_->OnConfigurationClick = [this](QObject*) {
+    if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
+  };
   imprimer_ = new QToolButton(this);
   imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
   entete->addWidget(imprimer_);
-  entete->addWidget(parametres_);
   principal->addLayout(entete);
 
   PreparerListes();
@@ -227,11 +232,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   grille->setRowStretch(1, 1);
   principal->addLayout(grille, 1);
 
-  connect(parametres_, &QToolButton::clicked, this, [this] {
-    if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
-  });
   connect(imprimer_, &QToolButton::clicked, this, [this] { OuvrirImpression(this); });
-  titre_->setText(TexteTitre());
+  titre_->SetCaption(TexteTitre());
 }
 
 void TFicheListeSallesTauxOccupation::PreparerListes() {
@@ -244,7 +246,13 @@ void TFicheListeSallesTauxOccupation::PreparerListes() {
     (*l)->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                                TListOption::goVertLine, TListOption::goRangeSelect});
     (*l)->ShowHint = true;
-    (*l)->SurSelection = [this, l = *l](TQLSkinListe*) { SynchroniserSelection(l); };
+    // The planner's choice, as the kind's list's, is what the commands work on.
+    (*l)->SurSelection = [this, l = *l](TQLSkinListe*) {
+      SynchroniserSelection(l);
+      if (AffichageListeCourant() == this) NoterSelectionListe(genreListe_, LireSelection());
+    };
+    // The resource lists' right-click menu, over the selected rows.
+    (*l)->MenuContextuel()->AjouterElements(GroupesMenuListes);
     (*l)->OnTopLeftChanged = [this, l = *l](TQLSkinListe*) { SynchroniserDefilement(l); };
     (*l)->Liste()->viewport()->setMouseTracking(true);
     (*l)->Liste()->viewport()->installEventFilter(this);
@@ -288,6 +296,12 @@ void TFicheListeSallesTauxOccupation::PreparerListes() {
     if (const int index = IndexDeLigne(c.Y); index >= 0 && noms_->IdentifiantColonneAffichee(c.X + 1) == "Total")
       OuvrirCellule(index, 0);
   };
+}
+
+QLabel* TFicheListeSallesTauxOccupation::Titre() const { return titre_->Libelle(); }
+
+TQLFlatBoutonImage* TFicheListeSallesTauxOccupation::BoutonParametres() const {
+  return titre_->BoutonConfigurationControle();
 }
 
 int TFicheListeSallesTauxOccupation::IndexDeLigne(int32_t rangee) const {
@@ -634,6 +648,50 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
   return selection;
 }
 
+std::vector<uint32_t> TFicheListeSallesTauxOccupation::LireSelection() const {
+  std::vector<uint32_t> liens;
+  const auto& lien = PortAffichageOccupation().LienDeRessource;
+  if (!lien) return liens;
+  const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
+  for (int32_t i = 1; i <= noms_->NombreSelections(); ++i)
+    if (const int index = IndexDeLigne(int32_t(noms_->LigneSelectionnee(i)) - 1 + FixesOccupation); index >= 0)
+      if (const uint32_t n = lien(ressources[size_t(index)].numero, ressources[size_t(index)].principale)) liens.push_back(n);
+  std::sort(liens.begin(), liens.end());
+  liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
+  return liens;
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerElements(const std::vector<uint32_t>& liens) {
+  std::vector<uint32_t> ressources;
+  if (const auto& ressource = PortAffichageOccupation().RessourceDuLien)
+    for (uint32_t l : liens)
+      if (const uint32_t r = ressource(l)) ressources.push_back(r);
+  SelectionnerRessources(ressources);
+}
+
+void TFicheListeSallesTauxOccupation::SelectionnerLignes(const std::vector<int32_t>& lignes) {
+  noms_->ViderSelection();
+  for (int32_t ligne : lignes)
+    if (ligne >= 1 && ligne <= NombreLignesDonnees()) noms_->AjouterSelection(uint32_t(ligne));
+  SynchroniserSelection(noms_);
+  noms_->Liste()->viewport()->update();
+}
+
+void TFicheListeSallesTauxOccupation::Actualiser(bool) {
+  if (AffichageListeCourant() != this) {
+    const std::vector<uint32_t> choisies = Selection();
+    if (Actualiser()) SelectionnerRessources(choisies);
+    return;
+  }
+  // As the current list its rows show the kind's items, which it had from
+  // the kind's list before its first computation.
+  const TInfosListe& infos = InfosListe(genreListe_);
+  const std::vector<uint32_t> garder = SuivreSelectionListe() ? infos.Selection : infos.SelectionRetenue;
+  if (!Actualiser()) return;
+  SelectionnerElements(garder);
+  NoterSelectionListe(genreListe_, LireSelection());
+}
+
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::ExtraireRessourcesSurOccupees() {
   // Interrupted: the kind's extraction stays as it was.
   if (!Calculer(ReglagesOccupationCourants(), Q(SupConstExtraction_en_cours_7))) return {};
@@ -693,7 +751,7 @@ void TFicheListeSallesTauxOccupation::Remplir() {
   DeclarerColonnesTotaux();
   noms_->setFixedWidth(noms_->LargeurTotale());
   labelTotaux_->setFixedWidth(noms_->width());
-  titre_->setText(TexteTitre());
+  titre_->SetCaption(TexteTitre());
   SynchroniserDefilement(semaines_);
 }
 

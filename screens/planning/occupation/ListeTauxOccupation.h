@@ -15,6 +15,7 @@
 
 #include "foundation/text/Textes.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/forms/SkinFrame.h"
 
 class QLabel;
@@ -24,6 +25,7 @@ namespace vt {
 
 class TQLFlatBoutonImage;
 class TQLSkinListe;
+class TQLSkinPanelTitre;
 class TKvdCustomAbstractList;
 
 VT_TEXTE(EcrSalleTauxOccupationTitreTauxOccupationProf, "Taux d'occupation des enseignants")
@@ -64,6 +66,11 @@ struct TypePortAffichageOccupation {
   std::function<QDate(int semaine)> PremierJourSemaine;
   // The collected resources become the extraction of the kind's list.
   std::function<void(uint8_t genreListe, const std::vector<uint32_t>& ressources)> Extraire;
+  // The kind's resource list selects display links, not resources: the link
+  // that shows a row's resource (under its main row's resource, 0 for a main
+  // row), 0 when none; and the resource a link shows, 0 when it is gone.
+  std::function<uint32_t(uint32_t ressource, uint32_t principale)> LienDeRessource;
+  std::function<uint32_t(uint32_t lien)> RessourceDuLien;
 };
 TypePortAffichageOccupation& PortAffichageOccupation();
 // An occupation display is open, and a resource's total in the open
@@ -76,13 +83,29 @@ using TFabriquePortTauxOccupation = std::function<TypePortTauxOccupation(const T
 TFabriquePortTauxOccupation& FabriquePortTauxOccupation();
 
 // The frame of the main window's list displays, in the skin it finds above it.
-class TFicheListeSallesTauxOccupation : public TQLSkinFrame {
+// In a tab it stands for the kind's resource list: its selection is the
+// list's (display links), the main menu's resource commands act on it, and
+// its rows open the lists' right-click menu.
+class TFicheListeSallesTauxOccupation : public TQLSkinFrame, public IAffichageListe {
   Q_OBJECT
  public:
   explicit TFicheListeSallesTauxOccupation(uint8_t genreListe, QWidget* parent = nullptr);
   ~TFicheListeSallesTauxOccupation() override;
 
-  uint8_t GenreListe() const noexcept { return genreListe_; }
+  // IAffichageListe: 3 teachers, 4 diplomas, 7 rooms.
+  int32_t GenreListe() const override { return genreListe_; }
+  // The display links of the resources of the selected rows, as the kind's
+  // list reads its own (through the port; none without it).
+  std::vector<uint32_t> LireSelection() const override;
+  // The rows of the resources these links show.
+  void SelectionnerElements(const std::vector<uint32_t>& liens) override;
+  int32_t NombreLignesDonnees() const override { return int32_t(affichees_.size()); }
+  // Rows from 1.
+  void SelectionnerLignes(const std::vector<int32_t>& lignes) override;
+  // Recomputes; the rows selected before (or, while the selection is not
+  // followed, the kind's retained ones) selected again and, as the current
+  // list, recorded for the kind.
+  void Actualiser(bool garderSelection) override;
   // Recomputes with the user's settings and redraws; false when interrupted.
   bool Actualiser();
   bool Actualiser(const TypeReglagesOccupation& reglages);
@@ -108,8 +131,12 @@ class TFicheListeSallesTauxOccupation : public TQLSkinFrame {
   std::vector<uint32_t> Selection() const;
 
   const TTableOccupation& Table() const noexcept { return table_; }
-  QLabel* Titre() const noexcept { return titre_; }
-  QToolButton* BoutonParametres() const noexcept { return parametres_; }
+  // The skinned title panel ("PanelTitreTauxOccupation") of the displays:
+  // the title, and the settings button whose hint names the settings.
+  TQLSkinPanelTitre* PanelTitre() const noexcept { return titre_; }
+  // The panel's caption.
+  QLabel* Titre() const;
+  TQLFlatBoutonImage* BoutonParametres() const;
   QToolButton* BoutonImprimer() const noexcept { return imprimer_; }
   // The print screen of this display (all, selected or extracted rows);
   // false when it did not open (nothing to print, told to the user).
@@ -184,8 +211,7 @@ class TFicheListeSallesTauxOccupation : public TQLSkinFrame {
   TTableOccupation table_;
   std::vector<int> colonnes_;
   int largeurColonne_ = 44;
-  QLabel* titre_ = nullptr;
-  QToolButton* parametres_ = nullptr;
+  TQLSkinPanelTitre* titre_ = nullptr;
   QToolButton* imprimer_ = nullptr;
   bool interrompu_ = false;
   uint8_t critereAvant_ = 0;  // the list's criterion before the display opened

@@ -34,6 +34,7 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/skin/AscenseursListe.h"
 
 namespace vt::essai {
@@ -119,6 +120,14 @@ class AffichageOccupation : public ::testing::Test {
   QPoint CentreTotal(TQLSkinListe* totaux, int colonne) {
     TKvdStringList* l = totaux->Liste();
     return l->RectangleCellule(l->FixedCols() + colonne, 0).center();
+  }
+  // The group "Amphis" (23) of the rooms 24 and 25, then the room 20.
+  void SallesDUnGroupe() {
+    m.ressources = {Ressource(23, 5, "Amphis"), Ressource(24, 5, "Amphi A"), Ressource(25, 5, "Amphi B"),
+                    Ressource(20, 5, "Salle 101")};
+    m.ressources[0].groupeDeSalles = true;
+    m.ressources[0].nombreSalles = 2;
+    m.ressources[1].principale = m.ressources[2].principale = 23;
   }
   static QRect DansFiche(const TFicheListeSallesTauxOccupation& fiche, TQLSkinListe* liste, int index, int colonne) {
     const QRect v = Cellule(fiche, liste, index, colonne);
@@ -461,11 +470,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
 // the kind's button then opens or closes every row. The weekly totals count
 // the rooms, never the group.
 TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
-  m.ressources = {Ressource(23, 5, "Amphis"), Ressource(24, 5, "Amphi A"), Ressource(25, 5, "Amphi B"),
-                  Ressource(20, 5, "Salle 101")};
-  m.ressources[0].groupeDeSalles = true;
-  m.ressources[0].nombreSalles = 2;
-  m.ressources[1].principale = m.ressources[2].principale = 23;
+  SallesDUnGroupe();
   m.cours = {Cours(100, {Lien(24, 5)}), Cours(101, {Lien(25, 5)})};
   for (int s = 9; s <= 14; ++s) {
     m.minutes[{100, 24, s}] = 300;  // 10 places of 20
@@ -545,6 +550,18 @@ TEST_F(AffichageOccupation, CadreAuxCouleursDuSkin) {
   EXPECT_EQ(DeQColor(image.pixelColor(1, 1)), face);
   EXPECT_EQ(DeQColor(image.pixelColor(1, image.height() - 2)), face);
   image.save("/tmp/shots-N/occupation_salles_skin.png");
+  // The title is the displays' skinned title panel, in the skin's colours,
+  // with its settings button and that button's hint.
+  TQLSkinPanelTitre* titre = fiche->PanelTitre();
+  EXPECT_EQ(titre->objectName(), "PanelTitreTauxOccupation");
+  EXPECT_TRUE(titre->isVisible());
+  EXPECT_EQ(titre->Caption(), fiche->Titre()->text());
+  EXPECT_TRUE(titre->Caption().startsWith("Taux d'occupation des salles"));
+  ASSERT_NE(fiche->BoutonParametres(), nullptr);
+  EXPECT_TRUE(fiche->BoutonParametres()->isVisible());
+  EXPECT_EQ(fiche->BoutonParametres()->toolTip(), "Paramètres du calcul d'occupation");
+  EXPECT_NE(DeQColor(image.pixelColor(titre->geometry().center())), face) << "the panel draws its own band";
+  image.save("/tmp/occ-titre-salles.png");
 }
 
 // The print definitions' screen of an OCCUPATION key prints the open
@@ -585,6 +602,40 @@ TEST_F(AffichageOccupation, ImpressionParLaCleDuGenreAffiche) {
 
   InstallerBoiteDeDialogue(ancienne);
   FabriquesFichesImpression() = anciennes;
+}
+
+// The display stands for the kind's list, whose selection is made of display
+// links: a row reads as the link of its resource (a room of a group as the
+// group's link to it), the links select the rows of their resources, the
+// list's rows from 1 select rows; without the port's links nothing is read.
+TEST_F(AffichageOccupation, SelectionEnLiensDeLaListe) {
+  SallesDUnGroupe();
+  m.cours = {Cours(100, {Lien(24, 5)})};
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  ASSERT_TRUE(Montrer(fiche));
+  EXPECT_EQ(fiche.GenreListe(), GenreListeSalles);
+  ASSERT_EQ(fiche.NombreLignesDonnees(), 4);
+  Cliquer(fiche, fiche.ListeNoms(), 1, 0);
+  Cliquer(fiche, fiche.ListeNoms(), 3, 0, Qt::ControlModifier);
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{24, 20}));
+  EXPECT_EQ(fiche.LireSelection(), std::vector<uint32_t>{}) << "no links without the port";
+
+  TypePortAffichageOccupation& port = PortAffichageOccupation();
+  port.LienDeRessource = [](uint32_t ressource, uint32_t principale) {
+    return (principale ? principale : ressource) * 1000 + ressource;
+  };
+  port.RessourceDuLien = [](uint32_t lien) { return lien / 1000 == 99 ? 0 : lien % 1000; };
+  EXPECT_EQ(fiche.LireSelection(), (std::vector<uint32_t>{20020, 23024}));
+  // A gone link (99...) selects nothing; the others their rows, both lists.
+  fiche.SelectionnerElements({99024, 23025, 20020});
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{25, 20}));
+  EXPECT_EQ(fiche.ListeSemaines()->NombreSelections(), 2);
+  fiche.SelectionnerLignes({1, 4, 9});
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{23, 20}));
+  EXPECT_EQ(fiche.LireSelection(), (std::vector<uint32_t>{20020, 23023}));
+  // Recomputed, the rows chosen stay chosen (it is no tab's current list).
+  fiche.Actualiser(true);
+  EXPECT_EQ(fiche.Selection(), (std::vector<uint32_t>{23, 20}));
 }
 
 }  // namespace
