@@ -283,17 +283,18 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   l->viewport()->installEventFilter(this);
   l->viewport()->setMouseTracking(true);
 
-  boutonInverser_ = new QToolButton(this);
-  boutonInverser_->setObjectName(QStringLiteral("BtnInverser"));
-  boutonInverser_->setText(QStringLiteral("⇄"));
-  boutonInverser_->setAutoRaise(true);
-  boutonInverser_->setFixedSize(21, 21);
+  // The small flat buttons laid over the list's titles.
+  auto boutonPlat = [this](const char* nom, const QString& texte, int cote) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(nom));
+    b->setText(texte);
+    b->setAutoRaise(true);
+    b->setFixedSize(cote, cote);
+    return b;
+  };
+  boutonInverser_ = boutonPlat("BtnInverser", QStringLiteral("⇄"), 21);
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
-  boutonPonderation_ = new QToolButton(this);
-  boutonPonderation_->setObjectName(QStringLiteral("BtnPopup2"));
-  boutonPonderation_->setText(QStringLiteral("▾"));
-  boutonPonderation_->setAutoRaise(true);
-  boutonPonderation_->setFixedSize(15, 15);
+  boutonPonderation_ = boutonPlat("BtnPopup2", QStringLiteral("▾"), 15);
   connect(boutonPonderation_, &QToolButton::clicked, this, [this] {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopUpPonderation"));
@@ -301,11 +302,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
     menu.addAction(Q(EcrAffServicesPonderation), this, [this] { ChoisirTextePonderation(true); });
     menu.exec(boutonPonderation_->mapToGlobal(QPoint(0, boutonPonderation_->height())));
   });
-  boutonFamille_ = new QToolButton(this);
-  boutonFamille_->setObjectName(QStringLiteral("BtnPopup1"));
-  boutonFamille_->setText(QStringLiteral("▾"));
-  boutonFamille_->setAutoRaise(true);
-  boutonFamille_->setFixedSize(15, 15);
+  boutonFamille_ = boutonPlat("BtnPopup1", QStringLiteral("▾"), 15);
   connect(boutonFamille_, &QToolButton::clicked, this, [this] { OuvrirMenuFamille(); });
 
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
