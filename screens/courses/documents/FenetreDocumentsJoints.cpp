@@ -20,6 +20,7 @@
 #include "screens/courses/ListesDetailCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/CelluleSous.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -214,11 +215,9 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
   // A click on a tick attaches or detaches its document.
   liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
     if (!e || e->button() != Qt::LeftButton) return;
-    int32_t colonne = -1, ligne = -1;
-    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), colonne, ligne);
-    const TInfoColonne* c = s->Liste()->ColonneALaPosition(colonne);
-    if (c && c->Identifiant.Texte() == IdentifiantsColonnes[ColonneCoche] && ligne >= s->Liste()->FixedRows())
-      QMetaObject::invokeMethod(this, [this, ligne] { Cliquer(LigneDe(size_t(ligne - liste_->Liste()->FixedRows())), ColonneCoche); },
+    const TCelluleSous c = CelluleSous(*s->Liste(), e->position().toPoint());
+    if (c.colonne && c.colonne->Identifiant.Texte() == IdentifiantsColonnes[ColonneCoche] && c.ligne >= 0)
+      QMetaObject::invokeMethod(this, [this, ligne = c.ligne] { Cliquer(LigneDe(size_t(ligne)), ColonneCoche); },
                                 Qt::QueuedConnection);
   };
   maj_ = new QPushButton(Q(EcrSelectionDocumentJointMAJ), this);

@@ -38,6 +38,7 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/lists/skin/CelluleSous.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
@@ -93,9 +94,8 @@ const TChaineRessource* const TitresColonnes[TFicheDetailPlaceCours::NombreColon
     &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
     &SupConstMemo1,       &SupConstContenu1};
 
-// The declared column (0 the first) of a position of the inner list, -1 outside.
-int ColonneDeclaree(const TKvdStringList* liste, int32_t position) {
-  const TInfoColonne* c = liste->ColonneALaPosition(position);
+// The declared column (0 the first) of a column of the inner list, -1 for none.
+int ColonneDeclaree(const TInfoColonne* c) {
   if (!c) return -1;
   const std::string id = c->Identifiant.Texte();
   for (int k = 0; k < TFicheDetailPlaceCours::NombreColonnes; ++k)
@@ -145,19 +145,17 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   // A click on a data cell edits it, once the list has done with the click.
   liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
     if (!e || e->button() != Qt::LeftButton) return;
-    int32_t position = -1, rang = -1;
-    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), position, rang);
-    const int k = ColonneDeclaree(s->Liste(), position);
-    const int i = rang - s->Liste()->FixedRows();
+    const TCelluleSous c = CelluleSous(*s->Liste(), e->position().toPoint());
+    const int k = ColonneDeclaree(c.colonne);
+    const int i = c.ligne;
     if (k >= 0 && i >= 0 && size_t(i) < lignes_.size())
       QMetaObject::invokeMethod(this, [this, i, k] { Modifier(i, k); }, Qt::QueuedConnection);
   };
   // Over a content that opens its documents, the double-click cursor.
   liste_->OnMouseMove = [this](TQLSkinListe* s, QMouseEvent* e) {
-    int32_t position = -1, rang = -1;
-    s->Liste()->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), position, rang);
-    const int i = rang - s->Liste()->FixedRows();
-    if (ColonneDeclaree(s->Liste(), position) == ColonneContenu && i >= 0 && size_t(i) < lignes_.size() &&
+    const TCelluleSous c = CelluleSous(*s->Liste(), e->position().toPoint());
+    const int i = c.ligne;
+    if (ColonneDeclaree(c.colonne) == ColonneContenu && i >= 0 && size_t(i) < lignes_.size() &&
         !lignes_[size_t(i)].contenu.empty())
       s->Liste()->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
     else
@@ -166,7 +164,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   // Only the memo gives its hint, always: the whole memo.
   liste_->ShowHint = true;
   liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    const int k = ColonneDeclaree(s->Liste(), int32_t(colonne) - 1);
+    const int k = ColonneDeclaree(s->Liste()->ColonneALaPosition(int32_t(colonne) - 1));
     if (k < 0) return QString();
     nomCol = QString::fromLatin1(Identifiants[k]);
     return BulleCellule(size_t(ligne) - 1, k);

@@ -29,6 +29,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/ressource/DetailMatieresPerso.h"
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "screens/selection/FicheSelection.h"
@@ -236,13 +237,13 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   };
   // The titles' hints, and a long press on a subject that opens the box of
   // personalised subjects.
+  appuiMatieres_ = CreerAppuiMatieres();
   l->viewport()->installEventFilter(this);
   l->viewport()->setMouseTracking(true);
   DeclarerColonnes();
 }
 
 TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource() {
-  delete boiteMatieres_;
   if (instance == this) instance = nullptr;
 }
 

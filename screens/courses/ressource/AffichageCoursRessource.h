@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
@@ -17,11 +18,11 @@
 class QComboBox;
 class QImage;
 class QLabel;
-class QTimer;
 class QToolButton;
 
 namespace vt {
 
+class TAppuiMatieresPerso;
 class TInfoColonneCallbacks;
 class TKvdCustomAbstractList;
 class TQLSkinListe;
@@ -76,11 +77,9 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   // A session row whose diplomas, TD groups and options carry at least two
   // personalised subjects other than the course's (never for diplomas).
   bool LigneAvecMatieresPerso(int32_t ligneAffichee) const;
-  // A press held on such a row's subject opens the box of the sheet's first
-  // course's personalised subjects at the point; the release closes it.
-  void AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran);
-  void RelacherMatiere();
-  QWidget* BoiteMatieres() const { return boiteMatieres_; }
+  // The box of the sheet's first course's personalised subjects while a
+  // press lasts on such a row's subject, or null.
+  QWidget* BoiteMatieres() const;
 
   const std::vector<TLigneCoursRessource>& Lignes() const { return lignes_; }
   // The rows of these resources as the display computes them, accumulated
@@ -116,7 +115,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void OuvrirBoiteMatieres(const QPoint& ecran);
+  std::unique_ptr<TAppuiMatieresPerso> CreerAppuiMatieres();
   bool Cumul() const;
   bool Inverse() const { return Cumul() && inverse_; }
   void RemplirPeriode();
@@ -166,9 +165,7 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   std::set<uint32_t> coursSelectionnes_;
   QString titreComplet_;  // the title before it is cut to its room
   bool remplissage_ = false;
-  QTimer* appui_ = nullptr;
-  QPoint pointAppui_;
-  QWidget* boiteMatieres_ = nullptr;
+  std::unique_ptr<TAppuiMatieresPerso> appuiMatieres_;
 };
 
 }  // namespace vt

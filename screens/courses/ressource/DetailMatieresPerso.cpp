@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,14 +62,6 @@ bool TCadreDetailCoursMatierePerso::Remplir(uint32_t cours) {
   return !lignes_.empty();
 }
 
-QTimer* DelaiAppuiMatiere(QObject* proprietaire, std::function<void()> ouvrir) {
-  auto* delai = new QTimer(proprietaire);
-  delai->setSingleShot(true);
-  delai->setInterval(10);
-  QObject::connect(delai, &QTimer::timeout, proprietaire, std::move(ouvrir));
-  return delai;
-}
-
 QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, const QWidget& liste) {
   auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
   boite->setObjectName(QStringLiteral("DetailCoursMatierePerso"));
@@ -84,6 +77,52 @@ QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, c
   boite->move(x, y);
   boite->show();
   return boite;
+}
+
+TAppuiMatieresPerso::TAppuiMatieresPerso(const QWidget& liste, TReglage reglage)
+    : liste_(liste), reglage_(std::move(reglage)), delai_(std::make_unique<QTimer>()) {
+  delai_->setSingleShot(true);
+  delai_->setInterval(10);
+  QObject::connect(delai_.get(), &QTimer::timeout, delai_.get(), [this] { Ouvrir(); });
+}
+
+TAppuiMatieresPerso::~TAppuiMatieresPerso() { delete boite_; }
+
+void TAppuiMatieresPerso::Suivre(const QEvent& e, QWidget& viewport) {
+  switch (e.type()) {
+    case QEvent::MouseMove: {
+      const auto& m = static_cast<const QMouseEvent&>(e);
+      if (m.buttons() == Qt::NoButton)
+        viewport.setCursor(reglage_.coursSous(m.position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto& m = static_cast<const QMouseEvent&>(e);
+      if (m.button() != Qt::LeftButton || (!reglage_.avecModificateurs && m.modifiers() != Qt::NoModifier)) break;
+      if (boite_ || delai_->isActive()) break;
+      if (const uint32_t cours = reglage_.coursSous(m.position().toPoint())) {
+        cours_ = cours;
+        point_ = m.globalPosition().toPoint();
+        delai_->start();
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease: Relacher(); break;
+    default: break;
+  }
+}
+
+void TAppuiMatieresPerso::Ouvrir() {
+  const uint32_t cours = reglage_.coursDeLaBoite ? reglage_.coursDeLaBoite(cours_) : cours_;
+  if (boite_ || !cours) return;
+  boite_ = MontrerMatieresPersoPresDeLAppui(cours, point_, liste_);
+}
+
+void TAppuiMatieresPerso::Relacher() {
+  delai_->stop();
+  cours_ = 0;
+  delete boite_;
+  boite_ = nullptr;
 }
 
 }  // namespace vt

@@ -6,9 +6,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "screens/courses/ressource/rules/MatieresPersoCours.h"
 
+class QEvent;
 class QTimer;
 
 namespace vt {
@@ -37,8 +39,38 @@ class TCadreDetailCoursMatierePerso : public QWidget {
 // left of the list), kept within the list's height. Null when the course has
 // no row to show; the caller deletes it at the release.
 QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, const QWidget& liste);
-// The short single-shot delay between that press and the box: by its end the
-// list has selected the pressed row (and loaded its courses into the sheet).
-QTimer* DelaiAppuiMatiere(QObject* proprietaire, std::function<void()> ouvrir);
+
+// The press held on a subject cell that shows that box, as both displays
+// follow it over their list's viewport: the hand over a cell that has a box,
+// the box a short delay after a left press there (by then the list has
+// selected the pressed row and loaded its courses into the sheet), gone at
+// any release.
+class TAppuiMatieresPerso {
+ public:
+  struct TReglage {
+    // The course whose subject cell lies at a point of the viewport and has a box; 0 elsewhere.
+    std::function<uint32_t(const QPoint&)> coursSous;
+    // The course whose box opens at the delay's end, given the pressed one; none: the pressed one.
+    std::function<uint32_t(uint32_t appuye)> coursDeLaBoite;
+    // Whether a press with a modifier key (which the list may keep for its selection) opens it too.
+    bool avecModificateurs = true;
+  };
+  TAppuiMatieresPerso(const QWidget& liste, TReglage reglage);
+  ~TAppuiMatieresPerso();
+  // An event of the list's viewport: only the mouse's matter here, and none is consumed.
+  void Suivre(const QEvent& e, QWidget& viewport);
+  // The box while the press lasts, or null.
+  QWidget* Boite() const { return boite_; }
+
+ private:
+  void Ouvrir();
+  void Relacher();
+  const QWidget& liste_;
+  TReglage reglage_;
+  std::unique_ptr<QTimer> delai_;
+  uint32_t cours_ = 0;
+  QPoint point_;
+  QWidget* boite_ = nullptr;
+};
 
 }  // namespace vt

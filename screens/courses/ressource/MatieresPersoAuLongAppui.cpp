@@ -3,15 +3,14 @@
 // the button is held.
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QHelpEvent>
-#include <QTimer>
 #include <set>
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/DetailMatieresPerso.h"
 #include "ui/lists/skin/BulleTitre.h"
+#include "ui/lists/skin/CelluleSous.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
@@ -34,61 +33,32 @@ bool TFicheAffichageCoursDeRessource::LigneAvecMatieresPerso(int32_t ligneAffich
   return matieres.size() >= 2;
 }
 
-void TFicheAffichageCoursDeRessource::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
-  if (boiteMatieres_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
+std::unique_ptr<TAppuiMatieresPerso> TFicheAffichageCoursDeRessource::CreerAppuiMatieres() {
+  TAppuiMatieresPerso::TReglage r;
+  r.coursSous = [this](const QPoint& p) {
+    const int32_t ligne = LigneMatiereSous(p);
+    return LigneAvecMatieresPerso(ligne) ? lignes_[affichees_[size_t(ligne)]].cours : 0;
+  };
   // The press selects the row first: the box follows the sheet it loaded.
-  if (!appui_) appui_ = DelaiAppuiMatiere(this, [this] { OuvrirBoiteMatieres(pointAppui_); });
-  pointAppui_ = ecran;
-  appui_->start();
+  r.coursDeLaBoite = [](uint32_t) { return FicheCours().Cours.Nombre == 0 ? 0 : FicheCours().Cours.Bloc[0]; };
+  return std::make_unique<TAppuiMatieresPerso>(*liste_, std::move(r));
 }
 
-void TFicheAffichageCoursDeRessource::OuvrirBoiteMatieres(const QPoint& ecran) {
-  if (boiteMatieres_ || FicheCours().Cours.Nombre == 0) return;
-  boiteMatieres_ = MontrerMatieresPersoPresDeLAppui(FicheCours().Cours.Bloc[0], ecran, *liste_);
-}
-
-void TFicheAffichageCoursDeRessource::RelacherMatiere() {
-  if (appui_) appui_->stop();
-  delete boiteMatieres_;
-  boiteMatieres_ = nullptr;
-}
+QWidget* TFicheAffichageCoursDeRessource::BoiteMatieres() const { return appuiMatieres_->Boite(); }
 
 int32_t TFicheAffichageCoursDeRessource::LigneMatiereSous(const QPoint& p) const {
-  TKvdStringList* il = liste_->Liste();
-  int32_t colonne = -1, ligne = -1;
-  il->PointVersCellule(p.x(), p.y(), colonne, ligne);
-  if (ligne < il->FixedRows()) return -1;
-  const TInfoColonne* c = il->ColonneALaPosition(colonne);
-  return c && c->Identifiant.Texte() == "Matiere" ? ligne - il->FixedRows() : -1;
+  const TCelluleSous s = CelluleSous(*liste_->Liste(), p);
+  return s.colonne && s.colonne->Identifiant.Texte() == "Matiere" ? s.ligne : -1;
 }
 
 bool TFicheAffichageCoursDeRessource::eventFilter(QObject* o, QEvent* e) {
   if (!liste_ || o != liste_->Liste()->viewport()) return QWidget::eventFilter(o, e);
-  switch (e->type()) {
-    case QEvent::ToolTip:
-      // Over the titles, the difference column's own hint; elsewhere the list's.
-      if (MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
-                            [this](const std::string& colonne) { return BulleTitre(colonne); }))
-        return true;
-      break;
-    case QEvent::MouseMove: {
-      const auto* m = static_cast<QMouseEvent*>(e);
-      if (m->buttons() == Qt::NoButton)
-        liste_->Liste()->viewport()->setCursor(LigneAvecMatieresPerso(LigneMatiereSous(m->position().toPoint()))
-                                                   ? Qt::PointingHandCursor
-                                                   : Qt::ArrowCursor);
-      break;
-    }
-    case QEvent::MouseButtonPress: {
-      const auto* m = static_cast<QMouseEvent*>(e);
-      if (m->button() != Qt::LeftButton) break;
-      if (const int32_t ligne = LigneMatiereSous(m->position().toPoint()); LigneAvecMatieresPerso(ligne))
-        AppuyerSurMatiere(ligne, m->globalPosition().toPoint());
-      break;
-    }
-    case QEvent::MouseButtonRelease: RelacherMatiere(); break;
-    default: break;
-  }
+  // Over the titles, the difference column's own hint; elsewhere the list's.
+  if (e->type() == QEvent::ToolTip &&
+      MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
+                        [this](const std::string& colonne) { return BulleTitre(colonne); }))
+    return true;
+  appuiMatieres_->Suivre(*e, *liste_->Liste()->viewport());
   return QWidget::eventFilter(o, e);
 }
 

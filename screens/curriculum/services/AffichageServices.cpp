@@ -44,6 +44,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "screens/resources/sheets/FicheFamille.h"
 #include "ui/lists/skin/BulleTitre.h"
+#include "ui/lists/skin/CelluleSous.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
@@ -262,12 +263,10 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   // menu from the weighting column's.
   liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
     if (!e || e->button() != Qt::LeftButton) return;
-    TKvdStringList* il = s->Liste();
-    int32_t colonne = -1, ligne = -1;
-    il->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), colonne, ligne);
-    if (ligne < 0 || ligne >= il->FixedRows()) return;
-    const TInfoColonne* c = il->ColonneALaPosition(colonne);
-    const TDefinitionColonne* d = c ? DefinitionDe(QString::fromStdString(c->Identifiant.Texte())) : nullptr;
+    const TCelluleSous sous = CelluleSous(*s->Liste(), e->position().toPoint());
+    if (!sous.SurTitre()) return;
+    const TDefinitionColonne* d =
+        sous.colonne ? DefinitionDe(QString::fromStdString(sous.colonne->Identifiant.Texte())) : nullptr;
     if (!d) return;
     if (d->Sorte == TColonne::Rubrique) {
       QMenu* menu = MenuFamille();
@@ -280,20 +279,22 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
 
   // Hints of the titles, and the press on a subject that shows the
   // personalised subjects of its course.
+  appuiMatieres_ = CreerAppuiMatieres();
   l->viewport()->installEventFilter(this);
   l->viewport()->setMouseTracking(true);
 
-  boutonInverser_ = new QToolButton(this);
-  boutonInverser_->setObjectName(QStringLiteral("BtnInverser"));
-  boutonInverser_->setText(QStringLiteral("⇄"));
-  boutonInverser_->setAutoRaise(true);
-  boutonInverser_->setFixedSize(21, 21);
+  // The small flat buttons laid over the list's titles.
+  auto boutonPlat = [this](const char* nom, const QString& texte, int cote) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(nom));
+    b->setText(texte);
+    b->setAutoRaise(true);
+    b->setFixedSize(cote, cote);
+    return b;
+  };
+  boutonInverser_ = boutonPlat("BtnInverser", QStringLiteral("⇄"), 21);
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
-  boutonPonderation_ = new QToolButton(this);
-  boutonPonderation_->setObjectName(QStringLiteral("BtnPopup2"));
-  boutonPonderation_->setText(QStringLiteral("▾"));
-  boutonPonderation_->setAutoRaise(true);
-  boutonPonderation_->setFixedSize(15, 15);
+  boutonPonderation_ = boutonPlat("BtnPopup2", QStringLiteral("▾"), 15);
   connect(boutonPonderation_, &QToolButton::clicked, this, [this] {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopUpPonderation"));
@@ -301,11 +302,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
     menu.addAction(Q(EcrAffServicesPonderation), this, [this] { ChoisirTextePonderation(true); });
     menu.exec(boutonPonderation_->mapToGlobal(QPoint(0, boutonPonderation_->height())));
   });
-  boutonFamille_ = new QToolButton(this);
-  boutonFamille_->setObjectName(QStringLiteral("BtnPopup1"));
-  boutonFamille_->setText(QStringLiteral("▾"));
-  boutonFamille_->setAutoRaise(true);
-  boutonFamille_->setFixedSize(15, 15);
+  boutonFamille_ = boutonPlat("BtnPopup1", QStringLiteral("▾"), 15);
   connect(boutonFamille_, &QToolButton::clicked, this, [this] { OuvrirMenuFamille(); });
 
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
@@ -329,8 +326,6 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
 }
 
 TFicheAffichageServices::~TFicheAffichageServices() {
-  if (appui_) appui_->stop();
-  delete detail_;
   if (ficheServices == this) ficheServices = nullptr;
 }
 
@@ -369,7 +364,7 @@ void TFicheAffichageServices::Masquer() {
 
 void TFicheAffichageServices::Actualiser(int32_t) {
   // The box of a course's subjects reads the lines: they stay while it shows.
-  if (!affiche_ || detail_) return;
+  if (!affiche_ || DetailMatieres()) return;
   Recalculer();
 }
 
@@ -1202,64 +1197,33 @@ bool TFicheAffichageServices::LigneAvecMatieresPerso(int32_t ligneAffichee) cons
 }
 
 int32_t TFicheAffichageServices::LigneMatierePersoSous(const QPoint& p) const {
-  TKvdStringList* il = liste_->Liste();
-  int32_t colonne = -1, ligne = -1;
-  il->PointVersCellule(p.x(), p.y(), colonne, ligne);
-  if (ligne < il->FixedRows()) return -1;
-  const TInfoColonne* c = il->ColonneALaPosition(colonne);
-  const TDefinitionColonne* d = c ? DefinitionDe(QString::fromStdString(c->Identifiant.Texte())) : nullptr;
+  const TCelluleSous s = CelluleSous(*liste_->Liste(), p);
+  if (s.ligne < 0 || !s.colonne) return -1;
+  const TDefinitionColonne* d = DefinitionDe(QString::fromStdString(s.colonne->Identifiant.Texte()));
   if (!d || d->Sorte != TColonne::Matiere) return -1;
-  const int32_t affichee = ligne - il->FixedRows();
-  return LigneAvecMatieresPerso(affichee) ? affichee : -1;
+  return LigneAvecMatieresPerso(s.ligne) ? s.ligne : -1;
 }
 
-void TFicheAffichageServices::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
-  if (detail_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
-  if (!appui_) appui_ = DelaiAppuiMatiere(this, [this] { OuvrirDetailMatieres(); });
-  coursAppui_ = Lignes()->Ligne(affichees_[size_t(ligneAffichee)]).Cours;
-  pointAppui_ = ecran;
-  appui_->start();
+std::unique_ptr<TAppuiMatieresPerso> TFicheAffichageServices::CreerAppuiMatieres() {
+  TAppuiMatieresPerso::TReglage r;
+  r.coursSous = [this](const QPoint& p) {
+    const int32_t ligne = LigneMatierePersoSous(p);
+    return ligne < 0 ? 0 : Lignes()->Ligne(affichees_[size_t(ligne)]).Cours;
+  };
+  r.avecModificateurs = false;
+  return std::make_unique<TAppuiMatieresPerso>(*liste_, std::move(r));
 }
 
-void TFicheAffichageServices::OuvrirDetailMatieres() {
-  if (detail_ || !coursAppui_) return;
-  detail_ = MontrerMatieresPersoPresDeLAppui(coursAppui_, pointAppui_, *liste_);
-}
-
-void TFicheAffichageServices::RelacherMatiere() {
-  if (appui_) appui_->stop();
-  coursAppui_ = 0;
-  delete detail_;
-  detail_ = nullptr;
-}
+QWidget* TFicheAffichageServices::DetailMatieres() const { return appuiMatieres_->Boite(); }
 
 bool TFicheAffichageServices::eventFilter(QObject* objet, QEvent* e) {
   if (!liste_ || objet != liste_->Liste()->viewport()) return QWidget::eventFilter(objet, e);
-  switch (e->type()) {
-    case QEvent::ToolTip:
-      // Over the titles, the column's own hint; elsewhere the list's.
-      if (MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
-                            [this](const std::string& id) { return AideTitre(QString::fromStdString(id)); }))
-        return true;
-      break;
-    case QEvent::MouseMove: {
-      const auto* m = static_cast<QMouseEvent*>(e);
-      if (m->buttons() == Qt::NoButton)
-        liste_->Liste()->viewport()->setCursor(LigneMatierePersoSous(m->position().toPoint()) >= 0
-                                                   ? Qt::PointingHandCursor
-                                                   : Qt::ArrowCursor);
-      break;
-    }
-    case QEvent::MouseButtonPress: {
-      const auto* m = static_cast<QMouseEvent*>(e);
-      if (m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier) break;
-      if (const int32_t ligne = LigneMatierePersoSous(m->position().toPoint()); ligne >= 0)
-        AppuyerSurMatiere(ligne, m->globalPosition().toPoint());
-      break;
-    }
-    case QEvent::MouseButtonRelease: RelacherMatiere(); break;
-    default: break;
-  }
+  // Over the titles, the column's own hint; elsewhere the list's.
+  if (e->type() == QEvent::ToolTip &&
+      MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e),
+                        [this](const std::string& id) { return AideTitre(QString::fromStdString(id)); }))
+    return true;
+  appuiMatieres_->Suivre(*e, *liste_->Liste()->viewport());
   return QWidget::eventFilter(objet, e);
 }
 

@@ -25,11 +25,11 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPainter;
-class QTimer;
 class QToolButton;
 
 namespace vt {
 
+class TAppuiMatieresPerso;
 class TQLSkinPanelTitre;
 class TQLSkinListe;
 class TKvdCustomAbstractList;
@@ -106,7 +106,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   // subject cell bears the detail picture, and a press there shows them.
   bool LigneAvecMatieresPerso(int32_t ligneAffichee) const;
   // The box of the personalised subjects while the press lasts, or null.
-  QWidget* DetailMatieres() const { return detail_; }
+  QWidget* DetailMatieres() const;
   // The rows shown, each with its level and its texts by column identifier:
   // the service prints print what the display shows.
   TTableServicesImprimee TableImprimee() const;
@@ -153,9 +153,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   // The shown row under a point of the list's viewport when it is in the
   // subject column of a course line with personalised subjects, else -1.
   int32_t LigneMatierePersoSous(const QPoint& p) const;
-  void AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran);
-  void OuvrirDetailMatieres();
-  void RelacherMatiere();
+  std::unique_ptr<TAppuiMatieresPerso> CreerAppuiMatieres();
 
   std::string onglet_;
   services::TVueServices vue_;
@@ -188,10 +186,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   int32_t largeurPartagee_ = -1;
   // Course by course, whether some public has a subject of its own.
   mutable std::map<uint32_t, bool> matieresPerso_;
-  QTimer* appui_ = nullptr;
-  uint32_t coursAppui_ = 0;
-  QPoint pointAppui_;
-  QWidget* detail_ = nullptr;
+  std::unique_ptr<TAppuiMatieresPerso> appuiMatieres_;
 };
 
 // The parameters of the services of a view, written at once into the
