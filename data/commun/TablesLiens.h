@@ -89,6 +89,22 @@ uint32_t ArticleDeValeur(const void* xi, int32_t index, uint32_t T::*champ, uint
   return XiTrouverEgal(xi, index, &cle);
 }
 
+// The record of index k whose key starts with these two fields, in the order
+// of the key; 0 when none, and on a nil handle (a 0 is looked for as any
+// other value):
+//
+//   return ArticleDeDeuxValeurs(XiRelationMatieres, IndexRelationMatiere1, &TypeRelationMatieresXi::Matiere1, a,
+//                               &TypeRelationMatieresXi::Matiere2, b);
+template <class T>
+uint32_t ArticleDeDeuxValeurs(const void* xi, int32_t index, uint32_t T::*champ1, uint32_t valeur1,
+                              uint32_t T::*champ2, uint32_t valeur2) {
+  if (!xi) return 0;
+  T cle{};
+  EcrireChampLien(cle, champ1, valeur1);
+  EcrireChampLien(cle, champ2, valeur2);
+  return XiTrouverEgal(xi, index, &cle);
+}
+
 // Whether there is such a record:
 //
 //   return ValeurNommee(XiDemandeReservationRessource, IDRR_Ressource, &TypeDemandeReservationRessourceXi::Ressource,

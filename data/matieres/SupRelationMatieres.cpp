@@ -86,12 +86,8 @@ uint32_t ListerIncompatibilitesDeMatiere(uint32_t a, TCardinalDynArray& numeros)
 }
 
 bool NumeroIncompatibilite(uint32_t a, uint32_t b, uint32_t& numero) {
-  numero = 0;
-  if (!XiRelationMatieres) return false;
-  TypeRelationMatieresXi cle{};
-  cle.Matiere1 = a;
-  cle.Matiere2 = b;
-  numero = XiTrouverEgal(XiRelationMatieres, IndexRelationMatiere1, &cle);
+  numero = ArticleDeDeuxValeurs(XiRelationMatieres, IndexRelationMatiere1, &TypeRelationMatieresXi::Matiere1, a,
+                                &TypeRelationMatieresXi::Matiere2, b);
   return numero != 0;
 }
 

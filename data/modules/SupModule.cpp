@@ -396,12 +396,8 @@ std::string CodeModule(uint32_t module) {
 void InitialiserRelationCursusModule(TypeRelationCursusModuleXi& relation) { relation = TypeRelationCursusModuleXi{}; }
 
 bool NumeroRelationCursusModule(uint32_t cursus, uint32_t module, uint32_t& numero) {
-  numero = 0;
-  if (!XiRelationCursusModule) return false;
-  TypeRelationCursusModuleXi cle{};
-  cle.Cursus = cursus;
-  cle.Module = module;
-  numero = XiTrouverEgal(XiRelationCursusModule, IndexRelationModuleCursus, &cle);
+  numero = ArticleDeDeuxValeurs(XiRelationCursusModule, IndexRelationModuleCursus, &TypeRelationCursusModuleXi::Module,
+                                module, &TypeRelationCursusModuleXi::Cursus, cursus);
   return numero != 0;
 }
 
@@ -462,11 +458,9 @@ bool ChercherPersonnalisation(uint32_t ressource, uint32_t apport) {
 }
 
 uint32_t NumeroPersonnalisation(uint32_t ressource, uint32_t apport) {
-  if (!XiRelationApportPeriode) return 0;
-  TypeRelationApportPeriodeXi cle{};
-  cle.Ressource = ressource;
-  cle.Apport = apport;
-  return XiTrouverEgal(XiRelationApportPeriode, IndexPersonnalisationRessourceApport, &cle);
+  return ArticleDeDeuxValeurs(XiRelationApportPeriode, IndexPersonnalisationRessourceApport,
+                              &TypeRelationApportPeriodeXi::Ressource, ressource, &TypeRelationApportPeriodeXi::Apport,
+                              apport);
 }
 
 uint32_t ListerPersonnalisationsDeLApport(uint32_t apport, TCardinalDynArray& relations) {

@@ -153,11 +153,9 @@ void ContenusDuDocument(uint32_t document, TCardinalDynArray& contenus) {
 }
 
 uint32_t RelationDocumentContenu(uint32_t contenu, uint32_t document) {
-  if (!XiRelationDocumentJoint) return 0;
-  TypeRelationDocumentJointXi cle{};
-  cle.Contenu = contenu;
-  cle.Document = document;
-  return XiTrouverEgal(XiRelationDocumentJoint, IndexRelationDocumentContenu, &cle);
+  return ArticleDeDeuxValeurs(XiRelationDocumentJoint, IndexRelationDocumentContenu,
+                              &TypeRelationDocumentJointXi::Document, document, &TypeRelationDocumentJointXi::Contenu,
+                              contenu);
 }
 
 bool DocumentAttacheAuContenu(uint32_t document, uint32_t contenu) {

@@ -447,10 +447,8 @@ uint32_t ChercherLienPartie(uint32_t a, uint32_t b, bool restreint, TypeLiensPar
   if (restreint && (!EstClasseOuPartie(TRessource::Genre(a)) || !TRessource::Existe(a) ||
                     !EstClasseOuPartie(TRessource::Genre(b)) || !TRessource::Existe(b)))
     return 0;
-  TypeLiensPartieXi cle{};
-  cle.ressource1 = a;
-  cle.ressource2 = b;
-  const uint32_t n = XiTrouverEgal(XiLiensPartie, ILP_Ressource1, &cle);
+  const uint32_t n = ArticleDeDeuxValeurs(XiLiensPartie, ILP_Ressource1, &TypeLiensPartieXi::ressource1, a,
+                                          &TypeLiensPartieXi::ressource2, b);
   if (n) XiLireDans(XiLiensPartie, n, &r);
   return n;
 }

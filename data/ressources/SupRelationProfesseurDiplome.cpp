@@ -70,11 +70,10 @@ void TRelationProfesseurDiplome::ProfesseursDuDiplome(uint32_t diplome, TCardina
 }
 
 uint32_t TRelationProfesseurDiplome::ChercherRelation(uint32_t professeur, uint32_t diplome) {
-  if (!XiRelationProfesseurDiplome || professeur == 0 || diplome == 0) return 0;
-  TypeRelationProfesseurDiplomeXi cle{};
-  cle.Professeur = professeur;
-  cle.Diplome = diplome;
-  return XiTrouverEgal(XiRelationProfesseurDiplome, IRPD_ProfesseurDiplome, &cle);
+  if (professeur == 0 || diplome == 0) return 0;
+  return ArticleDeDeuxValeurs(XiRelationProfesseurDiplome, IRPD_ProfesseurDiplome,
+                              &TypeRelationProfesseurDiplomeXi::Professeur, professeur,
+                              &TypeRelationProfesseurDiplomeXi::Diplome, diplome);
 }
 
 }  // namespace vt

@@ -17,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "database/xi/DebutsBlocs.h"
-
 namespace vt {
 
 class TSuiteCles {
@@ -231,8 +229,14 @@ class TSuiteCles {
     const size_t b = Bloc(i);
     return blocs_[b].data() + size_t(i - debuts_[b]) * largeur_;
   }
+  // The block that holds position i. Walks tend to read neighbouring
+  // positions, so the last block found is tried first.
   size_t Bloc(uint32_t i) const noexcept {
-    return blocs::BlocDe(debuts_, cache_, i, [this](size_t b) { return nombres_[b]; });
+    size_t c = cache_;
+    if (c < debuts_.size() && i >= debuts_[c] && i - debuts_[c] < nombres_[c]) return c;
+    c = size_t(std::upper_bound(debuts_.begin(), debuts_.end(), i) - debuts_.begin()) - 1;
+    cache_ = c;
+    return c;
   }
   // An empty block at position b with room for the given number of entries.
   void NouveauBloc(size_t b, uint32_t place = 8) {
@@ -250,7 +254,11 @@ class TSuiteCles {
   }
   // Copies block b's first entry among the separators.
   void NoterPremier(size_t b) noexcept { std::memcpy(premiers_.data() + b * largeur_, blocs_[b].data(), largeur_); }
-  void Decaler(size_t depuis, int32_t delta) noexcept { blocs::DecalerDebuts(debuts_, depuis, delta); }
+  // Adds delta to the starts of the blocks from `depuis` on.
+  void Decaler(size_t depuis, int32_t delta) noexcept {
+    uint32_t* d = debuts_.data();
+    for (size_t j = depuis, n = debuts_.size(); j < n; ++j) d[j] = uint32_t(int64_t(d[j]) + delta);
+  }
   void Scinder(size_t b) {
     const uint32_t moitie = nombres_[b] / 2;
     const uint32_t reste = nombres_[b] - moitie;
