@@ -59,18 +59,16 @@ IPtr<IResultat> TServiceCourrierEnvoye::Creer(const std::string& ANomDuFichier, 
 
 IPtr<IResultat> TServiceCourrierEnvoye::RecupererStreamFichier(uint32_t ANumeroCourrierEnvoye,
                                                                TFluxSerialisable* AStream) {
-  if (!AStream) Refuser<TResultatBaseContexteIncorrect>();
+  VerifierFlux(AStream);
   TypeCourrierEnvoyeXi c;
   LireArticleVerifie(Courriers(), ANumeroCourrierEnvoye, 0, &c);
-  FichiersExternesService(this)->LireContenuFichier(ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), *AStream);
-  AStream->Seek(0, TOrigineFlux::Debut);
+  RendreFichierExterne(this, ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), *AStream);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::RecupererFichiersObsoletesDuGenre(uint32_t AGenre,
                                                                           TCardinalDynArray& AListeLettresObsoletes) {
-  const std::vector<uint32_t> manquants = FichiersExternesService(this)->FichiersManquants(AGenre);
-  AListeLettresObsoletes.assign(manquants.begin(), manquants.end());
+  FichiersObsoletesDuGenre(this, AGenre, AListeLettresObsoletes);
   return nullptr;
 }
 

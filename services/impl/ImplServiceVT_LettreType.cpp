@@ -41,6 +41,16 @@ TNetFichierExterne* FichiersExternesService(TServicesBaseTransactionnel* service
   return fichiers;
 }
 
+void RendreFichierExterne(TServicesBaseTransactionnel* service, uint32_t fichier, TFluxSerialisable& flux) {
+  FichiersExternesService(service)->LireContenuFichier(fichier, flux);
+  flux.Seek(0, TOrigineFlux::Debut);
+}
+
+void FichiersObsoletesDuGenre(TServicesBaseTransactionnel* service, uint32_t genre, TCardinalDynArray& liste) {
+  const std::vector<uint32_t> manquants = FichiersExternesService(service)->FichiersManquants(genre);
+  liste.assign(manquants.begin(), manquants.end());
+}
+
 std::string& TServiceLettreType::DossierModeles() {
   static std::string dossier;
   return dossier;
@@ -144,15 +154,13 @@ IPtr<IResultat> TServiceLettreType::RecupererStreamFichier(uint32_t ANumeroLettr
   VerifierFlux(AStream);
   TypeLettreTypeXi l;
   LireArticleVerifie(LettresTypes(), ANumeroLettreType, 0, &l);
-  FichiersExternesService(this)->LireContenuFichier(ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream);
-  AStream->Seek(0, TOrigineFlux::Debut);
+  RendreFichierExterne(this, ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceLettreType::RecupererFichiersObsoletesDuGenre(uint32_t AGenre,
                                                                       TCardinalDynArray& AListeLettresObsoletes) {
-  const std::vector<uint32_t> manquants = FichiersExternesService(this)->FichiersManquants(AGenre);
-  AListeLettresObsoletes.assign(manquants.begin(), manquants.end());
+  FichiersObsoletesDuGenre(this, AGenre, AListeLettresObsoletes);
   return nullptr;
 }
 

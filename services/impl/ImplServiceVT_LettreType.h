@@ -25,6 +25,12 @@ class TProxyAutoService;
 void VerifierNomDocument(const std::string& nom);
 // The base's external-file table; refused without one.
 TNetFichierExterne* FichiersExternesService(TServicesBaseTransactionnel* service);
+// The content of that external file in the caller's stream, left at its
+// start: how the letter models, the sent letters and the attached documents
+// hand their files back.
+void RendreFichierExterne(TServicesBaseTransactionnel* service, uint32_t fichier, TFluxSerialisable& flux);
+// The records of that genre whose external file is missing from its folder.
+void FichiersObsoletesDuGenre(TServicesBaseTransactionnel* service, uint32_t genre, TCardinalDynArray& liste);
 
 // The invocation mode of the two methods of the letter contracts that hand a
 // document or a list back (RecupererStreamFichier and
