@@ -60,9 +60,7 @@ IPtr<IResultat> TServiceCourrierEnvoye::Creer(const std::string& ANomDuFichier, 
 IPtr<IResultat> TServiceCourrierEnvoye::RecupererStreamFichier(uint32_t ANumeroCourrierEnvoye,
                                                                TFluxSerialisable* AStream) {
   VerifierFlux(AStream);
-  TypeCourrierEnvoyeXi c;
-  LireArticleVerifie(Courriers(), ANumeroCourrierEnvoye, 0, &c);
-  RendreFichierExterne(this, ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), *AStream);
+  RendreFichierExterne(this, FichierExterneLu<TypeCourrierEnvoyeXi>(Courriers(), ANumeroCourrierEnvoye, 0), *AStream);
   return nullptr;
 }
 
@@ -75,9 +73,8 @@ IPtr<IResultat> TServiceCourrierEnvoye::RecupererFichiersObsoletesDuGenre(uint32
 IPtr<IResultat> TServiceCourrierEnvoye::Supprimer(uint32_t ANumeroCourrierEnvoye, bool) {
   TTransactionService transaction(this);
   TNetXi* table = Courriers();
-  TypeCourrierEnvoyeXi c;
-  LireArticleVerifie(table, ANumeroCourrierEnvoye, 0, &c);
-  FichiersExternesService(this)->SupprimerFichier(ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), true);
+  const uint32_t fichier = FichierExterneLu<TypeCourrierEnvoyeXi>(table, ANumeroCourrierEnvoye, 0);
+  FichiersExternesService(this)->SupprimerFichier(fichier, true);
   SupprimerArticle(table, ANumeroCourrierEnvoye);
   return nullptr;
 }

@@ -144,17 +144,14 @@ IPtr<IResultat> TServiceLettreType::Supprimer(uint32_t ANumeroLettreType, bool) 
 
 IPtr<IResultat> TServiceLettreType::ModifierFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) {
   if (!AStream) RefuserSurTable<TResultatBaseContexteIncorrect>(LettresTypes());
-  TypeLettreTypeXi l;
-  LireArticleVerifie(LettresTypes(), ANumeroLettreType, 0, &l);
-  FichiersExternesService(this)->RemplacerContenuFichier(ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream, false);
+  const uint32_t fichier = FichierExterneLu<TypeLettreTypeXi>(LettresTypes(), ANumeroLettreType, 0);
+  FichiersExternesService(this)->RemplacerContenuFichier(fichier, *AStream, false);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceLettreType::RecupererStreamFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) {
   VerifierFlux(AStream);
-  TypeLettreTypeXi l;
-  LireArticleVerifie(LettresTypes(), ANumeroLettreType, 0, &l);
-  RendreFichierExterne(this, ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream);
+  RendreFichierExterne(this, FichierExterneLu<TypeLettreTypeXi>(LettresTypes(), ANumeroLettreType, 0), *AStream);
   return nullptr;
 }
 
