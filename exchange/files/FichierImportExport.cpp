@@ -15,6 +15,14 @@
 
 namespace vt {
 
+void AjouterApres(TLigneEvent& evenement, TLigneEvent suite) {
+  evenement = [avant = std::move(evenement), suite = std::move(suite)](TKvdFichierImportExport& l,
+                                                                       const std::string& s) {
+    if (avant) avant(l, s);
+    suite(l, s);
+  };
+}
+
 namespace {
 
 constexpr int32_t LARGEUR_SEPAREE = 3000;

@@ -73,6 +73,9 @@ using TErreurEvent = std::function<void(TKvdFichierImportExport& aSender, bool& 
 using TCelluleEvent = std::function<void(TKvdFichierImportExport& aSender, int32_t aCol, bool& aContinuerEdition,
                                          std::string& aResultat)>;
 using TRequeteEvent = std::function<bool(TKvdFichierImportExport& aSender)>;
+// Puts the handler after the one the event holds: each step of an import binds
+// its work to the reader's events without dropping what was bound before it.
+void AjouterApres(TLigneEvent& evenement, TLigneEvent suite);
 using TNotifyEventFichier = std::function<void(TKvdFichierImportExport& aSender)>;
 
 // The clipboard's text, given by the screens at start; empty until then (an

@@ -245,12 +245,10 @@ void TImportEnCours::Recommencer(bool modeLecture) {
 }
 
 void TImportEnCours::Lier(TKvdFichierImport& lecteur) {
-  auto precedent = lecteur.SurDebutDeLigne;
-  lecteur.SurDebutDeLigne = [this, precedent](TKvdFichierImportExport& aSender, const std::string& aStream) {
-    if (precedent) precedent(aSender, aStream);
+  AjouterApres(lecteur.SurDebutDeLigne, [this](TKvdFichierImportExport& aSender, const std::string&) {
     DebutDeLigne();
     LigneFichier = uint32_t(std::max(static_cast<TKvdFichierImport&>(aSender).NbLignesLues, 0));
-  };
+  });
 }
 
 void TImportEnCours::NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre,

@@ -59,27 +59,22 @@ IPtr<IResultat> TServiceCourrierEnvoye::Creer(const std::string& ANomDuFichier, 
 
 IPtr<IResultat> TServiceCourrierEnvoye::RecupererStreamFichier(uint32_t ANumeroCourrierEnvoye,
                                                                TFluxSerialisable* AStream) {
-  if (!AStream) Refuser<TResultatBaseContexteIncorrect>();
-  TypeCourrierEnvoyeXi c;
-  LireArticleVerifie(Courriers(), ANumeroCourrierEnvoye, 0, &c);
-  FichiersExternesService(this)->LireContenuFichier(ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), *AStream);
-  AStream->Seek(0, TOrigineFlux::Debut);
+  VerifierFlux(AStream);
+  RendreFichierExterne(this, FichierExterneLu<TypeCourrierEnvoyeXi>(Courriers(), ANumeroCourrierEnvoye, 0), *AStream);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::RecupererFichiersObsoletesDuGenre(uint32_t AGenre,
                                                                           TCardinalDynArray& AListeLettresObsoletes) {
-  const std::vector<uint32_t> manquants = FichiersExternesService(this)->FichiersManquants(AGenre);
-  AListeLettresObsoletes.assign(manquants.begin(), manquants.end());
+  FichiersObsoletesDuGenre(this, AGenre, AListeLettresObsoletes);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::Supprimer(uint32_t ANumeroCourrierEnvoye, bool) {
   TTransactionService transaction(this);
   TNetXi* table = Courriers();
-  TypeCourrierEnvoyeXi c;
-  LireArticleVerifie(table, ANumeroCourrierEnvoye, 0, &c);
-  FichiersExternesService(this)->SupprimerFichier(ChampDe(c, &TypeCourrierEnvoyeXi::FichierExterne), true);
+  const uint32_t fichier = FichierExterneLu<TypeCourrierEnvoyeXi>(table, ANumeroCourrierEnvoye, 0);
+  FichiersExternesService(this)->SupprimerFichier(fichier, true);
   SupprimerArticle(table, ANumeroCourrierEnvoye);
   return nullptr;
 }

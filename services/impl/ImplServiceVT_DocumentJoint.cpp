@@ -102,8 +102,7 @@ IPtr<IResultat> TServiceDocumentJoint::RecupererDocumentJointClient(uint32_t ANu
                                                                     TFluxSerialisable* AStream) {
   VerifierFlux(AStream);
   const TypeDocumentJointXi d = LireDocument(ANumeroDocumentJoint);
-  FichiersExternesService(this)->LireContenuFichier(d.FichierExterne, *AStream);
-  AStream->Seek(0, TOrigineFlux::Debut);
+  RendreFichierExterne(this, d.FichierExterne, *AStream);
   return nullptr;
 }
 

@@ -41,6 +41,16 @@ TNetFichierExterne* FichiersExternesService(TServicesBaseTransactionnel* service
   return fichiers;
 }
 
+void RendreFichierExterne(TServicesBaseTransactionnel* service, uint32_t fichier, TFluxSerialisable& flux) {
+  FichiersExternesService(service)->LireContenuFichier(fichier, flux);
+  flux.Seek(0, TOrigineFlux::Debut);
+}
+
+void FichiersObsoletesDuGenre(TServicesBaseTransactionnel* service, uint32_t genre, TCardinalDynArray& liste) {
+  const std::vector<uint32_t> manquants = FichiersExternesService(service)->FichiersManquants(genre);
+  liste.assign(manquants.begin(), manquants.end());
+}
+
 std::string& TServiceLettreType::DossierModeles() {
   static std::string dossier;
   return dossier;
@@ -134,25 +144,20 @@ IPtr<IResultat> TServiceLettreType::Supprimer(uint32_t ANumeroLettreType, bool) 
 
 IPtr<IResultat> TServiceLettreType::ModifierFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) {
   if (!AStream) RefuserSurTable<TResultatBaseContexteIncorrect>(LettresTypes());
-  TypeLettreTypeXi l;
-  LireArticleVerifie(LettresTypes(), ANumeroLettreType, 0, &l);
-  FichiersExternesService(this)->RemplacerContenuFichier(ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream, false);
+  const uint32_t fichier = FichierExterneLu<TypeLettreTypeXi>(LettresTypes(), ANumeroLettreType, 0);
+  FichiersExternesService(this)->RemplacerContenuFichier(fichier, *AStream, false);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceLettreType::RecupererStreamFichier(uint32_t ANumeroLettreType, TFluxSerialisable* AStream) {
   VerifierFlux(AStream);
-  TypeLettreTypeXi l;
-  LireArticleVerifie(LettresTypes(), ANumeroLettreType, 0, &l);
-  FichiersExternesService(this)->LireContenuFichier(ChampDe(l, &TypeLettreTypeXi::FichierExterne), *AStream);
-  AStream->Seek(0, TOrigineFlux::Debut);
+  RendreFichierExterne(this, FichierExterneLu<TypeLettreTypeXi>(LettresTypes(), ANumeroLettreType, 0), *AStream);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceLettreType::RecupererFichiersObsoletesDuGenre(uint32_t AGenre,
                                                                       TCardinalDynArray& AListeLettresObsoletes) {
-  const std::vector<uint32_t> manquants = FichiersExternesService(this)->FichiersManquants(AGenre);
-  AListeLettresObsoletes.assign(manquants.begin(), manquants.end());
+  FichiersObsoletesDuGenre(this, AGenre, AListeLettresObsoletes);
   return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/commun/TableEntite.h"
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "services/impl/ServicesVT.h"
 
@@ -25,6 +26,20 @@ class TProxyAutoService;
 void VerifierNomDocument(const std::string& nom);
 // The base's external-file table; refused without one.
 TNetFichierExterne* FichiersExternesService(TServicesBaseTransactionnel* service);
+// The content of that external file in the caller's stream, left at its
+// start: how the letter models, the sent letters and the attached documents
+// hand their files back.
+void RendreFichierExterne(TServicesBaseTransactionnel* service, uint32_t fichier, TFluxSerialisable& flux);
+// The external file a record names (its FichierExterne), the record read
+// and refused as the options say.
+template <class Article>
+uint32_t FichierExterneLu(TNetXi* table, uint32_t numero, uint32_t options) {
+  Article article;
+  TServicesBaseTransactionnel::LireArticleVerifie(table, numero, options, &article);
+  return ChampDe(article, &Article::FichierExterne);
+}
+// The records of that genre whose external file is missing from its folder.
+void FichiersObsoletesDuGenre(TServicesBaseTransactionnel* service, uint32_t genre, TCardinalDynArray& liste);
 
 // The invocation mode of the two methods of the letter contracts that hand a
 // document or a list back (RecupererStreamFichier and

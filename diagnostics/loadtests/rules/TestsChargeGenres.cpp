@@ -153,6 +153,13 @@ uint32_t Relire(const char* table, uint32_t numero) {
   return ident;
 }
 
+// The IDENT of the record that the service's call makes, which must succeed.
+uint32_t CreerEtRelire(const char* table, const std::function<IPtr<IResultat>(uint32_t& numero)>& creer) {
+  uint32_t n = 0;
+  Exiger(creer(n));
+  return Relire(table, n);
+}
+
 // A record of the table drawn at random (the first one left aside); 0 when
 // there is none.
 uint32_t AuHasard(const char* table) {
@@ -228,46 +235,37 @@ uint32_t Tirer(F&& tirage) {
 
 void CreerProfesseur(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   const std::string code = Nom("PC_", 16), nom = Nom("PN_", 30), prenom = Nom("PP_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceProfesseur()->Creer(code, nom, prenom, n));
-  ident = Relire("RESSOURCE", n);
+  ident = CreerEtRelire("RESSOURCE", [&](uint32_t& n) { return ServiceProfesseur()->Creer(code, nom, prenom, n); });
   texte = nom + " " + prenom;
 }
 
 void CreerMatiere(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   const std::string code = Nom("MC_", 16), libelle = Nom("ML_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceMatiere()->Creer(code, libelle, n));
-  ident = Relire("MATIERE", n);
+  ident = CreerEtRelire("MATIERE", [&](uint32_t& n) { return ServiceMatiere()->Creer(code, libelle, n); });
   texte = libelle;
 }
 
 void CreerTypologie(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("T", 13);
-  uint32_t n = 0;
-  Exiger(ServiceTypologieCours()->Creer(texte, TypeStructureTypologie::ST_Classe, n));
-  ident = Relire("TYPOLOGIECOURS", n);
+  ident = CreerEtRelire("TYPOLOGIECOURS", [&](uint32_t& n) {
+    return ServiceTypologieCours()->Creer(texte, TypeStructureTypologie::ST_Classe, n);
+  });
 }
 
 void CreerRegroupement(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("_", 8);
-  uint32_t n = 0;
-  Exiger(ServiceRegroupementCours()->Creer(texte, n));
-  ident = Relire("REGROUPEMENTCOURS", n);
+  ident = CreerEtRelire("REGROUPEMENTCOURS", [&](uint32_t& n) { return ServiceRegroupementCours()->Creer(texte, n); });
 }
 
 void CreerCalendrier(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CC_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceCalendrier()->Creer(texte, AuHasard("CALENDRIER"), n));
-  ident = Relire("CALENDRIER", n);
+  ident = CreerEtRelire("CALENDRIER",
+                        [&](uint32_t& n) { return ServiceCalendrier()->Creer(texte, AuHasard("CALENDRIER"), n); });
 }
 
 void CreerCivilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("", 5);
-  uint32_t n = 0;
-  Exiger(ServiceCivilite()->Creer(texte, n));
-  ident = Relire("CIVILITE", n);
+  ident = CreerEtRelire("CIVILITE", [&](uint32_t& n) { return ServiceCivilite()->Creer(texte, n); });
 }
 
 void CreerIncompatibilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -312,31 +310,23 @@ void CreerJourFerie(TTestDeCharge&, uint32_t& ident, std::string& texte) {
 
 void CreerModalite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CM_", 60);
-  uint32_t n = 0;
-  Exiger(ServiceModaliteAdmission()->Creer(texte, n));
-  ident = Relire("MODALITEADMISSION", n);
+  ident = CreerEtRelire("MODALITEADMISSION", [&](uint32_t& n) { return ServiceModaliteAdmission()->Creer(texte, n); });
 }
 
 void CreerPays(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CL_", 30);
   const std::string nationalite = Nom("CN_", 30), code = Nom("", 3);
-  uint32_t n = 0;
-  Exiger(ServicePays()->Creer(texte, nationalite, code, n));
-  ident = Relire("PAYS", n);
+  ident = CreerEtRelire("PAYS", [&](uint32_t& n) { return ServicePays()->Creer(texte, nationalite, code, n); });
 }
 
 void CreerLieu(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CL_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceLieu()->Creer(texte, AuHasard("PAYS"), n));
-  ident = Relire("LIEU", n);
+  ident = CreerEtRelire("LIEU", [&](uint32_t& n) { return ServiceLieu()->Creer(texte, AuHasard("PAYS"), n); });
 }
 
 void CreerEleve(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   const std::string nom = Nom("CN_", 25), prenom = Nom("CP_", 25);
-  uint32_t n = 0;
-  Exiger(ServiceEleve()->Creer(nom, prenom, 0, n));
-  ident = Relire("ELEVE", n);
+  ident = CreerEtRelire("ELEVE", [&](uint32_t& n) { return ServiceEleve()->Creer(nom, prenom, 0, n); });
   texte = nom + " " + prenom;
 }
 
@@ -352,9 +342,7 @@ void CreerModule(TTestDeCharge&, uint32_t& ident, std::string& texte) {
 
 void CreerCursus(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CL_", 50);
-  uint32_t n = 0;
-  Exiger(ServiceCursus()->Creer(texte, Nom("CC_", 20), n));
-  ident = Relire("CURSUS", n);
+  ident = CreerEtRelire("CURSUS", [&](uint32_t& n) { return ServiceCursus()->Creer(texte, Nom("CC_", 20), n); });
 }
 
 void CreerUnApportMatiere(uint32_t& ident, std::string& texte) {
@@ -389,9 +377,8 @@ void CreerApportMatiere(TTestDeCharge& test, uint32_t& ident, std::string& texte
 }
 
 void CreerPonderation(TTestDeCharge&, uint32_t& ident, std::string& texte) {
-  uint32_t n = 0;
-  Exiger(ServicePonderation()->Creer(uint32_t(Random(INT32_MAX)), n));
-  ident = Relire("PONDERATION", n);
+  ident = CreerEtRelire("PONDERATION",
+                        [&](uint32_t& n) { return ServicePonderation()->Creer(uint32_t(Random(INT32_MAX)), n); });
   texte.clear();
 }
 
@@ -411,9 +398,7 @@ void CreerClasse(TTestDeCharge&, uint32_t& ident, std::string& texte) {
 void CreerPartition(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   const uint32_t classe = NouvelleClasse("Cc_", "Cn_");
   texte = Nom("PN_", 30);
-  uint32_t n = 0;
-  Exiger(ServicePartition()->Creer(texte, classe, n));
-  ident = Relire("PARTITION", n);
+  ident = CreerEtRelire("PARTITION", [&](uint32_t& n) { return ServicePartition()->Creer(texte, classe, n); });
 }
 
 void CreerGroupe(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -456,27 +441,24 @@ TypeGenresFamilles GenreFamilleAuHasard() {
 
 void CreerFamille(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CN_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceFamille()->Creer(GenreFamilleAuHasard(), texte, n));
-  ident = Relire("FAMILLE", n);
+  ident = CreerEtRelire("FAMILLE",
+                        [&](uint32_t& n) { return ServiceFamille()->Creer(GenreFamilleAuHasard(), texte, n); });
 }
 
 void CreerSousFamille(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   uint32_t famille = 0;
   Exiger(ServiceFamille()->Creer(GenreFamilleAuHasard(), Nom("_", 30), famille));
   texte = Nom("_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceSousFamille()->Creer(texte, famille, n));
-  ident = Relire("SOUSFAMILLE", n);
+  ident = CreerEtRelire("SOUSFAMILLE", [&](uint32_t& n) { return ServiceSousFamille()->Creer(texte, famille, n); });
 }
 
 void CreerStatut(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   // 5,000 hours in minutes.
   const int32_t m = 300000;
   texte = Nom("SPN_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceStatutProfesseur()->Creer(texte, Random(m), Random(m), Random(m), n));
-  ident = Relire("STATUTPROFESSEUR", n);
+  ident = CreerEtRelire("STATUTPROFESSEUR", [&](uint32_t& n) {
+    return ServiceStatutProfesseur()->Creer(texte, Random(m), Random(m), Random(m), n);
+  });
 }
 
 void CreerProgramme(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -484,16 +466,13 @@ void CreerProgramme(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   if (professeurs.empty()) Refuser<TResultatBaseContexteIncorrect>();
   const uint32_t professeur = professeurs[size_t(Random(int32_t(professeurs.size())))];
   texte = Nom("CN_", 40);
-  uint32_t n = 0;
-  Exiger(ServiceProgramme()->Creer(professeur, texte, n));
-  ident = Relire("PRO", n);
+  ident = CreerEtRelire("PRO", [&](uint32_t& n) { return ServiceProgramme()->Creer(professeur, texte, n); });
 }
 
 void CreerProgrammeContenu(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("CN_", 20);
-  uint32_t n = 0;
-  Exiger(ServiceProgrammeContenu()->Creer(AuHasard("PRO"), texte, n));
-  ident = Relire("CTN", n);
+  ident = CreerEtRelire("CTN",
+                        [&](uint32_t& n) { return ServiceProgrammeContenu()->Creer(AuHasard("PRO"), texte, n); });
 }
 
 void CreerDocumentJoint(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -502,16 +481,14 @@ void CreerDocumentJoint(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("DJ_", 20) + ".bmp";
   TFluxSerialisable flux;
   EcrireImageMot(flux, Entre(150, 500), Entre(150, 500), texte);
-  uint32_t n = 0;
-  Exiger(ServiceDocumentJoint()->Creer(professeur, texte, std::string(), &flux, 0, n));
-  ident = Relire("DOJ", n);
+  ident = CreerEtRelire("DOJ", [&](uint32_t& n) {
+    return ServiceDocumentJoint()->Creer(professeur, texte, std::string(), &flux, 0, n);
+  });
 }
 
 void CreerSite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   texte = Nom("_", 30);
-  uint32_t n = 0;
-  Exiger(ServiceSite()->Creer(texte, TColor(0xFFFFFF), n));
-  ident = Relire("SITE", n);
+  ident = CreerEtRelire("SITE", [&](uint32_t& n) { return ServiceSite()->Creer(texte, TColor(0xFFFFFF), n); });
 }
 
 void CreerCours(TTestDeCharge& test, uint32_t& ident, std::string& texte) {

@@ -153,4 +153,16 @@ void TTestService::EtapeRefusee(const char* message, const std::function<void()>
   Fail(message);
 }
 
+void TTestService::EtapesCreationEtDoublon(const char* table, const Creation& creer, const Creation& doublon) {
+  uint32_t cree = 0;
+  EtapeCreation([&] {
+    Exiger(creer(cree));
+    Check(Existe(table, cree));
+  });
+  EtapeRefusee("Doublon non déclenché", [&] {
+    uint32_t autre = 0;
+    Exiger(doublon(autre));
+  });
+}
+
 }  // namespace vt

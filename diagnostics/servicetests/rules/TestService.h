@@ -46,6 +46,16 @@ class TTestService : public TTestCase {
   // A step that the service must refuse: its return fails the test with the
   // message; a failed check passes on; any other exception is the refusal.
   static void EtapeRefusee(const char* message, const std::function<void()>& etape);
+
+  // A creation test: the creation step, whose number must exist in the
+  // table, then the duplicate the service must refuse ("Doublon non
+  // déclenché"), by default the same call again. Each call gets the number
+  // to fill.
+  using Creation = std::function<IPtr<IResultat>(uint32_t& numero)>;
+  static void EtapesCreationEtDoublon(const char* table, const Creation& creer, const Creation& doublon);
+  static void EtapesCreationEtDoublon(const char* table, const Creation& creer) {
+    EtapesCreationEtDoublon(table, creer, creer);
+  }
 };
 
 // What the set-up needs of the program around it: how the application frees

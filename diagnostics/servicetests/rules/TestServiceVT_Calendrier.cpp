@@ -87,15 +87,7 @@ void TTestServiceCalendrier::TesterSupprimer() {
 void TTestServiceCivilite::TesterCreer() {
   IPtr<IServiceCivilite> service = ServiceCivilite();
   const std::string nom = Mot(5);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(nom, cree));
-    Check(Existe("CIVILITE", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(nom, doublon));
-  });
+  EtapesCreationEtDoublon("CIVILITE", [&](uint32_t& n) { return service->Creer(nom, n); });
 }
 
 void TTestServiceCivilite::TesterModifierNom() {

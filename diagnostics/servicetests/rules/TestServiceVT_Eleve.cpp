@@ -38,15 +38,7 @@ void TTestServiceDocumentJoint::TesterCreer() {
   TFluxSerialisable flux;
   FluxImage(flux);
   const std::string nom = Mot(20);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(professeur_, nom, Mot(255), &flux, 0, cree));
-    Check(Existe("DOJ", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(professeur_, nom, Mot(255), &flux, 0, doublon));
-  });
+  EtapesCreationEtDoublon("DOJ", [&](uint32_t& n) { return service->Creer(professeur_, nom, Mot(255), &flux, 0, n); });
 }
 
 void TTestServiceDocumentJoint::TesterModifierDocumentJoint() {
@@ -142,15 +134,7 @@ void TTestServiceEleve::SetUp() {
 void TTestServiceEleve::TesterCreer() {
   IPtr<IServiceEleve> service = ServiceEleve();
   const std::string nom = Mot(25), prenom = Mot(25);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(nom, prenom, Aujourdhui(), cree));
-    Check(Existe("ELEVE", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(nom, prenom, Aujourdhui(), doublon));
-  });
+  EtapesCreationEtDoublon("ELEVE", [&](uint32_t& n) { return service->Creer(nom, prenom, Aujourdhui(), n); });
 }
 
 #define VT_TEXTE_ELEVE_(Test, Methode, Borne, Champ)                                                     \
@@ -355,15 +339,7 @@ void TTestServiceEtablissement::TesterModifierGenreEtablissement() {
 void TTestServiceGenreEtablissement::TesterCreer() {
   IPtr<IServiceGenreEtablissement> service = ServiceGenreEtablissement();
   const std::string libelle = Mot(25);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(libelle, cree));
-    Check(Existe("GENREETABLISSEMENT", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(libelle, doublon));
-  });
+  EtapesCreationEtDoublon("GENREETABLISSEMENT", [&](uint32_t& n) { return service->Creer(libelle, n); });
 }
 
 void TTestServiceGenreEtablissement::TesterSupprimer() {

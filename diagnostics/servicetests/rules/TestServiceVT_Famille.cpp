@@ -39,15 +39,8 @@ const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Plage(1, 52);
 void TTestServiceFamille::TesterCreer() {
   IPtr<IServiceFamille> service = ServiceFamille();
   const std::string nom = Mot(30);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(TypeGenresFamilles{GF_Matieres}, nom, cree));
-    Check(Existe("FAMILLE", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(TypeGenresFamilles{GF_Matieres}, nom, doublon));
-  });
+  EtapesCreationEtDoublon("FAMILLE",
+                          [&](uint32_t& n) { return service->Creer(TypeGenresFamilles{GF_Matieres}, nom, n); });
 }
 
 void TTestServiceFamille::TesterModifierNom() {
@@ -88,15 +81,7 @@ void TTestServiceSousFamille::SetUp() {
 void TTestServiceSousFamille::TesterCreer() {
   IPtr<IServiceSousFamille> service = ServiceSousFamille();
   const std::string nom = Mot(30);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(nom, familles_[0], cree));
-    Check(Existe("SOUSFAMILLE", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(nom, familles_[0], doublon));
-  });
+  EtapesCreationEtDoublon("SOUSFAMILLE", [&](uint32_t& n) { return service->Creer(nom, familles_[0], n); });
 }
 
 void TTestServiceSousFamille::TesterModifierNom() {
@@ -128,15 +113,9 @@ void TTestServiceLieu::SetUp() {
 void TTestServiceLieu::TesterCreer() {
   IPtr<IServiceLieu> service = ServiceLieu();
   const std::string libelle = Mot(30);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(libelle, pays_[0], cree));
-    Check(Existe("LIEU", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(libelle, pays_[1], doublon));
-  });
+  EtapesCreationEtDoublon(
+      "LIEU", [&](uint32_t& n) { return service->Creer(libelle, pays_[0], n); },
+      [&](uint32_t& n) { return service->Creer(libelle, pays_[1], n); });
 }
 
 void TTestServiceLieu::TesterModifierLibelle() {
@@ -180,16 +159,12 @@ void TTestServiceLieu::TesterSupprimer() {
 void TTestServicePays::TesterCreer() {
   IPtr<IServicePays> service = ServicePays();
   const std::string nom = Mot(30), nationalite = Mot(30), code = Mot(3);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(nom, nationalite, code, cree));
-    Check(Existe("PAYS", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    const std::string autreNom = Mot(30), autreCode = Mot(3);
-    uint32_t doublon = 0;
-    Exiger(service->Creer(autreNom, nationalite, autreCode, doublon));
-  });
+  EtapesCreationEtDoublon(
+      "PAYS", [&](uint32_t& n) { return service->Creer(nom, nationalite, code, n); },
+      [&](uint32_t& n) {
+        const std::string autreNom = Mot(30), autreCode = Mot(3);
+        return service->Creer(autreNom, nationalite, autreCode, n);
+      });
 }
 
 void TTestServicePays::TesterModifierNom() {
@@ -236,15 +211,7 @@ void TTestServicePays::TesterSupprimer() {
 
 void TTestServicePonderation::TesterCreer() {
   IPtr<IServicePonderation> service = ServicePonderation();
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(74859, cree));
-    Check(Existe("PONDERATION", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(74859, doublon));
-  });
+  EtapesCreationEtDoublon("PONDERATION", [&](uint32_t& n) { return service->Creer(74859, n); });
 }
 
 void TTestServicePonderation::TesterModifierValeur() {
@@ -289,15 +256,7 @@ void TTestServiceProgramme::SetUp() {
 void TTestServiceProgramme::TesterCreer() {
   IPtr<IServiceProgramme> service = ServiceProgramme();
   const std::string nom = Mot(40);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(ressources_[0], nom, cree));
-    Check(Existe("PRO", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(ressources_[0], nom, doublon));
-  });
+  EtapesCreationEtDoublon("PRO", [&](uint32_t& n) { return service->Creer(ressources_[0], nom, n); });
 }
 
 void TTestServiceProgramme::TesterModifierNom() {
@@ -355,15 +314,7 @@ void TTestServiceProgrammeContenu::SetUp() {
 void TTestServiceProgrammeContenu::TesterCreer() {
   IPtr<IServiceProgrammeContenu> service = ServiceProgrammeContenu();
   const std::string nom = Mot(20);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(programmes_[0], nom, cree));
-    Check(Existe("CTN", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(programmes_[0], nom, doublon));
-  });
+  EtapesCreationEtDoublon("CTN", [&](uint32_t& n) { return service->Creer(programmes_[0], nom, n); });
 }
 
 void TTestServiceProgrammeContenu::TesterModifierNom() {
@@ -414,15 +365,8 @@ void TTestServiceProgrammeContenu::TesterSupprimerTableau() {
 void TTestServiceTypologieCours::TesterCreer() {
   IPtr<IServiceTypologieCours> service = ServiceTypologieCours();
   const std::string nom = Mot(13);
-  uint32_t cree = 0;
-  EtapeCreation([&] {
-    Exiger(service->Creer(nom, TypeStructureTypologie::ST_Aucune, cree));
-    Check(Existe("TYPOLOGIECOURS", cree));
-  });
-  EtapeRefusee("Doublon non déclenché", [&] {
-    uint32_t doublon = 0;
-    Exiger(service->Creer(nom, TypeStructureTypologie::ST_Aucune, doublon));
-  });
+  EtapesCreationEtDoublon("TYPOLOGIECOURS",
+                          [&](uint32_t& n) { return service->Creer(nom, TypeStructureTypologie::ST_Aucune, n); });
 }
 
 void TTestServiceTypologieCours::TesterModifierNom() {

@@ -122,11 +122,8 @@ void FinDeLigneBAStatutaire(TExecutionImport& e, TImportBAStatutaire& importeur)
 
 void LierImportBAStatutaire(TExecutionImport& e, TKvdFichierImport& lecteur) {
   auto importeur = std::make_shared<TImportBAStatutaire>();
-  auto debutLigne = lecteur.SurDebutDeLigne;
-  lecteur.SurDebutDeLigne = [importeur, debutLigne](TKvdFichierImportExport& l, const std::string& s) {
-    if (debutLigne) debutLigne(l, s);
-    importeur->Reinitialiser();
-  };
+  AjouterApres(lecteur.SurDebutDeLigne,
+               [importeur](TKvdFichierImportExport&, const std::string&) { importeur->Reinitialiser(); });
   lecteur.SurFinDeLigne = [&e, importeur](TKvdFichierImportExport&, const std::string&) {
     FinDeLigneBAStatutaire(e, *importeur);
   };

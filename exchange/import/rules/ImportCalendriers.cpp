@@ -93,20 +93,16 @@ void FinDeLigneCalendrier(TExecutionImport& e, TEtatCalendriers& etat) {
 
 void LierImportCalendriers(TExecutionImport& e, TKvdFichierImport& lecteur) {
   auto etat = std::make_shared<TEtatCalendriers>();
-  auto debut = lecteur.SurDebutImport;
-  lecteur.SurDebutImport = [etat, debut](TKvdFichierImportExport& l, const std::string& s) {
-    if (debut) debut(l, s);
+  AjouterApres(lecteur.SurDebutImport, [etat](TKvdFichierImportExport& l, const std::string&) {
     if (!etat->importeur) etat->importeur = std::make_unique<TImportCalendrier>(l.Separateur());
     etat->importeur->Reinitialiser(l.Separateur(), true);
     etat->premiereLigne = true;
     etat->periode = 0;
-  };
-  auto debutLigne = lecteur.SurDebutDeLigne;
-  lecteur.SurDebutDeLigne = [etat, debutLigne](TKvdFichierImportExport& l, const std::string& s) {
-    if (debutLigne) debutLigne(l, s);
+  });
+  AjouterApres(lecteur.SurDebutDeLigne, [etat](TKvdFichierImportExport& l, const std::string&) {
     if (!etat->importeur) etat->importeur = std::make_unique<TImportCalendrier>(l.Separateur());
     etat->importeur->Reinitialiser(l.Separateur(), false);
-  };
+  });
   lecteur.SurFinDeLigne = [&e, etat](TKvdFichierImportExport&, const std::string&) { FinDeLigneCalendrier(e, *etat); };
 }
 

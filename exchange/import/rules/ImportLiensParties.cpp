@@ -160,16 +160,14 @@ uint32_t ChercherOuCreerPartie(TExecutionImport& e, uint32_t diplome, const TPar
 void LierImportLiensParties(TExecutionImport& e, TKvdFichierImport& lecteur, uint8_t mode) {
   auto etat = std::make_shared<TEtatLiens>();
   etat->mode = mode;
-  auto debut = lecteur.SurDebutImport;
-  lecteur.SurDebutImport = [&e, etat, debut](TKvdFichierImportExport& l, const std::string& s) {
-    if (debut) debut(l, s);
+  AjouterApres(lecteur.SurDebutImport, [&e, etat](TKvdFichierImportExport&, const std::string&) {
     etat->diplomesRencontres.clear();
     // Removed once, before any line, and left removed whatever the lines do.
     if (etat->mode == MIL_RemplacerTous && !e.Apercu()) {
       TPositionXi position(XiRessource);
       RetirerTousLesLiens();
     }
-  };
+  });
   lecteur.SurFinDeLigne = [&e, etat](TKvdFichierImportExport&, const std::string&) { FinDeLigneLiens(e, *etat); };
 }
 

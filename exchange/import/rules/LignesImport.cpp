@@ -288,16 +288,8 @@ TExecutionImport::~TExecutionImport() {
 
 void TExecutionImport::Lier(TKvdFichierImport& lecteur) {
   run_->Lier(lecteur);
-  auto debutLigne = lecteur.SurDebutDeLigne;
-  lecteur.SurDebutDeLigne = [this, debutLigne](TKvdFichierImportExport& l, const std::string& s) {
-    if (debutLigne) debutLigne(l, s);
-    DebutDeLigne();
-  };
-  auto debut = lecteur.SurDebutImport;
-  lecteur.SurDebutImport = [this, debut](TKvdFichierImportExport& l, const std::string& s) {
-    if (debut) debut(l, s);
-    DebutImport();
-  };
+  AjouterApres(lecteur.SurDebutDeLigne, [this](TKvdFichierImportExport&, const std::string&) { DebutDeLigne(); });
+  AjouterApres(lecteur.SurDebutImport, [this](TKvdFichierImportExport&, const std::string&) { DebutImport(); });
 }
 
 void TExecutionImport::DebutImport() {
