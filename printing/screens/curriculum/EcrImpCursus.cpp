@@ -260,7 +260,7 @@ void TImprimableCursus::DessinerConcerne(const TLigneImpCursus& l, const TRectIm
 // ---- The screens ------------------------------------------------------------------------------
 
 TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeElements liste)
-    : TFicheImpressionListe(parent), liste_(liste) {
+    : TFicheImpressionOldListe(parent), liste_(liste) {
   const bool cursus = ListeDeCursus(liste);
   setObjectName(cursus ? "FicheImpCursus" : "FicheImpModule");
   Taille = {555, cursus ? 500 : 495};
@@ -277,8 +277,6 @@ TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeEleme
   }
   if (aucun) MessageRefus = Q(ImpCursus_AucuneDonnee);
 }
-
-TRapportOldListeVT* TFicheImpElementsCursus::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpElementsCursus::CreerRapport() {
   return CreerRapportEtImprimable<TRapportOldListeVT>(imprimable_, !ListeDeCursus(liste_));

@@ -556,7 +556,7 @@ class TGestionnaireColonnesCours : public TGestionnaireColonnes {
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpCoursListe");
   Taille = {555, 765};
   Titre = Q(EcrImpCoursListeTitreFenetre);
@@ -576,8 +576,6 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
   }
   if (rien) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpCoursListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCoursListe::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());

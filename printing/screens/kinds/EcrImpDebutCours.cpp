@@ -326,13 +326,7 @@ void TFicheImpDebutCours::ApresChargement() {
   connect(uneParPage_, &QCheckBox::clicked, this,
           [this](bool b) { imprimable_->OptionsDebutCours().UneRessourceParPage = b; });
   ld->addWidget(uneParPage_);
-  auto* page = new QWidget;
-  auto* lp = new QVBoxLayout(page);
-  lp->setContentsMargins(0, 0, 0, 0);
-  lp->addWidget(couleurs);
-  lp->addWidget(disposition);
-  lp->addStretch(1);
-  Panneau()->PlacerDansOptions(page);
+  Panneau()->PlacerEnHautDesOptions({couleurs, disposition});
   PeindrePanneaux();
   auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesDebutCours>(
       Panneau()->Transfert(), kSorteDebutCours, Panneau()->ListeParametrable()->Liste(), genre_);

@@ -161,7 +161,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpDiplomeEleve");
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
   Taille = {555, parties ? 598 : 576};
@@ -174,10 +174,6 @@ TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpression
 }
 
 TFicheImpDiplomeEleve::~TFicheImpDiplomeEleve() = default;
-
-TRapportOldListeVT* TFicheImpDiplomeEleve::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeEleve::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);

@@ -213,7 +213,7 @@ class TImprimableMatieresListe : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpMatiereListe");
   Taille = {555, 635};
   Titre = Q(EcrImpMatiereListeTitreFenetre);
@@ -221,8 +221,6 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpression
   TitrePage = EcrImpMatiereListeTitrePage.Texte();
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpMatiereListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpMatiereListe::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());
