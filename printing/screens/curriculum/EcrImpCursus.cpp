@@ -262,10 +262,9 @@ void TImprimableCursus::DessinerConcerne(const TLigneImpCursus& l, const TRectIm
 TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeElements liste)
     : TFicheImpressionOldListe(parent), liste_(liste) {
   const bool cursus = ListeDeCursus(liste);
-  setObjectName(cursus ? "FicheImpCursus" : "FicheImpModule");
+  Intituler(cursus ? "FicheImpCursus" : "FicheImpModule", cursus ? EcrImpCursusTitreFenetre : EcrImpModuleTitreFenetre,
+            cursus ? ImpCursus_Cursus : ImpCursus_Modules);
   Taille = {555, cursus ? 500 : 495};
-  Titre = Q(cursus ? EcrImpCursusTitreFenetre : EcrImpModuleTitreFenetre);
-  TitrePage = (cursus ? ImpCursus_Cursus : ImpCursus_Modules).Texte();
   // Nothing to print: the print definitions say so instead of opening.
   bool aucun = false;
   if (IndexElements(liste)) {

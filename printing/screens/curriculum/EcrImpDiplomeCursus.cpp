@@ -205,11 +205,10 @@ void TImprimableDiplomeCursus::Dessiner(size_t k, uint16_t nature, const TRectIm
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(QWidget* parent) : TFicheImpressionOldListe(parent) {
-  setObjectName("FicheImpDiplomeCursus");
+  Intituler("FicheImpDiplomeCursus", EcrImpDiplomeApportMatiereTitreFenetre,
+            EcrAffApportMatiereListeApportMatiereParDiplome);
   const bool parDiplome = ModeApportsUtilisateur() != 0;
   Taille = {555, parDiplome ? 478 : 436};
-  Titre = Q(EcrImpDiplomeApportMatiereTitreFenetre);
-  TitrePage = EcrAffApportMatiereListeApportMatiereParDiplome.Texte();
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
 }
 

@@ -557,11 +557,9 @@ class TGestionnaireColonnesCours : public TGestionnaireColonnes {
 // ---- The screen -------------------------------------------------------------------------------
 
 TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
-  setObjectName("FicheImpCoursListe");
   Taille = {555, 765};
-  Titre = Q(EcrImpCoursListeTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpCoursListeTitrePage.Texte();
+  Intituler("FicheImpCoursListe", EcrImpCoursListeTitreFenetre, EcrImpCoursListeTitrePage);
   // Nothing but fathers listed: nothing to print.
   bool rien = true;
   const auto& affiches = PortsImpressionCoursListe().CoursAffiches;

@@ -256,11 +256,9 @@ bool TImprimableDebutCours::ImprimerLignes(TBlocImpression& bloc, bool) {
 // ---- The screen --------------------------------------------------------------------------
 
 TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpDebutCours");
   Taille = {555, 635};
-  Titre = Q(EcrImpDebutCoursTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpDebutCoursTitrePage.Texte();
+  Intituler("FicheImpDebutCours", EcrImpDebutCoursTitreFenetre, EcrImpDebutCoursTitrePage);
   // Its kind is known once its key is given: with neither teacher nor
   // diploma there is nothing for either key.
   if (NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1) == 0 &&

@@ -162,14 +162,12 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
 };
 
 TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpressionOldListe(parent) {
-  setObjectName("FicheImpDiplomeEleve");
+  Intituler("FicheImpDiplomeEleve", GroupeEleveTitreFenetre, GroupeEleveTitrePage);
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
   Taille = {555, parties ? 598 : 576};
   // The totals hide how many diplomas, TD groups and options a choice
   // holds: the panel's detail line tells them.
   AvecDetailRessources = parties;
-  Titre = Q(GroupeEleveTitreFenetre);
-  TitrePage = GroupeEleveTitrePage.Texte();
   if (DecomptesDuGenreListe(kListeDiplomesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 

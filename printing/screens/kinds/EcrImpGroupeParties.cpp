@@ -87,10 +87,8 @@ class TImprimableGroupeParties : public TImprimableOldListe {
 };
 
 TFicheImpGroupeParties::TFicheImpGroupeParties(QWidget* parent) : TFicheImpressionOldListe(parent) {
-  setObjectName("FicheImpGroupeParties");
   Taille = {555, 635};  // the options on their own tab of the panel
-  Titre = Q(EcrImpGroupePartiesTitreFenetre);
-  TitrePage = EcrImpGroupePartiesTitrePage.Texte();
+  Intituler("FicheImpGroupeParties", EcrImpGroupePartiesTitreFenetre, EcrImpGroupePartiesTitrePage);
   if (DecomptesDuGenreListe(kListeGroupesParties)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 

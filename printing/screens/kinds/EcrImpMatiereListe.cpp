@@ -214,11 +214,9 @@ class TImprimableMatieresListe : public TImprimableOldListe {
 };
 
 TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
-  setObjectName("FicheImpMatiereListe");
   Taille = {555, 635};
-  Titre = Q(EcrImpMatiereListeTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpMatiereListeTitrePage.Texte();
+  Intituler("FicheImpMatiereListe", EcrImpMatiereListeTitreFenetre, EcrImpMatiereListeTitrePage);
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 
