@@ -24,6 +24,7 @@
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/RapportVT.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/OptionsGrille.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -42,6 +43,12 @@ TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* co
   ligne->addStretch(1);
   colonne->addLayout(ligne);
   return l;
+}
+
+void AjusterPourUnPDFParRessource(TOptionsImprimableGrille& o, uint8_t genreCible, bool unDocumentParRessource) {
+  if (genreCible != kCiblePDF || !unDocumentParRessource) return;
+  o.AutoriserSautPageAnticipe = true;
+  if (o.GestionRenvois == 3) o.GestionRenvois = 2;
 }
 
 TFicheImpressionAGrilles::TFicheImpressionAGrilles(QWidget* parent) : TQLSkinFormImpression(parent) {}

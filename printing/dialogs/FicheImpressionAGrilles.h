@@ -38,6 +38,7 @@ class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TQLSkinImpressionPrevi;
+class TOptionsImprimableGrille;
 class TRapport;
 struct TOptionsImpressionCommun;
 
@@ -49,6 +50,10 @@ struct TLigneNombreParPage {
   QComboBox* nombre = nullptr;
 };
 TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* colonne);
+
+// A run into one PDF a resource: each resource starts its page, and its
+// footnotes, when they would go at the end of the run, end its page.
+void AjusterPourUnPDFParRessource(TOptionsImprimableGrille& o, uint8_t genreCible, bool unDocumentParRessource);
 
 class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   Q_OBJECT

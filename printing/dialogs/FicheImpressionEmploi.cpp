@@ -838,11 +838,7 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
   if (!Publication) o.GenererEmploisModifies = false;
   // The regrouping by diploma only applies to a selection of diplomas.
   if (!(GenreImpression == kGenreImpClasse && donnees_->Choix == kChoixSelection)) o.FiltreCours &= uint16_t(~0x100u);
-  // One PDF per resource: each resource starts its page, its footnotes end it.
-  if (genreCible == kCiblePDF && cible->Options().UnDocumentParRessource) {
-    o.AutoriserSautPageAnticipe = true;
-    if (o.GestionRenvois == 3) o.GestionRenvois = 2;
-  }
+  AjusterPourUnPDFParRessource(o, genreCible, cible->Options().UnDocumentParRessource);
   const bool fait = Executer(apercu, cible, genreCible);
   if (fait) NoterPublication(genreCible);
   return fait;

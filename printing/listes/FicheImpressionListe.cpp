@@ -105,4 +105,8 @@ void TFicheImpressionListe::done(int resultat) {
   TQLSkinFormImpression::done(resultat);
 }
 
+TRapportOldListeVT* TFicheImpressionOldListe::Rapport() const {
+  return static_cast<TRapportOldListeVT*>(RapportListe());
+}
+
 }  // namespace vt

@@ -20,6 +20,7 @@ class TCibleRapport;
 class TGestionnaireColonnes;
 class TQLSkinImprimanteListe;
 class TRapportListeVT;
+class TRapportOldListeVT;
 
 class TFicheImpressionListe : public TQLSkinFormImpression {
   Q_OBJECT
@@ -72,6 +73,14 @@ class TFicheImpressionListe : public TQLSkinFormImpression {
   TQLSkinImprimanteListe* panneau_ = nullptr;
   bool construit_ = false;
   bool sauve_ = false;
+};
+
+// A list print screen whose report is an old list report, typed as such.
+// No Q_OBJECT: it adds no signal, and each screen below it has its own.
+class TFicheImpressionOldListe : public TFicheImpressionListe {
+ public:
+  using TFicheImpressionListe::TFicheImpressionListe;
+  TRapportOldListeVT* Rapport() const;
 };
 
 }  // namespace vt

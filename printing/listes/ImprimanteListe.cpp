@@ -337,6 +337,15 @@ void TQLSkinImprimanteListe::PlacerDansOptions(QWidget* controle) {
   onglets_->setTabVisible(2, true);
 }
 
+void TQLSkinImprimanteListe::PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes) {
+  auto* page = new QWidget;
+  auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* groupe : groupes) l->addWidget(groupe);
+  l->addStretch(1);
+  PlacerDansOptions(page);
+}
+
 void TQLSkinImprimanteListe::PlacerDansParametresEmail(QWidget* controle) {
   controle->setParent(pageEmail_);
   pageEmail_->layout()->addWidget(controle);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "foundation/text/Textes.h"
 #include "printing/listes/ReglesPanneauListe.h"
@@ -132,6 +133,9 @@ class TQLSkinImprimanteListe : public QWidget {
 
   // ---- pages the screen fills
   void PlacerDansOptions(QWidget* controle);
+  // A screen's groups of options, one under the other at the top of the
+  // options page, each at its own height.
+  void PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes);
   void PlacerDansParametresEmail(QWidget* controle);
 
   // ---- controls (tests and screens)

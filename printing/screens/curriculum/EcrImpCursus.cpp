@@ -260,12 +260,11 @@ void TImprimableCursus::DessinerConcerne(const TLigneImpCursus& l, const TRectIm
 // ---- The screens ------------------------------------------------------------------------------
 
 TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeElements liste)
-    : TFicheImpressionListe(parent), liste_(liste) {
+    : TFicheImpressionOldListe(parent), liste_(liste) {
   const bool cursus = ListeDeCursus(liste);
-  setObjectName(cursus ? "FicheImpCursus" : "FicheImpModule");
+  Intituler(cursus ? "FicheImpCursus" : "FicheImpModule", cursus ? EcrImpCursusTitreFenetre : EcrImpModuleTitreFenetre,
+            cursus ? ImpCursus_Cursus : ImpCursus_Modules);
   Taille = {555, cursus ? 500 : 495};
-  Titre = Q(cursus ? EcrImpCursusTitreFenetre : EcrImpModuleTitreFenetre);
-  TitrePage = (cursus ? ImpCursus_Cursus : ImpCursus_Modules).Texte();
   // Nothing to print: the print definitions say so instead of opening.
   bool aucun = false;
   if (IndexElements(liste)) {
@@ -277,8 +276,6 @@ TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeEleme
   }
   if (aucun) MessageRefus = Q(ImpCursus_AucuneDonnee);
 }
-
-TRapportOldListeVT* TFicheImpElementsCursus::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpElementsCursus::CreerRapport() {
   return CreerRapportEtImprimable<TRapportOldListeVT>(imprimable_, !ListeDeCursus(liste_));

@@ -22,7 +22,6 @@ class QFont;
 
 namespace vt {
 
-class TRapportOldListeVT;
 
 VT_TEXTE(EcrImpCursusTitreFenetre, "Impression des cursus")
 VT_TEXTE(EcrImpModuleTitreFenetre, "Impression des modules")
@@ -62,11 +61,10 @@ std::vector<uint32_t> ElementsCursusAImprimer(TypeListeElements liste, int choix
 impcursus::TElementAImprimer ElementCursusAImprimer(TypeListeElements liste, uint32_t element, bool concernes,
                                                     const QFont& police, int32_t largeurPixels);
 
-class TFicheImpElementsCursus : public TFicheImpressionListe {
+class TFicheImpElementsCursus : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   TFicheImpElementsCursus(QWidget* parent, TypeListeElements liste);
-  TRapportOldListeVT* Rapport() const;
   TImprimableCursus* Imprimable() const noexcept { return imprimable_; }
   TypeListeElements Liste() const noexcept { return liste_; }
   bool Imprimer(int numeroBouton) override;

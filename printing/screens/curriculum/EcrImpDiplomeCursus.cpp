@@ -204,16 +204,13 @@ void TImprimableDiplomeCursus::Dessiner(size_t k, uint16_t nature, const TRectIm
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpDiplomeCursus");
+TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(QWidget* parent) : TFicheImpressionOldListe(parent) {
+  Intituler("FicheImpDiplomeCursus", EcrImpDiplomeApportMatiereTitreFenetre,
+            EcrAffApportMatiereListeApportMatiereParDiplome);
   const bool parDiplome = ModeApportsUtilisateur() != 0;
   Taille = {555, parDiplome ? 478 : 436};
-  Titre = Q(EcrImpDiplomeApportMatiereTitreFenetre);
-  TitrePage = EcrAffApportMatiereListeApportMatiereParDiplome.Texte();
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
 }
-
-TRapportOldListeVT* TFicheImpDiplomeCursus::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeCursus::CreerRapport() {
   return CreerRapportEtImprimable<TRapportOldListeVT>(imprimable_);

@@ -24,7 +24,6 @@ class QString;
 
 namespace vt {
 
-class TRapportOldListeVT;
 
 VT_TEXTE(EcrImpDiplomeApportMatiereTitreFenetre, "Impression des apports matière par diplôme")
 VT_TEXTE(EcrAffApportMatiereListeApportMatiereParDiplome, "Apports matière par diplôme")
@@ -61,11 +60,10 @@ class TImprimableDiplomeCursus : public TImprimableOldListe {
 std::vector<impdiplome::TLigneApportImp> LignesApportsAImprimer(const std::vector<uint32_t>& ressources,
                                                                 int32_t mode, bool modules);
 
-class TFicheImpDiplomeCursus : public TFicheImpressionListe {
+class TFicheImpDiplomeCursus : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpDiplomeCursus(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   TImprimableDiplomeCursus* Imprimable() const noexcept { return imprimable_; }
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;

@@ -198,13 +198,11 @@ void TImprimableDiplomeLiens::Dessiner(int32_t colonne, const TRectImp& r, QPain
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 520};
   Intituler("FicheImpDiplomeLiens", EcrImpDiplomeLiensTitreFenetre, EcrImpDiplomeLiensTitre);
   if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
 }
-
-TRapportOldListeVT* TFicheImpDiplomeLiens::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeLiens::CreerRapport() {
   return CreerRapportEtImprimable<TRapportOldListeVT>(imprimable_);

@@ -23,7 +23,6 @@ class QGroupBox;
 
 namespace vt {
 
-class TRapportOldListeVT;
 
 VT_TEXTE(EcrImpDiplomeLiensTitreFenetre, "Impression des liens entre parties")
 VT_TEXTE(EcrImpDiplomeLiensTitre, "Liens entre les parties des diplômes")
@@ -50,11 +49,10 @@ class TImprimableDiplomeLiens : public TImprimableOldListe {
 // What one resource's links are, read from the link tables.
 impdiplome::TRessourceLiee RessourceLieeAImprimer(uint32_t ressource, bool autresLiens, bool gestionEleves);
 
-class TFicheImpDiplomeLiens : public TFicheImpressionListe {
+class TFicheImpDiplomeLiens : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpDiplomeLiens(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   TImprimableDiplomeLiens* Imprimable() const noexcept { return imprimable_; }
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;

@@ -343,6 +343,12 @@ void TFicheImpressionGrille::RemplirRubriques() {
   if (rubriques_) rubriques_->Remplir(RenduEdite(), [this](TImpChoixRendu& c) { AjouterRubriquesCours(c); });
 }
 
+void TFicheImpressionGrille::RedessinerPreviEnEmploi() {
+  if (!Previ()) return;
+  Previ()->TypeDessin = TQLSkinImpressionPrevi::EmploiDuTemps;
+  Previ()->update();
+}
+
 bool TFicheImpressionGrille::Lancer(bool apercu) {
   const uint8_t genreCible = GenreCibleCourant();
   TCibleRapport* cible = cibles_.Cible(genreCible);

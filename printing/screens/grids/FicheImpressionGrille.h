@@ -119,6 +119,8 @@ class TFicheImpressionGrille : public TFicheImpressionAGrilles {
   // Each written into the options, then the rules applied.
   void FixerRenvois(uint8_t mode);
   void CocherRenvois();
+  // The sheet sketch drawn again as a timetable, once it is made.
+  void RedessinerPreviEnEmploi();
 
   std::unique_ptr<TImprimableGrilleVT> imprimable_;
 

@@ -8,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/screens/grids/ImprimableOccupation.h"
@@ -204,10 +203,7 @@ void TFicheImpressionOccupation::AppliquerRegles() {
   maximiser_->setEnabled(r.Maximiser);
   saut_->setEnabled(r.SautPage);
   maximiserLigne_->setEnabled(r.MaximiserLigne);
-  if (Previ()) {
-    Previ()->TypeDessin = TQLSkinImpressionPrevi::EmploiDuTemps;
-    Previ()->update();
-  }
+  RedessinerPreviEnEmploi();
 }
 
 void TFicheImpressionOccupation::FixerRessources(const TTableauIndices& positions) {
@@ -224,10 +220,7 @@ void TFicheImpressionOccupation::AjusterPourLancement(uint8_t genreCible, bool u
     if (copies >= 2) o.NbGrillesMaxParPage = 1;
     o.AutoriserRepetitionGrilles = false;
   }
-  if (genreCible == kCiblePDF && unDocumentParRessource) {
-    o.AutoriserSautPageAnticipe = true;
-    if (o.GestionRenvois == 3) o.GestionRenvois = 2;
-  }
+  AjusterPourUnPDFParRessource(o, genreCible, unDocumentParRessource);
 }
 
 }  // namespace vt

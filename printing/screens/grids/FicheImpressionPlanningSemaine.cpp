@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
-#include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/PageGrille.h"
@@ -168,10 +167,7 @@ void TFicheImpressionPlanningSemaine::AppliquerRegles() {
   if (BoutonRenvois(1))
     BoutonRenvois(1)->setText(Q(EcrImpressionEmploiRenvoisSousGrille) + " (" + Q(EcrImpressionEmploiMax) + " 3 " +
                               Q(EcrImpressionEmploiLignes) + ")");
-  if (Previ()) {
-    Previ()->TypeDessin = TQLSkinImpressionPrevi::EmploiDuTemps;
-    Previ()->update();
-  }
+  RedessinerPreviEnEmploi();
 }
 
 void TFicheImpressionPlanningSemaine::FixerRessources(const TTableauIndices& positions) {
@@ -190,10 +186,7 @@ void TFicheImpressionPlanningSemaine::AjusterPourLancement(uint8_t genreCible, b
   if (GenreImpression() == kGenreImpSalle) o.Rendu().Rendus[size_t(kElementDiplome)] = 2;
   if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == kChoixSelection))
     o.FiltreCours &= uint16_t(~0x100u);
-  if (genreCible == kCiblePDF && unDocumentParRessource) {
-    o.AutoriserSautPageAnticipe = true;
-    if (o.GestionRenvois == 3) o.GestionRenvois = 2;
-  }
+  AjusterPourUnPDFParRessource(o, genreCible, unDocumentParRessource);
 }
 
 }  // namespace vt

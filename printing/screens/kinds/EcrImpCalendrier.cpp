@@ -306,14 +306,12 @@ class TImprimableCalendrier : public TImprimableOldListe {
   TRectImp rectSeconde_;
 };
 
-TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpCalendrier::TFicheImpCalendrier(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 526};
   Intituler("FicheImpCalendrier", EcrImpCalendrierImpressionCalendrier, EcrImpCalendrier_Calendriers);
 }
 
 TFicheImpCalendrier::~TFicheImpCalendrier() = default;
-
-TRapportOldListeVT* TFicheImpCalendrier::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCalendrier::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);
@@ -426,14 +424,7 @@ void TFicheImpCalendrier::ApresChargement() {
   QGroupBox* mois = CreerGroupeMoisAImprimer(&mois_, editeurMois_);
   d->addWidget(mois);
 
-  auto* page = new QWidget;
-  auto* lpage = new QVBoxLayout(page);
-  lpage->setContentsMargins(0, 0, 0, 0);
-  lpage->addWidget(groupeChoix_);
-  lpage->addWidget(groupeGeneral_);
-  lpage->addWidget(groupeDetaille_);
-  lpage->addStretch(1);
-  Panneau()->PlacerDansOptions(page);
+  Panneau()->PlacerEnHautDesOptions({groupeChoix_, groupeGeneral_, groupeDetaille_});
   ChargerReglages();
   Disposer();
 }

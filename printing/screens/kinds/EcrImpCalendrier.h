@@ -22,7 +22,6 @@ class QRadioButton;
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableCalendrier;
 class TQLSkinCustomDomaine;
 class TProprietes;
@@ -42,13 +41,12 @@ inline const TChaineRessource EcrImpCalendrier_DuAu{"SupConstdu-au", "du - au"};
 // layer at start; unset, the selection is empty.
 std::function<std::vector<uint32_t>()>& CalendriersSelectionnesImpression();
 
-class TFicheImpCalendrier : public TFicheImpressionListe {
+class TFicheImpCalendrier : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpCalendrier(QWidget* parent = nullptr);
   ~TFicheImpCalendrier() override;
 
-  TRapportOldListeVT* Rapport() const;
   bool CalendrierGeneral() const noexcept { return general_; }
   // The calendars of a data choice (0 selection, 1 extraction) in order.
   static std::vector<uint32_t> CalendriersAImprimer(int choix);

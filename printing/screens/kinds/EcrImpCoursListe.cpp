@@ -556,12 +556,10 @@ class TGestionnaireColonnesCours : public TGestionnaireColonnes {
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpCoursListe");
+TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 765};
-  Titre = Q(EcrImpCoursListeTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpCoursListeTitrePage.Texte();
+  Intituler("FicheImpCoursListe", EcrImpCoursListeTitreFenetre, EcrImpCoursListeTitrePage);
   // Nothing but fathers listed: nothing to print.
   bool rien = true;
   const auto& affiches = PortsImpressionCoursListe().CoursAffiches;
@@ -576,8 +574,6 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
   }
   if (rien) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpCoursListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCoursListe::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());

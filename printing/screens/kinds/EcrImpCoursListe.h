@@ -20,7 +20,6 @@ class QWidget;
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableCoursListe;
 
 VT_TEXTE(EcrImpCoursListeTitreFenetre, "Impression de la liste des cours")
@@ -81,12 +80,11 @@ class TTriCoursImprime {
   bool trie_ = false;
 };
 
-class TFicheImpCoursListe : public TFicheImpressionListe {
+class TFicheImpCoursListe : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpCoursListe(QWidget* parent = nullptr);
 
-  TRapportOldListeVT* Rapport() const;
   TReglagesCoursListe& Reglages() noexcept { return reglages_; }
   QCheckBox* CaseParPeriode() const noexcept { return parPeriode_; }
   QCheckBox* CaseParSeance() const noexcept { return parSeance_; }

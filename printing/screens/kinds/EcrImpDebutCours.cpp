@@ -256,11 +256,9 @@ bool TImprimableDebutCours::ImprimerLignes(TBlocImpression& bloc, bool) {
 // ---- The screen --------------------------------------------------------------------------
 
 TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpDebutCours");
   Taille = {555, 635};
-  Titre = Q(EcrImpDebutCoursTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpDebutCoursTitrePage.Texte();
+  Intituler("FicheImpDebutCours", EcrImpDebutCoursTitreFenetre, EcrImpDebutCoursTitrePage);
   // Its kind is known once its key is given: with neither teacher nor
   // diploma there is nothing for either key.
   if (NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1) == 0 &&
@@ -326,13 +324,7 @@ void TFicheImpDebutCours::ApresChargement() {
   connect(uneParPage_, &QCheckBox::clicked, this,
           [this](bool b) { imprimable_->OptionsDebutCours().UneRessourceParPage = b; });
   ld->addWidget(uneParPage_);
-  auto* page = new QWidget;
-  auto* lp = new QVBoxLayout(page);
-  lp->setContentsMargins(0, 0, 0, 0);
-  lp->addWidget(couleurs);
-  lp->addWidget(disposition);
-  lp->addStretch(1);
-  Panneau()->PlacerDansOptions(page);
+  Panneau()->PlacerEnHautDesOptions({couleurs, disposition});
   PeindrePanneaux();
   auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesDebutCours>(
       Panneau()->Transfert(), kSorteDebutCours, Panneau()->ListeParametrable()->Liste(), genre_);

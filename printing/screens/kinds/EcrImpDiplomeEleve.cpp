@@ -161,23 +161,17 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpDiplomeEleve");
+TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpressionOldListe(parent) {
+  Intituler("FicheImpDiplomeEleve", GroupeEleveTitreFenetre, GroupeEleveTitrePage);
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
   Taille = {555, parties ? 598 : 576};
   // The totals hide how many diplomas, TD groups and options a choice
   // holds: the panel's detail line tells them.
   AvecDetailRessources = parties;
-  Titre = Q(GroupeEleveTitreFenetre);
-  TitrePage = GroupeEleveTitrePage.Texte();
   if (DecomptesDuGenreListe(kListeDiplomesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 
 TFicheImpDiplomeEleve::~TFicheImpDiplomeEleve() = default;
-
-TRapportOldListeVT* TFicheImpDiplomeEleve::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeEleve::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);

@@ -18,7 +18,6 @@ class QCheckBox;
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableDiplomeEleve;
 
 VT_TEXTE(EcrImpDiplomeEleveUneListeParDiplome, "Une liste par diplôme")
@@ -36,13 +35,12 @@ struct TListeDiplomeEleve {
   std::vector<TEleveDiplomeImp> Eleves;
 };
 
-class TFicheImpDiplomeEleve : public TFicheImpressionListe {
+class TFicheImpDiplomeEleve : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   // No diploma: MessageRefus.
   explicit TFicheImpDiplomeEleve(QWidget* parent = nullptr);
   ~TFicheImpDiplomeEleve() override;
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
 

@@ -270,7 +270,7 @@ class TImprimablePresence : public TImprimableOldListe {
 };
 
 TFicheImpDomaineDePresence::TFicheImpDomaineDePresence(QWidget* parent, const TGenrePresence& genre)
-    : TFicheImpressionListe(parent), genre_(genre) {
+    : TFicheImpressionOldListe(parent), genre_(genre) {
   setObjectName(genre.Objet);
   Taille = genre.Taille;
   Titre = Q(*genre.TitreFenetre);
@@ -281,10 +281,6 @@ TFicheImpDomaineDePresence::TFicheImpDomaineDePresence(QWidget* parent, const TG
 }
 
 TFicheImpDomaineDePresence::~TFicheImpDomaineDePresence() = default;
-
-TRapportOldListeVT* TFicheImpDomaineDePresence::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpDomaineDePresence::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), genre_);

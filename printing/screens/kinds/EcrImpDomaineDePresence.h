@@ -29,7 +29,6 @@ class QRadioButton;
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimablePresence;
 class TQLSkinCustomDomaine;
 class TProprietes;
@@ -79,13 +78,12 @@ struct TGenrePresence {
   TColonnePresence ColonneDe(const std::string& identifiant) const;
 };
 
-class TFicheImpDomaineDePresence : public TFicheImpressionListe {
+class TFicheImpDomaineDePresence : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   ~TFicheImpDomaineDePresence() override;
 
   const TGenrePresence& Genre() const noexcept { return genre_; }
-  TRapportOldListeVT* Rapport() const;
   bool EstCalendrier() const noexcept { return estCalendrier_; }
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;

@@ -228,15 +228,11 @@ class TImprimableRealiseParSemaine : public TImprimableOldListe {
 };
 
 TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(QWidget* parent)
-    : TFicheImpressionListe(parent) {
+    : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpEnseignantRealiseParSemaine");
   Taille = {555, 478};
   Titre = Q(EcrImpEnseignantRealiseParSemaineTitreFenetre);
   if (DecomptesDuGenreRessource(kGenreEnseignantsRPS)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
-}
-
-TRapportOldListeVT* TFicheImpEnseignantRealiseParSemaine::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpEnseignantRealiseParSemaine::CreerRapport() {
@@ -256,7 +252,7 @@ void TFicheImpEnseignantRealiseParSemaine::ApresChargement() {
   lignesSelection_->setEnabled(SuiviOuvert() && ports.SemainesSelectionnees && !ports.SemainesSelectionnees().empty());
   l->addWidget(lignesSelection_);
   connect(lignesSelection_, &QCheckBox::clicked, this, [this](bool coche) { AvecLignesSelectionnees = coche; });
-  PlacerEnHautDesOptions(*Panneau(), groupe);
+  Panneau()->PlacerEnHautDesOptions({groupe});
 }
 
 void TFicheImpEnseignantRealiseParSemaine::done(int resultat) {

@@ -26,7 +26,6 @@
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableRealiseParSemaine;
 
 VT_TEXTE(EcrImpEnseignantRealiseParSemaineTitreFenetre, "Impression du suivi hebdomadaire")
@@ -75,11 +74,10 @@ struct TLigneSuiviImprimee {
 std::vector<TLigneSuiviImprimee> LignesSuiviImprimees(uint32_t professeur, const std::vector<int32_t>& semaines,
                                                       bool selectionSeule, int32_t lignesParPage);
 
-class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionListe {
+class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpEnseignantRealiseParSemaine(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
   QCheckBox* CaseLignesSelectionnees() const { return lignesSelection_; }

@@ -148,14 +148,10 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
 };
 
 TFicheImpEnseignantVisualisationTempsNonUtilise::TFicheImpEnseignantVisualisationTempsNonUtilise(QWidget* parent)
-    : TFicheImpressionListe(parent) {
+    : TFicheImpressionOldListe(parent) {
   Taille = {555, 436};
   Intituler("FicheImpEnseignantVisualisationTempsNonUtilise", EcrImpEnseignantVisualisationTempsNonUtiliseTitreFenetre, EcrImpEnseignantVisualisationTempsNonUtiliseTitrePage);
   if (DecomptesDuGenreRessource(kGenreEnseignantsTNU)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
-}
-
-TRapportOldListeVT* TFicheImpEnseignantVisualisationTempsNonUtilise::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpEnseignantVisualisationTempsNonUtilise::CreerRapport() {

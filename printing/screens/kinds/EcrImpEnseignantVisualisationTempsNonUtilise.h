@@ -16,7 +16,6 @@
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableTempsNonUtilise;
 
 VT_TEXTE(EcrImpEnseignantVisualisationTempsNonUtiliseTitreFenetre, "Impression du temps non utilisé")
@@ -33,11 +32,10 @@ struct TLigneTempsNonUtilise {
 // cannot be read.
 bool LigneTempsNonUtilise(uint32_t professeur, TLigneTempsNonUtilise& ligne);
 
-class TFicheImpEnseignantVisualisationTempsNonUtilise : public TFicheImpressionListe {
+class TFicheImpEnseignantVisualisationTempsNonUtilise : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpEnseignantVisualisationTempsNonUtilise(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
 
  protected:

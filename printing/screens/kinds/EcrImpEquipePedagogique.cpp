@@ -239,7 +239,7 @@ class TImprimableEquipe : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(QWidget* parent) : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpEquipePedagogique");
   Taille = {555, 505};
   TitrePage = EcrAffEquipePedagogiqueListeIntervenants.Texte();
@@ -251,10 +251,6 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(QWidget* parent) : TFiche
 }
 
 TFicheImpEquipePedagogique::~TFicheImpEquipePedagogique() = default;
-
-TRapportOldListeVT* TFicheImpEquipePedagogique::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpEquipePedagogique::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);
@@ -293,7 +289,7 @@ void TFicheImpEquipePedagogique::ApresChargement() {
     parPage_->setEnabled(coche);
   });
   connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
-  PlacerEnHautDesOptions(*Panneau(), groupe);
+  Panneau()->PlacerEnHautDesOptions({groupe});
 }
 
 void TFicheImpEquipePedagogique::done(int resultat) {

@@ -22,7 +22,6 @@ class QCheckBox;
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableEquipe;
 
 VT_TEXTE(EcrImpEquipePedagogiqueTitreFenetre, "Impression de l'équipe pédagogique")
@@ -63,14 +62,13 @@ TPortsImpressionEquipe& PortsImpressionEquipe();
 QStringList CouperEnteteEquipe(const QString& texte, const TPoliceImpression& police, long double largeurMm,
                                int32_t dpi);
 
-class TFicheImpEquipePedagogique : public TFicheImpressionListe {
+class TFicheImpEquipePedagogique : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   // Nothing of the current tab's kind: MessageRefus.
   explicit TFicheImpEquipePedagogique(QWidget* parent = nullptr);
   ~TFicheImpEquipePedagogique() override;
 
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
   // The rooms' print (from the key).

@@ -294,7 +294,7 @@ void TBandeMoisAbsences::paintEvent(QPaintEvent*) {
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(QWidget* parent) : TFicheImpressionOldListe(parent) {
   setObjectName("FicheImpEtatsParticuliers");
   Taille = {683, 687};
   Titre = Q(EcrImpEtatsParticuliersTitreFenetre);
@@ -343,10 +343,6 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(QWidget* parent) : TFiche
 }
 
 TFicheImpEtatsParticuliers::~TFicheImpEtatsParticuliers() = default;
-
-TRapportOldListeVT* TFicheImpEtatsParticuliers::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpEtatsParticuliers::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);

@@ -31,7 +31,6 @@ class TFrameImpDomaine;
 class TImprimableEtatsParticuliers;
 class TProprietes;
 class TQLSkinCustomDomaine;
-class TRapportOldListeVT;
 
 VT_TEXTE(EcrImpEtatsParticuliersTitreFenetre, "Impression des états particuliers")
 VT_TEXTE(EcrImpEtatsParticuliersRATTRAPAGE, "Séance de rattrapage")
@@ -83,7 +82,7 @@ struct TReglagesEtatParticulier {
   void Ecrire(TProprietes& p) const;
 };
 
-class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
+class TFicheImpEtatsParticuliers : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpEtatsParticuliers(QWidget* parent = nullptr);
@@ -92,7 +91,6 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   // The kind's sub-set in place of the print's set, then the screen built
   // (showing the screen does it too).
   void Preparer();
-  TRapportOldListeVT* Rapport() const;
   int Sorte() const noexcept { return sorte_; }
   void ChangerSorte(int sorte);
   TReglagesEtatParticulier& Reglages() noexcept { return reglages_; }

@@ -127,13 +127,11 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpGroupeEleve::TFicheImpGroupeEleve(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpGroupeEleve::TFicheImpGroupeEleve(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 635};
   Intituler("FicheImpGroupeEleve", GroupeEleveTitreFenetre, GroupeEleveTitrePage);
   if (DecomptesDuGenreListe(kListeGroupesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpGroupeEleve::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpGroupeEleve::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_);

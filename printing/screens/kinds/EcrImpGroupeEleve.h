@@ -50,11 +50,10 @@ void SauverChoixListesEleves(TProprietes& p, const char* cleUneListe, const TCho
 std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,
                                                          const QString& libelleUneListe, const TChoixListesEleves& c);
 
-class TFicheImpGroupeEleve : public TFicheImpressionListe {
+class TFicheImpGroupeEleve : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpGroupeEleve(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
 

@@ -86,16 +86,10 @@ class TImprimableGroupeParties : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpGroupeParties::TFicheImpGroupeParties(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpGroupeParties");
+TFicheImpGroupeParties::TFicheImpGroupeParties(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 635};  // the options on their own tab of the panel
-  Titre = Q(EcrImpGroupePartiesTitreFenetre);
-  TitrePage = EcrImpGroupePartiesTitrePage.Texte();
+  Intituler("FicheImpGroupeParties", EcrImpGroupePartiesTitreFenetre, EcrImpGroupePartiesTitrePage);
   if (DecomptesDuGenreListe(kListeGroupesParties)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
-}
-
-TRapportOldListeVT* TFicheImpGroupeParties::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpGroupeParties::CreerRapport() {

@@ -24,11 +24,10 @@ inline const TChaineRessource GroupePartiesOption{"SupConstOption1", "Option"};
 
 class TImprimableGroupeParties;
 
-class TFicheImpGroupeParties : public TFicheImpressionListe {
+class TFicheImpGroupeParties : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   explicit TFicheImpGroupeParties(QWidget* parent = nullptr);
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
 

@@ -213,16 +213,12 @@ class TImprimableMatieresListe : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionListe(parent) {
-  setObjectName("FicheImpMatiereListe");
+TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 635};
-  Titre = Q(EcrImpMatiereListeTitreFenetre);
   AvecContenu = true;
-  TitrePage = EcrImpMatiereListeTitrePage.Texte();
+  Intituler("FicheImpMatiereListe", EcrImpMatiereListeTitreFenetre, EcrImpMatiereListeTitrePage);
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpMatiereListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpMatiereListe::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());

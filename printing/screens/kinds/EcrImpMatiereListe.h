@@ -12,20 +12,18 @@
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableMatieresListe;
 
 VT_TEXTE(EcrImpMatiereListeTitreFenetre, "Impression de la liste des matières")
 inline const TChaineRessource EcrImpMatiereListeTitrePage{"SupConstListe_des_matières4", "Liste des matières"};
 VT_TEXTE(EcrImpMatiereListeEstImprimable, "Oui")
 
-class TFicheImpMatiereListe : public TFicheImpressionListe {
+class TFicheImpMatiereListe : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
   // Counts the subjects the print could cover; none: MessageRefus.
   explicit TFicheImpMatiereListe(QWidget* parent = nullptr);
 
-  TRapportOldListeVT* Rapport() const;
   // The subjects of a data choice (0 selection, 1 extraction, 2 all) in the
   // subject list's order.
   static std::vector<uint32_t> MatieresAImprimer(int choix);

@@ -78,15 +78,6 @@ void DessinerTitreEditeurImpression(QPainter& p, const QRect& rect, const char* 
 
 // ---- Row texts ----
 
-void PlacerEnHautDesOptions(TQLSkinImprimanteListe& panneau, QWidget* groupe) {
-  auto* page = new QWidget;
-  auto* l = new QVBoxLayout(page);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(groupe);
-  l->addStretch(1);
-  panneau.PlacerDansOptions(page);
-}
-
 void ChangerTaillePolice(QFont& f, const QPainter& p, double points) {
   if (f.pointSizeF() > 0) {
     f.setPointSizeF(std::max(1.0, f.pointSizeF() + points));
@@ -340,7 +331,7 @@ void DessinerTitreEditeurRessources(TKvdCustomAbstractList* liste, int32_t aCol,
 }  // namespace
 
 TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, const TDescriptionListeRessources& d)
-    : TFicheImpressionListe(parent),
+    : TFicheImpressionOldListe(parent),
       ColonneFamille(d.ColonneFamille),
       ColonneVisible(d.ColonneVisible),
       Sorte(d.Sorte),
@@ -353,10 +344,6 @@ TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, const TDescr
 }
 
 std::array<uint32_t, 3> TFicheImpListeRessources::Decomptes() const { return DecomptesDuGenreListe(GenreListe); }
-
-TRapportOldListeVT* TFicheImpListeRessources::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
-}
 
 std::unique_ptr<TRapportListeVT> TFicheImpListeRessources::CreerRapport() {
   auto rapport = CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), Sorte);
@@ -494,12 +481,8 @@ void TImprimableFichesIdentite::Dessiner(int32_t k, int32_t ligne, uint16_t natu
   }
 }
 
-TFicheImpFichesIdentite::TFicheImpFichesIdentite(QWidget* parent) : TFicheImpressionListe(parent) {
+TFicheImpFichesIdentite::TFicheImpFichesIdentite(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 390};
-}
-
-TRapportOldListeVT* TFicheImpFichesIdentite::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpFichesIdentite::CreerRapport() {

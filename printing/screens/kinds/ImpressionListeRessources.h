@@ -46,10 +46,6 @@ QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, co
 void DessinerTitreEditeurImpression(QPainter& p, const QRect& rect, const char* image,
                                     const std::function<QString(const QFontMetrics&)>& titre);
 
-// A screen's group of options at the top of the panel's options, at its own
-// height.
-void PlacerEnHautDesOptions(TQLSkinImprimanteListe& panneau, QWidget* groupe);
-
 class TQLSkinListeParametrable;
 class TQLSkinImprimanteListe;
 
@@ -140,10 +136,9 @@ struct TDescriptionListeRessources {
   const char* ColonneVisible;
 };
 
-class TFicheImpListeRessources : public TFicheImpressionListe {
+class TFicheImpListeRessources : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
-  TRapportOldListeVT* Rapport() const;
   TImprimableListeRessources* Imprimable() const { return imprimable_; }
   bool Imprimer(int numeroBouton) override;
   // The rows of a data choice (0 selection, 1 extraction, 2 all).
@@ -252,10 +247,9 @@ class TImprimableFichesIdentite : public TImprimableOldListe {
 };
 
 // The identity sheets' screen: one sheet a resource, each a document.
-class TFicheImpFichesIdentite : public TFicheImpressionListe {
+class TFicheImpFichesIdentite : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
-  TRapportOldListeVT* Rapport() const;
   TImprimableFichesIdentite* Imprimable() const { return imprimable_; }
   bool Imprimer(int numeroBouton) override;
 

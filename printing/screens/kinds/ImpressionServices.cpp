@@ -435,7 +435,7 @@ class TImprimableServices : public TImprimableOldListe {
 // ---- The screens --------------------------------------------------------------------------------
 
 TFicheImpTableServices::TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre)
-    : TFicheImpressionListe(parent), genre_(genre) {
+    : TFicheImpressionOldListe(parent), genre_(genre) {
   Taille = {555, 428};
   AvecChoixDonnees = false;
   if (Table().Lignes.empty()) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
@@ -449,10 +449,6 @@ TTableServicesImprimee TFicheImpTableServices::Table() const {
     case TGenreServicesImp::Matieres: break;
   }
   return TableServicesMatieresImprimee();
-}
-
-TRapportOldListeVT* TFicheImpTableServices::Rapport() const {
-  return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpTableServices::CreerRapport() {

@@ -18,7 +18,6 @@
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableServices;
 
 // A shade of the screens' skin set (1 to 8), the default set's without skin.
@@ -53,10 +52,9 @@ TMiseEnPageServices MiseEnPageServicesSalles();
 // total and rubric columns four a column page.
 TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries);
 
-class TFicheImpTableServices : public TFicheImpressionListe {
+class TFicheImpTableServices : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
 
  protected:

@@ -148,12 +148,10 @@ class TImprimableTableCFA : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpTableCFA::TFicheImpTableCFA(QWidget* parent, TTableCFA table) : TFicheImpressionListe(parent), table_(table) {
+TFicheImpTableCFA::TFicheImpTableCFA(QWidget* parent, TTableCFA table) : TFicheImpressionOldListe(parent), table_(table) {
   Taille = {555, 436};
   if (DecomptesDuGenreRessource(kGenreEnseignantsCFA)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
-
-TRapportOldListeVT* TFicheImpTableCFA::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpTableCFA::CreerRapport() {
   return CreerRapportEtImprimable(imprimable_, table_);

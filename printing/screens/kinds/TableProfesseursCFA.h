@@ -18,7 +18,6 @@
 
 namespace vt {
 
-class TRapportOldListeVT;
 class TImprimableTableCFA;
 
 // The two displays, as the teacher list numbers them.
@@ -58,10 +57,9 @@ std::vector<uint8_t> ColonnesTableCFA(TTableCFA table);
 bool LigneTableCFA(TTableCFA table, uint32_t professeur, const std::vector<uint8_t>& colonnes,
                    TLigneTableCFA& ligne);
 
-class TFicheImpTableCFA : public TFicheImpressionListe {
+class TFicheImpTableCFA : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
-  TRapportOldListeVT* Rapport() const;
   bool Imprimer(int numeroBouton) override;
   TTableCFA Table() const { return table_; }
 
