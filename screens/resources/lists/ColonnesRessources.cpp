@@ -38,12 +38,14 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/core/ListeDessinee.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/VisibiliteDonnees.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -630,6 +632,16 @@ void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& l
   liste.ViderSelection();
   for (int32_t l : lignes)
     if (l > 0) liste.AjouterSelection(uint32_t(l));
+}
+
+void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<void()> apres) {
+  liste.OnBoutonCleClick = [sorte, apres = std::move(apres)](TQLSkinListe* s) {
+    if (SaisieEnCours(false)) return;
+    SorteListeEditee() = sorte;
+    TFicheEditionDesListes fiche(s->window(), s);
+    fiche.exec();
+    apres();
+  };
 }
 
 bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres) {

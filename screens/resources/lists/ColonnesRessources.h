@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,6 +178,10 @@ bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres
 // The rows given (data rows from 1; 0 or less is none) selected alone in the
 // list, as a list frame selects the rows its genre kept.
 void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes);
+// The key button of a list's title bar opens the column editor on the
+// list's kind `sorte` (not while a row is being entered); `apres` once it
+// closes, for the list to take its columns again.
+void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<void()> apres);
 // The last title row of a list, above its creation line when it has one: a
 // title spread over the title rows is drawn there alone.
 int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);

@@ -312,13 +312,8 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     : TFicheListeAvecEtudiants(parent, GenreListeDiplomes, TypeGenreRessource::Classe, SorteListeClasses,
                                "FicheListeClasse"),
       presence_(presence) {
-  titre_->setObjectName("PanelTitreClasses");
-  liste_->setObjectName("ListeClasses");
-  liste_->SetLibelleCreationCourt(Q(ListeClasse_Nouveau));
-  liste_->SetLibelleCreationLong(Q(EcrListeClasseCliquez));
-  liste_->SetNombreTris(1);
+  PreparerListeAvecCreation("PanelTitreClasses", "ListeClasses", ListeClasse_Nouveau, EcrListeClasseCliquez);
   liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
-  liste_->Liste()->ShowKvdHint = true;
   liste_->Liste()->viewport()->installEventFilter(this);
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteursDiplomes(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerDiplomes(); };
@@ -462,9 +457,7 @@ void TFicheListeClasse::BasculerDeploiement() {
 }
 
 void TFicheListeClasse::MettreAJourBoutonDeploiement() {
-  liste_->SetEstDeployee(DiplomesDeployes());
-  liste_->SetHintBoutonDeploiement(
-      Q(DiplomesDeployes() ? ListeClasse_MasquerComposantes : ListeClasse_AfficherComposantes));
+  MontrerBoutonDeploiement(DiplomesDeployes(), ListeClasse_MasquerComposantes, ListeClasse_AfficherComposantes);
 }
 
 void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {

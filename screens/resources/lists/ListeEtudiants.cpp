@@ -14,10 +14,12 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ColonnesRessources.h"
@@ -31,6 +33,7 @@
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
@@ -58,10 +61,7 @@ constexpr uint8_t SorteColonnesEleves = 12;
 constexpr uint32_t CritereJoursPresence = 14;
 const TChaineRessource ListeEleves_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
 
-TFicheListeEtudiants*& FicheCourante() {
-  static TFicheListeEtudiants* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(FicheCourante, TFicheListeEtudiants*, nullptr)
 
 TypeChaineCourte30 IdentifiantColonneEleve(const char* identifiant) {
   TypeChaineCourte30 id;
@@ -272,14 +272,10 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     saisie_ = {};
     Actualiser(true);
   };
-  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
-    if (SaisieEnCours(false)) return;
-    SorteListeEditee() = SorteColonnesEleves;
-    TFicheEditionDesListes fiche(window(), liste_);
-    fiche.exec();
+  BrancherEditeurColonnes(*liste_, SorteColonnesEleves, [this] {
     AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
     Actualiser(false);
-  };
+  });
 
   connect(comboGenre_, &QComboBox::currentIndexChanged, this, [this](int) {
     if (enRemplissage_) return;
@@ -318,23 +314,13 @@ int32_t TFicheListeEtudiants::LigneDeLEleve(uint32_t eleve) const {
 }
 
 std::vector<uint32_t> TFicheListeEtudiants::LireSelection() const {
-  std::vector<uint32_t> eleves;
-  const int32_t n = liste_->NombreSelections();
-  for (int32_t i = 1; i <= n; ++i) {
-    const uint32_t ligne = liste_->LigneSelectionnee(i);
-    if (ligne >= 1 && ligne <= lignes_.size()) eleves.push_back(lignes_[ligne - 1].Eleve);
-  }
-  std::sort(eleves.begin(), eleves.end());
-  eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-  return eleves;
+  return ElementsDesLignesSelectionnees(*liste_, [this](uint32_t ligne) {
+    return ligne >= 1 && ligne <= lignes_.size() ? lignes_[ligne - 1].Eleve : 0;
+  });
 }
 
 void TFicheListeEtudiants::SelectionnerElements(const std::vector<uint32_t>& eleves) {
-  liste_->ViderSelection();
-  for (uint32_t e : eleves)
-    if (const int32_t l = LigneDeLEleve(e)) liste_->AjouterSelection(uint32_t(l));
-  liste_->MontrerSelection();
-  liste_->Liste()->viewport()->update();
+  SelectionnerLignesDesElements(*liste_, eleves, [this](uint32_t e) { return uint32_t(LigneDeLEleve(e)); });
 }
 
 void TFicheListeEtudiants::SelectionnerLignes(const std::vector<int32_t>& lignes) {
@@ -439,8 +425,7 @@ void TFicheListeEtudiants::resizeEvent(QResizeEvent* e) {
     liste_->setGeometry(rect());
     return;
   }
-  const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hauteurTitre);
+  const int32_t hauteurTitre = PlacerTitreEnHaut(*titre_, size());
   comboGenre_->setGeometry(0, hauteurTitre + 4, 113, 23);
   comboRessources_->setGeometry(120, hauteurTitre + 4, std::max(0, std::min(321, width() - 120)), 23);
   const int32_t haut = hauteurTitre + 6 + 23 + 6;

@@ -247,13 +247,8 @@ void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
 TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
     : TFicheListeAvecEtudiants(parent, GenreListeGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
                                "FicheListeGroupe") {
-  titre_->setObjectName("PanelTitreGroupes");
-  liste_->setObjectName("ListeGroupes");
-  liste_->SetLibelleCreationCourt(Q(ListeGroupe_Nouveau));
-  liste_->SetLibelleCreationLong(Q(ListeGroupe_Cliquez));
-  liste_->SetNombreTris(1);
+  PreparerListeAvecCreation("PanelTitreGroupes", "ListeGroupes", ListeGroupe_Nouveau, ListeGroupe_Cliquez);
   liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
-  liste_->Liste()->ShowKvdHint = true;
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
@@ -359,27 +354,13 @@ int32_t TFicheListeGroupe::NombreLignesDonnees() const {
 }
 
 void TFicheListeGroupe::MettreAJourBoutonComposantes() {
-  liste_->SetEstDeployee(DeploiementGroupes());
-  liste_->SetHintBoutonDeploiement(Q(DeploiementGroupes() ? ListeGroupe_Masquer : ListeGroupe_Afficher));
+  MontrerBoutonDeploiement(DeploiementGroupes(), ListeGroupe_Masquer, ListeGroupe_Afficher);
 }
 
 void TFicheListeGroupe::BasculerDeploiement() {
-  if (SaisieEnCours(false)) {
-    MettreAJourBoutonComposantes();
-    return;
-  }
-  DeploiementGroupes() = !DeploiementGroupes();
-  std::vector<uint32_t> groupes;
-  ParcourirRessourcesDuGenre(G::Groupe, [&groupes] {
-    groupes.push_back(XiArticleCourant(XiRessource));
-    return false;
-  });
-  for (uint32_t g : groupes)
-    if (ComposantesDuGroupeDeployees(g) != DeploiementGroupes()) BasculerComposantesDuGroupe(g);
-  TrierListeGroupes(0, true, false);
-  MettreAJourBoutonComposantes();
-  ActualiserAffichageCourant(true, true, false, 0);
-  Actualiser(true);
+  DeployerChaqueGroupe(
+      DeploiementGroupes(), [] { return true; }, ComposantesDuGroupeDeployees, BasculerComposantesDuGroupe,
+      [this] { MettreAJourBoutonComposantes(); });
 }
 
 std::optional<TBoutonTitre> TFicheListeGroupe::BoutonDeColonne(uint8_t n) const {

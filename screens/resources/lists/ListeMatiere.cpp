@@ -26,6 +26,7 @@
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/Selecteurs.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -400,12 +401,7 @@ void TInfoColonneVTListeMatiere::ModifierCellule(TInfoModificationCellule& m) {
 TFichelisteMatiere::TFichelisteMatiere(QWidget* parent)
     : TFicheListeRessource(parent, GenreListeDesMatieres, TypeGenreRessource::Professeur, SorteListeMatieres,
                            "FichelisteMatiere") {
-  titre_->setObjectName("PanelTitreMatieres");
-  liste_->setObjectName("ListeMatieres");
-  liste_->SetLibelleCreationCourt(Q(ListeMat_Nouvelle));
-  liste_->SetLibelleCreationLong(Q(ListeMat_Cliquez));
-  liste_->SetNombreTris(1);
-  liste_->Liste()->ShowKvdHint = true;
+  PreparerListeAvecCreation("PanelTitreMatieres", "ListeMatieres", ListeMat_Nouvelle, ListeMat_Cliquez);
   // The rows are the subject table's, in its display order.
   GarderCurseursPendantParcours(*liste_, XiMatiere);
   liste_->SurParseur = [](TQLSkinListe* s, const QString& texte) {
@@ -467,17 +463,12 @@ std::vector<uint32_t> TFichelisteMatiere::LireSelection() const {
 }
 
 void TFichelisteMatiere::SelectionnerElements(const std::vector<uint32_t>& matieres) {
-  liste_->ViderSelection();
-  if (XiMatiere) {
-    for (uint32_t m : matieres) {
-      TypeMatiereXi s{};
-      if (!TMatiere::Lire(m, s) || !s.Visible || !s.Extrait) continue;
-      const uint32_t rang = XiRangArticle(XiMatiere, m, IndexMatiereAffichage);
-      if (rang > 1) liste_->AjouterSelection(rang - 1);
-    }
-  }
-  liste_->MontrerSelection();
-  liste_->Liste()->viewport()->update();
+  SelectionnerLignesDesElements(*liste_, XiMatiere ? matieres : std::vector<uint32_t>{}, [](uint32_t m) -> uint32_t {
+    TypeMatiereXi s{};
+    if (!TMatiere::Lire(m, s) || !s.Visible || !s.Extrait) return 0;
+    const uint32_t rang = XiRangArticle(XiMatiere, m, IndexMatiereAffichage);
+    return rang > 1 ? rang - 1 : 0;
+  });
 }
 
 void TFichelisteMatiere::SelectionChangee(bool actualiserFiche) {

@@ -449,14 +449,9 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
     : TFicheListeRessource(parent, GenreListeProfesseurs, TypeGenreRessource::Professeur, SorteListeProfesseurs,
                            "FicheListeProfesseur"),
       presence_(presence) {
-  titre_->setObjectName("PanelTitreProfesseurs");
+  PreparerListeAvecCreation("PanelTitreProfesseurs", "ListeProfesseurs", ListeProf_Nouveau, EcrListeProfesseurCliquez);
   // The occupation menu of a release on a title opens at the cell's top.
   menuSousLeTitre_ = false;
-  liste_->setObjectName("ListeProfesseurs");
-  liste_->SetLibelleCreationCourt(Q(ListeProf_Nouveau));
-  liste_->SetLibelleCreationLong(Q(EcrListeProfesseurCliquez));
-  liste_->SetNombreTris(1);
-  liste_->Liste()->ShowKvdHint = true;
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfos(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEnseignants(); };
   liste_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {

@@ -13,8 +13,11 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "screens/resources/DispositionTitre.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -168,15 +171,11 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     BrancherMenuFamillesTitre(*liste_, famille->Identifiant, famille->Genre, [this] { Actualiser(true); });
   liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
                                              "Personnaliser les colonnes de la liste"}));
-  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
-    if (SaisieEnCours(false)) return;
-    SorteListeEditee() = sorte_;
-    TFicheEditionDesListes fiche(window(), liste_);
-    fiche.exec();
+  BrancherEditeurColonnes(*liste_, sorte_, [this] {
     InitialiserColonnes(true);
     MasquerBoutonsTitre();
     Actualiser(false);
-  };
+  });
 }
 
 TFicheListeRessource::~TFicheListeRessource() = default;
@@ -199,6 +198,43 @@ void TFicheListeRessource::MontrerRessourceCreee(uint32_t cree, void (*trier)(ui
   SignalerModificationBase();
   ActualiserAffichageCourant(true, true, true, 0);
   ViderRessourceEnSaisie();
+}
+
+void TFicheListeRessource::PreparerListeAvecCreation(const char* nomTitre, const char* nomListe,
+                                                     const TChaineRessource& creationCourt,
+                                                     const TChaineRessource& creationLong) {
+  titre_->setObjectName(nomTitre);
+  liste_->setObjectName(nomListe);
+  liste_->SetLibelleCreationCourt(Q(creationCourt));
+  liste_->SetLibelleCreationLong(Q(creationLong));
+  liste_->SetNombreTris(1);
+  liste_->Liste()->ShowKvdHint = true;
+}
+
+void TFicheListeRessource::MontrerBoutonDeploiement(bool deploye, const TChaineRessource& masquer,
+                                                    const TChaineRessource& afficher) {
+  liste_->SetEstDeployee(deploye);
+  liste_->SetHintBoutonDeploiement(Q(deploye ? masquer : afficher));
+}
+
+void TFicheListeRessource::DeployerChaqueGroupe(bool& deploye, bool (*estGroupe)(), bool (*deplie)(uint32_t),
+                                                bool (*basculer)(uint32_t), const std::function<void()>& montrerBouton) {
+  if (SaisieEnCours(false)) {
+    montrerBouton();
+    return;
+  }
+  deploye = !deploye;
+  std::vector<uint32_t> groupes;
+  ParcourirRessourcesDuGenre(genreRessource_, [&groupes, estGroupe] {
+    if (estGroupe()) groupes.push_back(XiArticleCourant(XiRessource));
+    return false;
+  });
+  for (uint32_t g : groupes)
+    if (deplie(g) != deploye) basculer(g);
+  TrierListe(ListeTriee(), 0, true, false);
+  montrerBouton();
+  ActualiserAffichageCourant(true, true, false, 0);
+  Actualiser(true);
 }
 
 TypeListeTriee TFicheListeRessource::ListeTriee() const {
@@ -263,28 +299,16 @@ int32_t TFicheListeRessource::NombreLignesDonnees() const {
 }
 
 std::vector<uint32_t> TFicheListeRessource::LireSelection() const {
-  std::vector<uint32_t> liens;
-  if (!XiRelationRessources) return liens;
+  if (!XiRelationRessources) return {};
   TPositionXi position(XiRelationRessources);
-  const int32_t n = liste_->NombreSelections();
-  for (int32_t i = 1; i <= n; ++i) {
-    const uint32_t ligne = liste_->LigneSelectionnee(i);
-    if (PositionnerRelationRessourcesAuRang(genreRessource_, ModeAffichageLiens, ligne))
-      liens.push_back(XiArticleCourant(XiRelationRessources));
-  }
-  std::sort(liens.begin(), liens.end());
-  liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
-  return liens;
+  return ElementsDesLignesSelectionnees(*liste_, [this](uint32_t ligne) -> uint32_t {
+    if (!PositionnerRelationRessourcesAuRang(genreRessource_, ModeAffichageLiens, ligne)) return 0;
+    return XiArticleCourant(XiRelationRessources);
+  });
 }
 
 void TFicheListeRessource::SelectionnerElements(const std::vector<uint32_t>& liens) {
-  liste_->ViderSelection();
-  for (uint32_t lien : liens) {
-    const uint32_t rang = RangDeLaRelation(lien, genreRessource_);
-    if (rang > 0) liste_->AjouterSelection(rang);
-  }
-  liste_->MontrerSelection();
-  liste_->Liste()->viewport()->update();
+  SelectionnerLignesDesElements(*liste_, liens, [this](uint32_t lien) { return RangDeLaRelation(lien, genreRessource_); });
 }
 
 void TFicheListeRessource::SelectionnerLignes(const std::vector<int32_t>& lignes) {
@@ -379,10 +403,8 @@ void TFicheListeRessource::Disposer(const TDimensionsListe& dimensions, QRect& z
 
 void TFicheListeRessource::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hauteurTitre);
   // The list below the title with a 6-pixel gap, over the frame's width.
-  liste_->setGeometry(0, hauteurTitre + 6, width(), std::max(0, height() - hauteurTitre - 6));
+  PlacerTitreEtContenu(*titre_, *liste_, size(), 6);
   MasquerBoutonsTitre();
 }
 

@@ -31,6 +31,7 @@ class QToolButton;
 
 namespace vt {
 
+class TChaineRessource;
 class TQLSkinListe;
 class TQLSkinPanelTitre;
 
@@ -135,7 +136,23 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // dragging out when `suppression`; the creation line's edit chain then
   // runs through the columns `chaine` names, in that order.
   void ActiverAvecCreation(bool lectureSeule, bool suppression, const std::vector<QString>& chaine);
+  // What every list with a creation line sets first: the title panel and
+  // the list named (`nomTitre`, `nomListe`), the creation line's short and
+  // long texts, one sort criterion and the hints of the cells on.
+  void PreparerListeAvecCreation(const char* nomTitre, const char* nomListe, const TChaineRessource& creationCourt,
+                                 const TChaineRessource& creationLong);
   void resizeEvent(QResizeEvent* e) override;
+  // The deploy button of the lists whose groups unfold (diplomas, groups,
+  // rooms): shown unfolded when `deploye`, its hint what a press does.
+  void MontrerBoutonDeploiement(bool deploye, const TChaineRessource& masquer, const TChaineRessource& afficher);
+  // A press on it where each group unfolds on its own (groups, rooms):
+  // refused while a row is being entered (the button shown again by
+  // `montrerBouton`); otherwise `deploye` turned over and every group of the
+  // list's kind (a resource `estGroupe` accepts, current in its table) whose
+  // state `deplie` tells otherwise turned over by `basculer`; the list sorted
+  // again, the button shown and the display refreshed.
+  void DeployerChaqueGroupe(bool& deploye, bool (*estGroupe)(), bool (*deplie)(uint32_t), bool (*basculer)(uint32_t),
+                            const std::function<void()>& montrerBouton);
 
   TQLSkinListe* liste_;
   TQLSkinPanelTitre* titre_;

@@ -292,13 +292,8 @@ void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
 TFicheListeSalle::TFicheListeSalle(QWidget* parent)
     : TFicheListeRessource(parent, GenreListeSalles, TypeGenreRessource::Salle, SorteListeSalles,
                            "FicheListeSalle") {
-  titre_->setObjectName("PanelTitreSalles");
-  liste_->setObjectName("ListeSalles");
-  liste_->SetLibelleCreationCourt(Q(ListeSalle_Nouvelle));
-  liste_->SetLibelleCreationLong(Q(ListeSalle_Cliquez));
-  liste_->SetNombreTris(1);
+  PreparerListeAvecCreation("PanelTitreSalles", "ListeSalles", ListeSalle_Nouvelle, ListeSalle_Cliquez);
   liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
-  liste_->Liste()->ShowKvdHint = true;
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerSalles(); };
   liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
@@ -375,29 +370,14 @@ bool TFicheListeSalle::TerminerCreation() {
 }
 
 void TFicheListeSalle::MettreAJourBoutonDeploiement() {
-  liste_->SetEstDeployee(DeploiementSalles());
-  liste_->SetHintBoutonDeploiement(Q(DeploiementSalles() ? ListeSalle_MasquerComposantes
-                                                         : ListeSalle_AfficherComposantes));
+  MontrerBoutonDeploiement(DeploiementSalles(), ListeSalle_MasquerComposantes, ListeSalle_AfficherComposantes);
 }
 
 void TFicheListeSalle::BasculerDeploiement() {
-  if (SaisieEnCours(false)) {
-    MettreAJourBoutonDeploiement();
-    return;
-  }
-  DeploiementSalles() = !DeploiementSalles();
   // Every room group's rooms follow the button.
-  std::vector<uint32_t> groupes;
-  ParcourirRessourcesDuGenre(TypeGenreRessource::Salle, [&groupes] {
-    if (XiRessource->salle.nombreSalles >= 2) groupes.push_back(XiArticleCourant(XiRessource));
-    return false;
-  });
-  for (uint32_t g : groupes)
-    if (SallesDuGroupeDeployees(g) != DeploiementSalles()) BasculerSallesDuGroupe(g);
-  TrierListeSalles(0, true, false);
-  MettreAJourBoutonDeploiement();
-  ActualiserAffichageCourant(true, true, false, 0);
-  Actualiser(true);
+  DeployerChaqueGroupe(
+      DeploiementSalles(), [] { return XiRessource->salle.nombreSalles >= 2; }, SallesDuGroupeDeployees,
+      BasculerSallesDuGroupe, [this] { MettreAJourBoutonDeploiement(); });
 }
 
 std::optional<TBoutonTitre> TFicheListeSalle::BoutonDeColonne(uint8_t n) const {

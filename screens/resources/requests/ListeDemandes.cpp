@@ -19,6 +19,7 @@
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/DestinatairesDemandes.h"
@@ -26,6 +27,7 @@
 #include "screens/resources/requests/ImpressionDemandes.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/labels/DessinLibelles.h"
@@ -299,14 +301,10 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* parent)
     return c && r ? TexteHint(c->NumeroColonne, *r) : QString();
   };
   liste_->SetHintBoutonCle(Q(ListeDemandes_Personnaliser));
-  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
-    if (SaisieEnCours(false)) return;
-    SorteListeEditee() = SorteListeDemandes;
-    TFicheEditionDesListes fiche(window(), liste_);
-    fiche.exec();
+  BrancherEditeurColonnes(*liste_, SorteListeDemandes, [this] {
     InitialiserColonnes(true);
     Actualiser(false);
-  };
+  });
 }
 
 TFicheListeDemandeReservation::~TFicheListeDemandeReservation() {
@@ -325,25 +323,19 @@ const TypeAffichageListeDemandeReservation* TFicheListeDemandeReservation::Ligne
 int32_t TFicheListeDemandeReservation::NombreLignesDonnees() const { return int32_t(table_->Nombre()); }
 
 std::vector<uint32_t> TFicheListeDemandeReservation::LireSelection() const {
-  std::vector<uint32_t> v;
-  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
-    if (const TypeAffichageListeDemandeReservation* l = table_->Ligne(liste_->LigneSelectionnee(i)))
-      v.push_back(l->Demande);
-  TrierSansDoublons(v);
-  return v;
+  return ElementsDesLignesSelectionnees(*liste_, [this](uint32_t ligne) -> uint32_t {
+    const TypeAffichageListeDemandeReservation* l = table_->Ligne(ligne);
+    return l ? l->Demande : 0;
+  });
 }
 
 void TFicheListeDemandeReservation::SelectionnerElements(const std::vector<uint32_t>& demandes) {
   if (table_->Nombre() == 0) return;
-  liste_->ViderSelection();
-  for (uint32_t n : demandes) {
+  SelectionnerLignesDesElements(*liste_, demandes, [this](uint32_t n) -> uint32_t {
     TypeDemandeReservationXi d{};
     uint32_t position = 0;
-    if (LireDemandeReservation(n, d) && d.Extrait && table_->PositionDemande(n, position))
-      liste_->AjouterSelection(position);
-  }
-  liste_->MontrerSelection();
-  liste_->Liste()->viewport()->update();
+    return LireDemandeReservation(n, d) && d.Extrait && table_->PositionDemande(n, position) ? position : 0;
+  });
 }
 
 void TFicheListeDemandeReservation::SelectionnerLignes(const std::vector<int32_t>& lignes) {
@@ -533,8 +525,7 @@ void TFicheListeDemandeReservation::Disposer(const TDimensionsListe& dimensions,
 
 void TFicheListeDemandeReservation::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hauteurTitre);
+  const int32_t hauteurTitre = PlacerTitreEnHaut(*titre_, size());
   // The state boxes from 180 pixels on, 10 apart; hidden when they do not fit.
   int32_t x = 180;
   for (TQLSkinCheckBox* c : cases_) {

@@ -15,6 +15,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
@@ -212,9 +213,7 @@ void TFicheAffEleves::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
 
 void TFicheAffEleves::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int32_t h = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), h);
-  liste_->setGeometry(0, h + 4, width(), std::max(0, height() - h - 4));
+  const int32_t h = PlacerTitreEtContenu(*titre_, *liste_, size(), 4);
   message_->setGeometry(0, (height() - h + 6) / 2, width(), std::max(message_->sizeHint().height(), 40));
   // The five columns share the width: 4, 1, 2, 3 and 3 thirteenths.
   const int32_t w = liste_->width() - 20;

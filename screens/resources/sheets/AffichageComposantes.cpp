@@ -11,6 +11,8 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeGroupe.h"
@@ -40,10 +42,7 @@ const TChaineRessource Composantes_HintEffSaisi{"EcrClasseHintEffectifSaisi", "E
 const TChaineRessource Composantes_HintEffEleves{"EcrAffComposanteHintEffectifEleve",
                                                  "Effectif calculé d'après les étudiants"};
 
-TFicheAffichageComposantes*& InstanceComposantes() {
-  static TFicheAffichageComposantes* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceComposantes, TFicheAffichageComposantes*, nullptr)
 
 // The component's label in the user's list format; its name when the
 // format gives nothing.
@@ -152,9 +151,7 @@ QSize TFicheAffichageComposantes::CalculerDimensions(TClasseTaille taille, const
 
 void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hTitre);
-  liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
+  const int32_t hTitre = PlacerTitreEtContenu(*titre_, *liste_, size(), 6);
   message_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
   // The name column by the display size; the headcount takes the rest.
   // Both must fit beside the list's own bar, its border and the two column

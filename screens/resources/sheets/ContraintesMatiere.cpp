@@ -8,7 +8,9 @@
 #include "data/matieres/SupRelationMatieres.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/GenresSelection.h"
@@ -37,10 +39,7 @@ const TChaineRessource ContraintesMat_Fermer{"SupConstFermer1", "Fermer"};
 // Grey, for a constraint the daily maximum overrules.
 const QColor GrisContrainteIgnoree(128, 128, 128);
 
-TFicheAffichageContraintesMatiere*& InstanceContraintesMatiere() {
-  static TFicheAffichageContraintesMatiere* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceContraintesMatiere, TFicheAffichageContraintesMatiere*, nullptr)
 
 QString TexteMatiereContrainte(uint32_t m) { return Q(LibelleSelonAffichage(CR_Matieres, m, GA_Liste)); }
 
@@ -164,9 +163,7 @@ QSize TFicheAffichageContraintesMatiere::CalculerDimensions(TClasseTaille taille
 
 void TFicheAffichageContraintesMatiere::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hTitre);
-  liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
+  const int32_t hTitre = PlacerTitreEtContenu(*titre_, *liste_, size(), 6);
   message_->setGeometry(0, (height() - hTitre + 6) / 2, width(), 40);
   // The two columns share the width left of the list's own bar and border
   // (columns are numbered from 1). A column cut at the right edge would be

@@ -10,6 +10,7 @@
 #include "data/ressources/TableRessources.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "screens/planning/ParametrageDomaines.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
@@ -214,9 +215,7 @@ QSize TFicheAffichageDebutCours::CalculerDimensions(TClasseTaille taille, const 
 
 void TFicheAffichageDebutCours::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, zone.width(), hTitre);
-  liste_->setGeometry(0, hTitre + 6, zone.width(), std::max(zone.height() - hTitre - 6, 0));
+  PlacerTitreEtContenu(*titre_, *liste_, zone.size(), 6);
   message_->setGeometry(0, zone.height() / 2, zone.width(), std::max(message_->sizeHint().height(), 40));
   AjusterListeDebutCours();
 }

@@ -17,7 +17,9 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/object/InstanceStatique.h"
 #include "printing/product/PortsImpression.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/CurseursListe.h"
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/sheets/OccupationMatiere.h"
@@ -45,10 +47,7 @@ using G = TypeGenreRessource;
 constexpr int32_t FixesEquipe = 1;
 const QColor GrisEquipe(0x80, 0x80, 0x80);
 
-TFicheAffEquipePedagogique*& InstanceEquipe() {
-  static TFicheAffEquipePedagogique* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceEquipe, TFicheAffEquipePedagogique*, nullptr)
 
 // Personalised subjects of diplomas, TD groups or options exist: the list
 // then has a third level.
@@ -217,8 +216,7 @@ QSize TFicheAffEquipePedagogique::CalculerDimensions(TClasseTaille taille, const
 
 void TFicheAffEquipePedagogique::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hTitre);
+  const int32_t hTitre = PlacerTitreEnHaut(*titre_, size());
   constexpr int32_t hOptions = 24;
   options_->setGeometry(0, hTitre + 2, width(), hOptions);
   const int32_t moitie = std::max(width() / 2, 0);

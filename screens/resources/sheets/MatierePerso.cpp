@@ -10,9 +10,11 @@
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/creation/ChoixRessources.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/selection/DimensionsFiche.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -43,10 +45,7 @@ const TChaineRessource Perso_Code{"SupConstCode", "Code"};
 const TChaineRessource Perso_Libelle{"SupConstLibelle", "Libellé"};
 const TChaineRessource Perso_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours..."};
 
-TFicheAffichageMatierePerso*& InstanceMatierePerso() {
-  static TFicheAffichageMatierePerso* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceMatierePerso, TFicheAffichageMatierePerso*, nullptr)
 
 uint8_t GenreListeCourantPerso() {
   IAffichageListe* l = AffichageListeCourant();
@@ -206,8 +205,7 @@ QSize TFicheAffichageMatierePerso::CalculerDimensions(TClasseTaille taille, cons
 
 void TFicheAffichageMatierePerso::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hTitre);
+  const int32_t hTitre = PlacerTitreEnHaut(*titre_, size());
   const int32_t largeurCase = std::min(260, width() / 2);
   case_->setGeometry(width() - largeurCase - 6, (hTitre - 16) / 2, largeurCase, 16);
   panel_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));

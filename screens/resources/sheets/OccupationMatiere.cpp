@@ -17,9 +17,11 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/calendar/Calendrier.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/occupation/BandeMois.h"
+#include "screens/resources/DispositionTitre.h"
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
@@ -62,10 +64,7 @@ constexpr int32_t HauteurBandeMoisOccMat = 19;
 // The totals' band: dark blue under white text.
 const QColor FondTotauxOccMat(0, 64, 128);
 
-TFicheAffichageOccupationMatiere*& InstanceOccupationMatiere() {
-  static TFicheAffichageOccupationMatiere* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceOccupationMatiere, TFicheAffichageOccupationMatiere*, nullptr)
 
 TJeuxCouleurs JeuCouleursOccMat() {
   TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
@@ -362,9 +361,7 @@ void TFicheAffichageOccupationMatiere::resizeEvent(QResizeEvent* e) {
 }
 
 void TFicheAffichageOccupationMatiere::Placer() {
-  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
-  titre_->setGeometry(0, 0, width(), hTitre);
-  panel_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
+  PlacerTitreEtContenu(*titre_, *panel_, size(), 0);
   message_->setGeometry(0, (height() - 32) / 2, std::max(0, width() - 4), 32);
   // The subjects and their totals, the weeks beside them, the weekly totals
   // under the weeks and the general total under the subjects' totals; the

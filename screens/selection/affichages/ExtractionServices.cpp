@@ -107,26 +107,11 @@ TFicheExtractionService::TFicheExtractionService(QWidget* parent)
   depuis_ = Nomme(new QCheckBox(Q(EcrExtractionServiceLimiter), client), "BtnDepuisExtraction");
   depuis_->setChecked(false);
   pile->addWidget(depuis_);
-  const TBoutonsExtraction boutons = CreerBoutonsExtraction(client, pile, "BtnRemplacer");
-  annuler_ = boutons.Annuler;
-  ajouter_ = boutons.Ajouter;
-  enlever_ = boutons.Enlever;
-  extraire_ = boutons.Extraire;
-  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
-  connect(extraire_, &QPushButton::clicked, this, [this] { Valider(DS_Extraire); });
-  connect(ajouter_, &QPushButton::clicked, this, [this] { Valider(DS_Ajouter); });
-  connect(enlever_, &QPushButton::clicked, this, [this] { Valider(DS_Enlever); });
+  boutons_ = TBoutonsExtraction<TGenreDemandeService>(this, client, pile, "BtnRemplacer", DS_Extraire, DS_Ajouter,
+                                                     DS_Enlever, [this](TGenreDemandeService b) { Valider(b); });
   // Wide enough for the limit box's sentence on one line.
   SetClientSize(360, 365);
   ActualiserListes();
-}
-
-QPushButton* TFicheExtractionService::Bouton(TGenreDemandeService genre) const {
-  switch (genre) {
-    case DS_Ajouter: return ajouter_;
-    case DS_Enlever: return enlever_;
-    default: return extraire_;
-  }
 }
 
 void TFicheExtractionService::ActualiserListes() {
@@ -187,12 +172,12 @@ TCriteresDemande TFicheExtractionService::CriteresDeLaFiche() {
 }
 
 void TFicheExtractionService::Valider(TGenreDemandeService bouton) {
-  for (QPushButton* b : {extraire_, ajouter_, enlever_}) b->setEnabled(false);
+  boutons_.DesactiverOperations();
   DemandesServices().Ajouter(GenreDemandeDuBouton(bouton, depuis_->isChecked()), CriteresDeLaFiche());
   done(1);
 }
 
-TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire) {
+TRangeeBoutonsExtraction::TRangeeBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire) {
   auto* ligne = new QHBoxLayout;
   ligne->addStretch();
   auto bouton = [&](const TChaineRessource& texte, const char* nom) {
@@ -201,13 +186,11 @@ TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, con
     ligne->addWidget(b);
     return b;
   };
-  TBoutonsExtraction b{};
-  b.Annuler = bouton(ExtServ_Annuler, "BtnAnnuler");
-  b.Ajouter = bouton(ExtServ_Ajouter, "BtnAjouter");
-  b.Enlever = bouton(ExtServ_Enlever, "BtnEnlever");
-  b.Extraire = bouton(ExtServ_Extraire, nomExtraire);
+  Annuler = bouton(ExtServ_Annuler, "BtnAnnuler");
+  Ajouter = bouton(ExtServ_Ajouter, "BtnAjouter");
+  Enlever = bouton(ExtServ_Enlever, "BtnEnlever");
+  Extraire = bouton(ExtServ_Extraire, nomExtraire);
   pile->addLayout(ligne);
-  return b;
 }
 
 void DefinirExtractionServices(QWidget* parent) {

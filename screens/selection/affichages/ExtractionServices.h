@@ -10,11 +10,11 @@
 
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/curriculum/rules/DemandesServices.h"
+#include "screens/selection/affichages/BoutonsExtraction.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QBoxLayout;
 class QCheckBox;
-class QPushButton;
 class QWidget;
 
 namespace vt {
@@ -28,8 +28,8 @@ class TFicheExtractionService : public TQLSkinFormArrondie {
 
   TQLMultiListes* MultiListes() const { return multi_; }
   QCheckBox* DepuisExtraction() const { return depuis_; }
-  QPushButton* Bouton(services::TGenreDemandeService genre) const;
-  QPushButton* Annuler() const { return annuler_; }
+  QPushButton* Bouton(services::TGenreDemandeService genre) const { return boutons_.Bouton(genre); }
+  QPushButton* Annuler() const { return boutons_.Annuler; }
   // The lists (1 subjects, 2 teachers, 3 diplomas, 4 rooms) read again
   // from the sheet, and the texts of a list's rows.
   void ActualiserListes();
@@ -49,16 +49,9 @@ class TFicheExtractionService : public TQLSkinFormArrondie {
   TGardeModeFicheExtraction modeFiche_;
   TQLMultiListes* multi_ = nullptr;
   QCheckBox* depuis_ = nullptr;
-  QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
+  TBoutonsExtraction<services::TGenreDemandeService> boutons_;
   std::vector<std::vector<std::string>> lignes_;
 };
-
-// The extraction dialogs' row of buttons at the foot of the pile:
-// "Annuler", "Ajouter", "Enlever" and "Extraire" (named as given).
-struct TBoutonsExtraction {
-  QPushButton *Annuler, *Ajouter, *Enlever, *Extraire;
-};
-TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire);
 
 // The dialog, modal; on a button the services display computes again.
 void DefinirExtractionServices(QWidget* parent = nullptr);

@@ -230,15 +230,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   pile->addWidget(depuisListe_);
   avecParties_ = Nomme(new QCheckBox(Q(EcrExtRsCBAvecParties), client), "CBAvecParties");
   pile->addWidget(avecParties_);
-  const TBoutonsExtraction boutons = CreerBoutonsExtraction(client, pile, "BtnExtraire");
-  annuler_ = boutons.Annuler;
-  ajouter_ = boutons.Ajouter;
-  enlever_ = boutons.Enlever;
-  extraire_ = boutons.Extraire;
-  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
-  connect(extraire_, &QPushButton::clicked, this, [this] { Extraire(OR_Extraire); });
-  connect(ajouter_, &QPushButton::clicked, this, [this] { Extraire(OR_Ajouter); });
-  connect(enlever_, &QPushButton::clicked, this, [this] { Extraire(OR_Enlever); });
+  boutons_ = TBoutonsExtraction<TOperationRessources>(this, client, pile, "BtnExtraire", OR_Extraire, OR_Ajouter,
+                                                     OR_Enlever, [this](TOperationRessources o) { Extraire(o); });
 
   // What each tab offers: access and sites for rooms, parts for diplomas,
   // no families for groups.
@@ -395,16 +388,8 @@ TCriteresRessources TFicheExtractionRessource::Criteres() const {
   return k;
 }
 
-QPushButton* TFicheExtractionRessource::Bouton(TOperationRessources operation) const {
-  switch (operation) {
-    case OR_Ajouter: return ajouter_;
-    case OR_Enlever: return enlever_;
-    default: return extraire_;
-  }
-}
-
 void TFicheExtractionRessource::Extraire(TOperationRessources operation) {
-  for (QPushButton* b : {extraire_, ajouter_, enlever_}) b->setEnabled(false);
+  boutons_.DesactiverOperations();
   const TCriteresRessources k = Criteres();
   Patienter(ExtRes_EnCours.Texte(), [&] { ExecuterExtractionRessources(genre_, k, operation); });
   done(1);

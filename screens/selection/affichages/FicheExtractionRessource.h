@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/selection/affichages/BoutonsExtraction.h"
 #include "screens/selection/affichages/rules/CriteresRessources.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -62,7 +63,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   QCheckBox* DepuisListe() const { return depuisListe_; }
   QCheckBox* AvecParties() const { return avecParties_; }
   QRadioButton* RadioToutes() const { return toutes_; }
-  QPushButton* Bouton(TOperationRessources operation) const;
+  QPushButton* Bouton(TOperationRessources operation) const { return boutons_.Bouton(operation); }
   TQLSkinObjetDomaine* ObjetDomaine() const { return objetDomaine_; }
 
  protected:
@@ -99,7 +100,7 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   std::vector<std::pair<uint32_t, QString>> lignesSites_;
   std::set<uint32_t> sitesChoisis_;
   QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
-  QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
+  TBoutonsExtraction<TOperationRessources> boutons_;
 };
 
 // The dialog for the current list when it holds resources; false (with the

@@ -1,12 +1,10 @@
 #include "screens/settings/establishment/CommunEtablissement.h"
 
-#include <set>
-
-
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -48,22 +46,16 @@ TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent) {
 
 void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& numeros,
                           const std::function<int32_t(uint32_t)>& ligneDe) {
-  liste->ViderSelection();
   const int32_t fixes = liste->Liste()->FixedRows();
-  for (uint32_t n : numeros)
-    if (const int32_t l = ligneDe(n); l >= fixes) liste->AjouterSelection(uint32_t(l - fixes + 1));
-  liste->MontrerSelection();
-  liste->Liste()->viewport()->update();
+  SelectionnerLignesDesElements(*liste, numeros, [&](uint32_t n) -> uint32_t {
+    const int32_t l = ligneDe(n);
+    return l >= fixes ? uint32_t(l - fixes + 1) : 0;
+  });
 }
 
 std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
                                           const std::function<uint32_t(size_t)>& numeroDe) {
-  std::set<uint32_t> numeros;
-  for (int32_t i = 1; i <= liste->NombreSelections(); ++i) {
-    const uint32_t r = liste->LigneSelectionnee(i);
-    if (r >= 1 && r <= nombre) numeros.insert(numeroDe(r - 1));
-  }
-  return {numeros.begin(), numeros.end()};
+  return ElementsDesLignesSelectionnees(*liste, [&](uint32_t r) { return r >= 1 && r <= nombre ? numeroDe(r - 1) : 0; });
 }
 
 bool AppelSilencieux(const std::function<void()>& appel) {

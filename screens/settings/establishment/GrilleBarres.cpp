@@ -129,4 +129,15 @@ void TBarreGlissee::mouseReleaseEvent(QMouseEvent* e) {
   if (Deposer) Deposer(l);
 }
 
+void TPageGrilleJour::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PlacerGrilleJour(*grille_, *this);
+  PlacerBarres();
+}
+
+void TPageGrilleJour::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  PlacerBarres();
+}
+
 }  // namespace vt

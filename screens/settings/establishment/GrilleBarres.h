@@ -5,6 +5,7 @@
 // row only when it is released: only then does a page save anything.
 
 #include <QFrame>
+#include <QWidget>
 #include <functional>
 
 #include "ui/grid/zoom/GrilleZoom.h"
@@ -49,5 +50,21 @@ void PlacerGrilleJour(TCustomGrilleZoom& grille, const QWidget& page);
 // place ("8:30" as well as "8h30"); the titles then show what is stored.
 void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> permis);
 int32_t LigneVersY(const TCustomGrilleZoom& grille, int32_t ligne);
+
+// A page over the day grid (lunch, breaks): the grid laid out again when the
+// page is resized, and the page's bars put back on their rows when it is
+// resized or shown.
+class TPageGrilleJour : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  // The bars (and what follows them) put back on the rows they stand for.
+  virtual void PlacerBarres() = 0;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  // Made by the page's constructor, with CreerGrilleJour.
+  TCustomGrilleZoom* grille_ = nullptr;
+};
 
 }  // namespace vt

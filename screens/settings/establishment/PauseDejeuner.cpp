@@ -25,7 +25,7 @@ const QColor Vert(0, 0x80, 0), Jaune(0xFF, 0xFF, 0), Magenta(0xFF, 0, 0xFF);
 }  // namespace
 
 TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDejeuner(QWidget* parent)
-    : QWidget(parent) {
+    : TPageGrilleJour(parent) {
   setObjectName("FicheParametreEtablissementPauseDejeuner");
   modifiable_ = EtablissementModifiable();
   TitrePage(this, " " + Q(EcrParametreEtablissementPauseDejeunerTitre));
@@ -95,19 +95,10 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     AppelSilencieux([&] { ServiceDemiPension()->ModifierDureeService(uint32_t(i + 1)); });
     SignalerModificationBase();
   });
-  AfficherPauses();
-  AfficherDemiPension();
+  PlacerBarres();
 }
 
-void TFicheParametreEtablissementPauseDejeuner::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  PlacerGrilleJour(*grille_, *this);
-  AfficherPauses();
-  AfficherDemiPension();
-}
-
-void TFicheParametreEtablissementPauseDejeuner::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+void TFicheParametreEtablissementPauseDejeuner::PlacerBarres() {
   AfficherPauses();
   AfficherDemiPension();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "foundation/text/Textes.h"
+#include "screens/settings/establishment/GrilleBarres.h"
 
 class QComboBox;
 class QLabel;
@@ -16,9 +17,6 @@ namespace vt {
 
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
-
-class TBarreGlissee;
-class TCustomGrilleZoom;
 
 VT_TEXTE(EcrParametreEtablissementPauseDejeunerTitre, "Demi-journée et pause déjeuner")
 VT_TEXTE(EcrParametreEtablissementPauseDejeunerPreserverPause, "Préserver une pause déjeuner pour")
@@ -29,7 +27,7 @@ VT_TEXTE(EcrParametreEtablissementPauseDejeunerPensionEns, "les enseignants")
 VT_TEXTE(EcrParametreEtablissementPauseDejeunerPensionDipl1, "les diplômes")
 VT_TEXTE(EcrParametreEtablissementPauseDejeunerDureeService, "Durée de la pause :")
 
-class TFicheParametreEtablissementPauseDejeuner : public QWidget {
+class TFicheParametreEtablissementPauseDejeuner : public TPageGrilleJour {
   Q_OBJECT
  public:
   explicit TFicheParametreEtablissementPauseDejeuner(QWidget* parent = nullptr);
@@ -45,8 +43,7 @@ class TFicheParametreEtablissementPauseDejeuner : public QWidget {
   TBarreGlissee* MarquePause(int32_t n) const { return pauses_[n]; }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+  void PlacerBarres() override;
 
  private:
   void AfficherPauses();
@@ -61,7 +58,6 @@ class TFicheParametreEtablissementPauseDejeuner : public QWidget {
   QComboBox* duree_;
   TQLSkinRadioButton* autour_;
   TQLSkinRadioButton* auPlusTot_;
-  TCustomGrilleZoom* grille_;
   TBarreGlissee* debut_;
   TBarreGlissee* fin_;
   TBarreGlissee* pauses_[8];

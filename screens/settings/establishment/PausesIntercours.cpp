@@ -33,7 +33,7 @@ std::string LibelleBorne(uint32_t p) {
 
 }  // namespace
 
-TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent) : QWidget(parent) {
+TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent) : TPageGrilleJour(parent) {
   setObjectName("FicheParametresListeIntercours");
   modifiable_ = EtablissementModifiable();
   const bool consultation = ModeConnexion() == MC_Consultation;
@@ -107,15 +107,7 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
   AfficherPauses();
 }
 
-void TFicheParametresListeIntercours::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  PlacerGrilleJour(*grille_, *this);
-  AfficherDemiPension();
-  AfficherPauses();
-}
-
-void TFicheParametresListeIntercours::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+void TFicheParametresListeIntercours::PlacerBarres() {
   AfficherDemiPension();
   AfficherPauses();
 }

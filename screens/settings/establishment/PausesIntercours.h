@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "foundation/text/Textes.h"
+#include "screens/settings/establishment/GrilleBarres.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 
 class QComboBox;
@@ -18,9 +19,6 @@ namespace vt {
 
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
-
-class TBarreGlissee;
-class TCustomGrilleZoom;
 
 VT_TEXTE(EcrParametresListeIntercoursTitreIntercours, "Intercours")
 VT_TEXTE(EcrParametresListeIntercoursTitrePauses, "Pauses")
@@ -32,7 +30,7 @@ VT_TEXTE(ecrCriCaInterCours, "minimum entre deux cours")
 VT_TEXTE(EcrParametrePreferencePlacementDiplomes, "Diplômes")
 VT_TEXTE(EcrParametrePreferencePlacementEnseignants, "Enseignants")
 
-class TFicheParametresListeIntercours : public QWidget {
+class TFicheParametresListeIntercours : public TPageGrilleJour {
   Q_OBJECT
  public:
   explicit TFicheParametresListeIntercours(QWidget* parent = nullptr);
@@ -48,8 +46,7 @@ class TFicheParametresListeIntercours : public QWidget {
   const std::vector<uint32_t>& PlacesListe(int32_t n) const { return places_[n - 1]; }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
-  void showEvent(QShowEvent* e) override;
+  void PlacerBarres() override;
 
  private:
   TEtatPauses Etat() const;
@@ -66,7 +63,6 @@ class TFicheParametresListeIntercours : public QWidget {
   TBarreGlissee* barres_[4];
   TBarreGlissee* demiPension_[4];
   std::vector<uint32_t> places_[4];
-  TCustomGrilleZoom* grille_;
   bool modifiable_ = false;
 };
 
