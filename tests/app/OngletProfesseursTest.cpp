@@ -423,7 +423,9 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   QTest::mouseClick(noms->viewport(), Qt::LeftButton, {}, cellule);
   Attendre();
   const std::vector<uint32_t> lien{LienDe(prof)};
-  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
+  if (liste) {
+    EXPECT_EQ(liste->LireSelection(), lien);
+  }
   EXPECT_EQ(InfosListe(GenreListeProfesseurs).Selection, lien);
 
   // Daily row i of the choice is i places a day.
@@ -453,7 +455,9 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   EXPECT_EQ(maximum(autre), avantAutre);
   // The display, computed again, keeps the teacher chosen.
   VT_ATTENDRE_VRAI(taux->ListeNoms()->isVisible(), 5000);
-  if (liste) EXPECT_EQ(liste->LireSelection(), lien);
+  if (liste) {
+    EXPECT_EQ(liste->LireSelection(), lien);
+  }
   taux->grab().save("/tmp/occ-onglet-professeurs.png");
   ecran_->grab().save("/tmp/occ-ecran-professeurs.png");
 
