@@ -81,13 +81,7 @@ bool ParcourirListe(const TCardinalDynArray& eleves, const TypeRoutineParcours& 
   return false;
 }
 
-std::string TexteDate(double date) {
-  int32_t annee = 0, mois = 0, jour = 0;
-  DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", int(jour), int(mois), int(annee));
-  return texte;
-}
+std::string TexteDate(double date) { return TexteJJMMAAAA(date); }
 
 template <class F>
 std::string DeLEleve(uint32_t eleve, F&& texte) {

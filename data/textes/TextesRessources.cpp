@@ -89,11 +89,7 @@ std::string DateNaissanceRessourceCourante() {
   if (!r) return {};
   const double date = r->infoNaissanceDate;
   if (!(date > 0)) return {};
-  int32_t a, m, j;
-  DecoderDate(date, a, m, j);
-  char tampon[16];
-  std::snprintf(tampon, sizeof tampon, "%02d/%02d/%04d", j, m, a);
-  return tampon;
+  return TexteJJMMAAAA(date);
 }
 
 std::string EmailRessourceCourante() { return Champ(&TypeRessourceXi::email); }

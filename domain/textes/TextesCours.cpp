@@ -155,13 +155,7 @@ std::string TexteHeureFixe(double date) {
          DeuxChiffres(int32_t(secondes % 60));
 }
 
-std::string TexteDateHeureFixe(double date) {
-  int32_t annee = 0, mois = 0, jour = 0;
-  DecoderDate(date, annee, mois, jour);
-  char t[16];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d", int(jour), int(mois), int(annee));
-  return std::string(t) + " " + TexteHeureFixe(date);
-}
+std::string TexteDateHeureFixe(double date) { return TexteJJMMAAAA(date) + " " + TexteHeureFixe(date); }
 
 std::string TTextesCours::TexteDateModification(double maintenant) {
   TypeCoursXi c;

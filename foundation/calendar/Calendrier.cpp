@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "foundation/text/Cp1252.h"
-#include "foundation/text/Format.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -125,9 +124,7 @@ int32_t TMethodesCalendrier::NombreJoursDuMoisDeRang(int32_t position, TDateTime
 }
 
 std::string TMethodesCalendrier::DateDeSemaineEnTexte(int32_t k, TDateTime debut) {
-  int32_t annee, mois, jour;
-  DecoderDate(JourEntier(debut) + 7 * k, annee, mois, jour);
-  return Format("%.2d/%.2d/%.4d", {jour, mois, annee});
+  return TexteJJMMAAAA(JourEntier(debut) + 7 * k);
 }
 
 std::string TMethodesCalendrier::NomDuMois(int32_t mois, bool longue, bool majuscule) {

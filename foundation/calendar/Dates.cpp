@@ -1,6 +1,7 @@
 #include "foundation/calendar/Dates.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Textes.h"
@@ -60,6 +61,14 @@ TDateTime EncoderDate(int32_t annee, int32_t mois, int32_t jour) {
 
 void DecoderDate(TDateTime date, int32_t& annee, int32_t& mois, int32_t& jour) noexcept {
   CivilDepuisJours(int64_t(JourEntier(date)) + Origine, annee, mois, jour);
+}
+
+std::string TexteJJMMAAAA(TDateTime date) {
+  int32_t annee, mois, jour;
+  DecoderDate(date, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", int(jour), int(mois), int(annee));
+  return texte;
 }
 
 int32_t JourDeLaSemaineIso(TDateTime date) noexcept {

@@ -5,6 +5,7 @@
 // Gregorian calendar, years 1 to 9999.
 
 #include <cstdint>
+#include <string>
 
 namespace vt {
 
@@ -32,6 +33,8 @@ bool EssayerEncoderDate(int32_t annee, int32_t mois, int32_t jour, TDateTime& da
 // Raises EConvertError for an invalid date.
 TDateTime EncoderDate(int32_t annee, int32_t mois, int32_t jour);
 void DecoderDate(TDateTime date, int32_t& annee, int32_t& mois, int32_t& jour) noexcept;
+// The day as dd/mm/yyyy: the short date the program writes whatever the locale.
+std::string TexteJJMMAAAA(TDateTime date);
 
 // ISO weekday: 1 Monday .. 7 Sunday.
 int32_t JourDeLaSemaineIso(TDateTime date) noexcept;

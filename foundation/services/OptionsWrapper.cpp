@@ -203,11 +203,7 @@ std::string TOptionsWrapper::ValeurEnTexte(int32_t index) const {
       return "[" + t + "]";
     }
     case tvBlob: return "Blob";
-    case tvDateTime: {
-      int32_t a, m, j;
-      DecoderDate(v.dateTime, a, m, j);
-      return Format("%.2d/%.2d/%.4d", {j, m, a});
-    }
+    case tvDateTime: return TexteJJMMAAAA(v.dateTime);
   }
   return {};
 }

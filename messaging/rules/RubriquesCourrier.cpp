@@ -160,13 +160,7 @@ class TRubriquesEtudiants : public TRubriquesPersonnes {
 };
 }  // namespace
 
-std::string DateCourte(TDateTime date) {
-  int32_t a, m, j;
-  DecoderDate(date, a, m, j);
-  char t[16];
-  std::snprintf(t, sizeof t, "%02d/%02d/%04d", int(j), int(m), int(a));
-  return t;
-}
+std::string DateCourte(TDateTime date) { return TexteJJMMAAAA(date); }
 
 std::string DateCourteDuJour() { return DateCourte(Maintenant()); }
 

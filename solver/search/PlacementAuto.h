@@ -28,13 +28,14 @@ namespace recherche {
 VT_TEXTE(EcranSupLePlacementAutomatique, "le placement automatique")
 }  // namespace recherche
 
-// The phases shown through IProgressionCalculCours::Phase.
+// The phases shown through IProgressionCalculCours::Phase: the port's codes,
+// which the calculation screen reads, under the search's names.
 enum TypePhasePlacementAuto : int32_t {
-  PPA_Placement = 1,
-  PPA_Comptage = 2,
-  PPA_Amelioration = 3,
-  PPA_Solveur = 4,
-  PPA_ArretEchec = 5,
+  PPA_Placement = PC_EnCours,
+  PPA_Comptage = PC_ComptagePlaces,
+  PPA_Amelioration = PC_Amelioration,
+  PPA_Solveur = PC_Solutionneur,
+  PPA_ArretEchec = PC_ArretSurEchec,
 };
 
 // The number of free places of the course over the weeks, from the search's

@@ -201,13 +201,7 @@ TPossede<TArrayOfNumero> Tableau(uint32_t numero) {
   return t;
 }
 
-std::string DateCourte(TDateTime date) {
-  int32_t a = 0, m = 0, j = 0;
-  DecoderDate(date, a, m, j);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", j, m, a);
-  return texte;
-}
+std::string DateCourte(TDateTime date) { return TexteJJMMAAAA(date); }
 
 // A teacher drawn among the resources, at most TiragesMaxTestsCharge tries.
 uint32_t ProfesseurAuHasard() {

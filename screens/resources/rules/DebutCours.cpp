@@ -82,11 +82,7 @@ void TLignesDebutCours::AjouterCoursDeRessource(uint32_t ressource, const TTexte
 
 std::string TexteDateDebutCours(double date) {
   if (date <= 0) return {};
-  int32_t annee = 0, mois = 0, jour = 0;
-  DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", int(jour), int(mois), int(annee));
-  return texte;
+  return TexteJJMMAAAA(date);
 }
 
 std::string TLignesDebutCours::TexteDateDebut(size_t i) const { return TexteDateDebutCours(Ligne(i).debut); }

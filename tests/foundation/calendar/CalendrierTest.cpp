@@ -27,6 +27,13 @@ TEST(Dates, CivilDatesAndIsoWeeks) {
   EXPECT_EQ(JourEntier(1e300), 0);
 }
 
+TEST(Dates, ShortTextIsTheDayZeroPadded) {
+  EXPECT_EQ(TexteJJMMAAAA(EncoderDate(2024, 2, 29) + 0.9), "29/02/2024");  // the time of day is dropped
+  EXPECT_EQ(TexteJJMMAAAA(EncoderDate(1, 1, 1)), "01/01/0001");
+  EXPECT_EQ(TexteJJMMAAAA(EncoderDate(9999, 12, 31)), "31/12/9999");
+  EXPECT_EQ(TexteJJMMAAAA(1e300), "30/12/1899");  // outside the calendar: day 0
+}
+
 TEST(Calendrier, WeekIndexFromTheStartDate) {
   struct Cas {
     TDateTime date;

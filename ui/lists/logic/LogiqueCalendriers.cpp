@@ -24,13 +24,7 @@ const TChaineRessource* const PeriodesDefaut[NombreMaxPeriodes] = {
     &Calendriers_Periode1, &Calendriers_Periode2, &Calendriers_Periode3, &Calendriers_Periode4,
     &Calendriers_Periode5};
 
-std::string DateCourte(TDateTime date) {
-  int32_t a, m, j;
-  DecoderDate(date, a, m, j);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", j, m, a);
-  return texte;
-}
+std::string DateCourte(TDateTime date) { return TexteJJMMAAAA(date); }
 
 // A date in a format of letters d, m and y among other characters: "dd/mm/yy",
 // "d mmmm yyyy"; mmm and mmmm give the month's short and long names.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -28,29 +29,31 @@ VT_TEXTE(VCLDialogue_RS_MsgDlgNoToAll, "Non pour tous")
 VT_TEXTE(VCLDialogue_RS_MsgDlgValidate, "Valider")
 VT_TEXTE(VCLDialogue_RS_MsgDlgOK, "Fermer")
 
-// Bits of a button set.
+// Bits of a button set. Those the lower layers' box hook passes are its own
+// codes: the boxes here fill that hook and read its bits as they are.
 enum : uint8_t {
-  MDB_Oui = 1,
-  MDB_Non = 2,
-  MDB_Annuler = 4,
-  MDB_Ok = 8,
+  MDB_Oui = BD_Oui,
+  MDB_Non = BD_Non,
+  MDB_Annuler = BD_Annuler,
+  MDB_Ok = BD_OK,
   MDB_Reessayer = 16,
   // Not a button: a question whose Yes destroys has for its default the
   // button Escape presses (No, or Cancel), so that Enter pressed by habit
   // loses nothing.
-  MDB_DefautRefus = 32,
+  MDB_DefautRefus = BD_DefautRefus,
   MDB_OuiPourTous = 64,
   MDB_NonPourTous = 128,
 };
 
-// Answers of a box: the modal result of the button pressed.
+// Answers of a box: the modal result of the button pressed (the hook's
+// answers where it has them).
 enum : int32_t {
   MR_Aucun = 0,
-  MR_Ok = 1,
-  MR_Annuler = 2,
+  MR_Ok = BD_ReponseOK,
+  MR_Annuler = BD_ReponseAnnuler,
   MR_Reessayer = 4,
-  MR_Oui = 6,
-  MR_Non = 7,
+  MR_Oui = BD_ReponseOui,
+  MR_Non = BD_ReponseNon,
   MR_NonPourTous = 9,
   MR_OuiPourTous = 10,
 };
