@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <functional>
 
 #include "base/temps/Grille.h"

@@ -1,7 +1,6 @@
 #include "screens/resources/rules/DebutCours.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/cours/EnregistrementCours.h"
