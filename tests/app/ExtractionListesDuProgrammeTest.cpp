@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -462,6 +463,124 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Capturer("extraction_cours_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(lignes(), tous);
+  Terminer();
+}
+
+// The Cours menu's "…cours de la sélection" entries on a resource list: the
+// list's rows are composition links, the courses are those of the resources
+// the clicked rows show. On the teachers' and the diplomas' lists: the first
+// resource's row clicked and "Extraire": the extraction is exactly its
+// courses' families; a second resource's row and "Ajouter": its courses
+// join; "Enlever" of that row: they leave, the first one's stay.
+TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const auto famille = [](uint32_t c) { return TCours::EstFils(c) ? TCours::NumeroPere(c) : c; };
+  // The families of the courses linked to the resource over the whole year.
+  const auto famillesDe = [&](uint32_t ressource) {
+    std::set<uint32_t> r;
+    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+      TCardinalDynArray siennes;
+      if (c) RessourcesDuCours(c, true, 0, siennes);
+      if (std::find(siennes.begin(), siennes.end(), ressource) != siennes.end()) r.insert(famille(c));
+    }
+    return r;
+  };
+  const auto extraites = [&] {
+    std::set<uint32_t> r;
+    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+      TypeCoursXi x{};
+      if (c && TCours::Lire(c, x) && x.extraction) r.insert(famille(c));
+    }
+    return r;
+  };
+  for (const char* onglet : {"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.CLASSES.LISTE"}) {
+    SCOPED_TRACE(onglet);
+    // The row showing a resource, read from the list as it is shown now.
+    const auto rangDe = [&](uint32_t ressource) -> uint32_t {
+      auto* liste = Montrer<TFicheListeRessource>(onglet);
+      if (!liste || !QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return 0;
+      for (int32_t l = 1; l <= liste->NombreLignesDonnees(); ++l)
+        if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == ressource) return uint32_t(l);
+      return 0;
+    };
+    // Two resources of the list with courses, the second with some the
+    // first has not.
+    auto* liste = Montrer<TFicheListeRessource>(onglet);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+    uint32_t premiere = 0, seconde = 0;
+    std::set<uint32_t> siennes1, siennes2;
+    for (int32_t l = 1; l <= liste->NombreLignesDonnees() && !seconde; ++l) {
+      if (!liste->PositionnerLigne(l)) continue;
+      const uint32_t r = XiArticleCourant(XiRessource);
+      const std::set<uint32_t> f = famillesDe(r);
+      if (f.empty()) continue;
+      if (!premiere) {
+        premiere = r;
+        siennes1 = f;
+      } else if (!std::includes(siennes1.begin(), siennes1.end(), f.begin(), f.end())) {
+        seconde = r;
+        siennes2 = f;
+      }
+    }
+    ASSERT_NE(seconde, 0u) << "two resources with different courses";
+    std::set<uint32_t> lesDeux = siennes1;
+    lesDeux.insert(siennes2.begin(), siennes2.end());
+    std::set<uint32_t> sansSeconde;
+    std::set_difference(siennes1.begin(), siennes1.end(), siennes2.begin(), siennes2.end(),
+                        std::inserter(sansSeconde, sansSeconde.end()));
+
+    const struct {
+      uint32_t ressource;
+      const char* entree;
+      const std::set<uint32_t>& attendues;
+    } etapes[] = {{premiere, "Extraire les cours de la sélection", siennes1},
+                  {seconde, "Ajouter les cours de la sélection", lesDeux},
+                  {seconde, "Enlever les cours de la sélection", sansSeconde}};
+    for (const auto& e : etapes) {
+      SCOPED_TRACE(e.entree);
+      const uint32_t rang = rangDe(e.ressource);
+      ASSERT_NE(rang, 0u);
+      auto* l = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
+      ASSERT_NE(l, nullptr);
+      ASSERT_EQ(Cliquer(l->Liste(), {rang}).size(), 1u);
+      ChoisirDansCours(QString::fromUtf8(e.entree));
+      EXPECT_EQ(extraites(), e.attendues);
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    Raccourci(Qt::Key_T);
+  }
+  Terminer();
+}
+
+// On the course list, with no grid shown, the same entries have no
+// resources and no blocks to take courses from: each says so and leaves the
+// extraction as it was.
+TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionSurLaListeDesCours) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(GrillesAffichees().empty());
+  ASSERT_EQ(Cliquer(liste->ListeCours(), {1}).size(), 1u);
+  const auto marques = [] {
+    std::vector<bool> r;
+    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+      TypeCoursXi x{};
+      r.push_back(TCours::Lire(XiArticleDeRang(XiCours, rang, 0), x) && x.extraction);
+    }
+    return r;
+  };
+  const std::vector<bool> avant = marques();
+  for (const char* entree : {"Extraire les cours de la sélection", "Ajouter les cours de la sélection",
+                             "Enlever les cours de la sélection"}) {
+    ChoisirDansCours(QString::fromUtf8(entree));
+    EXPECT_EQ(DernierMessage(), SupExtraCoursDeLaSelectionSansSource.Texte()) << entree;
+    EXPECT_EQ(marques(), avant) << entree;
+  }
   Terminer();
 }
 

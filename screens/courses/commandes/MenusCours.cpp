@@ -167,7 +167,8 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   for (const auto& [texte, mode] : selection) {
     QAction* a = cours->addAction(Q(*texte), [mode] {
       if (ExtraireCoursDeLaSelection(mode)) Conclure();
-      else if (!GrillesAffichees().empty() && ExtraireDesBlocsSelonMode(mode)) Conclure();
+      else if (GrillesAffichees().empty()) RefuserCoursDeLaSelection();
+      else if (ExtraireDesBlocsSelonMode(mode)) Conclure();
     });
     if (mode == ME_Remplacer) a->setShortcut(QKeySequence("Ctrl+U"));
     InscrireMenuContextuel(a, 9);

@@ -7,6 +7,7 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
 #include "foundation/object/InstanceStatique.h"
@@ -309,6 +310,17 @@ uint32_t ExtraireCoursDesDemandes(const std::vector<uint32_t>& demandes, TypeMod
   return ExtraireCoursSelon([&](uint32_t cours, const TypeCoursXi&) { return siens.count(cours) != 0; }, mode);
 }
 
+namespace {
+
+// A resource list's rows are composition links, not resources: a course is
+// linked to the resource a link shows.
+std::set<uint32_t> RessourcesDesLiens(const TCardinalDynArray& liens) {
+  const TCardinalDynArray ressources = TRelationRessources::RessourcesDesRelations(liens);
+  return {ressources.begin(), ressources.end()};
+}
+
+}  // namespace
+
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
   const TCardinalDynArray selection = SelectionListeCourante();
   const std::set<uint32_t> choisis(selection.begin(), selection.end());
@@ -317,10 +329,14 @@ bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
     case 3:
     case 4:
     case 6:
-    case 7: ExtraireCoursDesRessources(choisis, mode); return true;
+    case 7: ExtraireCoursDesRessources(RessourcesDesLiens(selection), mode); return true;
     case 10: ExtraireCoursDesDemandes(std::vector<uint32_t>(selection.begin(), selection.end()), mode); return true;
     default: return false;
   }
+}
+
+void RefuserCoursDeLaSelection() {
+  if (const auto& informer = PortsExtractionCours().Informer) informer(SupExtraCoursDeLaSelectionSansSource.Texte());
 }
 
 TypeBilanExtraction ExtraireCoursSelonCommande(uint8_t tag, const TCardinalDynArray& selection) {

@@ -15,6 +15,7 @@
 
 #include "base/users/Utilisateurs.h"
 #include "data/cours/EnregistrementCours.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
@@ -164,6 +165,12 @@ uint32_t ExtraireCoursDesDemandes(const std::vector<uint32_t>& demandes, TypeMod
 // teachers, diplomas, groups, rooms, reservation requests), the Tag being the mode; false when the
 // current list is none of those.
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode);
+// Neither such a list nor a timetable grid is shown: the planner is told
+// where these entries take their courses from.
+VT_TEXTE(SupExtraCoursDeLaSelectionSansSource,
+         "Ces commandes prennent les cours des ressources sélectionnées dans une liste de ressources ou des blocs "
+         "sélectionnés dans une grille horaire.")
+void RefuserCoursDeLaSelection();
 // The course list's commands by the item's Tag: 0 everything extracted, 1
 // the selection becomes the extraction, 2 the selection removed, 3 added.
 // A son removed alone stays extracted and is counted as not treated.
