@@ -38,6 +38,9 @@
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "data/eleves/SupEleve.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/GrilleJoursEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -553,6 +556,55 @@ TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
     }
     Raccourci(Qt::Key_T);
   }
+  Terminer();
+}
+
+// On the students' list a student brings the courses of his classes, TD and
+// options: a new student put in a diploma that has courses, his row clicked
+// and "Extraire les cours de la sélection": the extraction is exactly that
+// diploma's courses' families.
+TEST_F(ExtractionListesDuProgramme, CoursDesClassesDeLEtudiantSelectionne) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const auto famille = [](uint32_t c) { return TCours::EstFils(c) ? TCours::NumeroPere(c) : c; };
+  const auto famillesDe = [&](uint32_t ressource) {
+    std::set<uint32_t> r;
+    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+      TCardinalDynArray siennes;
+      if (c) RessourcesDuCours(c, true, 0, siennes);
+      if (std::find(siennes.begin(), siennes.end(), ressource) != siennes.end()) r.insert(famille(c));
+    }
+    return r;
+  };
+  // A diploma with courses, and not every course among them.
+  uint32_t classe = 0;
+  std::set<uint32_t> siennes;
+  for (uint32_t rang = 1; rang <= XiNombre(XiRessource) && !classe; ++rang) {
+    const uint32_t r = XiArticleDeRang(XiRessource, rang, 0);
+    if (!r || TRessource::Genre(r) != TypeGenreRessource::Classe) continue;
+    siennes = famillesDe(r);
+    if (!siennes.empty()) classe = r;
+  }
+  ASSERT_NE(classe, 0u);
+  ASSERT_TRUE(CreerEleve("DELTA", "Prénom", 36000));
+  const uint32_t eleve = XiArticleCourant(XiEleve);
+  uint32_t lien = 0;
+  ASSERT_TRUE(AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.InsererDansLaRessource(eleve, classe, lien); }));
+  auto* liste = Montrer<TFicheListeEtudiants>("PRINCIPAL.ETUDIANTS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->NombreLignesDonnees(), 1);
+  ASSERT_EQ(Cliquer(liste->Liste(), {1}), std::vector<uint32_t>{eleve});
+  ChoisirDansCours(QString::fromUtf8("Extraire les cours de la sélection"));
+  std::set<uint32_t> extraites;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+    TypeCoursXi x{};
+    if (c && TCours::Lire(c, x) && x.extraction) extraites.insert(famille(c));
+  }
+  EXPECT_EQ(extraites, siennes);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  Raccourci(Qt::Key_T);
   Terminer();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/commun/TableEntite.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -319,6 +320,17 @@ std::set<uint32_t> RessourcesDesLiens(const TCardinalDynArray& liens) {
   return {ressources.begin(), ressources.end()};
 }
 
+// A student brings the courses of each of his classes, TD and options.
+std::set<uint32_t> RessourcesDesEleves(const TCardinalDynArray& eleves) {
+  std::set<uint32_t> ressources;
+  for (uint32_t eleve : eleves)
+    for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}) {
+      const TCardinalDynArray siennes = RessourcesDeLEleveDuGenre(eleve, genre);
+      ressources.insert(siennes.begin(), siennes.end());
+    }
+  return ressources;
+}
+
 }  // namespace
 
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
@@ -330,6 +342,7 @@ bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
     case 4:
     case 6:
     case 7: ExtraireCoursDesRessources(RessourcesDesLiens(selection), mode); return true;
+    case 5: ExtraireCoursDesRessources(RessourcesDesEleves(selection), mode); return true;
     case 10: ExtraireCoursDesDemandes(std::vector<uint32_t>(selection.begin(), selection.end()), mode); return true;
     default: return false;
   }
