@@ -65,6 +65,7 @@ TEST_F(EntreesRessourcesMuettes, ExtractionDesSurOccupeesHorsEtSurLAffichage) {
     return m;
   };
   const std::set<uint32_t> avant = marques();
+  ASSERT_FALSE(avant.empty());
   const int32_t lignes = liste->NombreLignesDonnees();
   messages.clear();
   Choisir(ecran_, "Occupation", Entree(EcrMenusExtraireRessourcesSurOccupees));
@@ -82,7 +83,10 @@ TEST_F(EntreesRessourcesMuettes, ExtractionDesSurOccupeesHorsEtSurLAffichage) {
   Choisir(ecran_, "Occupation", Entree(EcrMenusExtraireRessourcesSurOccupees));
   Attendre(300);
   EXPECT_TRUE(messages.empty()) << messages.front();
+  // The teachers the list showed give way to the over-occupied ones (none
+  // in this base: the list is left empty, as the extraction found).
   const std::vector<uint32_t> sur = taux->Table().RessourcesSurOccupees();
+  EXPECT_NE(std::set<uint32_t>(sur.begin(), sur.end()), avant);
   EXPECT_EQ(marques(), std::set<uint32_t>(sur.begin(), sur.end()));
   EXPECT_EQ(taux->Selection(), sur);
   ecran_->close();
