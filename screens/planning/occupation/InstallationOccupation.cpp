@@ -173,7 +173,14 @@ std::vector<uint32_t> ExtraireRessourcesSurOccupees() {
       cible = fiche;
       if (fiche->window() == QApplication::activeWindow()) break;
     }
-  return cible ? cible->ExtraireRessourcesSurOccupees() : std::vector<uint32_t>{};
+  if (!cible) {
+    // The extraction reads the table of a display: without one the planner
+    // is told which to show.
+    AfficherBoiteDeDialogue(true, EcrOccupationExtractionSansAffichage.Texte(), std::string(), false, 0, 0, 0, nullptr,
+                            BD_OK, GB_Information);
+    return {};
+  }
+  return cible->ExtraireRessourcesSurOccupees();
 }
 
 }  // namespace vt

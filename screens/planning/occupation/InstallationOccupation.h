@@ -19,6 +19,9 @@ VT_TEXTE(EcrMenusTauxOccupationEnseignants, "Taux d'occupation des &enseignants"
 VT_TEXTE(EcrMenusTauxOccupationDiplomes, "Taux d'occupation des &diplômes")
 VT_TEXTE(EcrMenusTauxOccupationSalles, "Taux d'occupation des &salles")
 VT_TEXTE(EcrMenusExtraireRessourcesSurOccupees, "E&xtraire les ressources sur-occupées")
+VT_TEXTE(EcrOccupationExtractionSansAffichage,
+         "Affichez d'abord le taux d'occupation des enseignants, des diplômes ou des salles : l'extraction "
+         "porte sur les ressources de cet affichage.")
 
 void InstallerEcransOccupation();
 // The print screen of the OCCUPATION keys of the teachers', diplomas' and
@@ -28,8 +31,9 @@ void EnregistrerImpressionOccupation();
 // List genre 3 teachers, 4 diplomas, 7 rooms.
 void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent = nullptr);
 // The main menu's extraction of the over-occupied resources, on the active
-// occupation display (else the last one shown); nothing without a display.
-// Answers the resources extracted.
+// occupation display (else the last one shown); without a display the
+// planner is told to open one and nothing is extracted. Answers the
+// resources extracted.
 std::vector<uint32_t> ExtraireRessourcesSurOccupees();
 
 }  // namespace vt

@@ -186,7 +186,10 @@ TCardinalDynArray RessourcesSelectionCourante(bool retenue) {
 
 void AffecterFamilleSelection() {
   const uint8_t genre = GenreListeActuelCmd();
-  const TCardinalDynArray ressources = RessourcesSelectionCourante();
+  // The subjects' and students' lists select their own records, which carry
+  // the families; the resource lists select display links.
+  const bool elementsPropres = genre == 1 || genre == GenreListeEleves;
+  const TCardinalDynArray ressources = elementsPropres ? InfosListe(genre).Selection : RessourcesSelectionCourante();
   if (ressources.empty()) return;
   if (genre == GenreListeSalles) {
     const uint32_t protegees = NombreRessourcesProtegees(ressources);
