@@ -1,8 +1,11 @@
 // The Cours menu's course extractions picked from a list that shows no
 // course (the subjects', the teachers'): the main window goes to the course
-// list, which shows what was extracted.
+// list, which shows what was extracted. Storing the extraction as a named
+// family asks first, with No the default, and leaves the family alone
+// unless the planner answers Yes.
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "domain/acces/AccesCours.h"
@@ -45,6 +48,12 @@ class ExtractionsMontreesDuProgramme : public ListeProfesseurs {
     TypeCoursXi c{};
     EXPECT_TRUE(TCours::Lire(cours, c)) << cours;
     return c;
+  }
+  // The named-extraction bit of every course.
+  static std::map<uint32_t, bool> Famille(uint8_t bit) {
+    std::map<uint32_t, bool> r;
+    for (uint32_t c : TousLesCours()) r[c] = (Lire(c).drapeauxTravail >> bit) & 1;
+    return r;
   }
 };
 
@@ -92,6 +101,53 @@ TEST_F(ExtractionsMontreesDuProgramme, ExtractionsParticulieresMontreesSurLaList
   // Every course has a resource in this base: the list shows none.
   for (uint32_t c : TousLesCours()) EXPECT_FALSE(CoursExtrait(c)) << "course " << c;
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+TEST_F(ExtractionsMontreesDuProgramme, MemoriserLExtractionDemandeAvantDeRemplacer) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  // The courses of one subject extracted: the extraction is part of the courses.
+  const std::vector<uint32_t> cours = TousLesCours();
+  ASSERT_EQ(Cliquer("PRINCIPAL.MATIERES.LISTE", {1}).size(), 1u);
+  Choisir(ecran_, "Cours", "Extraire les cours de la sélection");
+  Attendre();
+  const auto extraits = std::count_if(cours.begin(), cours.end(), [](uint32_t c) { return CoursExtrait(c); });
+  ASSERT_GT(extraits, 0);
+  const std::map<uint32_t, bool> avant = Famille(1);
+
+  // The box answered as the planner answers it: Return (its default), then Yes.
+  pilote_.stop();
+  QString reponse;
+  QTimer repondeur;
+  repondeur.setInterval(20);
+  QObject::connect(&repondeur, &QTimer::timeout, [&] {
+    auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
+    if (!boite) return;
+    messages.push_back(boite->LabelTexte()->text().toStdString());
+    if (reponse.isEmpty()) return QTest::keyClick(boite, Qt::Key_Return);
+    for (TKvdSpeedButton* b : boite->Boutons())
+      if (b->Caption().remove('&').trimmed() == reponse) return QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  });
+  repondeur.start();
+  const std::string question = "Voulez-vous remplacer le contenu de l'extraction 1 par l'extraction courante ?";
+
+  ChoisirDans(ecran_, "Cours", "Mémoriser l'extraction", "Famille 1");
+  VT_ATTENDRE_VRAI(!messages.empty() && !QApplication::activeModalWidget(), 5000);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], question);
+  EXPECT_EQ(Famille(1), avant) << "Return took the default, No: the family is unchanged";
+
+  messages.clear();
+  reponse = "Oui";
+  ChoisirDans(ecran_, "Cours", "Mémoriser l'extraction", "Famille 1");
+  VT_ATTENDRE_VRAI(!messages.empty() && !QApplication::activeModalWidget(), 5000);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], question);
+  for (uint32_t c : cours) EXPECT_EQ(Famille(1)[c], CoursExtrait(c)) << "course " << c;
+  // The closing's own questions to the fixture's pilot again.
+  repondeur.stop();
+  pilote_.start();
   ecran_->close();
 }
 
