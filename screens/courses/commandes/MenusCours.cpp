@@ -19,6 +19,7 @@
 #include "screens/courses/extractionressources/ExtractionRessources.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
+#include "screens/selection/Confirmation.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -57,6 +58,11 @@ const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 const TChaineRessource MStatutExport{"EcrMenusModifierStatusExportationVerdane", "Statut d'exportation vers Verdane..."};
 const TChaineRessource MPermutables{"EcrMenusCoursPermutables", "Cours permutables..."};
+
+const TChaineRessource QRemplacement{"SupExtraConfirmRemplacementContenu",
+                                     "Voulez-vous remplacer le contenu de l'extraction"};
+const TChaineRessource QRemplacementParCourante{"SupExtraConfirmRemplacementContenuParExtractionCourante",
+                                                "par l'extraction courante ?"};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
 
@@ -181,7 +187,12 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
       ChoisirExtractionCours(bit);
       Conclure();
     });
-    nommer->addAction(Famille(bit), [bit] { NommerExtractionCours(bit); });
+    nommer->addAction(Famille(bit), [bit] {
+      // What the family held is lost on Yes: No is the default.
+      const std::string question = QRemplacement.Texte() + " " + std::to_string(bit) + " " +
+                                   QRemplacementParCourante.Texte();
+      if (DemanderSuppression(question) == ReponseOui) NommerExtractionCours(bit);
+    });
   }
   choisir->addAction(Q(MDepositionnes), [] {
     ChoisirExtractionCours(BitCoursDepositionnes);

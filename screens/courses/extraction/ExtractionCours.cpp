@@ -291,7 +291,12 @@ uint32_t ExtraireCoursSelon(const std::function<bool(uint32_t, const TypeCoursXi
 }
 
 uint32_t ExtraireCoursDesMatieres(const std::set<uint32_t>& matieres, TypeModeExtraction mode) {
-  return ExtraireCoursSelon([&](uint32_t, const TypeCoursXi& c) { return matieres.count(c.matiere) != 0; }, mode);
+  const uint32_t changes =
+      ExtraireCoursSelon([&](uint32_t, const TypeCoursXi& c) { return matieres.count(c.matiere) != 0; }, mode);
+  // The subjects' list shows no course: the planner sees what was extracted
+  // on the course list.
+  AfficherListeCours();
+  return changes;
 }
 
 uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeModeExtraction mode) {
@@ -503,9 +508,17 @@ void NommerExtractionCours(uint8_t bit) {
 }
 
 namespace {
+// The courses the test picks become the extraction, shown on the course
+// list whatever list the planner was on.
+uint32_t ExtraireSpecial(const std::function<bool(uint32_t)>& test) {
+  const uint32_t changes =
+      ExtraireCoursSelon([&](uint32_t cours, const TypeCoursXi&) { return test(cours); }, ME_Remplacer);
+  AfficherListeCours();
+  return changes;
+}
 uint32_t ExtraireParPort(const std::function<bool(uint32_t)>& test) {
   if (!test) return 0;
-  return ExtraireCoursSelon([&](uint32_t cours, const TypeCoursXi&) { return test(cours); }, ME_Remplacer);
+  return ExtraireSpecial(test);
 }
 }  // namespace
 
@@ -513,7 +526,7 @@ uint32_t ExtraireCoursSurFeries() {
   const auto& feries = PortsExtractionCours().CoursSurFeries;
   if (!feries) return 0;
   const std::set<uint32_t> cours = feries();
-  return ExtraireCoursSelon([&](uint32_t c, const TypeCoursXi&) { return cours.count(c) != 0; }, ME_Remplacer);
+  return ExtraireSpecial([&](uint32_t c) { return cours.count(c) != 0; });
 }
 uint32_t ExtraireCoursAvecProblemeCapacite() { return ExtraireParPort(PortsExtractionCours().ProblemeCapacite); }
 uint32_t ExtraireCoursSansRessource() { return ExtraireParPort(PortsExtractionCours().SansRessource); }
