@@ -132,7 +132,9 @@ TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
   EXPECT_EQ(familles.size(), 1u);
   EXPECT_TRUE(dans(choisie.front()));
   for (uint32_t rang = 1; rang <= XiNombre(XiMatiere); ++rang)
-    if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != choisie.front()) EXPECT_FALSE(dans(m)) << m;
+    if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != choisie.front()) {
+      EXPECT_FALSE(dans(m)) << m;
+    }
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
