@@ -469,6 +469,32 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Terminer();
 }
 
+// A course's family: a son stands for his father.
+uint32_t FamilleDuCours(uint32_t c) { return TCours::EstFils(c) ? TCours::NumeroPere(c) : c; }
+
+// The families of the courses linked to the resource over the whole year.
+std::set<uint32_t> FamillesDeLaRessource(uint32_t ressource) {
+  std::set<uint32_t> r;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+    TCardinalDynArray siennes;
+    if (c) RessourcesDuCours(c, true, 0, siennes);
+    if (std::find(siennes.begin(), siennes.end(), ressource) != siennes.end()) r.insert(FamilleDuCours(c));
+  }
+  return r;
+}
+
+// The families of the extracted courses.
+std::set<uint32_t> FamillesExtraites() {
+  std::set<uint32_t> r;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+    TypeCoursXi x{};
+    if (c && TCours::Lire(c, x) && x.extraction) r.insert(FamilleDuCours(c));
+  }
+  return r;
+}
+
 // The Cours menu's "…cours de la sélection" entries on a resource list: the
 // list's rows are composition links, the courses are those of the resources
 // the clicked rows show. On the teachers' and the diplomas' lists: the first
@@ -478,27 +504,6 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
 TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const auto famille = [](uint32_t c) { return TCours::EstFils(c) ? TCours::NumeroPere(c) : c; };
-  // The families of the courses linked to the resource over the whole year.
-  const auto famillesDe = [&](uint32_t ressource) {
-    std::set<uint32_t> r;
-    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
-      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
-      TCardinalDynArray siennes;
-      if (c) RessourcesDuCours(c, true, 0, siennes);
-      if (std::find(siennes.begin(), siennes.end(), ressource) != siennes.end()) r.insert(famille(c));
-    }
-    return r;
-  };
-  const auto extraites = [&] {
-    std::set<uint32_t> r;
-    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
-      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
-      TypeCoursXi x{};
-      if (c && TCours::Lire(c, x) && x.extraction) r.insert(famille(c));
-    }
-    return r;
-  };
   for (const char* onglet : {"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.CLASSES.LISTE"}) {
     SCOPED_TRACE(onglet);
     // The row showing a resource, read from the list as it is shown now.
@@ -519,7 +524,7 @@ TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
     for (int32_t l = 1; l <= liste->NombreLignesDonnees() && !seconde; ++l) {
       if (!liste->PositionnerLigne(l)) continue;
       const uint32_t r = XiArticleCourant(XiRessource);
-      const std::set<uint32_t> f = famillesDe(r);
+      const std::set<uint32_t> f = FamillesDeLaRessource(r);
       if (f.empty()) continue;
       if (!premiere) {
         premiere = r;
@@ -551,7 +556,7 @@ TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
       ASSERT_NE(l, nullptr);
       ASSERT_EQ(Cliquer(l->Liste(), {rang}).size(), 1u);
       ChoisirDansCours(QString::fromUtf8(e.entree));
-      EXPECT_EQ(extraites(), e.attendues);
+      EXPECT_EQ(FamillesExtraites(), e.attendues);
       EXPECT_TRUE(messages.empty()) << messages.front();
     }
     Raccourci(Qt::Key_T);
@@ -566,24 +571,13 @@ TEST_F(ExtractionListesDuProgramme, CoursDesRessourcesSelectionnees) {
 TEST_F(ExtractionListesDuProgramme, CoursDesClassesDeLEtudiantSelectionne) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const auto famille = [](uint32_t c) { return TCours::EstFils(c) ? TCours::NumeroPere(c) : c; };
-  const auto famillesDe = [&](uint32_t ressource) {
-    std::set<uint32_t> r;
-    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
-      const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
-      TCardinalDynArray siennes;
-      if (c) RessourcesDuCours(c, true, 0, siennes);
-      if (std::find(siennes.begin(), siennes.end(), ressource) != siennes.end()) r.insert(famille(c));
-    }
-    return r;
-  };
   // A diploma with courses, and not every course among them.
   uint32_t classe = 0;
   std::set<uint32_t> siennes;
   for (uint32_t rang = 1; rang <= XiNombre(XiRessource) && !classe; ++rang) {
     const uint32_t r = XiArticleDeRang(XiRessource, rang, 0);
     if (!r || TRessource::Genre(r) != TypeGenreRessource::Classe) continue;
-    siennes = famillesDe(r);
+    siennes = FamillesDeLaRessource(r);
     if (!siennes.empty()) classe = r;
   }
   ASSERT_NE(classe, 0u);
@@ -596,13 +590,7 @@ TEST_F(ExtractionListesDuProgramme, CoursDesClassesDeLEtudiantSelectionne) {
   ASSERT_EQ(liste->NombreLignesDonnees(), 1);
   ASSERT_EQ(Cliquer(liste->Liste(), {1}), std::vector<uint32_t>{eleve});
   ChoisirDansCours(QString::fromUtf8("Extraire les cours de la sélection"));
-  std::set<uint32_t> extraites;
-  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
-    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
-    TypeCoursXi x{};
-    if (c && TCours::Lire(c, x) && x.extraction) extraites.insert(famille(c));
-  }
-  EXPECT_EQ(extraites, siennes);
+  EXPECT_EQ(FamillesExtraites(), siennes);
   EXPECT_TRUE(messages.empty()) << messages.front();
   Raccourci(Qt::Key_T);
   Terminer();
