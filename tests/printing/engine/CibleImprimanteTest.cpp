@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -101,10 +102,19 @@ TEST(CibleImprimante, PageAuxDimensionsDeLaFeuille) {
   QProcess::execute("pdftoppm", {"-png", "-r", "30", "-singlefile", i.dossier.path() + "/1.pdf", png});
   const QImage page(png + ".png");
   if (!page.isNull()) {
-    int32_t droite = 0;
+    // The frame's lines are thinner than a pixel at this rendering: any ink
+    // counts. A page drawn too large leaves its right side off the sheet, too
+    // small leaves the right quarter blank; either way no vertical line runs
+    // down that quarter, and the last inked column falls short of the edge.
+    int32_t encre = 0, derniere = -1;
     for (int y = 0; y < page.height(); ++y)
-      for (int x = page.width() * 3 / 4; x < page.width(); ++x) droite += qGray(page.pixel(x, y)) < 160;
-    EXPECT_GT(droite, 10);
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 250) {
+          if (x >= page.width() * 3 / 4) ++encre;
+          derniere = std::max(derniere, x);
+        }
+    EXPECT_GT(encre, page.height() / 2);
+    EXPECT_GE(derniere, page.width() * 9 / 10);
   }
 }
 
