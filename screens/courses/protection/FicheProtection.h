@@ -35,6 +35,8 @@ VT_TEXTE(EcrProteModifierCertainsCours,
          "Vous n'êtes pas propriétaire de tous les cours : seule la protection des vôtres sera modifiée.")
 VT_TEXTE(EcrProteModifierCertainesRessources,
          "Vous n'êtes pas propriétaire de toutes les salles : seule la protection des vôtres sera modifiée.")
+VT_TEXTE(EcrProteAucuneSalleSelectionnee,
+         "Aucune salle n'est sélectionnée : choisissez les salles à protéger dans la liste des salles.")
 
 struct TypePortProtection {
   // Every user allowed on the base who does not administer it, and every

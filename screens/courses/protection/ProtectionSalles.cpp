@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/services/TypesNoyau.h"
 #include "database/xi/Xi.h"
@@ -26,8 +27,9 @@ std::vector<uint32_t> SallesSelectionnees() {
   std::vector<uint32_t> salles;
   const IAffichageListe* liste = AffichageListeCourant();
   if (!liste || liste->GenreListe() != GenreListeSallesProtegees) return salles;
+  // The list's rows are display links: each shows one room.
   TypeRessourceXi r;
-  for (uint32_t n : liste->LireSelection())
+  for (uint32_t n : TRelationRessources::RessourcesDesRelations(liste->LireSelection()))
     if (LireRessourceSalle(n, r)) salles.push_back(n);
   std::sort(salles.begin(), salles.end());
   salles.erase(std::unique(salles.begin(), salles.end()), salles.end());
