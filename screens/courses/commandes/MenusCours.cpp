@@ -18,6 +18,7 @@
 #include "screens/courses/extractionressources/ExtractionListes.h"
 #include "screens/courses/extractionressources/ExtractionRessources.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "screens/selection/Confirmation.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -83,6 +84,15 @@ VT_INSTANCE_STATIQUE(EntreePermutables, QPointer<QAction>)
 
 void Conclure() {
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+}
+
+// The commands that act on the sheet's courses at once, with nothing asked
+// first, say why nothing follows on an empty sheet, in the words of the
+// period's entry. True when the sheet holds courses.
+bool CoursDansLaFiche() {
+  if (!CoursFicheAvecPeres().empty()) return true;
+  if (const auto& informer = PortsCommandesCours().Informer) informer(SupAffDomaineAucunCoursAModifier.Texte());
+  return false;
 }
 
 }  // namespace
@@ -220,19 +230,27 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MPonderationT2), [] { ChangerPonderationT2Selection(); });
   fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
   fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
-  fiche->addAction(Q(MMemo), [] { SaisirMemoCours(false); });
+  fiche->addAction(Q(MMemo), [] {
+    if (CoursDansLaFiche()) SaisirMemoCours(false);
+  });
   fiche->addAction(Q(MDuree), [] { ChoisirDureeCours(nullptr, false); });
   fiche->addAction(Q(MGrouper), [] { GrouperCoursFiche(); });
   fiche->addAction(Q(MPlacement), [] { ChoisirProprietesPlacementCours(false); });
-  fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
-  fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
+  fiche->addAction(Q(MPauses), [] {
+    if (CoursDansLaFiche()) ModifierRespectPausesSelection(true);
+  });
+  fiche->addAction(Q(MSansPauses), [] {
+    if (CoursDansLaFiche()) ModifierRespectPausesSelection(false);
+  });
   // Filled by the exchange windows; the entry does nothing before.
   fiche->addAction(Q(MStatutExport), [] {
-         if (const auto& statut = ModificationsColonnesCours().StatutExport) statut(false);
+         if (const auto& statut = ModificationsColonnesCours().StatutExport; statut && CoursDansLaFiche()) statut(false);
        })->setObjectName("CmdModifierStatusExportationVerdane");
   // The sessions of the current course, also in the course list's menu
   // (group 29) and the grids' block menu (group 30).
-  QAction* details = cours->addAction(Q(EcrDetailPlaceCoursTitreFenetre) + "...", [] { AfficherDetailsCoursFiche(); });
+  QAction* details = cours->addAction(Q(EcrDetailPlaceCoursTitreFenetre) + "...", [] {
+    if (CoursDansLaFiche()) AfficherDetailsCoursFiche();
+  });
   details->setObjectName("CmdAfficherDetails");
   InscrireMenuContextuel(details, 29);
   InscrireMenuContextuel(details, 30);

@@ -1,0 +1,167 @@
+// Cours menu commands that once left the planner without a word after a
+// click on a row of a list whose rows bring no course into the course
+// sheet: the sheet's memo, its pause rule, its export status and its
+// sessions' detail now say that there is no course to change, as the
+// period's entry does; the rooms' protection says where the rooms are
+// picked, and opens over a room clicked in the rooms' list (whose rows are
+// display links, once read as rooms). With a course in the sheet the
+// commands act as before, without a word.
+
+#include <QDialog>
+
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt::essai {
+namespace {
+
+class CommandesFicheVide : public ListeProfesseurs {
+ protected:
+  void SetUp() override {
+    ListeProfesseurs::SetUp();
+    // Any window other than a message box is noted by its class and closed:
+    // a command that opens one instead of refusing is seen, never waited on.
+    fermeur_.setInterval(20);
+    QObject::connect(&fermeur_, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || qobject_cast<TQLBoiteMessageSkinnee*>(w) || !w->isVisible()) return;
+      fenetres.push_back(w->metaObject()->className());
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      else w->close();
+    });
+  }
+  // The session opened; the closer runs from then on, as the application's
+  // timers do.
+  bool Demarrer(Programme& programme) {
+    if (!Ouvrir(programme)) return false;
+    fermeur_.start();
+    return true;
+  }
+  void TearDown() override {
+    fermeur_.stop();
+    ListeProfesseurs::TearDown();
+  }
+  // A display shown and its first data row clicked; its selection read.
+  std::vector<uint32_t> CliquerPremiereLigne(const char* affichage) {
+    EXPECT_TRUE(ecran_->AfficherParNom(affichage)) << affichage;
+    Attendre();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+    IAffichageListe* liste = AffichageListeCourant();
+    auto* ressources = dynamic_cast<TFicheListeRessource*>(liste);
+    if (!ressources) {
+      ADD_FAILURE() << "no resource list on " << affichage;
+      return {};
+    }
+    ressources->Liste()->CliquerLignes({1});
+    Attendre();
+    return liste->LireSelection();
+  }
+  // The entry picked in the Cours menu, or in one of its sub-menus; what it
+  // said and opened, once things have settled.
+  void Lancer(const QString& sous, const QString& entree) {
+    messages.clear();
+    fenetres.clear();
+    if (sous.isEmpty()) Choisir(ecran_, "Cours", entree);
+    else ChoisirDans(ecran_, "Cours", sous, entree);
+    Attendre(400);
+  }
+  static uint32_t PremierCoursDeLaFiche() {
+    TCardinalDynArray cours;
+    IndicesVersTableau(FicheCours().Cours, cours);
+    return cours.empty() ? 0 : cours.front();
+  }
+  static uint8_t RespecterPauses(uint32_t cours) {
+    TypeCoursXi c{};
+    EXPECT_TRUE(TCours::Lire(cours, c)) << cours;
+    return c.respecterPauses;
+  }
+  std::vector<std::string> fenetres;
+  QTimer fermeur_;
+};
+
+const QString SousMenuFiche = "Modifier les cours de la fiche";
+
+// A row of the teachers', diplomas' and subjects' lists clicked: the course
+// sheet holds no course, and each command that would act on it at once says
+// so, opening nothing.
+TEST_F(CommandesFicheVide, SansCoursDansLaFicheChaqueCommandeDitPourquoi) {
+  Programme programme;
+  ASSERT_TRUE(Demarrer(programme));
+  const std::pair<QString, QString> entrees[] = {{SousMenuFiche, "Mémo..."},
+                                                 {SousMenuFiche, "Respecter les pauses"},
+                                                 {SousMenuFiche, "Ne pas respecter les pauses"},
+                                                 {SousMenuFiche, "Statut d'exportation vers Verdane..."},
+                                                 {QString(), "Détail des séances..."}};
+  for (const char* affichage : {"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.CLASSES.LISTE", "PRINCIPAL.MATIERES.LISTE"}) {
+    for (const auto& [sous, entree] : entrees) {
+      SCOPED_TRACE(std::string(affichage) + " > " + entree.toStdString());
+      ASSERT_EQ(CliquerPremiereLigne(affichage).size(), 1u);
+      ASSERT_EQ(FicheCours().Cours.Nombre, 0u);
+      Lancer(sous, entree);
+      EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
+      EXPECT_TRUE(fenetres.empty()) << fenetres.front();
+    }
+  }
+  ecran_->close();
+}
+
+// A course of the course list clicked: the pause rule is set and cleared on
+// it without a word, and its sessions' detail opens.
+TEST_F(CommandesFicheVide, AvecUnCoursDansLaFicheLesCommandesAgissent) {
+  Programme programme;
+  ASSERT_TRUE(Demarrer(programme));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  ASSERT_NE(TFicheListeCours2::Instance(), nullptr);
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  Attendre();
+  const uint32_t cours = PremierCoursDeLaFiche();
+  ASSERT_NE(cours, 0u);
+  for (const auto& [entree, voulu] : {std::pair{"Ne pas respecter les pauses", 0}, {"Respecter les pauses", 1}}) {
+    SCOPED_TRACE(entree);
+    Lancer(SousMenuFiche, entree);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(RespecterPauses(cours), voulu);
+  }
+  Lancer(QString(), "Détail des séances...");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(fenetres, std::vector<std::string>{TFicheDetailPlaceCours::staticMetaObject.className()});
+  ecran_->close();
+}
+
+// "Protection des salles..." away from the rooms' list says where the rooms
+// are picked and opens nothing; a room clicked on the rooms' list opens the
+// protection dialog over it, without a word.
+TEST_F(CommandesFicheVide, ProtectionDesSallesSansSalleChoisieDitOuLesChoisir) {
+  Programme programme;
+  ASSERT_TRUE(Demarrer(programme));
+  const QString entree = Q(EcrMenusProtectionSalles).remove('&');
+  ASSERT_EQ(CliquerPremiereLigne("PRINCIPAL.PROFESSEURS.LISTE").size(), 1u);
+  Lancer(QString(), entree);
+  EXPECT_EQ(messages, std::vector<std::string>{EcrProteAucuneSalleSelectionnee.Texte()});
+  EXPECT_TRUE(fenetres.empty()) << fenetres.front();
+
+  // The base has no room: one made, shown in the rooms' list.
+  const uint32_t salle = CreerSalle("B12", "Salle B12", 30);
+  ASSERT_NE(salle, 0u);
+  ASSERT_TRUE(MarquerLienAffiche(salle, salle, true));
+  ASSERT_EQ(CliquerPremiereLigne("PRINCIPAL.SALLES.LISTE").size(), 1u);
+  Lancer(QString(), entree);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(fenetres, std::vector<std::string>{TFicheProtection::staticMetaObject.className()});
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
