@@ -331,10 +331,9 @@ bool LireCoursPourMatierePerso(uint32_t cours, TypeCoursPourMatierePerso& lu) {
   if (!TCours::Lire(cours, c)) return false;
   lu.matiere = c.matiere;
   lu.ressources.clear();
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations)
-    if (TypeRelationCoursXi r; TRelationCours::Lire(n, r)) lu.ressources.emplace_back(uint32_t{r.ressource}, uint64_t{r.semaines});
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    lu.ressources.emplace_back(uint32_t{r.ressource}, uint64_t{r.semaines});
+  });
   return true;
 }
 

@@ -94,6 +94,25 @@ void RemplirLigneIdent(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_
     RemplirLigneIdent<Stocke>(*this, ligne, numeroLigne, [&](const Stocke& s) { ValeurTexte(ligne, Colonne, s.Champ); }); \
   }
 
+// The SQL description and row of a table of a label (50 characters, not
+// null) and a code (20), unique together (cursus, modules): the table, its
+// index and the two fields of the stored record.
+//
+//   VT_DEFINIR_SQL_LIBELLE_CODE(TNetModule, TypeModuleStocke, "VLT_MODULE", "IX_VLT_MODULE", Libelle, Code)
+#define VT_DEFINIR_SQL_LIBELLE_CODE(Nom, Stocke, Table, Index, ChampLibelle, ChampCode)                  \
+  bool Nom::StructureSQL(TStructureTable& s) {                                                       \
+    OuvrirTableSQL(s, Table);                                                                        \
+    auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);                   \
+    auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);                        \
+    return FermerTableSQL(s, Index, {libelle, code});                                                \
+  }                                                                                                  \
+  void Nom::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {               \
+    RemplirLigneIdent<Stocke>(*this, ligne, numeroLigne, [&](const Stocke& s) {                      \
+      ValeurTexte(ligne, "LIBELLE", s.ChampLibelle);                                                 \
+      ValeurTexte(ligne, "CODE", s.ChampCode);                                                       \
+    });                                                                                              \
+  }
+
 // The record number that the position of an older layout stands for in
 // `table` (a position that does not resolve is a conversion error of
 // `demandeur`; 0 when the table is not in the base).

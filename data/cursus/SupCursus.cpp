@@ -4,7 +4,6 @@
 
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
-#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -67,17 +66,7 @@ IPtr<IResultat> TNetCursus::XiVersEnregistrement(const void* xi, void* stocke, u
   return nullptr;
 }
 
-bool TNetCursus::StructureSQL(TStructureTable& t) {
-  OuvrirTableSQL(t, "VLT_CURSUS");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(t, true, "LIBELLE", 50);
-  auto* code = AjouterColonne<TStructureChampChaine>(t, false, "CODE", 20);
-  return FermerTableSQL(t, "IX_VLT_CURSUS", {libelle, code});
-}
-
-VT_LIGNE_SQL(TNetCursus, TypeCursusStocke, s) {
-  ValeurTexte(ligne, "LIBELLE", s.libelle);
-  ValeurTexte(ligne, "CODE", s.code);
-}
+VT_DEFINIR_SQL_LIBELLE_CODE(TNetCursus, TypeCursusStocke, "VLT_CURSUS", "IX_VLT_CURSUS", libelle, code)
 
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {
   return EnregistrerTableDe<TNetCursus>(base, version, XiCursus, ".CUR", "CURSUS");

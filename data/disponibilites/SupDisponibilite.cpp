@@ -165,18 +165,13 @@ bool ParcourirDisponibilites(void* xi, uint32_t proprietaire, uint8_t genre, boo
                              const TRoutineDisponibilite& routine) {
   if (!xi) return false;
   const uint32_t courant = XiArticleCourant(xi);
-  TypeDisponibiliteXi cle{};
-  cle.Article = proprietaire;
-  cle.Genre = genre;
   // The records are listed first, so that the routine may move the cursor.
   TCardinalDynArray numeros;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
-  TypeDisponibiliteXi d;
-  while (XiCurseurSuivantLire(curseur, &d)) {
-    if (d.Article != proprietaire || d.Genre != genre) break;
-    if (toutesSemaines || (d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(curseur.article);
-  }
+  ParcourirDisponibilitesProprietaire(xi, proprietaire, genre, [&](const TypeDisponibiliteXi& d, uint32_t n) {
+    if (d.Genre != genre) return false;
+    if (toutesSemaines || (d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(n);
+    return true;
+  });
   bool reponse = false;
   for (uint32_t n : numeros) {
     if (!XiLire(xi, n)) continue;
@@ -232,14 +227,10 @@ bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_
 TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {
   TCardinalDynArray numeros;
   if (!xi) return numeros;
-  TypeDisponibiliteXi cle{};
-  cle.Article = proprietaire;
-  cle.Genre = GRVoeu;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
-  TypeDisponibiliteXi d;
-  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire)
-    if ((d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(curseur.article);
+  ParcourirDisponibilitesProprietaire(xi, proprietaire, GRVoeu, [&](const TypeDisponibiliteXi& d, uint32_t n) {
+    if ((d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(n);
+    return true;
+  });
   return numeros;
 }
 

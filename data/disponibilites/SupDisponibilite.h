@@ -12,6 +12,7 @@
 #include "data/commun/GenreTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
+#include "database/xi/Xi.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -113,6 +114,21 @@ TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base,
 TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version);
 
 // ---- Walkers ------------------------------------------------------------------------------
+
+// The records of the owner from genre `depuis` on, in index order (an
+// owner's records by genre), each to suivre(record, number) while it answers
+// true; moves no cursor. What every walk of an owner's records is made of.
+template <class F>
+void ParcourirDisponibilitesProprietaire(void* xiDisponibilites, uint32_t proprietaire, uint8_t depuis, F&& suivre) {
+  TypeDisponibiliteXi cle{};
+  cle.Article = proprietaire;
+  cle.Genre = depuis;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xiDisponibilites, IndexDisponibiliteProprietaire, &cle);
+  TypeDisponibiliteXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire && suivre(d, curseur.article)) {
+  }
+}
 
 // Calls the routine (which reads the record through the handle) for each
 // record of the owner of that genre whose weeks meet the domain (every one

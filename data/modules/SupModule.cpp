@@ -86,17 +86,7 @@ IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, u
   return nullptr;
 }
 
-bool TNetModule::StructureSQL(TStructureTable& s) {
-  OuvrirTableSQL(s, "VLT_MODULE");
-  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 50);
-  auto* code = AjouterColonne<TStructureChampChaine>(s, false, "CODE", 20);
-  return FermerTableSQL(s, "IX_VLT_MODULE", {libelle, code});
-}
-
-VT_LIGNE_SQL(TNetModule, TypeModuleStocke, m) {
-  ValeurTexte(ligne, "LIBELLE", m.Libelle);
-  ValeurTexte(ligne, "CODE", m.Code);
-}
+VT_DEFINIR_SQL_LIBELLE_CODE(TNetModule, TypeModuleStocke, "VLT_MODULE", "IX_VLT_MODULE", Libelle, Code)
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   auto& m = ArticleNeuf<TypeModuleXi>(xi, NouvelIdent());

@@ -139,13 +139,9 @@ bool ParcourirCoursDeLaSalleEtDeSesSalles(const TAppelParcours& appel, bool sepa
 void RessourcesDuCours(uint32_t cours, bool toutesSemaines, uint64_t semaines, TCardinalDynArray& ressources) {
   ressources.clear();
   if (!toutesSemaines && SemainesVidesRelation(semaines)) return;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r) && (toutesSemaines || SemainesSeRencontrent(r.semaines, semaines)))
-      ressources.push_back(uint32_t{r.ressource});
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    if (toutesSemaines || SemainesSeRencontrent(r.semaines, semaines)) ressources.push_back(uint32_t{r.ressource});
+  });
   std::sort(ressources.begin(), ressources.end());
   ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
 }

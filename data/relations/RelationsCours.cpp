@@ -129,4 +129,14 @@ uint32_t PremiereRelationRessourceCours(uint32_t ressource, uint32_t cours) {
   return relations.empty() ? 0 : relations.front();
 }
 
+uint64_t SemainesRelationsRessourceCours(uint32_t ressource, uint32_t cours) {
+  uint64_t semaines = 0;
+  RelationsDeLaRessourceDepuis(ressource, cours, [&](const TypeRelationCoursXi& r, uint32_t) {
+    if (r.cours != cours) return false;
+    semaines |= r.semaines;
+    return true;
+  });
+  return semaines & MasqueSemainesRelation;
+}
+
 }  // namespace vt

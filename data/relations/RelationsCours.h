@@ -104,5 +104,25 @@ void DepilerPositionRelationsCours();
 void RelationsRessourceCours(uint32_t ressource, uint32_t cours, TCardinalDynArray& relations);
 // The first of them, 0 when none.
 uint32_t PremiereRelationRessourceCours(uint32_t ressource, uint32_t cours);
+// The union of their weeks (weeks 1 to 52).
+uint64_t SemainesRelationsRessourceCours(uint32_t ressource, uint32_t cours);
+
+// Each relation of the list that still reads, to f(number, record).
+template <class F>
+void PourChaqueRelationLue(const TCardinalDynArray& relations, F&& f) {
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) f(n, r);
+  }
+}
+// Each relation of the course that reads, in the order of the index by
+// course (by kind of resource), to f(number, record). The list is taken
+// first, so that f may create or change relations.
+template <class F>
+void PourChaqueRelationDuCours(uint32_t cours, F&& f) {
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  PourChaqueRelationLue(relations, f);
+}
 
 }  // namespace vt

@@ -85,12 +85,8 @@ bool AucunFils(const std::vector<E>& etats, E etat) {
 // the week (every relation with semaine 0).
 void RessourcesDesGenres(uint32_t cours, uint64_t semaines, std::initializer_list<G> genres, bool groupesParComposantes,
                          std::set<uint32_t>& ressources) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r)) continue;
-    if (semaines != 0 && !SemainesSeRencontrent(r.semaines, semaines)) continue;
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    if (semaines != 0 && !SemainesSeRencontrent(r.semaines, semaines)) return;
     if (std::find(genres.begin(), genres.end(), r.genre) != genres.end()) ressources.insert(uint32_t{r.ressource});
     if (groupesParComposantes && r.genre == G::Groupe) {
       TCardinalDynArray composantes;
@@ -98,7 +94,7 @@ void RessourcesDesGenres(uint32_t cours, uint64_t semaines, std::initializer_lis
       for (uint32_t c : composantes)
         if (const G g = TRessource::Genre(c); g == G::Classe || g == G::TD || g == G::Option) ressources.insert(c);
     }
-  }
+  });
 }
 
 }  // namespace
@@ -673,16 +669,13 @@ namespace {
 // The headcount of the course's students on one week: groups first, then
 // the classes, TD groups and options that no group counted holds.
 uint32_t EffectifSurSemaine(uint32_t cours, int semaine, uint32_t exclue) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
   std::set<uint32_t> groupes, comptees;
   uint32_t effectif = 0;
   const uint64_t s = SemaineSeule(semaine);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r) || r.ressource == exclue || !SemainesSeRencontrent(r.semaines, s)) continue;
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    if (r.ressource == exclue || !SemainesSeRencontrent(r.semaines, s)) return;
     if (r.genre == G::Groupe) {
-      if (!groupes.insert(uint32_t{r.ressource}).second) continue;
+      if (!groupes.insert(uint32_t{r.ressource}).second) return;
       effectif += EffectifRessource(r.ressource);
       TCardinalDynArray composantes;
       TGroupe::ComposantesDuGroupe(r.ressource, composantes);
@@ -690,7 +683,7 @@ uint32_t EffectifSurSemaine(uint32_t cours, int semaine, uint32_t exclue) {
     } else if (r.genre == G::Classe || r.genre == G::TD || r.genre == G::Option) {
       if (comptees.insert(uint32_t{r.ressource}).second) effectif += EffectifRessource(r.ressource);
     }
-  }
+  });
   return effectif;
 }
 }  // namespace
@@ -772,13 +765,10 @@ void MarquerSemainesModifieesRessource(int32_t mode, uint64_t semaines) {
 void MarquerSemainesModifieesDuCours(uint32_t cours, int32_t mode, uint64_t semaines, bool forcer) {
   TypeCoursXi c;
   if (!TCours::Lire(cours, c) || (!forcer && !vt::EstPlace(c.etat))) return;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r) || !SemainesSeRencontrent(r.semaines, Semaines(c.domaineCours))) continue;
-    Marquer(r.ressource, mode == 1 ? r.semaines : r.semaines & semaines);
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    if (SemainesSeRencontrent(r.semaines, Semaines(c.domaineCours)))
+      Marquer(r.ressource, mode == 1 ? r.semaines : r.semaines & semaines);
+  });
 }
 
 void MarquerSemainesModifieesDesCours(const TCardinalDynArray& cours) {

@@ -91,14 +91,10 @@ void Remplir(TypeOccupation& o) {
 
 // The relations of the course whose weeks meet the year, with each resource's kind.
 void ParcourirRelations(uint32_t cours, const std::function<void(uint32_t, const TypeRelationCoursXi&)>& f) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r)) continue;
+  PourChaqueRelationDuCours(cours, [&](uint32_t n, const TypeRelationCoursXi& r) {
     const uint64_t semaines = r.semaines;
     if (semaines & D::MasqueSemaines) f(n, r);
-  }
+  });
 }
 
 // The courses of the resource whose relation meets the weeks, with the

@@ -691,6 +691,16 @@ void MarquerRessourcesAMettreAJour(const TCardinalDynArray& ressources) {
   for (uint32_t n : ressources) MarquerRessourceEtPrincipaleAMettreAJour(n);
 }
 
+namespace {
+// Every resource the course holds, with its main one: what a change of the
+// course may change.
+void MarquerRessourcesDuCoursAMettreAJour(uint32_t cours) {
+  PourChaqueRelationDuCours(cours, [](uint32_t, const TypeRelationCoursXi& r) {
+    MarquerRessourceEtPrincipaleAMettreAJour(r.ressource);
+  });
+}
+}  // namespace
+
 int32_t MarquerRessourceCouranteAMettreAJour() {
   if (!XiRessource) return 0;
   const uint32_t n = XiArticleCourant(XiRessource);
@@ -746,12 +756,7 @@ void InstallerTauxOccupation() {
   // A course changed, created or deleted: the resources it holds (read
   // before a change, after a creation).
   CrochetsCours().RafraichirRessourcesDuCours = [](TNetCours&, uint32_t cours) {
-    TCardinalDynArray liens;
-    TRelationCours::RelationsDuCours(cours, liens);
-    for (uint32_t n : liens) {
-      TypeRelationCoursXi l{};
-      if (TRelationCours::Lire(n, l)) MarquerRessourceEtPrincipaleAMettreAJour(l.ressource);
-    }
+    MarquerRessourcesDuCoursAMettreAJour(cours);
   };
   // A holiday changed: every resource's values may change.
   InstallerRafraichissementJoursFeries([] {
@@ -768,12 +773,7 @@ void InstallerTauxOccupation() {
     PortsTables().ParcourirCoursDeMatiere(
         matiere,
         [](void*) {
-          TCardinalDynArray liens;
-          TRelationCours::RelationsDuCours(XiArticleCourant(XiCours), liens);
-          for (uint32_t n : liens) {
-            TypeRelationCoursXi l{};
-            if (TRelationCours::Lire(n, l)) MarquerRessourceEtPrincipaleAMettreAJour(l.ressource);
-          }
+          MarquerRessourcesDuCoursAMettreAJour(XiArticleCourant(XiCours));
           return false;
         },
         nullptr);

@@ -16,13 +16,11 @@ const TypeDisponibilitesLues& TDisponibilitesGardees::DeLaRessource(uint32_t res
   if (!store_) return vide_;
   return parRessource_.De(ressource, [ressource](TypeDisponibilitesLues& liste) {
     // The walk of DisponibilitesDeLaRessourceSurDomaine, weeks left aside.
-    TypeDisponibiliteXi cle{};
-    cle.Article = ressource;
-    cle.Genre = GRVoeu;
-    TypeCurseurXi curseur;
-    XiCurseurChercher(curseur, XiDisponibiliteRessource, IndexDisponibiliteProprietaire, &cle);
-    TypeDisponibiliteXi d{};
-    while (XiCurseurSuivantLire(curseur, &d) && d.Article == ressource) liste.emplace_back(curseur.article, d);
+    ParcourirDisponibilitesProprietaire(XiDisponibiliteRessource, ressource, GRVoeu,
+                                        [&](const TypeDisponibiliteXi& d, uint32_t n) {
+                                          liste.emplace_back(n, d);
+                                          return true;
+                                        });
   });
 }
 

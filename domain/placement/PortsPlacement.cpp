@@ -245,17 +245,6 @@ D PotentielPere(uint32_t cours) {
   return pere && TCours::Lire(pere, p) ? D(p.domainePotentiel.semaines) : DomaineVide;
 }
 
-// Each relation of the course (in the order of their kinds) with its record.
-template <class F>
-void PourChaqueRelation(uint32_t cours, F&& f) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) f(r);
-  }
-}
-
 // Every course, fathers included, with the weeks it should have and the
 // weeks its relations give.
 std::vector<TypeCoursRelations> CoursEtRelations() {
@@ -270,7 +259,7 @@ std::vector<TypeCoursRelations> CoursEtRelations() {
     const bool filsMobile = Parente(c) == TypeParenteCours::CoursFils && c.coursMobile;
     e.semainesAttendues = filsMobile ? PotentielPere(n) : D(c.domainePotentiel.semaines);
     uint64_t relations = 0;
-    PourChaqueRelation(n, [&](const TypeRelationCoursXi& r) { relations |= r.semaines; });
+    PourChaqueRelationDuCours(n, [&](uint32_t, const TypeRelationCoursXi& r) { relations |= r.semaines; });
     e.semainesRelations = D::DepuisEntier64(relations & D::MasqueSemaines);
     tous.push_back(e);
   }
@@ -412,7 +401,7 @@ void InstallerPortsPlacement() {
   incoherentes.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
   incoherentes.Relations = [](uint32_t cours) {
     std::vector<TypeRelationSemaines> relations;
-    PourChaqueRelation(cours, [&](const TypeRelationCoursXi& r) {
+    PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
       relations.push_back({r.genre, D::DepuisEntier64(r.semaines & D::MasqueSemaines)});
     });
     return relations;
@@ -420,7 +409,7 @@ void InstallerPortsPlacement() {
   incoherentes.Ressources = [](uint32_t cours) {
     std::vector<std::pair<uint32_t, D>> ressources;
     std::set<uint32_t> groupes;
-    PourChaqueRelation(cours, [&](const TypeRelationCoursXi& r) {
+    PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
       const uint32_t ressource = r.ressource;
       // A resource of several rooms once.
       if (TSalle::NombreSalles(ressource) > 1 && !groupes.insert(ressource).second) return;

@@ -42,12 +42,7 @@ namespace {
 // The course's relations with their records, in the order of the index by
 // course, appended.
 void LireRelationsDuCours(uint32_t cours, TypeRelationsLues& liste) {
-  TCardinalDynArray numeros;
-  TRelationCours::RelationsDuCours(cours, numeros);
-  for (uint32_t n : numeros) {
-    TypeRelationCoursXi r{};
-    if (TRelationCours::Lire(n, r)) liste.emplace_back(n, r);
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t n, const TypeRelationCoursXi& r) { liste.emplace_back(n, r); });
 }
 // Real courses are numbered from 1 up, temporary ones from the top down.
 bool CoursTemporaire(uint32_t cours) noexcept { return cours >= 0x80000000u; }

@@ -48,18 +48,6 @@ bool LireCours(uint32_t n, TypeCoursXi& c) {
 uint64_t SemainesCours(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }
 uint64_t SemainesPotentielles(const TypeCoursXi& c) { return c.domainePotentiel.semaines.Semaines(); }
 
-// The weeks of every relation between the resource and the course.
-uint64_t UnionRelations(uint32_t ressource, uint32_t cours) {
-  TCardinalDynArray relations;
-  RelationsRessourceCours(ressource, cours, relations);
-  uint64_t semaines = 0;
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) semaines |= r.semaines;
-  }
-  return semaines & MasqueSemainesRelation;
-}
-
 uint64_t SemainesPremiereRelation(uint32_t ressource, uint32_t cours) {
   TypeRelationCoursXi r;
   const uint32_t n = PremiereRelationRessourceCours(ressource, cours);
@@ -302,17 +290,6 @@ void TParcoursRelationsCours::Ajouter(uint32_t numero, const TypeRelationCoursXi
   copie_.emplace_back(numero, r);
 }
 
-namespace {
-// Each relation of the list that still reads, to `ajouter`.
-template <class F>
-void PourChaqueRelationLue(const TCardinalDynArray& relations, F&& ajouter) {
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) ajouter(n, r);
-  }
-}
-}  // namespace
-
 void TParcoursRelationsCours::RelationsDeLaRessource(uint32_t ressource) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDeLaRessource(ressource, relations);
@@ -320,9 +297,7 @@ void TParcoursRelationsCours::RelationsDeLaRessource(uint32_t ressource) {
 }
 
 void TParcoursRelationsCours::RelationsDuCours(uint32_t cours) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  PourChaqueRelationLue(relations, [this](uint32_t n, const TypeRelationCoursXi& r) { Ajouter(n, r); });
+  PourChaqueRelationDuCours(cours, [this](uint32_t n, const TypeRelationCoursXi& r) { Ajouter(n, r); });
 }
 
 void TParcoursRelationsCours::RelationsRessourceCours(uint32_t ressource, uint32_t cours) {
@@ -433,7 +408,7 @@ bool ParcourirRelationsDeLaRessource(uint32_t ressource, const TAppelParcours& a
 
 void DomaineRessourceDansCours(uint32_t ressource, uint32_t cours, bool semainesCours, uint64_t& semaines,
                                bool avecLiensParties, bool avecRessourcesLiees) {
-  semaines = UnionRelations(ressource, cours);
+  semaines = SemainesRelationsRessourceCours(ressource, cours);
   if (avecLiensParties || avecRessourcesLiees) {
     std::set<uint32_t> liees;
     auto partenaires = [&](uint32_t partie) {
@@ -478,7 +453,7 @@ void DomaineRessourceDansCours(uint32_t ressource, uint32_t cours, bool semaines
         break;
     }
     liees.erase(0);
-    for (uint32_t r : liees) semaines |= UnionRelations(r, cours);
+    for (uint32_t r : liees) semaines |= SemainesRelationsRessourceCours(r, cours);
   }
   TypeCoursXi c;
   LireCours(cours, c);

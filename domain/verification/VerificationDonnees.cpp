@@ -398,19 +398,13 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
 // relations to it.
 void TVerificateurCours::RelationsDuPere(uint32_t numero, const TypeCoursXi& c) {
   TNetXi* table = Table("RELATIONCOURS");
-  TCardinalDynArray fils, relations;
+  TCardinalDynArray fils;
   TCours::ListeFils(numero, fils);
   std::map<uint32_t, uint64_t> unions;
-  for (uint32_t f : fils) {
-    relations.clear();
-    TRelationCours::RelationsDuCours(f, relations);
-    for (uint32_t n : relations) {
-      TypeRelationCoursXi r;
-      if (!TRelationCours::Lire(n, r)) continue;
-      const uint32_t ressource = r.ressource;
-      unions[ressource] |= r.semaines & MasqueVerification;
-    }
-  }
+  for (uint32_t f : fils)
+    PourChaqueRelationDuCours(f, [&](uint32_t, const TypeRelationCoursXi& r) {
+      unions[r.ressource] |= r.semaines & MasqueVerification;
+    });
   for (const auto& [ressource, semaines] : unions) {
     TypeRelationCoursXi r;
     const uint32_t n = PremiereRelationRessourceCours(ressource, numero);

@@ -40,6 +40,19 @@ uint32_t EcrireEntree(TServicesBaseTransactionnel& service, uint32_t ressource, 
   return cree;
 }
 
+// The personalisations that `lister` gives for article n of `table` (which
+// must exist), each passed to `operation` as one array operation; nothing
+// when there is none.
+template <class Lister, class Operation>
+IPtr<IResultat> SurPersonnalisationsDe(TServicesBaseTransactionnel& service, const char* table, uint32_t n,
+                                       Lister lister, TypeOptionOperationTableau option, Operation&& operation) {
+  service.VerifierArticle(TableService(table), n, 0);
+  TCardinalDynArray entrees;
+  if (lister(n, entrees) == 0) return nullptr;
+  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(&service, Personnalisations(), entrees, option,
+                                                                       operation);
+}
+
 }  // namespace
 
 VT_RECENSER_PAR_TABLES(TServicePersonnalisationCursus, IServicePersonnalisationCursus,
@@ -106,29 +119,20 @@ IPtr<IResultat> TServicePersonnalisationCursus::Supprimer(uint32_t ANumeroPerson
 
 IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDeRessource(uint32_t ANumeroRessource,
                                                                        TypeOptionOperationTableau AOption) {
-  VerifierArticle(TableService("RESSOURCE"), ANumeroRessource, 0);
-  TCardinalDynArray entrees;
-  if (ListerPersonnalisationsDeLaRessource(ANumeroRessource, entrees) == 0) return nullptr;
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, Personnalisations(), entrees, AOption,
-                                                                       [&](uint32_t n) { return Supprimer(n); });
+  return SurPersonnalisationsDe(*this, "RESSOURCE", ANumeroRessource, ListerPersonnalisationsDeLaRessource, AOption,
+                                [this](uint32_t n) { return Supprimer(n); });
 }
 
 IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDApport(uint32_t ANumeroApport,
                                                                    TypeOptionOperationTableau AOption) {
-  VerifierArticle(TableService("APPORTMATIERE"), ANumeroApport, 0);
-  TCardinalDynArray entrees;
-  if (ListerPersonnalisationsDeLApport(ANumeroApport, entrees) == 0) return nullptr;
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(this, Personnalisations(), entrees, AOption,
-                                                                       [&](uint32_t n) { return Supprimer(n); });
+  return SurPersonnalisationsDe(*this, "APPORTMATIERE", ANumeroApport, ListerPersonnalisationsDeLApport, AOption,
+                                [this](uint32_t n) { return Supprimer(n); });
 }
 
 IPtr<IResultat> TServicePersonnalisationCursus::EnleverTousDeCalendrier(uint32_t ANumeroCalendrier,
                                                                         TypeOptionOperationTableau AOption) {
-  VerifierArticle(TableService("CALENDRIER"), ANumeroCalendrier, 0);
-  TCardinalDynArray entrees;
-  if (ListerPersonnalisationsDuCalendrier(ANumeroCalendrier, entrees) == 0) return nullptr;
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Personnalisations(), entrees, AOption, [&](uint32_t n) { return MettreA0Calendrier(n); });
+  return SurPersonnalisationsDe(*this, "CALENDRIER", ANumeroCalendrier, ListerPersonnalisationsDuCalendrier, AOption,
+                                [this](uint32_t n) { return MettreA0Calendrier(n); });
 }
 
 void EnregistrerServicePersonnalisationCursus() {

@@ -51,17 +51,13 @@ bool ARessourceNonProtegeeSurDomaine(const TypeCoursXi& c, uint32_t cours, uint6
 }  // namespace
 
 void TServiceCours::RecopierRelations(uint32_t source, uint32_t cible, uint64_t semaines) {
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(source, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (!TRelationCours::Lire(n, r)) continue;
+  PourChaqueRelationDuCours(source, [&](uint32_t, const TypeRelationCoursXi& r) {
     const uint32_t ressource = r.ressource;
     const uint64_t e = r.semaines & semaines;
     // A resource closed to the caller is not copied.
-    if (e == 0 || RessourceProtegee(ressource, r.semaines)) continue;
+    if (e == 0 || RessourceProtegee(ressource, r.semaines)) return;
     CreerRelation(cible, ressource, e, true);
-  }
+  });
 }
 
 void TServiceCours::RecopierProtections(uint32_t source, uint32_t cible) {

@@ -91,14 +91,7 @@ TCardinalDynArray RessourceEtComposantes(uint32_t ressource) {
 // it once for each of its rooms, so holding it already leaves room for more.
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours) {
   if (TSalle::EstGroupeDeSalles(ressource)) return 0;
-  TCardinalDynArray liste;
-  RelationsRessourceCours(ressource, cours, liste);
-  uint64_t s = 0;
-  for (uint32_t n : liste) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) s |= r.semaines;
-  }
-  return s & Toutes;
+  return SemainesRelationsRessourceCours(ressource, cours);
 }
 
 // The weeks a course may hold: its father's potential weeks for a mobile son.

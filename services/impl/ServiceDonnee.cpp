@@ -18,25 +18,11 @@ constexpr uint32_t Absente = 0xFFFFFFFF;
 
 bool Chevauchent(uint32_t a1, uint32_t a2, uint32_t b1, uint32_t b2) { return a1 <= b2 && b1 <= a2; }
 
-// An owner's records from a genre on, in index order (the index orders an
-// owner's records by genre), while `suivre` answers true.
-template <class FSuivre>
-void ParcourirProprietaire(void* xi, uint32_t proprietaire, uint8_t depuis, FSuivre&& suivre) {
-  TypeDisponibiliteXi cle{};
-  cle.Article = proprietaire;
-  cle.Genre = depuis;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
-  TypeDisponibiliteXi d;
-  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire && suivre(d, curseur.article)) {
-  }
-}
-
 // The records of an owner of a genre, in index order.
 std::vector<uint32_t> Enregistrements(void* xi, uint32_t proprietaire, uint8_t genre, bool tousGenres = false) {
   std::vector<uint32_t> v;
   if (!xi) return v;
-  ParcourirProprietaire(xi, proprietaire, tousGenres ? 0 : genre, [&](const TypeDisponibiliteXi& d, uint32_t n) {
+  ParcourirDisponibilitesProprietaire(xi, proprietaire, tousGenres ? 0 : genre, [&](const TypeDisponibiliteXi& d, uint32_t n) {
     if (!tousGenres && d.Genre != genre) return false;
     v.push_back(n);
     return true;
@@ -48,7 +34,7 @@ std::vector<uint32_t> Enregistrements(void* xi, uint32_t proprietaire, uint8_t g
 // wishes come first.
 void VoeuxEtEnregistrements(void* xi, uint32_t proprietaire, uint8_t genre, std::vector<uint32_t>& voeux,
                             std::vector<uint32_t>& duGenre) {
-  ParcourirProprietaire(xi, proprietaire, GRVoeu, [&](const TypeDisponibiliteXi& d, uint32_t n) {
+  ParcourirDisponibilitesProprietaire(xi, proprietaire, GRVoeu, [&](const TypeDisponibiliteXi& d, uint32_t n) {
     if (d.Genre > genre) return false;
     if (d.Genre == GRVoeu) voeux.push_back(n);
     else if (d.Genre == genre) duGenre.push_back(n);

@@ -939,10 +939,15 @@ IPtr<IResultat> TServiceRessource::ModifierCursus(uint32_t ANumeroRessource, uin
   TypeRessourceXi r = LireRessource(ANumeroRessource, false);
   if (!EstClasseOuPartie(r.genre)) RefuserService<TResultatBaseContexteIncorrect>();
   VerifierDroit(DroitModifierGenre(r.genre));
-  if (r.groupe.cursus == ANumeroCursus) return nullptr;
-  r.groupe.cursus = ANumeroCursus;
-  ModifierArticle(Ressources(), ANumeroRessource, &r);
-  if (PortsRessource().EnleverPersonnalisationsCursus) PortsRessource().EnleverPersonnalisationsCursus(ANumeroRessource);
+  return ChangerCursusOuCalendrier(ANumeroRessource, r, r.groupe.cursus, ANumeroCursus);
+}
+
+IPtr<IResultat> TServiceRessource::ChangerCursusOuCalendrier(uint32_t ressource, TypeRessourceXi& r, uint32_t& champ,
+                                                             uint32_t valeur) {
+  if (champ == valeur) return nullptr;
+  champ = valeur;
+  ModifierArticle(Ressources(), ressource, &r);
+  if (PortsRessource().EnleverPersonnalisationsCursus) PortsRessource().EnleverPersonnalisationsCursus(ressource);
   return nullptr;
 }
 
@@ -956,12 +961,7 @@ IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource,
   if (!DroitModifierGenre(r.genre)) RefuserSurTable<TResultatBaseModificationImpossible>(Ressources());
   // 0 stands for article 1, the default calendar, as the course and
   // resource tables read it.
-  const uint32_t calendrier = ANumeroCalendrier ? ANumeroCalendrier : 1;
-  if (r.groupe.calendrier == calendrier) return nullptr;
-  r.groupe.calendrier = calendrier;
-  ModifierArticle(Ressources(), ANumeroRessource, &r);
-  if (PortsRessource().EnleverPersonnalisationsCursus) PortsRessource().EnleverPersonnalisationsCursus(ANumeroRessource);
-  return nullptr;
+  return ChangerCursusOuCalendrier(ANumeroRessource, r, r.groupe.calendrier, ANumeroCalendrier ? ANumeroCalendrier : 1);
 }
 
 VT_RESSOURCE_TABLEAU(ModifierCalendrierDuTableau, ModifierCalendrier, uint32_t)

@@ -318,6 +318,10 @@ class TServiceRessource : public TServiceDonnee, public IServiceRessource {
                              uint32_t q2, RMD& resultat, IPtr<IResultat>& reponse, uint64_t& semaines,
                              std::vector<TypePlage>& plages, bool& unBloc);
   IPtr<IResultat> ModifierNomOuCode(uint32_t ressource, const std::function<bool(TypeRessourceXi&)>& changer);
+  // The cursus or the calendar of diploma r (`champ`, a field of r) set: its
+  // record written and its cursus personalisations, which follow both,
+  // removed; nothing when it has that value already.
+  IPtr<IResultat> ChangerCursusOuCalendrier(uint32_t ressource, TypeRessourceXi& r, uint32_t& champ, uint32_t valeur);
   IPtr<IResultat> UneDisponibilite(bool ajout, uint32_t ressource, GD genre, const TD& domaine, uint32_t j1,
                                    uint32_t j2, uint32_t q1, uint32_t q2, RMD& resultat);
   IPtr<IResultat> DisponibiliteDuTableau(bool ajout, const TC& ressources, const GD& genre, const TD& domaine,
