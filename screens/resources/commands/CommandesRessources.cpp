@@ -184,13 +184,20 @@ TCardinalDynArray RessourcesSelectionCourante(bool retenue) {
   return TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()));
 }
 
+bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements) {
+  if (!elements.empty()) return false;
+  AfficherInformation(EcrRessoSelectionSansRessourceConcernee.Texte());
+  return true;
+}
+
 void AffecterFamilleSelection() {
   const uint8_t genre = GenreListeActuelCmd();
   // The subjects' and students' lists select their own records, which carry
   // the families; the resource lists select display links.
   const bool elementsPropres = genre == 1 || genre == GenreListeEleves;
+  // No family kind holds courses: the course list has nothing to give.
   const TCardinalDynArray ressources = elementsPropres ? InfosListe(genre).Selection : RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   if (genre == GenreListeSalles) {
     const uint32_t protegees = NombreRessourcesProtegees(ressources);
     if (protegees == 1) return AvertirCmd(CmdRes_UneFamilleNonModifiable.Texte());
@@ -206,7 +213,7 @@ void AffecterFamilleSelection() {
 
 void AffecterCiviliteEnseignantsSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   const std::vector<uint32_t> civilites = ArticlesParIndexCmd(XiCivilite, IndexCiviliteNom);
   int32_t ligne = -1;
   const bool choisi = ChoisirCmd(Q(CmdRes_Civilites), int32_t(civilites.size()), 8, RectangleListeCouranteCmd(), [&civilites](int32_t r) {
@@ -250,7 +257,7 @@ bool ChoisirCalendrier(const QRect& rect, uint32_t& calendrier) {
 void AffecterCursusSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   uint32_t choix = 0;
-  if (ressources.empty() || !ChoisirCursus(RectangleListeCouranteCmd(), choix)) return;
+  if (SelectionSansRessourceConcernee(ressources) || !ChoisirCursus(RectangleListeCouranteCmd(), choix)) return;
   AvertirDroitsCmd(ressources);
   SousPatienceCmd([&] { ModifierCursusDuTableauRessources(ressources, choix); });
   SignalerModificationBase();
@@ -260,7 +267,8 @@ void AffecterCursusSelection() {
 void AffecterCalendrierSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   uint32_t calendrier = 0;
-  if (ressources.empty() || !ChoisirCalendrier(RectangleListeCouranteCmd(), calendrier)) return;
+  if (SelectionSansRessourceConcernee(ressources) || !ChoisirCalendrier(RectangleListeCouranteCmd(), calendrier))
+    return;
   AvertirDroitsCmd(ressources);
   SousPatienceCmd([&] { ModifierCalendrierDuTableauRessources(ressources, calendrier); });
   SignalerModificationBase();
@@ -270,7 +278,7 @@ void AffecterCalendrierSelection() {
 
 void AffecterMaximumHoraireSelection(bool parJour) {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   const bool choisi =
       ChoisirCmd(Q(parJour ? CmdRes_Mhj : CmdRes_Mhh), int32_t(NombreLignesMaxHeuresGrille(parJour)), 8,
@@ -314,7 +322,7 @@ void AffecterJoursMaximumSelection(uint8_t quoi) {
 
 void AffecterNombreSallesSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t valeur = int32_t(LireRessourceCmd(ressources.front()).salle.nombreSalles);
   if (SaisirValeurNumerique(SupConstAffecter.Texte(), EcrRessoNombreDeSalles.Texte(), valeur, false, 4, 5, false, 0,
                             0) != 1)
@@ -336,9 +344,10 @@ void AffecterNombreSallesSelection() {
 }
 
 void AffecterSiteSallesSelection() {
+  // Sites are the rooms' own: away from their list the entry does nothing.
   if (GenreListeActuelCmd() != GenreListeSalles) return;
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   if (!SelectionnerSite(true, ligne) || ligne < 0) return;
   // Row 0 is "no site"; row r the site at position r.
@@ -358,7 +367,10 @@ void AffecterEffectifSelection() {
   const uint8_t genre = GenreListeActuelCmd();
   const TRessourcesRetenues retenues =
       FiltrerRessourcesCommande(DecrireRessourcesCmd(RessourcesSelectionCourante()), TypeFiltreCommande::Effectif, genre);
-  if (retenues.Gardees.empty() && retenues.Refusees == 0) return;
+  if (retenues.Gardees.empty() && retenues.Refusees == 0) {
+    SelectionSansRessourceConcernee({});
+    return;
+  }
   const TCardinalDynArray& tous = retenues.Gardees;
   int32_t valeur = tous.empty() ? 0 : int32_t(LireRessourceCmd(tous.front()).effectifSaisi);
   const std::string libelle =
@@ -376,7 +388,7 @@ void AffecterEffectifSelection() {
 
 void AffecterMotDePasseSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   std::string texte;
   if (!SaisirTexteSkin(SupConstAffecter.Texte(), 30, SupAffCoursMotDePasse.Texte(), texte)) return;
   const auto& longueur = PortsServiceRessource().LongueurMotDePasse;
@@ -395,7 +407,7 @@ void AffecterMotDePasseSelection() {
 
 void GenererMotsDePasseSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   const auto& stockee = PortsServiceRessource().LongueurMotDePasse;
   int32_t longueur = stockee ? int32_t(stockee()) : 0;
   if (!ChoisirLongueurMotDePasse(longueur)) return;
@@ -410,7 +422,7 @@ void GenererMotsDePasseSelection() {
 
 void PrendreEnCompteElevesSelection(bool avec) {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   SousPatienceCmd([&] { ModifierLiensSelonElevesDuTableauDeClasses(ressources, avec); });
   SignalerModificationBase();
   ActualiserListeSeuleCmd();
@@ -462,7 +474,11 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
 }
 
 void ModifierMatieresEnseignantsSelection() {
-  ModifierMatieresEnseignants(InfosListe(GenreListeProfesseurs).Selection);
+  // The teachers picked in their own list, whichever list is shown.
+  const std::vector<uint32_t>& liens = InfosListe(GenreListeProfesseurs).Selection;
+  if (!SelectionSansRessourceConcernee(
+          TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()))))
+    ModifierMatieresEnseignants(liens);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);
 }
