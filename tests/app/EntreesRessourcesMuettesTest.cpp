@@ -1,18 +1,21 @@
 // Entries of the main menu that once left the planner without a word after
 // a click on a row: the extraction of the over-occupied resources away from
 // an occupation display, the family given to the subjects of the subjects'
-// list, and the Ressources menu's values on lists whose selection holds no
-// resource they apply to.
+// list (and to the cursus of theirs), and the Ressources menu's values on
+// lists whose selection holds no resource they apply to.
 
 #include <algorithm>
 #include <set>
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/cursus/SupCursus.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/MarquesRessources.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
@@ -20,6 +23,7 @@
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/SelectionCoches.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
@@ -57,6 +61,8 @@ class EntreesRessourcesMuettes : public ListeProfesseurs {
   // speaks must say that the selection holds nothing it applies to, and
   // nothing else; a silent one says nothing. No window may open: one left
   // open fails the test.
+  void FamilleDeLaLigneCliquee(const std::vector<uint32_t>& choisie, TypeGenreFamilles attendu, uint32_t sousFamille,
+                               void* table);
   void ChoisirChacune(std::initializer_list<TEntree> entrees) {
     TRepondeur aucune({});
     for (const TEntree& e : entrees) {
@@ -144,24 +150,17 @@ TEST_F(EntreesRessourcesMuettes, ExtractionDesSurOccupeesHorsEtSurLAffichage) {
   ecran_->close();
 }
 
-// A subject's row clicked, then "Affecter une famille...": the family
-// dialog of the subjects opens over that subject; its sub-family ticked and
-// validated, the subject belongs to it, the other subjects do not.
-TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
-  Programme programme;
-  ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Matieres}, "Poles"));
-  ASSERT_TRUE(CreerSousFamille("Langues", XiArticleCourant(XiFamille)));
-  const uint32_t langues = XiArticleCourant(XiSousFamille);
-  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
-  ASSERT_NE(matieres, nullptr);
-  ASSERT_GE(matieres->NombreLignesDonnees(), 2);
-  const std::vector<uint32_t> choisie = CliquerPremiereLigne(matieres->Liste());
+// A row clicked (its element read), then "Affecter une famille...": the
+// family dialog of the elements' kind opens over that element; its
+// sub-family ticked and validated, the element belongs to it, the other
+// elements of its table do not.
+void EntreesRessourcesMuettes::FamilleDeLaLigneCliquee(const std::vector<uint32_t>& choisie, TypeGenreFamilles attendu,
+                                                       uint32_t sousFamille, void* table) {
   ASSERT_EQ(choisie.size(), 1u);
-  auto dans = [langues](uint32_t matiere) {
+  auto dans = [&](uint32_t element) {
     TCardinalDynArray sousFamilles;
-    SousFamillesDeLElement(matiere, GF_Matieres, sousFamilles);
-    return std::find(sousFamilles.begin(), sousFamilles.end(), langues) != sousFamilles.end();
+    SousFamillesDeLElement(element, attendu, sousFamilles);
+    return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
   };
   ASSERT_FALSE(dans(choisie.front()));
   std::vector<uint32_t> familles;
@@ -177,17 +176,50 @@ TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
     QTest::mouseClick(f->BtnValider(), Qt::LeftButton, {}, f->BtnValider()->rect().center());
     if (f->isVisible()) f->done(2);
   }});
+  messages.clear();
   Choisir(ecran_, "Ressources", "Affecter une famille...");
   VT_ATTENDRE_VRAI(repondeur.Fini(), 5000);
-  Attendre(300);
-  EXPECT_EQ(genre, GF_Matieres);
+  QTest::qWait(300);
+  EXPECT_EQ(genre, attendu);
   EXPECT_EQ(familles.size(), 1u);
   EXPECT_TRUE(dans(choisie.front()));
-  for (uint32_t rang = 1; rang <= XiNombre(XiMatiere); ++rang)
-    if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != choisie.front()) {
-      EXPECT_FALSE(dans(m)) << m;
+  for (uint32_t rang = 1; rang <= XiNombre(table); ++rang)
+    if (const uint32_t e = XiArticleDeRang(table, rang, 0); e && e != choisie.front()) {
+      EXPECT_FALSE(dans(e)) << e;
     }
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A subject's row clicked: the subjects' family dialog.
+TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Matieres}, "Poles"));
+  ASSERT_TRUE(CreerSousFamille("Langues", XiArticleCourant(XiFamille)));
+  const uint32_t langues = XiArticleCourant(XiSousFamille);
+  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
+  ASSERT_NE(matieres, nullptr);
+  ASSERT_GE(matieres->NombreLignesDonnees(), 2);
+  FamilleDeLaLigneCliquee(CliquerPremiereLigne(matieres->Liste()), GF_Matieres, langues, XiMatiere);
+  ecran_->close();
+}
+
+// A cursus' row clicked: the cursus' family dialog, though the tab is the
+// modules' too.
+TEST_F(EntreesRessourcesMuettes, FamilleDUnCursusClique) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
+  for (const char* code : {"C1", "C2"}) ASSERT_TRUE(CreerCursus(code, std::string("Cursus ") + code));
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Cursus}, "Filieres"));
+  ASSERT_TRUE(CreerSousFamille("Alternance", XiArticleCourant(XiFamille)));
+  const uint32_t alternance = XiArticleCourant(XiSousFamille);
+  // The tab appears once the window has taken the switch in.
+  TFicheListeCursus* cursus = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (cursus = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS")); },
+                              10000));
+  ASSERT_EQ(cursus->NombreLignesDonnees(), 2);
+  FamilleDeLaLigneCliquee(CliquerPremiereLigne(cursus->Liste()), GF_Cursus, alternance, XiCursus);
   ecran_->close();
 }
 

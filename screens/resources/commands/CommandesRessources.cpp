@@ -192,18 +192,20 @@ bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements) {
 
 void AffecterFamilleSelection() {
   const uint8_t genre = GenreListeActuelCmd();
-  // The subjects' and students' lists select their own records, which carry
-  // the families; the resource lists select display links.
-  const bool elementsPropres = genre == 1 || genre == GenreListeEleves;
-  // No family kind holds courses: the course list has nothing to give.
+  // The subjects', students', modules' (2) and cursus' (9) lists select their
+  // own records, which carry the families; the resource lists select display
+  // links. No family kind holds courses: the course list has nothing to give.
+  const bool elementsPropres = genre == 1 || genre == 2 || genre == 9 || genre == GenreListeEleves;
   const TCardinalDynArray ressources = elementsPropres ? InfosListe(genre).Selection : RessourcesSelectionCourante();
   if (SelectionSansRessourceConcernee(ressources)) return;
+  // The modules and the cursus share a tab: their list tells which.
+  const TypeGenreFamilles familles = genre == 2 ? GF_Modules : genre == 9 ? GF_Cursus : GenreFamilleDeOngletCourant();
   if (genre == GenreListeSalles) {
     const uint32_t protegees = NombreRessourcesProtegees(ressources);
     if (protegees == 1) return AvertirCmd(CmdRes_UneFamilleNonModifiable.Texte());
     if (protegees > 1) return AvertirCmd(CmdRes_DesFamillesNonModifiables.Texte());
   }
-  if (OuvrirChoixFamille(GenreFamilleDeOngletCourant(), ressources, QString(), RectangleListeCouranteCmd())) {
+  if (OuvrirChoixFamille(familles, ressources, QString(), RectangleListeCouranteCmd())) {
     ActualiserAffichageCourant(true, true, true, 1);
     SignalerModificationBase();
   }
