@@ -9,6 +9,9 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/cursus/SupCursus.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -274,6 +277,28 @@ TEST_F(EntreesRessourcesMuettes, ValeursSurLaListeDesMatieres) {
   ASSERT_NE(matieres, nullptr);
   ASSERT_EQ(CliquerPremiereLigne(matieres->Liste()).size(), 1u);
   ChoisirChacune(ValeursDesRessources);
+  ecran_->close();
+}
+
+// A teacher's row clicked: only diplomas follow their students, and the
+// planner is told that the teacher is none; the base is left as it was. A
+// diploma's row clicked, the command changes it without a word.
+TEST_F(EntreesRessourcesMuettes, ElevesPrisEnCompteSurLesEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(liste->Liste()).size(), 1u);
+  TNetSessionDeTravail* session = BaseCourante()->SessionDeTravail();
+  ASSERT_NE(session, nullptr);
+  session->MarquerEnregistre();
+  ChoisirChacune({{"CmdPrendreEnCompteEleves", true}, {"CmdNePasPrendreEnCompteEleves", true}});
+  EXPECT_FALSE(session->EstModifie());
+
+  auto* diplomes = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
+  ASSERT_NE(diplomes, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(diplomes->Liste()).size(), 1u);
+  ChoisirChacune({{"CmdNePasPrendreEnCompteEleves", false}});
+  EXPECT_TRUE(session->EstModifie());
   ecran_->close();
 }
 

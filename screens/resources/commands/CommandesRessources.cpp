@@ -423,7 +423,14 @@ void GenererMotsDePasseSelection() {
 }
 
 void PrendreEnCompteElevesSelection(bool avec) {
-  const TCardinalDynArray ressources = RessourcesSelectionCourante();
+  // Only diplomas and their parts have students to follow: a teacher, a
+  // group or a room would leave the base marked changed for nothing.
+  TCardinalDynArray ressources;
+  for (uint32_t n : RessourcesSelectionCourante()) {
+    const TypeGenreRessource genre = LireRessourceCmd(n).genre;
+    if (genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option)
+      ressources.push_back(n);
+  }
   if (SelectionSansRessourceConcernee(ressources)) return;
   SousPatienceCmd([&] { ModifierLiensSelonElevesDuTableauDeClasses(ressources, avec); });
   SignalerModificationBase();
