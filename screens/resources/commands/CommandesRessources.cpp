@@ -423,14 +423,12 @@ void GenererMotsDePasseSelection() {
 }
 
 void PrendreEnCompteElevesSelection(bool avec) {
-  // Only diplomas and their parts have students to follow: a teacher, a
-  // group or a room would leave the base marked changed for nothing.
+  // Only diplomas follow their students (the service refuses anything
+  // else): a teacher, a part, a group or a room would leave the base marked
+  // changed for nothing.
   TCardinalDynArray ressources;
-  for (uint32_t n : RessourcesSelectionCourante()) {
-    const TypeGenreRessource genre = LireRessourceCmd(n).genre;
-    if (genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option)
-      ressources.push_back(n);
-  }
+  for (uint32_t n : RessourcesSelectionCourante())
+    if (LireRessourceCmd(n).genre == TypeGenreRessource::Classe) ressources.push_back(n);
   if (SelectionSansRessourceConcernee(ressources)) return;
   SousPatienceCmd([&] { ModifierLiensSelonElevesDuTableauDeClasses(ressources, avec); });
   SignalerModificationBase();
