@@ -296,9 +296,18 @@ TEST_F(EntreesRessourcesMuettes, ElevesPrisEnCompteSurLesEnseignants) {
 
   auto* diplomes = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
   ASSERT_NE(diplomes, nullptr);
-  ASSERT_EQ(CliquerPremiereLigne(diplomes->Liste()).size(), 1u);
+  const std::vector<uint32_t> lien = CliquerPremiereLigne(diplomes->Liste());
+  ASSERT_EQ(lien.size(), 1u);
+  const TCardinalDynArray diplome = TRelationRessources::RessourcesDesRelations(TCardinalDynArray(lien.begin(), lien.end()));
+  ASSERT_EQ(diplome.size(), 1u);
+  const auto suit = [&diplome] {
+    TypeRessourceXi r{};
+    return TRessource::Lire(diplome.front(), r) && r.groupe.liensSelonEleves != 0;
+  };
+  ASSERT_TRUE(suit());
   ChoisirChacune({{"CmdNePasPrendreEnCompteEleves", false}});
   EXPECT_TRUE(session->EstModifie());
+  EXPECT_FALSE(suit());
   ecran_->close();
 }
 
