@@ -640,6 +640,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       IAffichageListe* liste = AffichageListeCourant();
       if (liste && liste->GenreListe() == 1) {
         const std::vector<uint32_t>& retenue = InfosListe(1).SelectionRetenue;
+        if (SelectionSansRessourceConcernee(TCardinalDynArray(retenue.begin(), retenue.end()))) return;
         const auto* w = dynamic_cast<const QWidget*>(liste);
         AffecterMaxHeuresMatieres(parJour, w ? RectangleControle(w) : RectangleFenetrePrincipale(),
                                   TCardinalDynArray(retenue.begin(), retenue.end()));

@@ -1,21 +1,32 @@
-// Two entries of the main menu that once left the planner without a word
-// after a click on a row: the extraction of the over-occupied resources
-// away from an occupation display, and the family given to the subjects of
-// the subjects' list.
+// Entries of the main menu that once left the planner without a word after
+// a click on a row: the extraction of the over-occupied resources away from
+// an occupation display, the family given to the subjects of the subjects'
+// list (and to the cursus of theirs), and the Ressources menu's values on
+// lists whose selection holds no resource they apply to.
 
 #include <algorithm>
 #include <set>
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/cursus/SupCursus.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/MarquesRessources.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/selection/ChoixFamille.h"
+#include "screens/selection/SelectionCoches.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
@@ -25,6 +36,12 @@
 
 namespace vt::essai {
 namespace {
+
+// A menu entry by its object name, and whether its command has to speak.
+struct TEntree {
+  const char* nom;
+  bool parle;
+};
 
 class EntreesRessourcesMuettes : public ListeProfesseurs {
  protected:
@@ -43,6 +60,50 @@ class EntreesRessourcesMuettes : public ListeProfesseurs {
     return AffichageListeCourant()->LireSelection();
   }
   static QString Entree(const TChaineRessource& texte) { return Q(texte).remove('&'); }
+  // Each entry chosen by its name (enabled: the helper checks it); one that
+  // speaks must say that the selection holds nothing it applies to, and
+  // nothing else; a silent one says nothing. No window may open: one left
+  // open fails the test.
+  void FamilleDeLaLigneCliquee(const std::vector<uint32_t>& choisie, TypeGenreFamilles attendu, uint32_t sousFamille,
+                               void* table);
+  void ChoisirChacune(std::initializer_list<TEntree> entrees) {
+    TRepondeur aucune({});
+    for (const TEntree& e : entrees) {
+      SCOPED_TRACE(e.nom);
+      messages.clear();
+      Choisir(ecran_, e.nom);
+      if (e.parle) {
+        VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+      } else {
+        Attendre(300);
+      }
+      Attendre(100);
+      ASSERT_EQ(messages.size(), e.parle ? 1u : 0u) << (messages.empty() ? std::string() : messages.front());
+      if (e.parle) {
+        EXPECT_EQ(messages.front(), EcrRessoSelectionSansRessourceConcernee.Texte());
+      }
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+  }
+};
+
+// The values the Ressources menu gives to resources, from a list whose
+// selection holds none. The maximum days keep the teachers and stop without
+// a word when there is none; the site is the rooms' list's only.
+const std::initializer_list<TEntree> ValeursDesRessources = {
+    {"CmdAffecterCivilite", true},
+    {"CmdAffecterCursus", true},
+    {"CmdAffecterCalendrier", true},
+    {"CmdAffecterJoursParAnMax", false},
+    {"CmdAffecterJoursParSemaineMax", false},
+    {"CmdAffecterDemiJoursParSemaineMax", false},
+    {"CmdAffecterNbSalles", true},
+    {"CmdModifierUnSiteSalle", false},
+    {"CmdAffecterEffectif", true},
+    {"CmdAffecterMotDePasse", true},
+    {"CmdGenererMotPasse", true},
+    {"CmdPrendreEnCompteEleves", true},
+    {"CmdNePasPrendreEnCompteEleves", true},
 };
 
 // From the teachers' list, with a teacher's row clicked, the extraction
@@ -92,24 +153,17 @@ TEST_F(EntreesRessourcesMuettes, ExtractionDesSurOccupeesHorsEtSurLAffichage) {
   ecran_->close();
 }
 
-// A subject's row clicked, then "Affecter une famille...": the family
-// dialog of the subjects opens over that subject; its sub-family ticked and
-// validated, the subject belongs to it, the other subjects do not.
-TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
-  Programme programme;
-  ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Matieres}, "Poles"));
-  ASSERT_TRUE(CreerSousFamille("Langues", XiArticleCourant(XiFamille)));
-  const uint32_t langues = XiArticleCourant(XiSousFamille);
-  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
-  ASSERT_NE(matieres, nullptr);
-  ASSERT_GE(matieres->NombreLignesDonnees(), 2);
-  const std::vector<uint32_t> choisie = CliquerPremiereLigne(matieres->Liste());
+// A row clicked (its element read), then "Affecter une famille...": the
+// family dialog of the elements' kind opens over that element; its
+// sub-family ticked and validated, the element belongs to it, the other
+// elements of its table do not.
+void EntreesRessourcesMuettes::FamilleDeLaLigneCliquee(const std::vector<uint32_t>& choisie, TypeGenreFamilles attendu,
+                                                       uint32_t sousFamille, void* table) {
   ASSERT_EQ(choisie.size(), 1u);
-  auto dans = [langues](uint32_t matiere) {
+  auto dans = [&](uint32_t element) {
     TCardinalDynArray sousFamilles;
-    SousFamillesDeLElement(matiere, GF_Matieres, sousFamilles);
-    return std::find(sousFamilles.begin(), sousFamilles.end(), langues) != sousFamilles.end();
+    SousFamillesDeLElement(element, attendu, sousFamilles);
+    return std::find(sousFamilles.begin(), sousFamilles.end(), sousFamille) != sousFamilles.end();
   };
   ASSERT_FALSE(dans(choisie.front()));
   std::vector<uint32_t> familles;
@@ -125,17 +179,171 @@ TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
     QTest::mouseClick(f->BtnValider(), Qt::LeftButton, {}, f->BtnValider()->rect().center());
     if (f->isVisible()) f->done(2);
   }});
+  messages.clear();
   Choisir(ecran_, "Ressources", "Affecter une famille...");
   VT_ATTENDRE_VRAI(repondeur.Fini(), 5000);
-  Attendre(300);
-  EXPECT_EQ(genre, GF_Matieres);
+  QTest::qWait(300);
+  EXPECT_EQ(genre, attendu);
   EXPECT_EQ(familles.size(), 1u);
   EXPECT_TRUE(dans(choisie.front()));
-  for (uint32_t rang = 1; rang <= XiNombre(XiMatiere); ++rang)
-    if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != choisie.front()) {
-      EXPECT_FALSE(dans(m)) << m;
+  for (uint32_t rang = 1; rang <= XiNombre(table); ++rang)
+    if (const uint32_t e = XiArticleDeRang(table, rang, 0); e && e != choisie.front()) {
+      EXPECT_FALSE(dans(e)) << e;
     }
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A subject's row clicked: the subjects' family dialog.
+TEST_F(EntreesRessourcesMuettes, FamilleDUneMatiereCliquee) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Matieres}, "Poles"));
+  ASSERT_TRUE(CreerSousFamille("Langues", XiArticleCourant(XiFamille)));
+  const uint32_t langues = XiArticleCourant(XiSousFamille);
+  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
+  ASSERT_NE(matieres, nullptr);
+  ASSERT_GE(matieres->NombreLignesDonnees(), 2);
+  FamilleDeLaLigneCliquee(CliquerPremiereLigne(matieres->Liste()), GF_Matieres, langues, XiMatiere);
+  ecran_->close();
+}
+
+// A cursus' row clicked: the cursus' family dialog, though the tab is the
+// modules' too.
+TEST_F(EntreesRessourcesMuettes, FamilleDUnCursusClique) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
+  for (const char* code : {"C1", "C2"}) ASSERT_TRUE(CreerCursus(code, std::string("Cursus ") + code));
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Cursus}, "Filieres"));
+  ASSERT_TRUE(CreerSousFamille("Alternance", XiArticleCourant(XiFamille)));
+  const uint32_t alternance = XiArticleCourant(XiSousFamille);
+  // The tab appears once the window has taken the switch in.
+  TFicheListeCursus* cursus = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (cursus = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS")); },
+                              10000));
+  ASSERT_EQ(cursus->NombreLignesDonnees(), 2);
+  FamilleDeLaLigneCliquee(CliquerPremiereLigne(cursus->Liste()), GF_Cursus, alternance, XiCursus);
+  ecran_->close();
+}
+
+// A course's row clicked, then each value of the Ressources menu: courses
+// take none of them (nor a family: no family kind holds courses), and the
+// planner is told so. "Modifier les matières des enseignants..." works on
+// the teachers picked in their own list: none yet, it says so too; one
+// picked, it opens over that teacher from the course list as well.
+TEST_F(EntreesRessourcesMuettes, ValeursSurLaListeDesCours) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(InfosListe(GenreListeProfesseurs).Selection.empty());
+  auto* cours = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(cours, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(cours->ListeCours()).size(), 1u);
+  ChoisirChacune(ValeursDesRessources);
+  ChoisirChacune({{"CmdAffecterFamille", true},
+                  {"CmdAffecterMaxHeuresJour", true},
+                  {"CmdAffecterMaxHeuresSemaine", true},
+                  {"CmdModifierMatiere", true}});
+
+  // One teacher picked in the teachers' list, then the course list again.
+  auto* profs = Montrer<TFicheListeRessource>("PRINCIPAL.PROFESSEURS.LISTE");
+  ASSERT_NE(profs, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(profs->Liste()).size(), 1u);
+  ASSERT_NE(Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE"), nullptr);
+  QString titre;
+  TRepondeur repondeur({[&](QWidget* w) {
+    titre = w->windowTitle();
+    EXPECT_NE(qobject_cast<TFicheSelectionMatieres*>(w), nullptr) << w->metaObject()->className();
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+      d->reject();
+    } else {
+      w->close();
+    }
+  }});
+  messages.clear();
+  Choisir(ecran_, "CmdModifierMatiere");
+  VT_ATTENDRE_VRAI(repondeur.Fini(), 5000);
+  Attendre(300);
+  EXPECT_FALSE(titre.isEmpty());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A subject's row clicked: subjects take none of the resources' values, and
+// the planner is told so (their family and maximum of hours are their own).
+TEST_F(EntreesRessourcesMuettes, ValeursSurLaListeDesMatieres) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
+  ASSERT_NE(matieres, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(matieres->Liste()).size(), 1u);
+  ChoisirChacune(ValeursDesRessources);
+  ecran_->close();
+}
+
+// A teacher's row clicked: only diplomas follow their students, and the
+// planner is told that the teacher is none; the base is left as it was. A
+// diploma's row clicked, the command changes it without a word.
+TEST_F(EntreesRessourcesMuettes, ElevesPrisEnCompteSurLesEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(CliquerPremiereLigne(liste->Liste()).size(), 1u);
+  TNetSessionDeTravail* session = BaseCourante()->SessionDeTravail();
+  ASSERT_NE(session, nullptr);
+  session->MarquerEnregistre();
+  ChoisirChacune({{"CmdPrendreEnCompteEleves", true}, {"CmdNePasPrendreEnCompteEleves", true}});
+  EXPECT_FALSE(session->EstModifie());
+
+  auto* diplomes = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
+  ASSERT_NE(diplomes, nullptr);
+  const std::vector<uint32_t> lien = CliquerPremiereLigne(diplomes->Liste());
+  ASSERT_EQ(lien.size(), 1u);
+  const TCardinalDynArray diplome = TRelationRessources::RessourcesDesRelations(TCardinalDynArray(lien.begin(), lien.end()));
+  ASSERT_EQ(diplome.size(), 1u);
+  const auto suit = [&diplome] {
+    TypeRessourceXi r{};
+    return TRessource::Lire(diplome.front(), r) && r.groupe.liensSelonEleves != 0;
+  };
+  ASSERT_TRUE(suit());
+  ChoisirChacune({{"CmdNePasPrendreEnCompteEleves", false}});
+  EXPECT_TRUE(session->EstModifie());
+  EXPECT_FALSE(suit());
+  ecran_->close();
+}
+
+// A resource list shown with no row picked (the diplomas', which has rows;
+// the rooms', which this base leaves empty): every value says there is
+// nothing to give it to; the site only on the rooms' list, its own. The
+// teachers' maximum days stay silent, as they do without a teacher.
+TEST_F(EntreesRessourcesMuettes, ValeursSansLignePrise) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const struct {
+    const char* affichage;
+    uint8_t genre;
+  } listes[] = {{"PRINCIPAL.CLASSES.LISTE", GenreListeDiplomes}, {"PRINCIPAL.SALLES.LISTE", GenreListeSalles}};
+  for (const auto& l : listes) {
+    SCOPED_TRACE(l.affichage);
+    auto* liste = Montrer<TFicheListeRessource>(l.affichage);
+    ASSERT_NE(liste, nullptr);
+    if (l.genre == GenreListeDiplomes) {
+      ASSERT_GE(liste->NombreLignesDonnees(), 1);
+    }
+    ASSERT_TRUE(InfosListe(l.genre).SelectionRetenue.empty());
+    ChoisirChacune({{"CmdAffecterFamille", true},
+                    {"CmdAffecterCivilite", true},
+                    {"CmdAffecterCursus", true},
+                    {"CmdAffecterCalendrier", true},
+                    {"CmdAffecterMaxHeuresJour", true},
+                    {"CmdAffecterMaxHeuresSemaine", true},
+                    {"CmdAffecterJoursParAnMax", false},
+                    {"CmdAffecterNbSalles", true},
+                    {"CmdModifierUnSiteSalle", l.genre == GenreListeSalles},
+                    {"CmdAffecterEffectif", true},
+                    {"CmdAffecterMotDePasse", true},
+                    {"CmdGenererMotPasse", true},
+                    {"CmdPrendreEnCompteEleves", true}});
+  }
   ecran_->close();
 }
 

@@ -184,19 +184,28 @@ TCardinalDynArray RessourcesSelectionCourante(bool retenue) {
   return TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()));
 }
 
+bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements) {
+  if (!elements.empty()) return false;
+  AfficherInformation(EcrRessoSelectionSansRessourceConcernee.Texte());
+  return true;
+}
+
 void AffecterFamilleSelection() {
   const uint8_t genre = GenreListeActuelCmd();
-  // The subjects' and students' lists select their own records, which carry
-  // the families; the resource lists select display links.
-  const bool elementsPropres = genre == 1 || genre == GenreListeEleves;
+  // The subjects', students', modules' (2) and cursus' (9) lists select their
+  // own records, which carry the families; the resource lists select display
+  // links. No family kind holds courses: the course list has nothing to give.
+  const bool elementsPropres = genre == 1 || genre == 2 || genre == 9 || genre == GenreListeEleves;
   const TCardinalDynArray ressources = elementsPropres ? InfosListe(genre).Selection : RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
+  // The modules and the cursus share a tab: their list tells which.
+  const TypeGenreFamilles familles = genre == 2 ? GF_Modules : genre == 9 ? GF_Cursus : GenreFamilleDeOngletCourant();
   if (genre == GenreListeSalles) {
     const uint32_t protegees = NombreRessourcesProtegees(ressources);
     if (protegees == 1) return AvertirCmd(CmdRes_UneFamilleNonModifiable.Texte());
     if (protegees > 1) return AvertirCmd(CmdRes_DesFamillesNonModifiables.Texte());
   }
-  if (OuvrirChoixFamille(GenreFamilleDeOngletCourant(), ressources, QString(), RectangleListeCouranteCmd())) {
+  if (OuvrirChoixFamille(familles, ressources, QString(), RectangleListeCouranteCmd())) {
     ActualiserAffichageCourant(true, true, true, 1);
     SignalerModificationBase();
   }
@@ -206,7 +215,7 @@ void AffecterFamilleSelection() {
 
 void AffecterCiviliteEnseignantsSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   const std::vector<uint32_t> civilites = ArticlesParIndexCmd(XiCivilite, IndexCiviliteNom);
   int32_t ligne = -1;
   const bool choisi = ChoisirCmd(Q(CmdRes_Civilites), int32_t(civilites.size()), 8, RectangleListeCouranteCmd(), [&civilites](int32_t r) {
@@ -250,7 +259,7 @@ bool ChoisirCalendrier(const QRect& rect, uint32_t& calendrier) {
 void AffecterCursusSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   uint32_t choix = 0;
-  if (ressources.empty() || !ChoisirCursus(RectangleListeCouranteCmd(), choix)) return;
+  if (SelectionSansRessourceConcernee(ressources) || !ChoisirCursus(RectangleListeCouranteCmd(), choix)) return;
   AvertirDroitsCmd(ressources);
   SousPatienceCmd([&] { ModifierCursusDuTableauRessources(ressources, choix); });
   SignalerModificationBase();
@@ -260,7 +269,8 @@ void AffecterCursusSelection() {
 void AffecterCalendrierSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
   uint32_t calendrier = 0;
-  if (ressources.empty() || !ChoisirCalendrier(RectangleListeCouranteCmd(), calendrier)) return;
+  if (SelectionSansRessourceConcernee(ressources) || !ChoisirCalendrier(RectangleListeCouranteCmd(), calendrier))
+    return;
   AvertirDroitsCmd(ressources);
   SousPatienceCmd([&] { ModifierCalendrierDuTableauRessources(ressources, calendrier); });
   SignalerModificationBase();
@@ -270,7 +280,7 @@ void AffecterCalendrierSelection() {
 
 void AffecterMaximumHoraireSelection(bool parJour) {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   const bool choisi =
       ChoisirCmd(Q(parJour ? CmdRes_Mhj : CmdRes_Mhh), int32_t(NombreLignesMaxHeuresGrille(parJour)), 8,
@@ -314,7 +324,7 @@ void AffecterJoursMaximumSelection(uint8_t quoi) {
 
 void AffecterNombreSallesSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t valeur = int32_t(LireRessourceCmd(ressources.front()).salle.nombreSalles);
   if (SaisirValeurNumerique(SupConstAffecter.Texte(), EcrRessoNombreDeSalles.Texte(), valeur, false, 4, 5, false, 0,
                             0) != 1)
@@ -336,9 +346,10 @@ void AffecterNombreSallesSelection() {
 }
 
 void AffecterSiteSallesSelection() {
+  // Sites are the rooms' own: away from their list the entry does nothing.
   if (GenreListeActuelCmd() != GenreListeSalles) return;
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   if (!SelectionnerSite(true, ligne) || ligne < 0) return;
   // Row 0 is "no site"; row r the site at position r.
@@ -358,7 +369,10 @@ void AffecterEffectifSelection() {
   const uint8_t genre = GenreListeActuelCmd();
   const TRessourcesRetenues retenues =
       FiltrerRessourcesCommande(DecrireRessourcesCmd(RessourcesSelectionCourante()), TypeFiltreCommande::Effectif, genre);
-  if (retenues.Gardees.empty() && retenues.Refusees == 0) return;
+  if (retenues.Gardees.empty() && retenues.Refusees == 0) {
+    SelectionSansRessourceConcernee({});
+    return;
+  }
   const TCardinalDynArray& tous = retenues.Gardees;
   int32_t valeur = tous.empty() ? 0 : int32_t(LireRessourceCmd(tous.front()).effectifSaisi);
   const std::string libelle =
@@ -376,7 +390,7 @@ void AffecterEffectifSelection() {
 
 void AffecterMotDePasseSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   std::string texte;
   if (!SaisirTexteSkin(SupConstAffecter.Texte(), 30, SupAffCoursMotDePasse.Texte(), texte)) return;
   const auto& longueur = PortsServiceRessource().LongueurMotDePasse;
@@ -395,7 +409,7 @@ void AffecterMotDePasseSelection() {
 
 void GenererMotsDePasseSelection() {
   const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  if (SelectionSansRessourceConcernee(ressources)) return;
   const auto& stockee = PortsServiceRessource().LongueurMotDePasse;
   int32_t longueur = stockee ? int32_t(stockee()) : 0;
   if (!ChoisirLongueurMotDePasse(longueur)) return;
@@ -409,8 +423,13 @@ void GenererMotsDePasseSelection() {
 }
 
 void PrendreEnCompteElevesSelection(bool avec) {
-  const TCardinalDynArray ressources = RessourcesSelectionCourante();
-  if (ressources.empty()) return;
+  // Only diplomas follow their students (the service refuses anything
+  // else): a teacher, a part, a group or a room would leave the base marked
+  // changed for nothing.
+  TCardinalDynArray ressources;
+  for (uint32_t n : RessourcesSelectionCourante())
+    if (LireRessourceCmd(n).genre == TypeGenreRessource::Classe) ressources.push_back(n);
+  if (SelectionSansRessourceConcernee(ressources)) return;
   SousPatienceCmd([&] { ModifierLiensSelonElevesDuTableauDeClasses(ressources, avec); });
   SignalerModificationBase();
   ActualiserListeSeuleCmd();
@@ -462,7 +481,11 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
 }
 
 void ModifierMatieresEnseignantsSelection() {
-  ModifierMatieresEnseignants(InfosListe(GenreListeProfesseurs).Selection);
+  // The teachers picked in their own list, whichever list is shown.
+  const std::vector<uint32_t>& liens = InfosListe(GenreListeProfesseurs).Selection;
+  if (!SelectionSansRessourceConcernee(
+          TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()))))
+    ModifierMatieresEnseignants(liens);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);
 }

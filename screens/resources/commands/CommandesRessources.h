@@ -21,6 +21,8 @@ VT_TEXTE(SupAffCoursMotDePasse, "Mot de passe")
 VT_TEXTE(SupColonJoursParAnMaximumLong, "Nombre maximum de jours par an")
 VT_TEXTE(SupColonJoursParSemaineMaximumLong, "Nombre maximum de jours par semaine")
 VT_TEXTE(SupColonDemiJoursParSemaineMaximumLong, "Nombre maximum de demi-journées par semaine")
+VT_TEXTE(EcrRessoSelectionSansRessourceConcernee,
+         "La sélection de la liste courante ne contient aucun élément auquel cette commande s'applique.")
 
 // What the commands ask of layers above them; each does nothing until filled.
 struct TPortsCommandesRessources {
@@ -32,6 +34,9 @@ TPortsCommandesRessources& PortsCommandesRessources();
 // The resources of the current list's retained selection (or of its
 // selection), sorted and each once; empty outside the resource lists.
 TCardinalDynArray RessourcesSelectionCourante(bool retenue = true);
+// True, the planner told why, when a command finds nothing to work on in
+// the current list's selection (another list, or no row picked).
+bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements);
 
 // The calendar picked beside `rect` (a screen rectangle; row 0 is the
 // default calendar), and the cursus (row 0 none: 0); true when validated
