@@ -1,7 +1,9 @@
 // The road's steps the planner waits on, timed on a base of 400 teachers,
 // 150 rooms, 100 diplomas and 3,000 courses: opening the base, each tab,
-// the timetables, the plannings, placing a course by hand, saving, the
-// course sheet, a timetable and a list printed to PDF, the site published
+// the timetables, the teachers' occupation display with a resource command
+// run from it and the refresh each command asks of it, the plannings,
+// placing a course by hand, saving, the course sheet, a timetable and a
+// list printed to PDF, the site published
 // and saving with each automatic export or import on, each through the
 // main window with the road's own mouse events. The baseline,
 // in the same run, is reading the base's file into memory; each step is
