@@ -9,6 +9,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/ressources/RessourcesAssociees.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
 #include "foundation/object/InstanceStatique.h"
@@ -336,6 +337,28 @@ std::set<uint32_t> RessourcesDesEleves(const TCardinalDynArray& eleves) {
   return ressources;
 }
 
+// A diploma brings the courses of its TD groups and options with its own,
+// unless a link of it is marked mandatory: then it is taken alone, as every
+// other resource is.
+std::set<uint32_t> AvecRessourcesLiees(const std::set<uint32_t>& ressources) {
+  std::set<uint32_t> toutes(ressources);
+  if (!XiRessource) return toutes;
+  TPositionXi position(XiRessource);
+  for (uint32_t r : ressources) {
+    if (TRessource::Genre(r) != TypeGenreRessource::Classe || !XiLire(XiRessource, r) ||
+        RessourceCouranteAvecLienObligatoire())
+      continue;
+    AppliquerAuxRessourcesLiees(
+        false, false,
+        [&](void*) {
+          toutes.insert(XiArticleCourant(XiRessource));
+          return false;
+        },
+        nullptr);
+  }
+  return toutes;
+}
+
 }  // namespace
 
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
@@ -346,7 +369,7 @@ bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
     case 3:
     case 4:
     case 6:
-    case 7: ExtraireCoursDesRessources(RessourcesDesLiens(selection), mode); return true;
+    case 7: ExtraireCoursDesRessources(AvecRessourcesLiees(RessourcesDesLiens(selection)), mode); return true;
     case 5: ExtraireCoursDesRessources(RessourcesDesEleves(selection), mode); return true;
     case 10: ExtraireCoursDesDemandes(std::vector<uint32_t>(selection.begin(), selection.end()), mode); return true;
     default: return false;

@@ -163,7 +163,8 @@ uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeMo
 uint32_t ExtraireCoursDesDemandes(const std::vector<uint32_t>& demandes, TypeModeExtraction mode);
 // The courses of the selection of the main window's current list (subjects,
 // teachers, diplomas, groups, rooms, reservation requests), the Tag being the mode; false when the
-// current list is none of those.
+// current list is none of those. A diploma none of whose links is marked
+// mandatory brings its TD groups' and options' courses with its own.
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode);
 // Neither such a list nor a timetable grid is shown: the planner is told
 // where these entries take their courses from.

@@ -1,7 +1,9 @@
 // The road's steps the planner waits on, timed on a base of 400 teachers,
 // 150 rooms, 100 diplomas and 3,000 courses: opening the base, each tab,
-// the timetables, the plannings, placing a course by hand, saving, the
-// course sheet, a timetable and a list printed to PDF, the site published
+// the timetables, the teachers' occupation display with a resource command
+// run from it and the refresh each command asks of it, the plannings,
+// placing a course by hand, saving, the course sheet, a timetable and a
+// list printed to PDF, the site published
 // and saving with each automatic export or import on, each through the
 // main window with the road's own mouse events. The baseline,
 // in the same run, is reading the base's file into memory; each step is
@@ -57,12 +59,15 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/services/TraitementsCours.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SaisiesSimples.h"
 #include "tests/road/CoursEtVues.h"
 #include "tests/road/PlacementALaMain.h"
 #include "tests/road/Route.h"
 #include "tests/road/Sorties.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::route {
 namespace {
@@ -215,6 +220,39 @@ TEST_F(BancRoute, EtapesDuPlanificateur) {
       lignes->CliquerLigne(1);
       QApplication::processEvents();
     });
+  // The teachers' occupation display, computed once shown; a teacher's row
+  // clicked, then a resource command run over it from the Ressources menu
+  // (a maximum of days a week typed in its entry), whose refresh recomputes
+  // the display; then that refresh alone, as every command asks it.
+  TFicheListeSallesTauxOccupation* occupation = nullptr;
+  Mesurer("teachers' occupation display", [&] {
+    ASSERT_TRUE(CliquerAffichage(ecran_, "PROFESSEURS", "OCCUPATION"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          occupation = dynamic_cast<TFicheListeSallesTauxOccupation*>(AffichageListeCourant());
+          return occupation && occupation->NombreLignesDonnees() > 0;
+        },
+        60000));
+  });
+  ASSERT_NE(occupation, nullptr);
+  occupation->ListeNoms()->CliquerLigne(1);
+  QApplication::processEvents();
+  ASSERT_EQ(occupation->LireSelection().size(), 1u);
+  Mesurer("maximum of days a week given from the occupation display", [&] {
+    auto fait = std::make_shared<bool>(false);
+    autre = UneFois<TFicheFenetreSaisie>(
+        [](TFicheFenetreSaisie& f) {
+          f.PanelApport()->selectAll();
+          QTest::keyClicks(f.PanelApport(), "4");
+          QApplication::setActiveWindow(&f);
+          QTest::mouseClick(f.BtnValider(), Qt::LeftButton);
+        },
+        fait);
+    Choisir("Ressources", "Affecter un maximum de jours par semaine...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 60000));
+    autre = nullptr;
+  });
+  Mesurer("occupation display refreshed", [&] { ActualiserAffichageCourant(true, true, true, 0); });
   Mesurer("teachers' weekly planning", [&] { ASSERT_TRUE(CliquerAffichage(ecran_, "PROFESSEURS", "PLANNINGHEBDO")); });
   Mesurer("general planning", [&] {
     Choisir("Cours", "Afficher le planning général");
