@@ -3,6 +3,8 @@
 // edited, and the identity sheet beside the teacher list, driven by clicks
 // and keys on its panels.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -491,6 +493,21 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   EXPECT_TRUE(entrees.contains(entreeMaximum)) << entrees.join(" | ").toStdString();
   EXPECT_EQ(maximum(prof), uint32_t(second));
   EXPECT_EQ(maximum(autre), avantAutre);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+
+  // "Tout sélectionner" takes every teacher's row, and the refresh that
+  // follows the command keeps them all.
+  Choisir(ecran_, "CmdSelectionnerTout");
+  Attendre(300);
+  std::vector<uint32_t> tous;
+  for (int i = 0; i < taux->NombreLignesAffichees(); ++i)
+    tous.push_back(LienDe(taux->Table().Ressources()[size_t(taux->LigneAffichee(i))].numero));
+  std::sort(tous.begin(), tous.end());
+  ASSERT_GE(tous.size(), 2u);
+  EXPECT_EQ(InfosListe(GenreListeProfesseurs).Selection, tous);
+  if (liste) {
+    EXPECT_EQ(liste->LireSelection(), tous);
+  }
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }

@@ -675,6 +675,9 @@ void TFicheListeSallesTauxOccupation::SelectionnerLignes(const std::vector<int32
     if (ligne >= 1 && ligne <= NombreLignesDonnees()) noms_->AjouterSelection(uint32_t(ligne));
   SynchroniserSelection(noms_);
   noms_->Liste()->viewport()->update();
+  // Standing for the kind's list, the rows chosen are the kind's selection:
+  // the refresh that follows a command restores that one.
+  if (AffichageListeCourant() == this) NoterSelectionListe(genreListe_, LireSelection());
 }
 
 void TFicheListeSallesTauxOccupation::Actualiser(bool) {
