@@ -1,10 +1,7 @@
 #include "printing/screens/curriculum/EcrImpCursus.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -294,22 +291,12 @@ void TFicheImpElementsCursus::ApresChargement() {
     avecUnParPage_ = p->LireBoolean(CleUnParPage(), false);
     avecConcernes_ = p->LireBoolean(CleConcernes(), false);
   }
-  auto* groupe = new QGroupBox(" " + Q(ImpCursus_Options) + " ");
-  groupe->setObjectName("GroupBoxOption");
-  // As high as its two boxes: the options tab keeps the rest.
-  groupe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  auto* pile = new QVBoxLayout(groupe);
-  unParPage_ = new QCheckBox(Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage), groupe);
-  unParPage_->setObjectName(cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage");
-  concernes_ = new QCheckBox(Q(cursus ? EcrImpCursusAvecDiplomesConcernes : EcrImpModuleAvecCursusConcernes), groupe);
-  concernes_->setObjectName(cursus ? "CheckBoxAvecDipConcernes" : "CheckBoxAvecCursusConcernes");
-  unParPage_->setChecked(avecUnParPage_);
-  concernes_->setChecked(avecConcernes_);
-  pile->addWidget(unParPage_);
-  pile->addWidget(concernes_);
-  connect(unParPage_, &QCheckBox::toggled, this, [this](bool b) { avecUnParPage_ = b; });
-  connect(concernes_, &QCheckBox::toggled, this, [this](bool b) { avecConcernes_ = b; });
-  Panneau()->PlacerDansOptions(groupe);
+  Panneau()->PlacerCasesDansOptions(
+      Q(ImpCursus_Options), "GroupBoxOption",
+      {{unParPage_, Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage),
+        cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage", avecUnParPage_},
+       {concernes_, Q(cursus ? EcrImpCursusAvecDiplomesConcernes : EcrImpModuleAvecCursusConcernes),
+        cursus ? "CheckBoxAvecDipConcernes" : "CheckBoxAvecCursusConcernes", avecConcernes_}});
 
   TFicheListeCursus* l = ListeCursusCourante(liste_);
   const size_t selection = l ? l->LireSelection().size() : 0;

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -219,16 +218,9 @@ std::unique_ptr<TRapportListeVT> TFicheImpDiplomeCursus::CreerRapport() {
 void TFicheImpDiplomeCursus::ApresChargement() {
   if (const TProprietes* p = ProprietesDefinition) avecUnParPage_ = p->LireBoolean("AvecUnDiplomeParPage", false);
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  option_ = new QGroupBox(" " + Q(ImpDiplome_Option) + " ");
-  option_->setObjectName("GroupBoxOption");
-  option_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  auto* pile = new QVBoxLayout(option_);
-  unParPage_ = new QCheckBox(Q(EcrImpDiplomeApportMatiereUnDiplomeParPage), option_);
-  unParPage_->setObjectName("CheckBoxUnDipliomeParPage");
-  unParPage_->setChecked(avecUnParPage_);
-  pile->addWidget(unParPage_);
-  connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
-  Panneau()->PlacerDansOptions(option_);
+  option_ = Panneau()->PlacerCasesDansOptions(
+      Q(ImpDiplome_Option), "GroupBoxOption",
+      {{unParPage_, Q(EcrImpDiplomeApportMatiereUnDiplomeParPage), "CheckBoxUnDipliomeParPage", avecUnParPage_}});
   // Only when the diploma is the first grouping.
   option_->setVisible(ModeApportsUtilisateur() != 0);
   for (int i = 0; i < 3; ++i)

@@ -1,11 +1,8 @@
 #include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
 
-#include <QCheckBox>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -214,24 +211,12 @@ void TFicheImpDiplomeLiens::ApresChargement() {
     avecAutres_ = p->LireBoolean("AvecListeAutresLiens", false);
   }
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  auto boite = [this](const TChaineRessource& titre, const char* nom, QCheckBox*& c, const std::string& libelle,
-                      const char* nomCase, bool& valeur) {
-    auto* g = new QGroupBox(" " + Q(titre) + " ");
-    g->setObjectName(nom);
-    g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* pile = new QVBoxLayout(g);
-    c = new QCheckBox(Q(libelle), g);
-    c->setObjectName(nomCase);
-    c->setChecked(valeur);
-    pile->addWidget(c);
-    bool* v = &valeur;
-    connect(c, &QCheckBox::clicked, this, [v](bool b) { *v = b; });
-    Panneau()->PlacerDansOptions(g);
-  };
-  boite(ImpDiplome_Option, "GroupBoxOption", parPage_, EcrImpDiplomeLiensCBUnePartieParPage.Texte(),
-        "CheckBoxUneRessourceParPage", avecParPage_);
-  boite(LiensImp_Contenu, "GroupBoxContenu", autres_, LiensImp_DiplomesEtParties.Texte(), "CheckBoxListeLienEtudiant",
-        avecAutres_);
+  Panneau()->PlacerCasesDansOptions(
+      Q(ImpDiplome_Option), "GroupBoxOption",
+      {{parPage_, Q(EcrImpDiplomeLiensCBUnePartieParPage), "CheckBoxUneRessourceParPage", avecParPage_}});
+  Panneau()->PlacerCasesDansOptions(
+      Q(LiensImp_Contenu), "GroupBoxContenu",
+      {{autres_, Q(LiensImp_DiplomesEtParties), "CheckBoxListeLienEtudiant", avecAutres_}});
 }
 
 void TFicheImpDiplomeLiens::done(int resultat) {
