@@ -12,6 +12,7 @@
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -264,14 +265,11 @@ void TFicheImpEnseignantRealiseParSemaine::done(int resultat) {
 bool TFicheImpEnseignantRealiseParSemaine::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TImprimableRealiseParSemaine& i;
-    ~Fin() {
-      i.Lignes.clear();
-      // The follow-up's figures are those of the current teacher again.
-      CalculerSuiviHebdomadaireCFA();
-    }
-  } fin{*imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] {
+    i.Lignes.clear();
+    // The follow-up's figures are those of the current teacher again.
+    CalculerSuiviHebdomadaireCFA();
+  }};
   imprimable_->OptionsOld().LignesEntete = 3;
   rapport.Mesurer();
   const int32_t L = imprimable_->OptionsOld().LignesParPage;
