@@ -197,14 +197,20 @@ void TFicheImpCoursDeRessource::Construire() {
     l->addWidget(c);
     return c;
   };
+  // Two choices side by side, on a line of their own.
+  auto paire = [](QBoxLayout* l, QRadioButton*& a, const std::string& texteA, QRadioButton*& b,
+                  const std::string& texteB) {
+    a = new QRadioButton(Q(texteA));
+    b = new QRadioButton(Q(texteB));
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(a);
+    ligne->addWidget(b);
+    l->addLayout(ligne);
+  };
   boiteCumul_ = new QGroupBox(" " + Q(EcrImpCoursDeRessourceListeCoursCumules.Texte()) + " ");
   auto* cumul = new QVBoxLayout(boiteCumul_);
-  triCumul_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriCumul.Texte()));
-  triChrono_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriChronologique.Texte()));
-  auto* tri = new QHBoxLayout;
-  tri->addWidget(triCumul_);
-  tri->addWidget(triChrono_);
-  cumul->addLayout(tri);
+  paire(cumul, triCumul_, EcrImpCoursDeRessourceTriCumul.Texte(), triChrono_,
+        EcrImpCoursDeRessourceTriChronologique.Texte());
   unParPage_ = coche(boiteCumul_, cumul, EcrImpCoursDeRessourceUneRessourceParPage.Texte(), "CheckBoxUneRessourceParPage");
   salle_ = coche(boiteCumul_, cumul, TraduireCle("SupConstSalle1"), "CheckBoxColSalle");
   ponderation_ = coche(boiteCumul_, cumul, TraduireCle("SupConstPondération2"), "CheckBoxColPonderation");
@@ -260,18 +266,10 @@ void TFicheImpCoursDeRessource::Construire() {
 
   boiteKVD_ = new QGroupBox(" " + Q(EcrImpCoursDeRessourceKVDEnListe.Texte()) + " ");
   auto* kvd = new QVBoxLayout(boiteKVD_);
-  triMatiere_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriParMatiere.Texte()));
-  triDates_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriParPlace.Texte()));
-  auto* tri2 = new QHBoxLayout;
-  tri2->addWidget(triMatiere_);
-  tri2->addWidget(triDates_);
-  kvd->addLayout(tri2);
-  parSeance_ = new QRadioButton(Q(EcrImpCoursDeRessourceParSeance.Texte()));
-  parPeriode_ = new QRadioButton(Q(EcrImpCoursDeRessourceParPeriode.Texte()));
-  auto* detail = new QHBoxLayout;
-  detail->addWidget(parSeance_);
-  detail->addWidget(parPeriode_);
-  kvd->addLayout(detail);
+  paire(kvd, triMatiere_, EcrImpCoursDeRessourceTriParMatiere.Texte(), triDates_,
+        EcrImpCoursDeRessourceTriParPlace.Texte());
+  paire(kvd, parSeance_, EcrImpCoursDeRessourceParSeance.Texte(), parPeriode_,
+        EcrImpCoursDeRessourceParPeriode.Texte());
   // How the title names the resource.
   {
     auto* groupe = new QGroupBox(" " + Q((genre_ == kEleves ? CoursRessource_TitreEleve : CoursRessource_Titre).Texte()) + " ",
