@@ -1,6 +1,7 @@
 // The print screens of the courses of a resource: the options screen of a
 // print and the screen that chooses which print of them. The printable
 // they run is EcrImpCoursDeRessource.cpp's.
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 
 #include <set>
@@ -98,8 +99,6 @@ const TChaineRessource CoursRessource_EtatImpose{"SupConstEtatImpose", "imposés
 const TChaineRessource CoursRessource_EtatPose{"SupConstEtatPose", "placés"};
 const TChaineRessource CoursRessource_EtatAPoser{"SupConstEtatAPoser", "à placer"};
 const TChaineRessource CoursRessource_EtatNonPlacable{"SupConstEtatNonPlacable", "non plaçables"};
-const TChaineRessource CoursRessource_PeriodeImpression{"SupImpressionDefinitionPeriodeImpression",
-                                                       "Période d'impression"};
 const TChaineRessource CoursRessource_InformationsDesCours{"EcrImpCoursDeRessourceInformationDesCours",
                                                            "Informations des cours"};
 }  // namespace
@@ -181,7 +180,7 @@ void TFicheImpCoursDeRessource::Construire() {
   choixPile->addWidget(boutonKVD_);
   colonne->addWidget(choix);
 
-  auto* periode = new QGroupBox(" " + Q(CoursRessource_PeriodeImpression.Texte()) + " ");
+  auto* periode = new QGroupBox(" " + Q(ImpressionPeriodeImpression.Texte()) + " ");
   auto* jours = new QHBoxLayout(periode);
   jourDebut_ = new QComboBox;
   jourFin_ = new QComboBox;

@@ -13,6 +13,7 @@
 #include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/rules/grille/ContenuGrille.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "screens/curriculum/listes/ListesCursus.h"
@@ -37,8 +38,6 @@ inline const TChaineRessource ImpCursus_Type{"SupConstType1", "Type"};
 inline const TChaineRessource ImpCursus_Duree{"SupConstDurée", "Durée"};
 inline const TChaineRessource ImpCursus_Libelle{"SupConstLibelle", "Libellé"};
 inline const TChaineRessource ImpCursus_Options{"SupConstOptions1", "Options"};
-inline const TChaineRessource ImpCursus_Suite{"SupImpressionSuite", "suite"};
-inline const TChaineRessource ImpCursus_AucuneDonnee{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 bool ListeDeCursus(TypeListeElements liste) { return liste == TypeListeElements::Cursus; }
 
@@ -271,7 +270,7 @@ TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeEleme
     aucun = CompterLignesElements(liste, 0) == 0;
     LibererIndexElements(liste);
   }
-  if (aucun) MessageRefus = Q(ImpCursus_AucuneDonnee);
+  if (aucun) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpElementsCursus::CreerRapport() {
@@ -332,7 +331,7 @@ bool TFicheImpElementsCursus::Imprimer(int numeroBouton) {
   options.profondeur = options.module ? ProfondeurContenuModule() : ProfondeurModulesDuCursus();
   options.profondeurHorsModule = ProfondeurHorsModules();
   options.texteHorsModule = EcrImpCursusHorsModule.Texte();
-  options.texteSuite = ImpCursus_Suite.Texte();
+  options.texteSuite = SupImpressionSuite.Texte();
   impcursus::TLignesCursus lignes(L, options);
 
   // The concerned text's lines: the report's font, over the printed columns

@@ -23,6 +23,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "screens/curriculum/rules/ApportsDiplomes.h"
@@ -208,7 +209,7 @@ TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(QWidget* parent) : TFicheImpressi
             EcrAffApportMatiereListeApportMatiereParDiplome);
   const bool parDiplome = ModeApportsUtilisateur() != 0;
   Taille = {555, parDiplome ? 478 : 436};
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeCursus::CreerRapport() {

@@ -21,6 +21,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
@@ -38,7 +39,6 @@ using GL = TGenreLigneLien;
 
 inline const TChaineRessource LiensImp_Lien{"SupConstLien1", "Lien"};
 inline const TChaineRessource LiensImp_Contenu{"SupConstContenu1", "Contenu"};
-inline const TChaineRessource LiensImp_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 inline const TChaineRessource LiensImp_TitreClasses{"EcrAffLiensTitreClasses", "Liens entre les parties du diplôme"};
 inline const TChaineRessource LiensImp_DiplomesEtParties{"EcrAffLiensListeDePartieOuDiplome", "Diplômes et parties"};
 
@@ -198,7 +198,7 @@ void TImprimableDiplomeLiens::Dessiner(int32_t colonne, const TRectImp& r, QPain
 TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 520};
   Intituler("FicheImpDiplomeLiens", EcrImpDiplomeLiensTitreFenetre, EcrImpDiplomeLiensTitre);
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeLiens::CreerRapport() {
@@ -243,7 +243,7 @@ bool TFicheImpDiplomeLiens::Imprimer(int numeroBouton) {
   // One document a resource keeps each on its own pages, for this run only.
   o.UneRessourceParPage = avecParPage_ || imp.UnDocumentParRessource();
   o.GestionEleves = GestionParEleves();
-  o.Suite = LiensImp_Suite.Texte();
+  o.Suite = ImpressionSuiteEntreParentheses.Texte();
   o.TitreParties = LiensImp_TitreClasses.Texte();
   o.TitreEleves = LiensImp_DiplomesEtParties.Texte();
   impdiplome::TLignesLiens lignes(L, o);

@@ -21,6 +21,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ImprimableEmploi.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/SupImpCalendrier.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "printing/screens/kinds/rules/ImpressionCalendriers.h"
@@ -33,10 +34,6 @@ namespace vt {
 
 namespace {
 const TChaineRessource EcrImpCalendrier_Periode{"SupConstPériode2", "Période"};
-const TChaineRessource EcrImpCalendrier_Contenu{"SupImpressionContenu", "Contenu"};
-const TChaineRessource EcrImpCalendrier_Disposition{"SupImpressionDisposition", "Disposition"};
-const TChaineRessource EcrImpCalendrier_Choisissez{"SupImpressionChoisissezVotreImpression",
-                                                   "Choisissez votre impression"};
 constexpr int32_t kGaucheCal = Qt::AlignLeft | Qt::AlignVCenter, kCentreCal = Qt::AlignCenter;
 
 QString CadreCal(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
@@ -379,7 +376,7 @@ void TFicheImpCalendrier::ApresChargement() {
   if (QRadioButton* tout = Panneau()->BoutonDonnees(2)) tout->setEnabled(false);
 
   // The choice of the form, then each form's own boxes.
-  groupeChoix_ = new QGroupBox(CadreCal(EcrImpCalendrier_Choisissez));
+  groupeChoix_ = new QGroupBox(CadreCal(ImpressionChoisissezVotreImpression));
   auto* choix = new QHBoxLayout(groupeChoix_);
   boutonGeneral_ = new QRadioButton(Q(EcrImpCalendrierGeneral));
   boutonDetaille_ = new QRadioButton(Q(EcrImpCalendrierDetaille));
@@ -391,7 +388,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(boutonGeneral_, &QRadioButton::clicked, this, [this] { ChangerForme(true); });
   connect(boutonDetaille_, &QRadioButton::clicked, this, [this] { ChangerForme(false); });
 
-  groupeGeneral_ = new QGroupBox(CadreCal(EcrImpCalendrier_Contenu));
+  groupeGeneral_ = new QGroupBox(CadreCal(ImpressionContenu));
   auto* g = new QVBoxLayout(groupeGeneral_);
   unParPage_ = new QCheckBox(Q(EcrImpCalendrierUnClaendrierParPage));
   periodeVide_ = new QCheckBox(Q(EcrImpCalendrierImprimerPeriodeVide));
@@ -400,7 +397,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
   connect(periodeVide_, &QCheckBox::clicked, this, [this](bool b) { avecPeriodeVide_ = b; });
 
-  groupeDetaille_ = new QGroupBox(CadreCal(EcrImpCalendrier_Contenu));
+  groupeDetaille_ = new QGroupBox(CadreCal(ImpressionContenu));
   auto* d = new QVBoxLayout(groupeDetaille_);
   numeroSemaine_ = new QCheckBox(Q(EcrImpCalendrierImprimerNumeroSemaine));
   legende_ = new QCheckBox(Q(EcrImpCalendrierImprimerLegendePeriode));

@@ -26,6 +26,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
@@ -45,7 +46,6 @@ const TChaineRessource Equipe_Nom{"SupConstNom", "Nom"};
 const TChaineRessource Equipe_Matiere{"EcrAffEquipePedagogiqueMatiere", "Matière"};
 const TChaineRessource Equipe_Duree{"EcrAffEquipePedagogiqueDuree", "Durée"};
 const TChaineRessource Equipe_Options{"SupConstOptions1", "Options"};
-const TChaineRessource Equipe_UneListeParPage{"SupImpressionUneListeParPage", "Une liste par page"};
 constexpr int32_t kGaucheEquipe = Qt::AlignLeft | Qt::AlignVCenter, kDroiteEquipe = Qt::AlignRight | Qt::AlignVCenter;
 
 std::string TexteDureeImp(int64_t minutes) {
@@ -278,7 +278,7 @@ void TFicheImpEquipePedagogique::ApresChargement() {
   if (!salles_ && TOutils::AvecSousElements(kListeDiplomesEquipe))
     parRessource += QStringLiteral(", ") + Q(EcrAffEquipePedagogiqueTDetOption);
   parRessource_ = new QCheckBox(parRessource, groupe);
-  parPage_ = new QCheckBox(Q(Equipe_UneListeParPage), groupe);
+  parPage_ = new QCheckBox(Q(ImpressionUneListeParPage), groupe);
   parRessource_->setChecked(UneListeParRessource);
   parPage_->setChecked(UneListeParPage);
   parPage_->setEnabled(UneListeParRessource);

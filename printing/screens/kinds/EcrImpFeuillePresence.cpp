@@ -16,6 +16,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/DessinImp.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -74,7 +75,7 @@ std::string TImprimableFeuillePresence::TexteEntete(bool suite) const {
     fin = libelles->LireLibelle(H_Fin, (c.place + std::max<uint32_t>(c.duree, 1) - 1) % ppj);
   }
   return feuillepresence::TexteEntete(matiere, TJourVT::NomJour(jour, true, false, false), dates, debut, fin,
-                                      suite ? FeuillePresence_Suite.Texte() : std::string());
+                                      suite ? ImpressionSuiteEntreParentheses.Texte() : std::string());
 }
 
 void TImprimableFeuillePresence::Debuter() {

@@ -19,7 +19,6 @@ VT_TEXTE(EcrImpFeuillePresenceTitreFenetre, "Impression d'une feuille de présen
 VT_TEXTE(EcrImpFeuillePresenceTitrePage, "Feuille de présence")
 VT_TEXTE(EcrImpFeuillePresenceSignature, "Signature")
 inline const TChaineRessource FeuillePresence_Nom{"SupConstNom", "Nom"};
-inline const TChaineRessource FeuillePresence_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 
 // The students of a course, gathered when the list is made.
 class TListeFeuillePresence : public TListe {

@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
@@ -167,9 +168,9 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     g->layout()->addWidget(k);
     return k;
   };
-  QGroupBox* disposition = boite(GroupeEleveDisposition);
+  QGroupBox* disposition = boite(ImpressionDisposition);
   QCheckBox* uneListe = caseACocher(disposition, libelleUneListe, c.UneListe);
-  QCheckBox* parPage = caseACocher(disposition, Q(GroupeEleveUneListeParPage), c.ParPage);
+  QCheckBox* parPage = caseACocher(disposition, Q(ImpressionUneListeParPage), c.ParPage);
   parPage->setEnabled(*c.UneListe);
   bool* v = c.UneListe;
   QObject::connect(uneListe, &QCheckBox::clicked, contexte, [v, parPage](bool coche) {
@@ -250,7 +251,7 @@ bool TFicheImpGroupeEleve::Imprimer(int numeroBouton) {
   imprimable_->Listes = Listes(Panneau()->ChoixDonnees());
   return ExecuterListeOld(*Rapport(), *imprimable_, numeroBouton, [&] {
     imprimable_->Lignes = impgroupes::LignesEleves(imprimable_->Listes, imprimable_->OptionsOld().LignesParPage,
-                                                   parGroupe, parPage, GroupeEleveSuite.Texte());
+                                                   parGroupe, parPage, SupImpressionSuite.Texte());
   });
 }
 

@@ -19,6 +19,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -27,7 +28,6 @@ namespace vt {
 
 namespace {
 constexpr uint8_t kListeGroupesParties = 6;
-inline const TChaineRessource GroupePartiesSuite{"SupConstSuiteEntreParentheses", "(suite)"};
 inline const TChaineRessource GroupePartiesEffectif{"SupConstEffectif1", "Effectif"};
 }  // namespace
 
@@ -191,7 +191,7 @@ bool TFicheImpGroupeParties::Imprimer(int numeroBouton) {
   imprimable_->AvecTexte = AvecOcc || AvecEff;
   return ExecuterListeOld(rapport, *imprimable_, numeroBouton, [&] {
     imprimable_->Lignes = impgroupes::LignesParties(groupes, imprimable_->OptionsOld().LignesParPage, parPage,
-                                                    GroupePartiesSuite.Texte());
+                                                    ImpressionSuiteEntreParentheses.Texte());
   });
 }
 

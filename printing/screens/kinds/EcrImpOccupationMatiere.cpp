@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/product/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionServices.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
@@ -153,7 +154,7 @@ std::string TitreListeDiplomes(const std::vector<uint32_t>& diplomes, bool suite
     if (!titre.empty()) titre += ", ";
     titre += NomRessource(d);
   }
-  if (suite) titre += " " + ImpOccupationMatiere_Suite.Texte();
+  if (suite) titre += " " + ImpressionSuiteEntreParentheses.Texte();
   return titre;
 }
 
