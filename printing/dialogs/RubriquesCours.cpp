@@ -5,13 +5,13 @@
 
 #include "domain/sites/SingletonSites.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
 const TChaineRessource Rubriques_InfosDansCours{"EcrImpressionEmploiInfosDansCours", "Informations dans les cours"};
-const TChaineRessource Rubriques_Autres{"EcrImpressionEmploiAutres", "Autres"};
 const TChaineRessource Rubriques_Enseignants{"SupConstEnseignants", "enseignants"};
 const TChaineRessource Rubriques_Diplomes{"SupConstDiplomes1", "diplômes"};
 const TChaineRessource Rubriques_Salles{"SupConstSalles", "salles"};
@@ -22,7 +22,7 @@ const TChaineRessource Rubriques_IdentificationDiplomes{"EcrImpressionPlanningId
 const TChaineRessource Rubriques_IdentificationSalles{"EcrImpressionPlanningIdentificationSalles",
                                                       "Identification des salles"};
 
-std::string Autres(const TChaineRessource& genre) { return Rubriques_Autres.Texte() + " " + genre.Texte(); }
+std::string Autres(const TChaineRessource& genre) { return EcrImpressionEmploiAutres.Texte() + " " + genre.Texte(); }
 }  // namespace
 
 TCadreRubriquesCours::TCadreRubriquesCours(QWidget* parent) : QGroupBox(parent) {

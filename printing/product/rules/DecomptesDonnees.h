@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 // The print screens of the courses of a resource: the options screen of a
 // print and the screen that chooses which print of them. The printable
 // they run is EcrImpCoursDeRessource.cpp's.
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 
 #include <set>

@@ -13,7 +13,7 @@
 #include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/rules/grille/ContenuGrille.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "screens/curriculum/listes/ListesCursus.h"
@@ -30,14 +30,8 @@ namespace {
 using impcursus::TLigneImpCursus;
 using N = impcursus::TNatureLigne;
 
-inline const TChaineRessource ImpCursus_Module{"SupConstModule", "Module"};
 inline const TChaineRessource ImpCursus_Modules{"SupConstModules", "Modules"};
 inline const TChaineRessource ImpCursus_Cursus{"SupConstCursus1", "Cursus"};
-inline const TChaineRessource ImpCursus_Matiere{"SupConstMatière2", "Matière"};
-inline const TChaineRessource ImpCursus_Type{"SupConstType1", "Type"};
-inline const TChaineRessource ImpCursus_Duree{"SupConstDurée", "Durée"};
-inline const TChaineRessource ImpCursus_Libelle{"SupConstLibelle", "Libellé"};
-inline const TChaineRessource ImpCursus_Options{"SupConstOptions1", "Options"};
 
 bool ListeDeCursus(TypeListeElements liste) { return liste == TypeListeElements::Cursus; }
 
@@ -185,8 +179,8 @@ void TImprimableCursus::Dessiner(int32_t c, const TRectImp& r, QPainter& p) {
       else if (c == duree) EcrireTexte(p, r, QStringLiteral("."), true, droite, Q(l.duree));
       return;
     case N::Titres: {
-      const TChaineRessource* titres[] = {&ImpCursus_Module, &ImpCursus_Matiere, &ImpCursus_Type, &ImpCursus_Duree};
-      const TChaineRessource* titresModule[] = {&ImpCursus_Libelle, &ImpCursus_Type, &ImpCursus_Duree};
+      const TChaineRessource* titres[] = {&ImpressionModule, &ImpressionMatiere, &ImpressionType, &ImpressionDuree};
+      const TChaineRessource* titresModule[] = {&ImpressionLibelle, &ImpressionType, &ImpressionDuree};
       cellule(r, kCouleurNoire, kStyleGras, kCouleurArgent, (module_ ? titresModule : titres)[c]->Texte(), centre);
       return;
     }
@@ -291,7 +285,7 @@ void TFicheImpElementsCursus::ApresChargement() {
     avecConcernes_ = p->LireBoolean(CleConcernes(), false);
   }
   Panneau()->PlacerCasesDansOptions(
-      Q(ImpCursus_Options), "GroupBoxOption",
+      Q(ImpressionOptions), "GroupBoxOption",
       {{unParPage_, Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage),
         cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage", avecUnParPage_},
        {concernes_, Q(cursus ? EcrImpCursusAvecDiplomesConcernes : EcrImpModuleAvecCursusConcernes),

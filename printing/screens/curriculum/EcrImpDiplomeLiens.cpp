@@ -21,7 +21,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
@@ -212,7 +212,7 @@ void TFicheImpDiplomeLiens::ApresChargement() {
   }
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
   Panneau()->PlacerCasesDansOptions(
-      Q(ImpDiplome_Option), "GroupBoxOption",
+      Q(ImpressionOption), "GroupBoxOption",
       {{parPage_, Q(EcrImpDiplomeLiensCBUnePartieParPage), "CheckBoxUneRessourceParPage", avecParPage_}});
   Panneau()->PlacerCasesDansOptions(
       Q(LiensImp_Contenu), "GroupBoxContenu",

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "foundation/text/Textes.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {

@@ -21,7 +21,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ImprimableEmploi.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/SupImpCalendrier.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "printing/screens/kinds/rules/ImpressionCalendriers.h"
@@ -33,7 +33,6 @@
 namespace vt {
 
 namespace {
-const TChaineRessource EcrImpCalendrier_Periode{"SupConstPériode2", "Période"};
 constexpr int32_t kGaucheCal = Qt::AlignLeft | Qt::AlignVCenter, kCentreCal = Qt::AlignCenter;
 
 QString CadreCal(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
@@ -408,7 +407,7 @@ void TFicheImpCalendrier::ApresChargement() {
   auto* periodes = new QGroupBox(QStringLiteral(" ") + Q(EcrImpCalendrierImprimerPeriodesAImprimer) + QStringLiteral(" "));
   auto* lp = new QHBoxLayout(periodes);
   for (int p = 1; p <= impcalendrier::kNombrePeriodes; ++p) {
-    auto* c = new QCheckBox(Q(EcrImpCalendrier_Periode) + QStringLiteral(" %1").arg(p));
+    auto* c = new QCheckBox(Q(ImpressionPeriode) + QStringLiteral(" %1").arg(p));
     connect(c, &QCheckBox::clicked, this, [this] {
       periodes_ = 0;
       for (int i = 1; i <= impcalendrier::kNombrePeriodes; ++i)
@@ -513,7 +512,7 @@ bool TFicheImpCalendrier::Imprimer(int numeroBouton) {
   reglages.NoirEtBlanc = imp.EnNoirEtBlanc();
   reglages.LignesParPage = o.LignesParPage;
   imp.Lignes = impcalendrier::LignesCalendriers(imp.Calendriers, reglages,
-                                 {Calendriers_Defaut.Texte(), EcrImpCalendrier_Periode.Texte()});
+                                 {Calendriers_Defaut.Texte(), ImpressionPeriode.Texte()});
   // Empty lines that end the run print nothing: they are not counted.
   size_t n = imp.Lignes.size();
   while (n > 0 && imp.Lignes[n - 1].Genre == impcalendrier::kLigneVide) --n;

@@ -15,7 +15,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "printing/DessinImp.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/GestionnaireColonnes.h"
@@ -37,7 +37,6 @@ namespace vt {
 
 namespace {
 constexpr uint8_t kSorteDebutCours = 28;
-const TChaineRessource DebutCours_Couleur{"SupConstCouleur1", "Couleur"};
 const TChaineRessource DebutCours_Semaine{"ecrImpDiplomeDomaineDePresenceSemaine", "Semaines de présence"};
 const TChaineRessource DebutCours_Fond{"ecrImpDiplomeDomaineDePresenceFondAlterne", "Fond alterné"};
 const TChaineRessource DebutCours_Retablir{"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
@@ -294,7 +293,7 @@ void TFicheImpDebutCours::ApresChargement() {
   Panneau()->FixerNombreSelection(uint32_t(InfosListe(genre_).Selection.size()), true);
   Panneau()->FixerNombreExtraction(NombreRessourcesDuGenre(genre, 2), true);
   Panneau()->FixerNombreTout(tout, true);
-  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Couleur) + QStringLiteral(" "));
+  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(ImpressionCouleur) + QStringLiteral(" "));
   auto* lg = new QGridLayout(couleurs);
   lg->addWidget(new QLabel(Q(DebutCours_Semaine)), 0, 0);
   lg->addWidget(new QLabel(Q(DebutCours_Fond)), 1, 0);

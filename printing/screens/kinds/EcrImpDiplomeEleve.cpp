@@ -1,5 +1,5 @@
 #include "printing/screens/kinds/EcrImpDiplomeEleve.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
@@ -95,7 +95,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
       case ColNaissance: return catalogue("ColEleveNaissance");
       case ColDiplomes: return catalogue("ColEleveClasse");
       case ColTD: return Q(GroupeEleveTD);
-      case ColOptions: return Q(GroupeEleveOptions);
+      case ColOptions: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }
   }

@@ -34,7 +34,7 @@
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpDiplomeDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
@@ -51,7 +51,6 @@
 namespace vt {
 
 namespace {
-const TChaineRessource EcrImpPresence_Couleur{"SupConstCouleur1", "Couleur"};
 
 QString CadrePresence(const QString& t) { return QStringLiteral(" ") + t + QStringLiteral(" "); }
 
@@ -362,7 +361,7 @@ void TFicheImpDomaineDePresence::SauverReglages() {
 void TFicheImpDomaineDePresence::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(genre_.GenreListe));
 
-  groupeCouleurs_ = new QGroupBox(CadrePresence(Q(EcrImpPresence_Couleur)));
+  groupeCouleurs_ = new QGroupBox(CadrePresence(Q(ImpressionCouleur)));
   auto* lg = new QGridLayout(groupeCouleurs_);
   lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
   lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);

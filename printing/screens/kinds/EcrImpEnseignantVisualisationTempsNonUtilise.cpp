@@ -14,6 +14,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/listes/FinDeRapport.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -24,7 +25,6 @@ constexpr uint8_t kGenreEnseignantsTNU = uint8_t(TypeGenreRessource::Professeur)
 constexpr int32_t kPoidsTNU[14] = {220, 200, 130, 130, 130, 130, 150, 130, 160, 130, 130, 130, 130, 130};
 
 const TChaineRessource TNU_Nom{"SupConstNomProf", "Nom"};
-const TChaineRessource TNU_Prenom{"SupConstPrénom2", "Prénom"};
 const TChaineRessource TNU_T1{"SupConstT12", "T1"};
 const TChaineRessource TNU_T2Realise{"SupConstT2_réal.6", "T2 réal."};
 const TChaineRessource TNU_T2Conv{"SupConstT2_conv.5", "T2 conv."};
@@ -113,7 +113,7 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
       TRectImp deux = r;
       LignesRect(deux, 0, 1);
       if (i <= 1) {
-        if (ligne == 0) Titre(p, deux, Q(i == 0 ? TNU_Nom : TNU_Prenom));
+        if (ligne == 0) Titre(p, deux, Q(i == 0 ? TNU_Nom : ImpressionPrenom));
         return;
       }
       if (ligne == 0) {

@@ -40,7 +40,7 @@
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
@@ -64,7 +64,6 @@ const TChaineRessource EtatsMatiere{"SupConstMatiere7", "Matière"};
 const TChaineRessource EtatsSalle{"SupConstSalle5", "Salle"};
 const TChaineRessource EtatsPeriode{"SupConstPeriode7", "Période"};
 const TChaineRessource EtatsMemo{"SupConstMemo1", "Mémo"};
-const TChaineRessource EtatsType{"SupConstType1", "Type"};
 
 const TChaineRessource& TitreSorte(int sorte) {
   static const TChaineRessource* const titres[ep::NombreSortes] = {
@@ -432,7 +431,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* li = new QVBoxLayout(infos);
   memo_ = new QCheckBox(Q(EtatsMemo), infos);
   memo_->setObjectName("CBMemo");
-  type_ = new QCheckBox(Q(EtatsType), infos);
+  type_ = new QCheckBox(Q(ImpressionType), infos);
   type_->setObjectName("CBType");
   commentaire_ = new QCheckBox(Q(EcrImpEtatsParticuliersCBCommentaire) + QStringLiteral(" :"), infos);
   commentaire_->setObjectName("CBCommentaire");

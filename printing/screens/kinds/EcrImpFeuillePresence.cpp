@@ -16,7 +16,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/DessinImp.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -113,7 +113,7 @@ void TImprimableFeuillePresence::ImprimerEnteteListe(TBlocImpression& bloc, bool
   const TListe* l = ListeCourante();
   bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
-  ImprimerLigneTitres(bloc, {Q(FeuillePresence_Nom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
+  ImprimerLigneTitres(bloc, {Q(ImpressionNom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
 }
 
 bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& bloc, bool) {

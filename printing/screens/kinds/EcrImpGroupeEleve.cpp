@@ -1,5 +1,5 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
@@ -77,7 +77,7 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
       case Groupes: return catalogue("ColEleveGroupes");
       case Classes: return catalogue("ColEleveClasse");
       case TTexteEleve::TD: return Q(GroupeEleveTD);
-      case TTexteEleve::Options: return Q(GroupeEleveOptions);
+      case TTexteEleve::Options: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }
   }
@@ -178,7 +178,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     parPage->setEnabled(coche);
   });
   QGroupBox* colonnes = boite(GroupeEleveColonnes);
-  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, c.TD}, std::pair{&GroupeEleveOptions, c.Options},
+  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, c.TD}, std::pair{&ImpressionOptions, c.Options},
                                  std::pair{&GroupeEleveEmail, c.Email}}) {
     QCheckBox* k = caseACocher(colonnes, Q(*libelle), valeur);
     bool* w = valeur;

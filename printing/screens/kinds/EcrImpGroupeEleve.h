@@ -22,7 +22,6 @@ VT_TEXTE(EcrImpGroupeEleveUneListeParGroupe, "Une liste par groupe")
 VT_TEXTE(EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption, "Une liste par groupe, diplôme, TD ou option")
 inline const TChaineRessource GroupeEleveColonnes{"SupImpressionColonnesOptionnelles", "Colonnes optionnelles"};
 inline const TChaineRessource GroupeEleveTD{"SupConstTd2", "TD"};
-inline const TChaineRessource GroupeEleveOptions{"SupConstOptions1", "Options"};
 inline const TChaineRessource GroupeEleveEmail{"SupConstEmail", "E-mail"};
 
 class TImprimableGroupeEleve;

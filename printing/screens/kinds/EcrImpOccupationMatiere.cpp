@@ -1,5 +1,5 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionServices.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
@@ -283,7 +283,7 @@ void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bo
     if (id == 0) {
       titreCellule(deux, Q(ImpOccupationMatiere_Matieres));
     } else if (id == 1) {
-      titreCellule(deux, Q(ImpOccupationMatiere_Total));
+      titreCellule(deux, Q(ImpressionTotal));
     } else {
       const int32_t semaine = l->Semaines()[size_t(id - 2)];
       titreCellule(bloc.RectCellule(1, i), Q(TMethodesCalendrier::LibelleSemaine(semaine, iso, debut)));

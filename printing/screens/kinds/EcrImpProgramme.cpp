@@ -15,7 +15,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/DessinImp.h"
-#include "printing/product/rules/TextesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
