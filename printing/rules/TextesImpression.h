@@ -40,4 +40,17 @@ inline const TChaineRessource ImpressionCouleur{"SupConstCouleur1", "Couleur"};
 VT_TEXTE(SupConstComposante1, "Composante")
 VT_TEXTE(EcrImpressionEmploiAutres, "Autres")
 
+// The course filter of the timetable and courses-of-a-resource prints.
+inline const TChaineRessource EmploiPourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
+inline const TChaineRessource EmploiPourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
+inline const TChaineRessource EmploiPourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
+VT_TEXTE(EcrImpCoursListeEtatsCours, "Etats des cours imprimés :")
+// The CFA hour columns.
+VT_TEXTE(SupConstT12, "T1")
+inline const TChaineRessource ImpressionSupConstT2Conventionnel{"SupConstT2_conv.5", "T2 conv."};
+inline const TChaineRessource ImpressionSupConstT2Realise{"SupConstT2_réal.6", "T2 réal."};
+VT_TEXTE(SupConstT32, "T3")
+VT_TEXTE(SupConstA12, "A1")
+VT_TEXTE(SupConstA22, "A2")
+
 }  // namespace vt

@@ -81,10 +81,6 @@ const TChaineRessource CoursRessource_Presentation{"EcrImpCoursDeRessourcePresen
 const TChaineRessource CoursRessource_Titre{"EcrImpressionEmploiTitre", "Titre"};
 const TChaineRessource CoursRessource_TitreEleve{"EcrImpressionEmploiTitrePourEleve", "Titre"};
 const TChaineRessource CoursRessource_CoursAImprimer{"EcrImpCoursDeRessourceCoursAImprimer", "Cours à imprimer"};
-const TChaineRessource CoursRessource_EtatsCours{"EcrImpCoursListeEtatsCours", "Etats des cours imprimés :"};
-const TChaineRessource CoursRessource_PourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
-const TChaineRessource CoursRessource_PourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
-const TChaineRessource CoursRessource_PourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
 const TChaineRessource CoursRessource_CoursDuDiplome{"SupConstCours_du_diplôme4", "cours du diplôme"};
 const TChaineRessource CoursRessource_CoursDesTD{"SupConstCours_des_tds5", "cours des TD"};
 const TChaineRessource CoursRessource_CoursDesOptions{"SupConstCours_des_options3", "cours des options"};
@@ -287,7 +283,7 @@ void TFicheImpCoursDeRessource::Construire() {
     auto* groupe = new QGroupBox(" " + Q(CoursRessource_CoursAImprimer.Texte()) + " ", boiteKVD_);
     groupe->setObjectName("GroupBoxCoursAImprimer");
     auto* grille = new QGridLayout(groupe);
-    grille->addWidget(new QLabel(Q(CoursRessource_EtatsCours.Texte()), groupe), 0, 0);
+    grille->addWidget(new QLabel(Q(EcrImpCoursListeEtatsCours.Texte()), groupe), 0, 0);
     etats_ = new QLabel(groupe);
     etats_->setObjectName("PanelChoixEtats");
     grille->addWidget(etats_, 0, 1, 1, 2);
@@ -302,14 +298,14 @@ void TFicheImpCoursDeRessource::Construire() {
         std::vector<std::pair<const TChaineRessource*, bool TOptionsKVD::*>> cases;
       };
       const Ligne lignes[] = {
-          {CoursRessource_PourDiplome,
+          {EmploiPourDiplome,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourDiplomeCoursDiplome},
             {&CoursRessource_CoursDesTD, &TOptionsKVD::AvecPourDiplomeCoursTD},
             {&CoursRessource_CoursDesOptions, &TOptionsKVD::AvecPourDiplomeCoursOption}}},
-          {CoursRessource_PourTD,
+          {EmploiPourTD,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourTDCoursDiplome},
             {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourTDCoursPartiesLies}}},
-          {CoursRessource_PourOption,
+          {EmploiPourOption,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourOptionCoursDiplome},
             {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourOptionCoursPartiesLies}}}};
       int rang = 1;
