@@ -27,8 +27,6 @@ VT_TEXTE(EcrImpCalendrierNoSemaine, "N° de semaine")
 inline const TChaineRessource ImpressionSupConstDuAu{"SupConstdu-au", "du-au"};
 VT_TEXTE(SupPrUtlSEMAINE, "SEMAINE")
 inline const TChaineRessource ImpressionSupConstT2Programme{"SupConstT2_prog.5", "T2 prog."};
-VT_TEXTE(SupConstSemaine, "Semaine")
-VT_TEXTE(SupConstPeriode7, "Période")
 VT_TEXTE(SupConstCUMUL, "CUMUL")
 // The contribution column's header; the course screens hold the same key.
 inline const TChaineRessource ImpressionSupConstApport{"SupConstApport1", "Apport"};

@@ -53,4 +53,13 @@ VT_TEXTE(SupConstT32, "T3")
 VT_TEXTE(SupConstA12, "A1")
 VT_TEXTE(SupConstA22, "A2")
 
+// The grid and list columns' words.
+VT_TEXTE(SupConstNomProf, "Nom")
+VT_TEXTE(SupConstSemaine, "Semaine")
+VT_TEXTE(SupConstPeriode7, "Période")
+// The colours of the presence prints.
+VT_TEXTE(ecrImpDiplomeDomaineDePresenceSemaine, "Semaines de présence")
+VT_TEXTE(ecrImpDiplomeDomaineDePresenceFondAlterne, "Fond alterné")
+VT_TEXTE(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut, "Rétablir les couleurs par défaut")
+
 }  // namespace vt

@@ -13,7 +13,6 @@ namespace {
 const TChaineRessource kConstCivilite{"SupConstCivilité2", "Civilité"};
 const TChaineRessource kConstNom1{"SupConstNom1", "Nom"};
 const TChaineRessource kConstCapacite{"SupConstCapacité2", "Capacité"};
-const TChaineRessource kConstSemaine{"SupConstSemaine", "Semaine"};
 const TChaineRessource kConstJour{"SupConstJour1", "Jour"};
 const TChaineRessource kConstLibelleLong{"SupConstLibellé_long3", "Libellé long"};
 
@@ -34,7 +33,7 @@ const TypeBaliseDef kTypes[] = {
     {&SupImpressionBalise_RS_BaliseNbSalle, &SupImpressionBalise_RS_NbSalle},
     {&SupImpressionBalise_RS_BaliseGroupeSalle, &SupImpressionBalise_RS_GroupeSalle},
     {&ImpressionDate, &SupImpressionBalise_RS_Date},
-    {&kConstSemaine, &SupImpressionBalise_RS_Semaine},
+    {&SupConstSemaine, &SupImpressionBalise_RS_Semaine},
     {&kConstJour, &kConstJour},
     {&ImpressionPeriode, &ImpressionPeriode},
     {&SupImpressionBalise_RS_BaliseNomDiplome, &ImpressionNom},

@@ -37,10 +37,6 @@ namespace vt {
 
 namespace {
 constexpr uint8_t kSorteDebutCours = 28;
-const TChaineRessource DebutCours_Semaine{"ecrImpDiplomeDomaineDePresenceSemaine", "Semaines de présence"};
-const TChaineRessource DebutCours_Fond{"ecrImpDiplomeDomaineDePresenceFondAlterne", "Fond alterné"};
-const TChaineRessource DebutCours_Retablir{"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
-                                           "Rétablir les couleurs par défaut"};
 
 std::string NomCle(uint32_t cle, bool diplome) {
   if (diplome) {
@@ -295,8 +291,8 @@ void TFicheImpDebutCours::ApresChargement() {
   Panneau()->FixerNombreTout(tout, true);
   auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(ImpressionCouleur) + QStringLiteral(" "));
   auto* lg = new QGridLayout(couleurs);
-  lg->addWidget(new QLabel(Q(DebutCours_Semaine)), 0, 0);
-  lg->addWidget(new QLabel(Q(DebutCours_Fond)), 1, 0);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
   for (int i = 0; i < 3; ++i) {
     auto* b = new QPushButton;
     b->setFixedSize(40, 20);
@@ -311,7 +307,7 @@ void TFicheImpDebutCours::ApresChargement() {
     });
     lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
   }
-  auto* retablir = new QPushButton(Q(DebutCours_Retablir));
+  auto* retablir = new QPushButton(Q(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut));
   connect(retablir, &QPushButton::clicked, this, [this] { CouleursParDefaut(); });
   lg->addWidget(retablir, 2, 0, 1, 3);
   auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(ImpressionDisposition) + QStringLiteral(" "));

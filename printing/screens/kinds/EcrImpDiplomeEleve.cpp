@@ -94,7 +94,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
       case ColNom: return catalogue("ColEleveNom");
       case ColNaissance: return catalogue("ColEleveNaissance");
       case ColDiplomes: return catalogue("ColEleveClasse");
-      case ColTD: return Q(GroupeEleveTD);
+      case ColTD: return Q(SupConstTd2);
       case ColOptions: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }

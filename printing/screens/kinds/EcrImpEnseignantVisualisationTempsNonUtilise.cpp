@@ -24,7 +24,6 @@ namespace {
 constexpr uint8_t kGenreEnseignantsTNU = uint8_t(TypeGenreRessource::Professeur);
 constexpr int32_t kPoidsTNU[14] = {220, 200, 130, 130, 130, 130, 150, 130, 160, 130, 130, 130, 130, 130};
 
-const TChaineRessource TNU_Nom{"SupConstNomProf", "Nom"};
 const TChaineRessource TNU_Total1{"SupConstTotal12", "Total 1"};
 const TChaineRessource TNU_SemaineDerniere{"SupConstRéalisé_à_la_fin_de_la_semaine_dernière12",
                                            "Réalisé à la fin de la semaine dernière"};
@@ -107,7 +106,7 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
       TRectImp deux = r;
       LignesRect(deux, 0, 1);
       if (i <= 1) {
-        if (ligne == 0) Titre(p, deux, Q(i == 0 ? TNU_Nom : ImpressionPrenom));
+        if (ligne == 0) Titre(p, deux, Q(i == 0 ? SupConstNomProf : ImpressionPrenom));
         return;
       }
       if (ligne == 0) {

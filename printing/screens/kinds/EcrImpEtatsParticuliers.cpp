@@ -62,7 +62,6 @@ const TChaineRessource EtatsEnseignant{"SupConstEnseignant10", "Enseignant"};
 const TChaineRessource EtatsDiplome{"SupConstDiplome7", "Diplôme"};
 const TChaineRessource EtatsMatiere{"SupConstMatiere7", "Matière"};
 const TChaineRessource EtatsSalle{"SupConstSalle5", "Salle"};
-const TChaineRessource EtatsPeriode{"SupConstPeriode7", "Période"};
 const TChaineRessource EtatsMemo{"SupConstMemo1", "Mémo"};
 
 const TChaineRessource& TitreSorte(int sorte) {
@@ -200,7 +199,7 @@ class TImprimableEtatsParticuliers : public TImprimableOldListe {
       case ep::TxProf: return Q(EtatsEnseignant);
       case ep::TxDiplome: return Q(EtatsDiplome);
       case ep::TxMatiere: return Q(EtatsMatiere);
-      case ep::TxPeriode: return Q(absences ? EtatsAbsence : EtatsPeriode);
+      case ep::TxPeriode: return Q(absences ? EtatsAbsence : SupConstPeriode7);
       case ep::TxHoraire: return Q(EcrImpEtatsParticuliersPLACE);
       case ep::TxSalle: return Q(EtatsSalle);
       case ep::TxMemo: return Q(EcrImpEtatsParticuliersMemo);

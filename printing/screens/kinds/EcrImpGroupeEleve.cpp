@@ -18,6 +18,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -76,7 +77,7 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
       case Naissance: return catalogue("ColEleveNaissance");
       case Groupes: return catalogue("ColEleveGroupes");
       case Classes: return catalogue("ColEleveClasse");
-      case TTexteEleve::TD: return Q(GroupeEleveTD);
+      case TTexteEleve::TD: return Q(SupConstTd2);
       case TTexteEleve::Options: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }
@@ -178,7 +179,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     parPage->setEnabled(coche);
   });
   QGroupBox* colonnes = boite(GroupeEleveColonnes);
-  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, c.TD}, std::pair{&ImpressionOptions, c.Options},
+  for (auto [libelle, valeur] : {std::pair{&SupConstTd2, c.TD}, std::pair{&ImpressionOptions, c.Options},
                                  std::pair{&GroupeEleveEmail, c.Email}}) {
     QCheckBox* k = caseACocher(colonnes, Q(*libelle), valeur);
     bool* w = valeur;

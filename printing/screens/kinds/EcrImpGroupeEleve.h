@@ -21,7 +21,6 @@ inline const TChaineRessource GroupeEleveTitreDocument{"EcrImpDiplomeEleveListeE
 VT_TEXTE(EcrImpGroupeEleveUneListeParGroupe, "Une liste par groupe")
 VT_TEXTE(EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption, "Une liste par groupe, diplôme, TD ou option")
 inline const TChaineRessource GroupeEleveColonnes{"SupImpressionColonnesOptionnelles", "Colonnes optionnelles"};
-inline const TChaineRessource GroupeEleveTD{"SupConstTd2", "TD"};
 inline const TChaineRessource GroupeEleveEmail{"SupConstEmail", "E-mail"};
 
 class TImprimableGroupeEleve;
