@@ -110,6 +110,9 @@ VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
 
 // The course filter of the timetable and planning prints.
 VT_TEXTE(EcrImpressionEmploiCoursAImprimer, "Cours à imprimer selon la sélection")
+inline const TChaineRessource EmploiPourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
+inline const TChaineRessource EmploiPourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
+inline const TChaineRessource EmploiPourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
 VT_TEXTE(EcrImpressionEmploiPourRegroupement, "Pour un regroupement :")
 VT_TEXTE(EcrImpressionEmploiCoursDiplome, "Cours du diplôme")
 VT_TEXTE(EcrImpressionEmploiCoursTD, "Cours des TD")

@@ -40,10 +40,7 @@ inline const TChaineRessource ImpressionCouleur{"SupConstCouleur1", "Couleur"};
 VT_TEXTE(SupConstComposante1, "Composante")
 VT_TEXTE(EcrImpressionEmploiAutres, "Autres")
 
-// The course filter of the timetable and courses-of-a-resource prints.
-inline const TChaineRessource EmploiPourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
-inline const TChaineRessource EmploiPourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
-inline const TChaineRessource EmploiPourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
+// The states of the printed courses.
 VT_TEXTE(EcrImpCoursListeEtatsCours, "Etats des cours imprimés :")
 // The CFA hour columns.
 VT_TEXTE(SupConstT12, "T1")

@@ -1,7 +1,6 @@
 // The print screens of the courses of a resource: the options screen of a
 // print and the screen that chooses which print of them. The printable
 // they run is EcrImpCoursDeRessource.cpp's.
-#include "printing/rules/TextesImpression.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 
 #include <set>
@@ -39,6 +38,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/EnTeteEmail.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Dates.h"
@@ -52,6 +52,7 @@
 #include "printing/product/rules/DecomptesDonnees.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
