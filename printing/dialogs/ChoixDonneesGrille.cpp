@@ -15,6 +15,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -169,7 +170,7 @@ void TFrameImpGrilleChoixDonnees::InitialiserDecomptes(uint8_t genreListe, bool 
     for (TypeDecompteDonnees& d : decomptes_) InitialiserDecompteDonnees(1, d);
     return;
   }
-  boutons_[0]->setText(Q(ChoixDonneesSelection));
+  boutons_[0]->setText(Q(ImpressionSelection));
   boutons_[1]->setText(Q(ChoixDonneesExtraction));
   boutons_[2]->setText(Q(ChoixDonneesTout));
   const bool parties = genreListe == kListeClasses || genreListe == kListeEleves || genreListe == kListeGroupes;

@@ -23,7 +23,6 @@ namespace vt {
 class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 
-inline const TChaineRessource ChoixDonneesSelection{"SupConstSélection2", "Sélection"};
 inline const TChaineRessource ChoixDonneesExtraction{"SupConstExtraction1", "Extraction"};
 inline const TChaineRessource ChoixDonneesTout{"SupConstTout1", "Tout"};
 

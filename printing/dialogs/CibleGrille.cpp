@@ -21,6 +21,7 @@
 
 #include "base/users/DroitsFonctionnels.h"
 #include "printing/DessinImp.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -156,7 +157,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   triees_->setObjectName("CheckBoxCopiesTriees");
   papier_ = new QComboBox(panelImprimante_);
   papier_->setObjectName("ComboBoxFormatPapier");
-  gi->addWidget(new QLabel(Q(ImpressionSupConstNom) + " :", panelImprimante_), 0, 0);
+  gi->addWidget(new QLabel(Q(ImpressionNom) + " :", panelImprimante_), 0, 0);
   gi->addWidget(nomImprimante_, 0, 1, 1, 2);
   gi->addWidget(configurer_, 0, 3);
   gi->addWidget(new QLabel(Q(EcrImpressionEmploiNbDeCopies) + " :", panelImprimante_), 1, 0);

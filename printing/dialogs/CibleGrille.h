@@ -38,7 +38,6 @@ VT_TEXTE(VclQrImprimanteSortieEmail, "E-mail")
 VT_TEXTE(VclQrImprimanteSortiePdf, "PDF")
 VT_TEXTE(EcrImpressionEmploiNbDeCopies, "Nombre de copies")
 // Keys the column titles hold too: one text each in the language module.
-inline const TChaineRessource ImpressionSupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(SupConstFormat1, "Format")
 VT_TEXTE(EcrImpressionEmploiCopiesTriees, "Copies triées")
 VT_TEXTE(VclQrImprimanteUnDocumentParRessource, "Un document par ressource")

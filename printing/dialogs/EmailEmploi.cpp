@@ -27,6 +27,7 @@
 #include "printing/product/AccesRapport.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/lists/columns/ColonnesDessinees.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -269,7 +270,7 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* parent) : TQ
     int32_t largeur;
     QString titre;
   } colonnes[] = {{"ColSelection", 17, QString()},
-                  {"ColNom", 125, Q(EmailEmploiSupConstNom)},
+                  {"ColNom", 125, Q(ImpressionNom)},
                   {"ColEmail", 205, Q(EmailEmploiEmail)}};
   for (int c = 0; c < 3; ++c) {
     TypeChaineCourte30 id{};
@@ -475,7 +476,7 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* parent) : TQLSki
   for (int c = 0; c < 2; ++c) {
     TypeChaineCourte30 id{};
     id.Definir(colonnes[c].id);
-    auto* info = new TInfoColonneCallbacks(id, colonnes[c].largeur, 0, c == 1 ? Q(EmailEmploiSupConstNom) : QString());
+    auto* info = new TInfoColonneCallbacks(id, colonnes[c].largeur, 0, c == 1 ? Q(ImpressionNom) : QString());
     info->SurDessinerTitre = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
                                        TListKvdDrawState) {
       QPainter* p = liste->Canvas();
@@ -485,7 +486,7 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* parent) : TQLSki
         if (std::any_of(lignes_.begin(), lignes_.end(), [](const TLigne& x) { return x.coche; }))
           DessinerCocheVerte(*p, rect);
       } else {
-        DessinerTitreGrasAGauche(*p, rect, Q(EmailEmploiSupConstNom));
+        DessinerTitreGrasAGauche(*p, rect, Q(ImpressionNom));
       }
       p->restore();
     };
@@ -600,7 +601,7 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(pare
   // In the order of the row: room managers, students, teachers, others.
   const uint8_t ordre[] = {kDestinataireResponsableSalle, kDestinataireEleve, kDestinataireProfesseur,
                            kDestinataireAutre};
-  const TChaineRessource* legendes[] = {&EmailEmploiEtudiants, &EmailEmploiEnseignants,
+  const TChaineRessource* legendes[] = {&ImpressionEtudiants, &ImpressionEnseignants,
                                         &EmailEmploiResponsablesSalle, &EcrImpressionEmploiAutres};
   const char* noms[] = {"CBDestEleve", "CBDestProfesseur", "CBDestResponsableSalle", "CBDestAutres"};
   for (uint8_t k : ordre) {

@@ -33,13 +33,10 @@ class TQLSkinListe;
 
 VT_TEXTE(SupImpressionEmailDestinataires, "Destinataires")
 // Keys other screens hold too, under names of their own here.
-inline const TChaineRessource EmailEmploiEtudiants{"SupImpressionEmailEtudiants", "Étudiants"};
-inline const TChaineRessource EmailEmploiEnseignants{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource EmailEmploiAucun{"SupConstAucun1", "Aucun"};
 inline const TChaineRessource EmailEmploiAnnuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource EmailEmploiValider{"SupConstValider", "Valider"};
 inline const TChaineRessource EmailEmploiNouveau{"SupConstNouveau1", "Nouveau"};
-inline const TChaineRessource EmailEmploiSupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(EmailEmploiImprimerMailer, "Imprimer/Mailer")
 VT_TEXTE(EmailEmploiMailer, "Mailer")
 VT_TEXTE(EmailEmploiMailerSeul, "Mailer aux destinataires ayant une adresse e-mail")

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -21,8 +22,8 @@ namespace enteteemail {
 
 std::string LibelleDestinataire(uint8_t genre) {
   switch (genre) {
-    case kDestinataireEleve: return EnTeteEmailEtudiants.Texte();
-    case kDestinataireProfesseur: return EnTeteEmailEnseignants.Texte();
+    case kDestinataireEleve: return ImpressionEtudiants.Texte();
+    case kDestinataireProfesseur: return ImpressionEnseignants.Texte();
     case kDestinataireResponsableSalle: return FrameImpressionEnTeteEmail_RS_ResponsablesSalle.Texte();
     case kDestinataireAutre: return EcrImpressionEmploiAutres.Texte();
     default: return {};

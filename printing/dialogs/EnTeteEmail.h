@@ -12,6 +12,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/text/Textes.h"
 #include "printing/product/rules/EmailImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/SkinFrame.h"
 
 class QComboBox;
@@ -24,10 +25,7 @@ class QWidget;
 
 namespace vt {
 
-inline const TChaineRessource EnTeteEmailEtudiants{"SupImpressionEmailEtudiants", "Étudiants"};
-inline const TChaineRessource EnTeteEmailEnseignants{"SupConstEnseignants1", "Enseignants"};
 VT_TEXTE(FrameImpressionEnTeteEmail_RS_ResponsablesSalle, "Responsables de salle")
-VT_TEXTE(EcrImpressionEmploiAutres, "Autres")
 VT_TEXTE(FrameImpressionEnTeteEmail_RS_Destinataires, "Paramètres e-mail des destinataires :")
 VT_TEXTE(FrameImpressionEnTeteEmail_RS_Objet, "Objet")
 VT_TEXTE(FrameImpressionEnTeteEmail_RS_EnTete, "En-tête de l'e-mail")

@@ -45,6 +45,7 @@
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -349,7 +350,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneOptions->addStretch(1);
   ligneContenu->addWidget(panneauOptions_);
   colonneContenu->addLayout(ligneContenu, 1);
-  AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
+  AjouterOngletDefilant(onglets_, contenu, Q(ImpressionContenu));
 
   QVBoxLayout* colonneDisposition = nullptr;
   QWidget* disposition = CreerOngletDisposition(colonneDisposition);
@@ -494,7 +495,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
-  AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
+  AjouterOngletDefilant(onglets_, disposition, Q(ImpressionDisposition));
   QVBoxLayout* colonnePresentation = nullptr;
   QWidget* ongletPresentation = CreerOngletPresentation(colonnePresentation);
   CreerGroupeRenvois(

@@ -67,8 +67,6 @@ VT_TEXTE(EcrImpressionEmploiNbreTableauxParPage, "Nombre de tableaux par page")
 VT_TEXTE(EcrImpressionEmploiEmploiDuTemps, "Emploi du temps")
 VT_TEXTE(EcrImpressionEmploiSortie, "Sortie")
 inline const TChaineRessource EmploiSupConstPage1{"SupConstPage1", "Page"};
-inline const TChaineRessource EmploiSupImpressionContenu{"SupImpressionContenu", "Contenu"};
-inline const TChaineRessource EmploiSupImpressionDisposition{"SupImpressionDisposition", "Disposition"};
 inline const TChaineRessource EmploiSupImpressionEmailParametres{"SupImpressionEmailParametresEmail",
                                                                   "Paramètres e-mail"};
 inline const TChaineRessource EmploiSupConstFermer{"SupConstFermer", "Fermer"};

@@ -20,6 +20,7 @@
 #include <limits>
 
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -97,7 +98,7 @@ TFrameImpPageTitre::TFrameImpPageTitre(QWidget* parent) : TQLSkinFrame(parent) {
   menu_->setObjectName("PMChoixBalise");
   periode_ = new QCheckBox(Q(FrameImpressionPageTitreReglette), boite_);
   periode_->setObjectName("CBPeriodeSurReglette");
-  date_ = new QCheckBox(Q(ImpressionSupConstDate), boite_);
+  date_ = new QCheckBox(Q(ImpressionDate), boite_);
   date_->setObjectName("CBDateSurReglette");
   semaine_ = new QCheckBox(Q(EcrImpressionEmploiNoSemaines), boite_);
   semaine_->setObjectName("CBSemaineSurReglette");

@@ -44,7 +44,6 @@ VT_TEXTE(EcrImpressionPageTitreGrille, "Titre des grilles")
 VT_TEXTE(FrameImpressionPageTitreInserer, "Insérer...")
 VT_TEXTE(FrameImpressionPageTitreReglette, "Matérialiser la période sur une réglette")
 // Keys the column titles hold too: one text each in the language module.
-inline const TChaineRessource ImpressionSupConstDate{"SupConstDate1", "Date"};
 VT_TEXTE(EcrImpressionEmploiNoSemaines, "N° de semaines")
 
 // The page frame's rules on the margins, in centimetres; sides in the

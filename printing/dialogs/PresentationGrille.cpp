@@ -21,6 +21,7 @@
 #include "foundation/text/Format.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/product/ImprimableEmploi.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -146,7 +147,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   panelPolice_ = Nomme(new QWidget(this), "PanelPolice");
   auto* gp = new QGridLayout(panelPolice_);
   nomPolice_ = Nomme(new QComboBox(panelPolice_), "ComboBoxNomPolice");
-  gp->addWidget(new QLabel(Q(PresentationSupConstNom) + " :", panelPolice_), 0, 0);
+  gp->addWidget(new QLabel(Q(ImpressionNom) + " :", panelPolice_), 0, 0);
   gp->addWidget(nomPolice_, 0, 1, 1, 3);
   gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleCours), panelPolice_), 1, 0, 1, 4);
   taille_ = ComboTailles(panelPolice_, "ComboBoxTaillePolice");
@@ -226,7 +227,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   gc->addWidget(aucune_, 0, 0);
   gc->addWidget(fond_, 1, 0);
   gc->addWidget(texte_, 2, 0);
-  const TChaineRessource* libelles[4] = {&PresentationSupConstMatiere, &PresentationSupConstType,
+  const TChaineRessource* libelles[4] = {&ImpressionMatiere, &ImpressionType,
                                          &PresentationSupConstSite, &PresentationSupConstAutre};
   const char* suffixes[4] = {"Matiere", "Typologie", "Site", "Uni"};
   auto* groupeFond = new QButtonGroup(panelCouleurs_);

@@ -52,10 +52,7 @@ VT_TEXTE(EcrImpressionEmploiEncadrerHoraires, "Encadrer les horaires")
 VT_TEXTE(EcrImpressionEmploiEncadrerJours, "Encadrer les jours")
 VT_TEXTE(EcrImpressionEmploiCouleurFond, "Couleur de fond")
 VT_TEXTE(EcrImpressionEmploiCouleurTexte, "Couleur du texte")
-inline const TChaineRessource PresentationSupConstNom{"SupConstNom", "Nom"};
 inline const TChaineRessource PresentationSupConstAucune{"SupConstAucune1", "Aucune"};
-inline const TChaineRessource PresentationSupConstMatiere{"SupConstMatière2", "Matière"};
-inline const TChaineRessource PresentationSupConstType{"SupConstType1", "Type"};
 inline const TChaineRessource PresentationSupConstSite{"SupConstSite1", "Site"};
 inline const TChaineRessource PresentationSupConstAutre{"SupConstAutre1", "Autre"};
 

@@ -5,16 +5,14 @@
 
 #include "domain/sites/SingletonSites.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
 const TChaineRessource Rubriques_InfosDansCours{"EcrImpressionEmploiInfosDansCours", "Informations dans les cours"};
-const TChaineRessource Rubriques_Autres{"EcrImpressionEmploiAutres", "Autres"};
-const TChaineRessource Rubriques_Enseignants{"SupConstEnseignants", "enseignants"};
-const TChaineRessource Rubriques_Diplomes{"SupConstDiplomes1", "diplômes"};
-const TChaineRessource Rubriques_Salles{"SupConstSalles", "salles"};
 const TChaineRessource Rubriques_IdentificationEnseignants{"EcrImpressionPlanningIdentificationEnseignants",
                                                            "Identification des enseignants"};
 const TChaineRessource Rubriques_IdentificationDiplomes{"EcrImpressionPlanningIdentificationDiplomes",
@@ -22,7 +20,7 @@ const TChaineRessource Rubriques_IdentificationDiplomes{"EcrImpressionPlanningId
 const TChaineRessource Rubriques_IdentificationSalles{"EcrImpressionPlanningIdentificationSalles",
                                                       "Identification des salles"};
 
-std::string Autres(const TChaineRessource& genre) { return Rubriques_Autres.Texte() + " " + genre.Texte(); }
+std::string Autres(const TChaineRessource& genre) { return EcrImpressionEmploiAutres.Texte() + " " + genre.Texte(); }
 }  // namespace
 
 TCadreRubriquesCours::TCadreRubriquesCours(QWidget* parent) : QGroupBox(parent) {
@@ -95,12 +93,12 @@ void TCadreIdentificationRessources::Remplir(uint8_t genre, uint8_t ensemble,
 void AjouterRubriquesDesRessources(TImpChoixRendu& choix, uint16_t masque, uint8_t genreImpression,
                                    bool regroupements) {
   choix.AjouterRubriques(masque);
-  if (genreImpression == kGenreImpProfesseur) choix.AjouterEnseignantsLibelle(Autres(Rubriques_Enseignants));
+  if (genreImpression == kGenreImpProfesseur) choix.AjouterEnseignantsLibelle(Autres(SupConstEnseignants));
   else choix.AjouterEnseignants();
   if (regroupements) choix.AjouterRegroupements();
-  if (genreImpression == kGenreImpClasse) choix.AjouterDiplomesLibelle(Autres(Rubriques_Diplomes));
+  if (genreImpression == kGenreImpClasse) choix.AjouterDiplomesLibelle(Autres(SupConstDiplomes1));
   else choix.AjouterDiplomes();
-  if (genreImpression == kGenreImpSalle) choix.AjouterSallesLibelle(Autres(Rubriques_Salles));
+  if (genreImpression == kGenreImpSalle) choix.AjouterSallesLibelle(Autres(SupConstSalles));
   else choix.AjouterSalles();
   if (Sites().GestionSitesActive()) choix.AjouterSites();
 }

@@ -337,6 +337,24 @@ void TQLSkinImprimanteListe::PlacerDansOptions(QWidget* controle) {
   onglets_->setTabVisible(2, true);
 }
 
+QGroupBox* TQLSkinImprimanteListe::PlacerCasesDansOptions(const QString& titre, const char* nom,
+                                                         std::initializer_list<TCaseOption> cases) {
+  auto* groupe = new QGroupBox(" " + titre + " ");
+  groupe->setObjectName(nom);
+  groupe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* pile = new QVBoxLayout(groupe);
+  for (const TCaseOption& c : cases) {
+    c.cocher = new QCheckBox(c.libelle, groupe);
+    c.cocher->setObjectName(c.nom);
+    c.cocher->setChecked(c.valeur);
+    pile->addWidget(c.cocher);
+    bool* valeur = &c.valeur;
+    connect(c.cocher, &QCheckBox::clicked, c.cocher, [valeur](bool coche) { *valeur = coche; });
+  }
+  PlacerDansOptions(groupe);
+  return groupe;
+}
+
 void TQLSkinImprimanteListe::PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes) {
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);

@@ -8,6 +8,7 @@
 // holds none of its own; its buttons do not print: they call OnClickButton
 // and the screen runs the report.
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -133,6 +134,17 @@ class TQLSkinImprimanteListe : public QWidget {
 
   // ---- pages the screen fills
   void PlacerDansOptions(QWidget* controle);
+  // One box of a group of options: where it is kept, its caption and object
+  // name, and the setting it is ticked from and that each click writes back.
+  struct TCaseOption {
+    QCheckBox*& cocher;
+    QString libelle;
+    const char* nom;
+    bool& valeur;
+  };
+  // A group of boxes titled " titre " placed in the options, as high as its
+  // boxes: the options of the list screens that keep them as settings.
+  QGroupBox* PlacerCasesDansOptions(const QString& titre, const char* nom, std::initializer_list<TCaseOption> cases);
   // A screen's groups of options, one under the other at the top of the
   // options page, each at its own height.
   void PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes);

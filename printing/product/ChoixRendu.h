@@ -12,6 +12,7 @@
 
 #include "foundation/text/Textes.h"
 #include "printing/product/rules/OptionsGrilleVT.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 
 namespace vt {
@@ -39,7 +40,6 @@ VT_TEXTE(SupImpChoixRenduTypologie, "Typologie")
 VT_TEXTE(SupImpChoixRenduPonderation, "Pondération")
 VT_TEXTE(SupImpChoixRenduMemo, "Mémo")
 VT_TEXTE(SupImpressionChoixRendu_RS_Effectif, "Effectif")
-VT_TEXTE(SupConstNomProf, "Nom")
 
 // The 16-bit set of elements given to AjouterRubriques, bit n for element
 // n in the order of the adders.

@@ -18,6 +18,7 @@
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/rules/RessourcesGrilles.h"
+#include "printing/rules/TextesImpression.h"
 
 namespace vt {
 
@@ -25,15 +26,7 @@ VT_TEXTE(EcrImpCalendrierNoCalendaire, "N° calendaire")
 VT_TEXTE(EcrImpCalendrierNoSemaine, "N° de semaine")
 inline const TChaineRessource ImpressionSupConstDuAu{"SupConstdu-au", "du-au"};
 VT_TEXTE(SupPrUtlSEMAINE, "SEMAINE")
-VT_TEXTE(SupConstT12, "T1")
-inline const TChaineRessource ImpressionSupConstT2Conventionnel{"SupConstT2_conv.5", "T2 conv."};
 inline const TChaineRessource ImpressionSupConstT2Programme{"SupConstT2_prog.5", "T2 prog."};
-inline const TChaineRessource ImpressionSupConstT2Realise{"SupConstT2_réal.6", "T2 réal."};
-VT_TEXTE(SupConstT32, "T3")
-VT_TEXTE(SupConstA12, "A1")
-VT_TEXTE(SupConstA22, "A2")
-VT_TEXTE(SupConstSemaine, "Semaine")
-VT_TEXTE(SupConstPeriode7, "Période")
 VT_TEXTE(SupConstCUMUL, "CUMUL")
 // The contribution column's header; the course screens hold the same key.
 inline const TChaineRessource ImpressionSupConstApport{"SupConstApport1", "Apport"};

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
+#include "printing/rules/TextesImpression.h"
 
 namespace vt {
 
-inline const TChaineRessource ImpressionAucuneDonneeAImprimer{"SupImpressionAucuneDonneeAImprimer",
-                                                             "Aucune donnée à imprimer"};
 // The keys of the list labels (ui/lists/labels), read here without the lists.
 inline const TChaineRessource DecompteRegroupement{"SupConstRegroupement", "regroupement"};
 inline const TChaineRessource DecompteRegroupements{"SupConstRegroupements", "regroupements"};

@@ -3,24 +3,17 @@
 #include <iterator>
 
 #include "foundation/text/LoginCrypte.h"
+#include "printing/rules/TextesImpression.h"
 
 namespace vt {
 
 namespace {
 
 // Keys shared with the list columns' captions.
-const TChaineRessource kConstCode{"SupConstCode", "Code"};
 const TChaineRessource kConstCivilite{"SupConstCivilité2", "Civilité"};
 const TChaineRessource kConstNom1{"SupConstNom1", "Nom"};
-const TChaineRessource kConstPrenom{"SupConstPrénom2", "Prénom"};
-const TChaineRessource kConstMatiere{"SupConstMatière2", "Matière"};
-const TChaineRessource kConstEffectif{"SupConstEffectif1", "Effectif"};
 const TChaineRessource kConstCapacite{"SupConstCapacité2", "Capacité"};
-const TChaineRessource kConstDate{"SupConstDate1", "Date"};
-const TChaineRessource kConstSemaine{"SupConstSemaine", "Semaine"};
 const TChaineRessource kConstJour{"SupConstJour1", "Jour"};
-const TChaineRessource kConstPeriode{"SupConstPériode2", "Période"};
-const TChaineRessource kConstNom{"SupConstNom", "Nom"};
 const TChaineRessource kConstLibelleLong{"SupConstLibellé_long3", "Libellé long"};
 
 struct TypeBaliseDef {
@@ -29,22 +22,22 @@ struct TypeBaliseDef {
 };
 
 const TypeBaliseDef kTypes[] = {
-    {&kConstCode, &SupImpressionBalise_RS_Code},
+    {&ImpressionCode, &SupImpressionBalise_RS_Code},
     {&kConstCivilite, &kConstCivilite},
     {&kConstNom1, &kConstNom1},
-    {&kConstPrenom, &kConstPrenom},
-    {&kConstMatiere, &kConstMatiere},
+    {&ImpressionPrenom, &ImpressionPrenom},
+    {&ImpressionMatiere, &ImpressionMatiere},
     {&SupImpressionBalise_RS_BaliseLibelleLong, &SupImpressionBalise_RS_Libelle},
-    {&kConstEffectif, &kConstEffectif},
+    {&ImpressionEffectif, &ImpressionEffectif},
     {&kConstCapacite, &kConstCapacite},
     {&SupImpressionBalise_RS_BaliseNbSalle, &SupImpressionBalise_RS_NbSalle},
     {&SupImpressionBalise_RS_BaliseGroupeSalle, &SupImpressionBalise_RS_GroupeSalle},
-    {&kConstDate, &SupImpressionBalise_RS_Date},
-    {&kConstSemaine, &SupImpressionBalise_RS_Semaine},
+    {&ImpressionDate, &SupImpressionBalise_RS_Date},
+    {&SupConstSemaine, &SupImpressionBalise_RS_Semaine},
     {&kConstJour, &kConstJour},
-    {&kConstPeriode, &kConstPeriode},
-    {&SupImpressionBalise_RS_BaliseNomDiplome, &kConstNom},
-    {&SupImpressionBalise_RS_BaliseCodDiplome, &kConstCode},
+    {&ImpressionPeriode, &ImpressionPeriode},
+    {&SupImpressionBalise_RS_BaliseNomDiplome, &ImpressionNom},
+    {&SupImpressionBalise_RS_BaliseCodDiplome, &ImpressionCode},
     {&SupImpressionBalise_RS_BaliseLlgDiplome, &kConstLibelleLong},
     {&SupImpressionBalise_RS_BaliseCodNomDiplome, &SupImpressionBalise_RS_CodNomDiplome},
     {&SupImpressionBalise_RS_BaliseCodLlgDiplome, &SupImpressionBalise_RS_CodLlgDiplome},
@@ -54,7 +47,7 @@ const TypeBaliseDef kTypes[] = {
     {&SupImpressionBalise_RS_BaliseNomEnseignant, &SupImpressionBalise_RS_NomEnseignant},
     {&SupImpressionBalise_RS_BaliseNomDiplomeTDOption, &SupImpressionBalise_RS_NomDiplomeTDOption},
     {&SupImpressionBalise_RS_BaliseNomSalle, &SupImpressionBalise_RS_NomSalle},
-    {&kConstNom, &kConstNom},
+    {&ImpressionNom, &ImpressionNom},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/EnTeteEmail.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Dates.h"
@@ -51,6 +52,7 @@
 #include "printing/product/rules/DecomptesDonnees.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
@@ -80,10 +82,6 @@ const TChaineRessource CoursRessource_Presentation{"EcrImpCoursDeRessourcePresen
 const TChaineRessource CoursRessource_Titre{"EcrImpressionEmploiTitre", "Titre"};
 const TChaineRessource CoursRessource_TitreEleve{"EcrImpressionEmploiTitrePourEleve", "Titre"};
 const TChaineRessource CoursRessource_CoursAImprimer{"EcrImpCoursDeRessourceCoursAImprimer", "Cours à imprimer"};
-const TChaineRessource CoursRessource_EtatsCours{"EcrImpCoursListeEtatsCours", "Etats des cours imprimés :"};
-const TChaineRessource CoursRessource_PourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
-const TChaineRessource CoursRessource_PourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
-const TChaineRessource CoursRessource_PourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
 const TChaineRessource CoursRessource_CoursDuDiplome{"SupConstCours_du_diplôme4", "cours du diplôme"};
 const TChaineRessource CoursRessource_CoursDesTD{"SupConstCours_des_tds5", "cours des TD"};
 const TChaineRessource CoursRessource_CoursDesOptions{"SupConstCours_des_options3", "cours des options"};
@@ -98,8 +96,6 @@ const TChaineRessource CoursRessource_EtatImpose{"SupConstEtatImpose", "imposés
 const TChaineRessource CoursRessource_EtatPose{"SupConstEtatPose", "placés"};
 const TChaineRessource CoursRessource_EtatAPoser{"SupConstEtatAPoser", "à placer"};
 const TChaineRessource CoursRessource_EtatNonPlacable{"SupConstEtatNonPlacable", "non plaçables"};
-const TChaineRessource CoursRessource_PeriodeImpression{"SupImpressionDefinitionPeriodeImpression",
-                                                       "Période d'impression"};
 const TChaineRessource CoursRessource_InformationsDesCours{"EcrImpCoursDeRessourceInformationDesCours",
                                                            "Informations des cours"};
 }  // namespace
@@ -181,7 +177,7 @@ void TFicheImpCoursDeRessource::Construire() {
   choixPile->addWidget(boutonKVD_);
   colonne->addWidget(choix);
 
-  auto* periode = new QGroupBox(" " + Q(CoursRessource_PeriodeImpression.Texte()) + " ");
+  auto* periode = new QGroupBox(" " + Q(ImpressionPeriodeImpression.Texte()) + " ");
   auto* jours = new QHBoxLayout(periode);
   jourDebut_ = new QComboBox;
   jourFin_ = new QComboBox;
@@ -197,14 +193,20 @@ void TFicheImpCoursDeRessource::Construire() {
     l->addWidget(c);
     return c;
   };
+  // Two choices side by side, on a line of their own.
+  auto paire = [](QBoxLayout* l, QRadioButton*& a, const std::string& texteA, QRadioButton*& b,
+                  const std::string& texteB) {
+    a = new QRadioButton(Q(texteA));
+    b = new QRadioButton(Q(texteB));
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(a);
+    ligne->addWidget(b);
+    l->addLayout(ligne);
+  };
   boiteCumul_ = new QGroupBox(" " + Q(EcrImpCoursDeRessourceListeCoursCumules.Texte()) + " ");
   auto* cumul = new QVBoxLayout(boiteCumul_);
-  triCumul_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriCumul.Texte()));
-  triChrono_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriChronologique.Texte()));
-  auto* tri = new QHBoxLayout;
-  tri->addWidget(triCumul_);
-  tri->addWidget(triChrono_);
-  cumul->addLayout(tri);
+  paire(cumul, triCumul_, EcrImpCoursDeRessourceTriCumul.Texte(), triChrono_,
+        EcrImpCoursDeRessourceTriChronologique.Texte());
   unParPage_ = coche(boiteCumul_, cumul, EcrImpCoursDeRessourceUneRessourceParPage.Texte(), "CheckBoxUneRessourceParPage");
   salle_ = coche(boiteCumul_, cumul, TraduireCle("SupConstSalle1"), "CheckBoxColSalle");
   ponderation_ = coche(boiteCumul_, cumul, TraduireCle("SupConstPondération2"), "CheckBoxColPonderation");
@@ -260,18 +262,10 @@ void TFicheImpCoursDeRessource::Construire() {
 
   boiteKVD_ = new QGroupBox(" " + Q(EcrImpCoursDeRessourceKVDEnListe.Texte()) + " ");
   auto* kvd = new QVBoxLayout(boiteKVD_);
-  triMatiere_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriParMatiere.Texte()));
-  triDates_ = new QRadioButton(Q(EcrImpCoursDeRessourceTriParPlace.Texte()));
-  auto* tri2 = new QHBoxLayout;
-  tri2->addWidget(triMatiere_);
-  tri2->addWidget(triDates_);
-  kvd->addLayout(tri2);
-  parSeance_ = new QRadioButton(Q(EcrImpCoursDeRessourceParSeance.Texte()));
-  parPeriode_ = new QRadioButton(Q(EcrImpCoursDeRessourceParPeriode.Texte()));
-  auto* detail = new QHBoxLayout;
-  detail->addWidget(parSeance_);
-  detail->addWidget(parPeriode_);
-  kvd->addLayout(detail);
+  paire(kvd, triMatiere_, EcrImpCoursDeRessourceTriParMatiere.Texte(), triDates_,
+        EcrImpCoursDeRessourceTriParPlace.Texte());
+  paire(kvd, parSeance_, EcrImpCoursDeRessourceParSeance.Texte(), parPeriode_,
+        EcrImpCoursDeRessourceParPeriode.Texte());
   // How the title names the resource.
   {
     auto* groupe = new QGroupBox(" " + Q((genre_ == kEleves ? CoursRessource_TitreEleve : CoursRessource_Titre).Texte()) + " ",
@@ -290,7 +284,7 @@ void TFicheImpCoursDeRessource::Construire() {
     auto* groupe = new QGroupBox(" " + Q(CoursRessource_CoursAImprimer.Texte()) + " ", boiteKVD_);
     groupe->setObjectName("GroupBoxCoursAImprimer");
     auto* grille = new QGridLayout(groupe);
-    grille->addWidget(new QLabel(Q(CoursRessource_EtatsCours.Texte()), groupe), 0, 0);
+    grille->addWidget(new QLabel(Q(EcrImpCoursListeEtatsCours.Texte()), groupe), 0, 0);
     etats_ = new QLabel(groupe);
     etats_->setObjectName("PanelChoixEtats");
     grille->addWidget(etats_, 0, 1, 1, 2);
@@ -305,14 +299,14 @@ void TFicheImpCoursDeRessource::Construire() {
         std::vector<std::pair<const TChaineRessource*, bool TOptionsKVD::*>> cases;
       };
       const Ligne lignes[] = {
-          {CoursRessource_PourDiplome,
+          {EmploiPourDiplome,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourDiplomeCoursDiplome},
             {&CoursRessource_CoursDesTD, &TOptionsKVD::AvecPourDiplomeCoursTD},
             {&CoursRessource_CoursDesOptions, &TOptionsKVD::AvecPourDiplomeCoursOption}}},
-          {CoursRessource_PourTD,
+          {EmploiPourTD,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourTDCoursDiplome},
             {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourTDCoursPartiesLies}}},
-          {CoursRessource_PourOption,
+          {EmploiPourOption,
            {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourOptionCoursDiplome},
             {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourOptionCoursPartiesLies}}}};
       int rang = 1;

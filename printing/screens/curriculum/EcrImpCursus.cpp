@@ -1,10 +1,7 @@
 #include "printing/screens/curriculum/EcrImpCursus.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -16,6 +13,7 @@
 #include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/rules/grille/ContenuGrille.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "screens/curriculum/listes/ListesCursus.h"
@@ -32,16 +30,8 @@ namespace {
 using impcursus::TLigneImpCursus;
 using N = impcursus::TNatureLigne;
 
-inline const TChaineRessource ImpCursus_Module{"SupConstModule", "Module"};
 inline const TChaineRessource ImpCursus_Modules{"SupConstModules", "Modules"};
 inline const TChaineRessource ImpCursus_Cursus{"SupConstCursus1", "Cursus"};
-inline const TChaineRessource ImpCursus_Matiere{"SupConstMatière2", "Matière"};
-inline const TChaineRessource ImpCursus_Type{"SupConstType1", "Type"};
-inline const TChaineRessource ImpCursus_Duree{"SupConstDurée", "Durée"};
-inline const TChaineRessource ImpCursus_Libelle{"SupConstLibelle", "Libellé"};
-inline const TChaineRessource ImpCursus_Options{"SupConstOptions1", "Options"};
-inline const TChaineRessource ImpCursus_Suite{"SupImpressionSuite", "suite"};
-inline const TChaineRessource ImpCursus_AucuneDonnee{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 bool ListeDeCursus(TypeListeElements liste) { return liste == TypeListeElements::Cursus; }
 
@@ -189,8 +179,8 @@ void TImprimableCursus::Dessiner(int32_t c, const TRectImp& r, QPainter& p) {
       else if (c == duree) EcrireTexte(p, r, QStringLiteral("."), true, droite, Q(l.duree));
       return;
     case N::Titres: {
-      const TChaineRessource* titres[] = {&ImpCursus_Module, &ImpCursus_Matiere, &ImpCursus_Type, &ImpCursus_Duree};
-      const TChaineRessource* titresModule[] = {&ImpCursus_Libelle, &ImpCursus_Type, &ImpCursus_Duree};
+      const TChaineRessource* titres[] = {&ImpressionModule, &ImpressionMatiere, &ImpressionType, &ImpressionDuree};
+      const TChaineRessource* titresModule[] = {&ImpressionLibelle, &ImpressionType, &ImpressionDuree};
       cellule(r, kCouleurNoire, kStyleGras, kCouleurArgent, (module_ ? titresModule : titres)[c]->Texte(), centre);
       return;
     }
@@ -274,7 +264,7 @@ TFicheImpElementsCursus::TFicheImpElementsCursus(QWidget* parent, TypeListeEleme
     aucun = CompterLignesElements(liste, 0) == 0;
     LibererIndexElements(liste);
   }
-  if (aucun) MessageRefus = Q(ImpCursus_AucuneDonnee);
+  if (aucun) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpElementsCursus::CreerRapport() {
@@ -294,22 +284,12 @@ void TFicheImpElementsCursus::ApresChargement() {
     avecUnParPage_ = p->LireBoolean(CleUnParPage(), false);
     avecConcernes_ = p->LireBoolean(CleConcernes(), false);
   }
-  auto* groupe = new QGroupBox(" " + Q(ImpCursus_Options) + " ");
-  groupe->setObjectName("GroupBoxOption");
-  // As high as its two boxes: the options tab keeps the rest.
-  groupe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  auto* pile = new QVBoxLayout(groupe);
-  unParPage_ = new QCheckBox(Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage), groupe);
-  unParPage_->setObjectName(cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage");
-  concernes_ = new QCheckBox(Q(cursus ? EcrImpCursusAvecDiplomesConcernes : EcrImpModuleAvecCursusConcernes), groupe);
-  concernes_->setObjectName(cursus ? "CheckBoxAvecDipConcernes" : "CheckBoxAvecCursusConcernes");
-  unParPage_->setChecked(avecUnParPage_);
-  concernes_->setChecked(avecConcernes_);
-  pile->addWidget(unParPage_);
-  pile->addWidget(concernes_);
-  connect(unParPage_, &QCheckBox::toggled, this, [this](bool b) { avecUnParPage_ = b; });
-  connect(concernes_, &QCheckBox::toggled, this, [this](bool b) { avecConcernes_ = b; });
-  Panneau()->PlacerDansOptions(groupe);
+  Panneau()->PlacerCasesDansOptions(
+      Q(ImpressionOptions), "GroupBoxOption",
+      {{unParPage_, Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage),
+        cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage", avecUnParPage_},
+       {concernes_, Q(cursus ? EcrImpCursusAvecDiplomesConcernes : EcrImpModuleAvecCursusConcernes),
+        cursus ? "CheckBoxAvecDipConcernes" : "CheckBoxAvecCursusConcernes", avecConcernes_}});
 
   TFicheListeCursus* l = ListeCursusCourante(liste_);
   const size_t selection = l ? l->LireSelection().size() : 0;
@@ -345,7 +325,7 @@ bool TFicheImpElementsCursus::Imprimer(int numeroBouton) {
   options.profondeur = options.module ? ProfondeurContenuModule() : ProfondeurModulesDuCursus();
   options.profondeurHorsModule = ProfondeurHorsModules();
   options.texteHorsModule = EcrImpCursusHorsModule.Texte();
-  options.texteSuite = ImpCursus_Suite.Texte();
+  options.texteSuite = SupImpressionSuite.Texte();
   impcursus::TLignesCursus lignes(L, options);
 
   // The concerned text's lines: the report's font, over the printed columns

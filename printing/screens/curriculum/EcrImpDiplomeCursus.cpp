@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -24,6 +23,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "screens/curriculum/rules/ApportsDiplomes.h"
@@ -38,11 +38,6 @@ using impdiplome::TColonneApport;
 using C = TColonneApport;
 
 inline const TChaineRessource ApportImp_Diplome{"SupConstDiplome2", "Diplôme"};
-inline const TChaineRessource ApportImp_Module{"SupConstModule", "Module"};
-inline const TChaineRessource ApportImp_Matiere{"SupConstMatière2", "Matière"};
-inline const TChaineRessource ApportImp_Type{"SupConstType1", "Type"};
-inline const TChaineRessource ApportImp_Duree{"SupConstDurée", "Durée"};
-inline const TChaineRessource ApportImp_Periode{"SupConstPériode2", "Période"};
 
 constexpr uint8_t kGenreDiplomes = uint8_t(TypeGenreRessource::Classe);
 
@@ -163,8 +158,8 @@ void TImprimableDiplomeCursus::Dessiner(size_t k, uint16_t nature, const TRectIm
   const C colonne = Colonnes[k];
   const int32_t gauche = Qt::AlignLeft | Qt::AlignVCenter;
   if (nature & kNatureTitre) {
-    const TChaineRessource* titres[] = {&ApportImp_Diplome, &ApportImp_Module, &ApportImp_Matiere, &ApportImp_Type,
-                                        nullptr,           &ApportImp_Duree,  &ApportImp_Periode};
+    const TChaineRessource* titres[] = {&ApportImp_Diplome, &ImpressionModule, &ImpressionMatiere, &ImpressionType,
+                                        nullptr,           &ImpressionDuree,  &ImpressionPeriode};
     const TChaineRessource* titre = titres[size_t(colonne)];
     EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
                   titre ? Q(*titre) : QString());
@@ -209,7 +204,7 @@ TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(QWidget* parent) : TFicheImpressi
             EcrAffApportMatiereListeApportMatiereParDiplome);
   const bool parDiplome = ModeApportsUtilisateur() != 0;
   Taille = {555, parDiplome ? 478 : 436};
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeCursus::CreerRapport() {
@@ -219,16 +214,9 @@ std::unique_ptr<TRapportListeVT> TFicheImpDiplomeCursus::CreerRapport() {
 void TFicheImpDiplomeCursus::ApresChargement() {
   if (const TProprietes* p = ProprietesDefinition) avecUnParPage_ = p->LireBoolean("AvecUnDiplomeParPage", false);
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  option_ = new QGroupBox(" " + Q(ImpDiplome_Option) + " ");
-  option_->setObjectName("GroupBoxOption");
-  option_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  auto* pile = new QVBoxLayout(option_);
-  unParPage_ = new QCheckBox(Q(EcrImpDiplomeApportMatiereUnDiplomeParPage), option_);
-  unParPage_->setObjectName("CheckBoxUnDipliomeParPage");
-  unParPage_->setChecked(avecUnParPage_);
-  pile->addWidget(unParPage_);
-  connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
-  Panneau()->PlacerDansOptions(option_);
+  option_ = Panneau()->PlacerCasesDansOptions(
+      Q(ImpressionOption), "GroupBoxOption",
+      {{unParPage_, Q(EcrImpDiplomeApportMatiereUnDiplomeParPage), "CheckBoxUnDipliomeParPage", avecUnParPage_}});
   // Only when the diploma is the first grouping.
   option_->setVisible(ModeApportsUtilisateur() != 0);
   for (int i = 0; i < 3; ++i)

@@ -28,8 +28,6 @@ namespace vt {
 VT_TEXTE(EcrImpDiplomeApportMatiereTitreFenetre, "Impression des apports matière par diplôme")
 VT_TEXTE(EcrAffApportMatiereListeApportMatiereParDiplome, "Apports matière par diplôme")
 VT_TEXTE(EcrImpDiplomeApportMatiereUnDiplomeParPage, "Un diplôme par page")
-inline const TChaineRessource ImpDiplome_Option{"SupConstOption1", "Option"};
-inline const TChaineRessource ImpDiplome_AucuneDonnee{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 // The report's font as the run sets it, bold when asked; a text's width in
 // it in tenths of a millimetre (a factor of 1.2 for the contributions'

@@ -1,11 +1,8 @@
 #include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
 
-#include <QCheckBox>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -24,6 +21,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
@@ -41,7 +39,6 @@ using GL = TGenreLigneLien;
 
 inline const TChaineRessource LiensImp_Lien{"SupConstLien1", "Lien"};
 inline const TChaineRessource LiensImp_Contenu{"SupConstContenu1", "Contenu"};
-inline const TChaineRessource LiensImp_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 inline const TChaineRessource LiensImp_TitreClasses{"EcrAffLiensTitreClasses", "Liens entre les parties du diplôme"};
 inline const TChaineRessource LiensImp_DiplomesEtParties{"EcrAffLiensListeDePartieOuDiplome", "Diplômes et parties"};
 
@@ -201,7 +198,7 @@ void TImprimableDiplomeLiens::Dessiner(int32_t colonne, const TRectImp& r, QPain
 TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(QWidget* parent) : TFicheImpressionOldListe(parent) {
   Taille = {555, 520};
   Intituler("FicheImpDiplomeLiens", EcrImpDiplomeLiensTitreFenetre, EcrImpDiplomeLiensTitre);
-  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpDiplome_AucuneDonnee);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeLiens::CreerRapport() {
@@ -214,24 +211,12 @@ void TFicheImpDiplomeLiens::ApresChargement() {
     avecAutres_ = p->LireBoolean("AvecListeAutresLiens", false);
   }
   FixerDecomptes(*Panneau(), DecomptesDiplomes());
-  auto boite = [this](const TChaineRessource& titre, const char* nom, QCheckBox*& c, const std::string& libelle,
-                      const char* nomCase, bool& valeur) {
-    auto* g = new QGroupBox(" " + Q(titre) + " ");
-    g->setObjectName(nom);
-    g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* pile = new QVBoxLayout(g);
-    c = new QCheckBox(Q(libelle), g);
-    c->setObjectName(nomCase);
-    c->setChecked(valeur);
-    pile->addWidget(c);
-    bool* v = &valeur;
-    connect(c, &QCheckBox::clicked, this, [v](bool b) { *v = b; });
-    Panneau()->PlacerDansOptions(g);
-  };
-  boite(ImpDiplome_Option, "GroupBoxOption", parPage_, EcrImpDiplomeLiensCBUnePartieParPage.Texte(),
-        "CheckBoxUneRessourceParPage", avecParPage_);
-  boite(LiensImp_Contenu, "GroupBoxContenu", autres_, LiensImp_DiplomesEtParties.Texte(), "CheckBoxListeLienEtudiant",
-        avecAutres_);
+  Panneau()->PlacerCasesDansOptions(
+      Q(ImpressionOption), "GroupBoxOption",
+      {{parPage_, Q(EcrImpDiplomeLiensCBUnePartieParPage), "CheckBoxUneRessourceParPage", avecParPage_}});
+  Panneau()->PlacerCasesDansOptions(
+      Q(LiensImp_Contenu), "GroupBoxContenu",
+      {{autres_, Q(LiensImp_DiplomesEtParties), "CheckBoxListeLienEtudiant", avecAutres_}});
 }
 
 void TFicheImpDiplomeLiens::done(int resultat) {
@@ -258,7 +243,7 @@ bool TFicheImpDiplomeLiens::Imprimer(int numeroBouton) {
   // One document a resource keeps each on its own pages, for this run only.
   o.UneRessourceParPage = avecParPage_ || imp.UnDocumentParRessource();
   o.GestionEleves = GestionParEleves();
-  o.Suite = LiensImp_Suite.Texte();
+  o.Suite = ImpressionSuiteEntreParentheses.Texte();
   o.TitreParties = LiensImp_TitreClasses.Texte();
   o.TitreEleves = LiensImp_DiplomesEtParties.Texte();
   impdiplome::TLignesLiens lignes(L, o);

@@ -31,6 +31,7 @@
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/grids/rules/ReglesGrilles.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -126,7 +127,7 @@ bool TFicheImpressionGrille::Construire() {
     colonneContenu->addWidget(rubriques_, 1);
   }
   colonneContenu->addStretch(1);
-  AjouterOngletDefilant(onglets_, contenu, Q(EmploiSupImpressionContenu));
+  AjouterOngletDefilant(onglets_, contenu, Q(ImpressionContenu));
   QVBoxLayout* colonneDisposition = nullptr;
   QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   disposition->setObjectName("TabSheet3");
@@ -136,7 +137,7 @@ bool TFicheImpressionGrille::Construire() {
   AjouterDispoBlocs(blocs, colonneBlocs);
   colonneDisposition->addWidget(blocs);
   colonneDisposition->addStretch(1);
-  AjouterOngletDefilant(onglets_, disposition, Q(EmploiSupImpressionDisposition));
+  AjouterOngletDefilant(onglets_, disposition, Q(ImpressionDisposition));
   QVBoxLayout* colonnePresentation = nullptr;
   QWidget* presentation = CreerOngletPresentation(colonnePresentation);
   if (AvecRenvois()) {

@@ -12,11 +12,11 @@
 #include <functional>
 
 #include "foundation/text/Textes.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
-inline const TChaineRessource ImpOccupationMatiere_Contenu{"SupImpressionContenu", "Contenu"};
 
 struct TCasesParDiplome {
   QGroupBox* groupe = nullptr;
@@ -30,7 +30,7 @@ inline TCasesParDiplome AjouterCasesParDiplome(QObject* ecran, const QString& pa
                                                const std::function<bool&()>& uneListeParDiplome,
                                                const std::function<bool&()>& sautDePage) {
   TCasesParDiplome c;
-  c.groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
+  c.groupe = new QGroupBox(" " + Q(ImpressionContenu) + " ");
   c.groupe->setObjectName("GBContenu");
   c.colonne = new QVBoxLayout(c.groupe);
   c.parDiplome = new QCheckBox(parDiplome, c.groupe);

@@ -21,6 +21,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ImprimableEmploi.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/SupImpCalendrier.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "printing/screens/kinds/rules/ImpressionCalendriers.h"
@@ -32,11 +33,6 @@
 namespace vt {
 
 namespace {
-const TChaineRessource EcrImpCalendrier_Periode{"SupConstPériode2", "Période"};
-const TChaineRessource EcrImpCalendrier_Contenu{"SupImpressionContenu", "Contenu"};
-const TChaineRessource EcrImpCalendrier_Disposition{"SupImpressionDisposition", "Disposition"};
-const TChaineRessource EcrImpCalendrier_Choisissez{"SupImpressionChoisissezVotreImpression",
-                                                   "Choisissez votre impression"};
 constexpr int32_t kGaucheCal = Qt::AlignLeft | Qt::AlignVCenter, kCentreCal = Qt::AlignCenter;
 
 QString CadreCal(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
@@ -379,7 +375,7 @@ void TFicheImpCalendrier::ApresChargement() {
   if (QRadioButton* tout = Panneau()->BoutonDonnees(2)) tout->setEnabled(false);
 
   // The choice of the form, then each form's own boxes.
-  groupeChoix_ = new QGroupBox(CadreCal(EcrImpCalendrier_Choisissez));
+  groupeChoix_ = new QGroupBox(CadreCal(ImpressionChoisissezVotreImpression));
   auto* choix = new QHBoxLayout(groupeChoix_);
   boutonGeneral_ = new QRadioButton(Q(EcrImpCalendrierGeneral));
   boutonDetaille_ = new QRadioButton(Q(EcrImpCalendrierDetaille));
@@ -391,7 +387,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(boutonGeneral_, &QRadioButton::clicked, this, [this] { ChangerForme(true); });
   connect(boutonDetaille_, &QRadioButton::clicked, this, [this] { ChangerForme(false); });
 
-  groupeGeneral_ = new QGroupBox(CadreCal(EcrImpCalendrier_Contenu));
+  groupeGeneral_ = new QGroupBox(CadreCal(ImpressionContenu));
   auto* g = new QVBoxLayout(groupeGeneral_);
   unParPage_ = new QCheckBox(Q(EcrImpCalendrierUnClaendrierParPage));
   periodeVide_ = new QCheckBox(Q(EcrImpCalendrierImprimerPeriodeVide));
@@ -400,7 +396,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
   connect(periodeVide_, &QCheckBox::clicked, this, [this](bool b) { avecPeriodeVide_ = b; });
 
-  groupeDetaille_ = new QGroupBox(CadreCal(EcrImpCalendrier_Contenu));
+  groupeDetaille_ = new QGroupBox(CadreCal(ImpressionContenu));
   auto* d = new QVBoxLayout(groupeDetaille_);
   numeroSemaine_ = new QCheckBox(Q(EcrImpCalendrierImprimerNumeroSemaine));
   legende_ = new QCheckBox(Q(EcrImpCalendrierImprimerLegendePeriode));
@@ -411,7 +407,7 @@ void TFicheImpCalendrier::ApresChargement() {
   auto* periodes = new QGroupBox(QStringLiteral(" ") + Q(EcrImpCalendrierImprimerPeriodesAImprimer) + QStringLiteral(" "));
   auto* lp = new QHBoxLayout(periodes);
   for (int p = 1; p <= impcalendrier::kNombrePeriodes; ++p) {
-    auto* c = new QCheckBox(Q(EcrImpCalendrier_Periode) + QStringLiteral(" %1").arg(p));
+    auto* c = new QCheckBox(Q(ImpressionPeriode) + QStringLiteral(" %1").arg(p));
     connect(c, &QCheckBox::clicked, this, [this] {
       periodes_ = 0;
       for (int i = 1; i <= impcalendrier::kNombrePeriodes; ++i)
@@ -516,7 +512,7 @@ bool TFicheImpCalendrier::Imprimer(int numeroBouton) {
   reglages.NoirEtBlanc = imp.EnNoirEtBlanc();
   reglages.LignesParPage = o.LignesParPage;
   imp.Lignes = impcalendrier::LignesCalendriers(imp.Calendriers, reglages,
-                                 {Calendriers_Defaut.Texte(), EcrImpCalendrier_Periode.Texte()});
+                                 {Calendriers_Defaut.Texte(), ImpressionPeriode.Texte()});
   // Empty lines that end the run print nothing: they are not counted.
   size_t n = imp.Lignes.size();
   while (n > 0 && imp.Lignes[n - 1].Genre == impcalendrier::kLigneVide) --n;

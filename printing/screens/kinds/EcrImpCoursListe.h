@@ -12,6 +12,7 @@
 
 #include "foundation/text/Textes.h"
 #include "printing/listes/FicheImpressionListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
 
 class QCheckBox;
@@ -32,7 +33,6 @@ VT_TEXTE(EcrImpCoursListeRepeterInfosRedondantes, "Répéter les informations re
 VT_TEXTE(EcrImpCoursListeSalle, "Salle :")
 VT_TEXTE(EcrImpCoursListeImprimerSigne, "imprimer le signe")
 VT_TEXTE(EcrImpCoursListeCapaciteInsuffisante, "si la capacité est insuffisante")
-VT_TEXTE(EcrImpCoursListeEtatsCours, "Etats des cours imprimés :")
 VT_TEXTE(EcrImpEnseignantCoursSeanceMobile, "séance mobile")
 VT_TEXTE(EcrImpEnseignantCoursSeancesMobiles, "séances mobiles")
 

@@ -15,6 +15,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "printing/DessinImp.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/GestionnaireColonnes.h"
@@ -36,14 +37,6 @@ namespace vt {
 
 namespace {
 constexpr uint8_t kSorteDebutCours = 28;
-const TChaineRessource DebutCours_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
-const TChaineRessource DebutCours_Couleur{"SupConstCouleur1", "Couleur"};
-const TChaineRessource DebutCours_Disposition{"SupImpressionDisposition", "Disposition"};
-const TChaineRessource DebutCours_Semaine{"ecrImpDiplomeDomaineDePresenceSemaine", "Semaines de présence"};
-const TChaineRessource DebutCours_Fond{"ecrImpDiplomeDomaineDePresenceFondAlterne", "Fond alterné"};
-const TChaineRessource DebutCours_Retablir{"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
-                                           "Rétablir les couleurs par défaut"};
-const TChaineRessource DebutCours_Aucune{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 std::string NomCle(uint32_t cle, bool diplome) {
   if (diplome) {
@@ -175,7 +168,7 @@ int32_t TImprimableDebutCours::EcrireTitre(TBlocImpression& bloc, bool dessiner)
   const auto* l = dynamic_cast<const TListeDeDebutCours*>(ListeCourante());
   QString titre = l ? Q(LibelleEnseignantSelonAffichage(l->Ressource(), GA_FicheCours)) : QString();
   if (l && titre.isEmpty()) titre = Q(NomRessource(l->Ressource()));
-  if (l && l->EstSuite()) titre += QStringLiteral(" ") + Q(DebutCours_Suite);
+  if (l && l->EstSuite()) titre += QStringLiteral(" ") + Q(ImpressionSuiteEntreParentheses);
   const TRectImp zone = bloc.RectLignes(0, 1);
   return EcrireTexteSurLaLargeur(p, zone, titre, dessiner);
 }
@@ -263,7 +256,7 @@ TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionList
   // diploma there is nothing for either key.
   if (NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1) == 0 &&
       NombreRessourcesDuGenre(TypeGenreRessource::Classe, 1) == 0)
-    MessageRefus = Q(DebutCours_Aucune);
+    MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 void TFicheImpDebutCours::showEvent(QShowEvent* e) {
@@ -296,10 +289,10 @@ void TFicheImpDebutCours::ApresChargement() {
   Panneau()->FixerNombreSelection(uint32_t(InfosListe(genre_).Selection.size()), true);
   Panneau()->FixerNombreExtraction(NombreRessourcesDuGenre(genre, 2), true);
   Panneau()->FixerNombreTout(tout, true);
-  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Couleur) + QStringLiteral(" "));
+  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(ImpressionCouleur) + QStringLiteral(" "));
   auto* lg = new QGridLayout(couleurs);
-  lg->addWidget(new QLabel(Q(DebutCours_Semaine)), 0, 0);
-  lg->addWidget(new QLabel(Q(DebutCours_Fond)), 1, 0);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
   for (int i = 0; i < 3; ++i) {
     auto* b = new QPushButton;
     b->setFixedSize(40, 20);
@@ -314,10 +307,10 @@ void TFicheImpDebutCours::ApresChargement() {
     });
     lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
   }
-  auto* retablir = new QPushButton(Q(DebutCours_Retablir));
+  auto* retablir = new QPushButton(Q(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut));
   connect(retablir, &QPushButton::clicked, this, [this] { CouleursParDefaut(); });
   lg->addWidget(retablir, 2, 0, 1, 3);
-  auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Disposition) + QStringLiteral(" "));
+  auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(ImpressionDisposition) + QStringLiteral(" "));
   auto* ld = new QVBoxLayout(disposition);
   uneParPage_ = new QCheckBox(Q(genre_ == 4 ? EcrImpDebutCours_UnDiplomeParPage : EcrImpDebutCours_UnProfesseurParPage));
   uneParPage_->setChecked(imprimable_->OptionsDebutCours().UneRessourceParPage);

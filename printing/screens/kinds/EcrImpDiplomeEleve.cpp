@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpDiplomeEleve.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
@@ -93,8 +94,8 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
       case ColNom: return catalogue("ColEleveNom");
       case ColNaissance: return catalogue("ColEleveNaissance");
       case ColDiplomes: return catalogue("ColEleveClasse");
-      case ColTD: return Q(GroupeEleveTD);
-      case ColOptions: return Q(GroupeEleveOptions);
+      case ColTD: return Q(SupConstTd2);
+      case ColOptions: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }
   }
@@ -112,7 +113,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
         ColonnesRect(z, 1, int32_t(colonnes_.size()));
         LignesRect(z, ligne, ligne + 1);
         QString texte = Q(liste.Nom) + QStringLiteral("  (") + QString::number(liste.Eleves.size()) + ')';
-        if (l.Suite) texte += QStringLiteral(" - ") + Q(GroupeEleveSuite);
+        if (l.Suite) texte += QStringLiteral(" - ") + Q(SupImpressionSuite);
         p.save();
         QFont f = p.font();
         ChangerTaillePolice(f, p, 1);

@@ -34,6 +34,7 @@
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpDiplomeDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
@@ -50,11 +51,6 @@
 namespace vt {
 
 namespace {
-const TChaineRessource EcrImpPresence_Couleur{"SupConstCouleur1", "Couleur"};
-const TChaineRessource EcrImpPresence_Contenu{"SupImpressionContenu", "Contenu"};
-const TChaineRessource EcrImpPresence_Choisissez{"SupImpressionChoisissezVotreImpression",
-                                                 "Choisissez votre impression"};
-const TChaineRessource EcrImpPresence_Aucune{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 QString CadrePresence(const QString& t) { return QStringLiteral(" ") + t + QStringLiteral(" "); }
 
@@ -276,7 +272,7 @@ TFicheImpDomaineDePresence::TFicheImpDomaineDePresence(QWidget* parent, const TG
   Titre = Q(*genre.TitreFenetre);
   AvecContenu = true;
   TitrePage = genre.TitrePage->Texte();
-  if (DecomptesDuGenreListe(genre.GenreListe)[2] == 0) MessageRefus = Q(EcrImpPresence_Aucune);
+  if (DecomptesDuGenreListe(genre.GenreListe)[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
   CouleursParDefaut();
 }
 
@@ -365,7 +361,7 @@ void TFicheImpDomaineDePresence::SauverReglages() {
 void TFicheImpDomaineDePresence::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(genre_.GenreListe));
 
-  groupeCouleurs_ = new QGroupBox(CadrePresence(Q(EcrImpPresence_Couleur)));
+  groupeCouleurs_ = new QGroupBox(CadrePresence(Q(ImpressionCouleur)));
   auto* lg = new QGridLayout(groupeCouleurs_);
   lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
   lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
@@ -386,7 +382,7 @@ void TFicheImpDomaineDePresence::ApresChargement() {
   // The choice of print and the calendar's boxes, for the kinds that have
   // a calendar.
   if (genre_.AvecCalendrier) {
-    auto* choix = new QGroupBox(CadrePresence(Q(EcrImpPresence_Choisissez)));
+    auto* choix = new QGroupBox(CadrePresence(Q(ImpressionChoisissezVotreImpression)));
     auto* lc = new QHBoxLayout(choix);
     boutonSemaines_ = new QRadioButton(Q(ecrImpDiplomeDomaineDePresenceSemaine));
     boutonCalendrier_ = new QRadioButton(Q(EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence));
@@ -397,7 +393,7 @@ void TFicheImpDomaineDePresence::ApresChargement() {
     lc->addWidget(boutonCalendrier_);
     connect(boutonSemaines_, &QRadioButton::clicked, this, [this] { ChangerGenre(false); });
     connect(boutonCalendrier_, &QRadioButton::clicked, this, [this] { ChangerGenre(true); });
-    groupeContenu_ = new QGroupBox(CadrePresence(Q(EcrImpPresence_Contenu)));
+    groupeContenu_ = new QGroupBox(CadrePresence(Q(ImpressionContenu)));
     auto* lcont = new QVBoxLayout(groupeContenu_);
     numeroSemaine_ = new QCheckBox(Q(EcrImpCalendrierImprimerNumeroSemaine));
     connect(numeroSemaine_, &QCheckBox::clicked, this, [this](bool b) { avecNumeroSemaine_ = b; });

@@ -20,6 +20,7 @@
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
 #include "printing/listes/FicheImpressionListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 class QCheckBox;
@@ -34,9 +35,6 @@ class TQLSkinCustomDomaine;
 class TProprietes;
 
 VT_TEXTE(EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence, "Calendrier des jours de présence")
-VT_TEXTE(ecrImpDiplomeDomaineDePresenceSemaine, "Semaines de présence")
-VT_TEXTE(ecrImpDiplomeDomaineDePresenceFondAlterne, "Fond alterné")
-VT_TEXTE(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut, "Rétablir les couleurs par défaut")
 
 // The presence of any resource, from its placed courses that are not
 // fathers, on the weeks of its link with each.

@@ -12,11 +12,13 @@
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -35,9 +37,6 @@ const TChaineRessource RPS_Titres[15] = {
     {"SupConstTotal12", "Total 1"},   {"SupConstHs/s4", "HS/s"},      {"SupConstA22", "A2"},
     {"EcrQuotiteCFATotal2", "Total 2"}, {"SupConstHc/m4", "HC/m"},    {"", ""}};
 const TChaineRessource RPS_Realise{"EcrQuotiteCFATitreLigneTotauxRealise", "Réalisé"};
-const TChaineRessource RPS_Selection{"SupConstSélection2", "Sélection"};
-const TChaineRessource RPS_Total{"SupConstTotal1", "Total"};
-const TChaineRessource RPS_Options{"SupConstOptions1", "Options"};
 
 std::vector<int32_t> ColonnesDeLaLigne(bool avecMois) {
   const auto& ports = PortsSuiviHebdomadaireImprime();
@@ -104,8 +103,8 @@ std::vector<TLigneSuiviImprimee> LignesSuiviImprimees(uint32_t professeur, const
   } totaux[] = {
       {cumuls[0] && !selectionSeule, RPS_Realise,
        ports.SemainesRealisees ? ports.SemainesRealisees() : SemainesRealiseesUtilisateurCFA()},
-      {cumuls[1], RPS_Selection, selection},
-      {cumuls[2] && !selectionSeule, RPS_Total, DomainePlein},
+      {cumuls[1], ImpressionSelection, selection},
+      {cumuls[2] && !selectionSeule, ImpressionTotal, DomainePlein},
   };
   for (const auto& t : totaux) {
     if (!t.montre) continue;
@@ -242,7 +241,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpEnseignantRealiseParSemaine::CreerRapp
 void TFicheImpEnseignantRealiseParSemaine::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDuGenreRessource(kGenreEnseignantsRPS));
   if (TProprietes* p = ProprietesDefinition) AvecLignesSelectionnees = p->LireBoolean("AvecLignesSelectionnees", false);
-  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(RPS_Options) + QStringLiteral(" "));
+  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(ImpressionOptions) + QStringLiteral(" "));
   auto* l = new QVBoxLayout(groupe);
   lignesSelection_ = new QCheckBox(Q(EcrImpEnseignantVisualisationTempsNonUtiliseCBLignesSelect), groupe);
   lignesSelection_->setObjectName("CheckBoxLignesSelection");
@@ -264,14 +263,11 @@ void TFicheImpEnseignantRealiseParSemaine::done(int resultat) {
 bool TFicheImpEnseignantRealiseParSemaine::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TImprimableRealiseParSemaine& i;
-    ~Fin() {
-      i.Lignes.clear();
-      // The follow-up's figures are those of the current teacher again.
-      CalculerSuiviHebdomadaireCFA();
-    }
-  } fin{*imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] {
+    i.Lignes.clear();
+    // The follow-up's figures are those of the current teacher again.
+    CalculerSuiviHebdomadaireCFA();
+  }};
   imprimable_->OptionsOld().LignesEntete = 3;
   rapport.Mesurer();
   const int32_t L = imprimable_->OptionsOld().LignesParPage;

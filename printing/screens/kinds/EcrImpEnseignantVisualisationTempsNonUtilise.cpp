@@ -14,6 +14,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/listes/FinDeRapport.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -23,15 +24,7 @@ namespace {
 constexpr uint8_t kGenreEnseignantsTNU = uint8_t(TypeGenreRessource::Professeur);
 constexpr int32_t kPoidsTNU[14] = {220, 200, 130, 130, 130, 130, 150, 130, 160, 130, 130, 130, 130, 130};
 
-const TChaineRessource TNU_Nom{"SupConstNomProf", "Nom"};
-const TChaineRessource TNU_Prenom{"SupConstPrénom2", "Prénom"};
-const TChaineRessource TNU_T1{"SupConstT12", "T1"};
-const TChaineRessource TNU_T2Realise{"SupConstT2_réal.6", "T2 réal."};
-const TChaineRessource TNU_T2Conv{"SupConstT2_conv.5", "T2 conv."};
-const TChaineRessource TNU_T3{"SupConstT32", "T3"};
-const TChaineRessource TNU_A1{"SupConstA12", "A1"};
 const TChaineRessource TNU_Total1{"SupConstTotal12", "Total 1"};
-const TChaineRessource TNU_A2{"SupConstA22", "A2"};
 const TChaineRessource TNU_SemaineDerniere{"SupConstRéalisé_à_la_fin_de_la_semaine_dernière12",
                                            "Réalisé à la fin de la semaine dernière"};
 const TChaineRessource TNU_CetteSemaine{"SupConstRéalisé_à_la_fin_de_cette_semaine10",
@@ -113,7 +106,7 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
       TRectImp deux = r;
       LignesRect(deux, 0, 1);
       if (i <= 1) {
-        if (ligne == 0) Titre(p, deux, Q(i == 0 ? TNU_Nom : TNU_Prenom));
+        if (ligne == 0) Titre(p, deux, Q(i == 0 ? SupConstNomProf : ImpressionPrenom));
         return;
       }
       if (ligne == 0) {
@@ -129,9 +122,9 @@ class TImprimableTempsNonUtilise : public TImprimableOldListe {
         }
         return;
       }
-      static const TChaineRessource* const titres[14] = {nullptr, nullptr, &TNU_T1, &TNU_T2Realise, &TNU_T3,
-                                                         &TNU_A1, &TNU_Total1, &TNU_A2, nullptr, &TNU_T1,
-                                                         &TNU_T2Conv, &TNU_T3, &TNU_A1, &TNU_A2};
+      static const TChaineRessource* const titres[14] = {nullptr, nullptr, &SupConstT12, &ImpressionSupConstT2Realise, &SupConstT32,
+                                                         &SupConstA12, &TNU_Total1, &SupConstA22, nullptr, &SupConstT12,
+                                                         &ImpressionSupConstT2Conventionnel, &SupConstT32, &SupConstA12, &SupConstA22};
       if (i == 8)
         Titre(p, r, "- " + Q(EcrImpEnseignantVisualisationTempsNonUtiliseT2Conv), 1 | 2 | 4);
       else

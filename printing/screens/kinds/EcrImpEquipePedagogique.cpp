@@ -26,6 +26,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
@@ -41,11 +42,8 @@ namespace {
 namespace lr = listesressources;
 using G = TypeGenreRessource;
 constexpr uint8_t kListeDiplomesEquipe = 4, kListeSallesEquipe = 7;
-const TChaineRessource Equipe_Nom{"SupConstNom", "Nom"};
 const TChaineRessource Equipe_Matiere{"EcrAffEquipePedagogiqueMatiere", "Matière"};
 const TChaineRessource Equipe_Duree{"EcrAffEquipePedagogiqueDuree", "Durée"};
-const TChaineRessource Equipe_Options{"SupConstOptions1", "Options"};
-const TChaineRessource Equipe_UneListeParPage{"SupImpressionUneListeParPage", "Une liste par page"};
 constexpr int32_t kGaucheEquipe = Qt::AlignLeft | Qt::AlignVCenter, kDroiteEquipe = Qt::AlignRight | Qt::AlignVCenter;
 
 std::string TexteDureeImp(int64_t minutes) {
@@ -110,7 +108,7 @@ class TImprimableEquipe : public TImprimableOldListe {
     const QFontMetricsF mesure(f);
     const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96;
     auto mm = [&](const QString& t) { return mesure.horizontalAdvance(t) * 25.4 / dpi; };
-    std::array<double, 3> textes{mm(Q(Equipe_Nom)), mm(Q(Equipe_Matiere)), mm(Q(Equipe_Duree))};
+    std::array<double, 3> textes{mm(Q(ImpressionNom)), mm(Q(Equipe_Matiere)), mm(Q(Equipe_Duree))};
     for (const TListeEquipeImp& l : Listes)
       for (const TEntreeEquipeImp& e : l.Entrees) {
         textes[0] = std::max(textes[0], mm(Q(LibelleEnseignantSelonAffichage(e.Professeur, GA_Liste))));
@@ -201,7 +199,7 @@ class TImprimableEquipe : public TImprimableOldListe {
         return;
       }
       case lr::kEquipeTitres: {
-        const TChaineRessource* titres[] = {&Equipe_Nom, &Equipe_Matiere, &Equipe_Duree};
+        const TChaineRessource* titres[] = {&ImpressionNom, &Equipe_Matiere, &Equipe_Duree};
         EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
                       Q(*titres[size_t(k)]));
         return;
@@ -271,14 +269,14 @@ void TFicheImpEquipePedagogique::ApresChargement() {
     UneListeParPage = p->LireBoolean("AvecUneListeParPage", defaut);
   }
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(salles_ ? kListeSallesEquipe : kListeDiplomesEquipe));
-  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(Equipe_Options) + QStringLiteral(" "));
+  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(ImpressionOptions) + QStringLiteral(" "));
   auto* l = new QVBoxLayout(groupe);
   QString parRessource = Q(salles_ ? EcrAffEquipePedagogiqueUneListeDIntervenantParSalle
                                    : EcrAffEquipePedagogiqueUneListeDIntervenantParDiplome);
   if (!salles_ && TOutils::AvecSousElements(kListeDiplomesEquipe))
     parRessource += QStringLiteral(", ") + Q(EcrAffEquipePedagogiqueTDetOption);
   parRessource_ = new QCheckBox(parRessource, groupe);
-  parPage_ = new QCheckBox(Q(Equipe_UneListeParPage), groupe);
+  parPage_ = new QCheckBox(Q(ImpressionUneListeParPage), groupe);
   parRessource_->setChecked(UneListeParRessource);
   parPage_->setChecked(UneListeParPage);
   parPage_->setEnabled(UneListeParRessource);

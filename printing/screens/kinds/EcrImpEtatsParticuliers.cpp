@@ -40,6 +40,7 @@
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
@@ -61,14 +62,7 @@ const TChaineRessource EtatsEnseignant{"SupConstEnseignant10", "Enseignant"};
 const TChaineRessource EtatsDiplome{"SupConstDiplome7", "Diplôme"};
 const TChaineRessource EtatsMatiere{"SupConstMatiere7", "Matière"};
 const TChaineRessource EtatsSalle{"SupConstSalle5", "Salle"};
-const TChaineRessource EtatsPeriode{"SupConstPeriode7", "Période"};
-const TChaineRessource EtatsSuite{"SupConstSuiteEntreParentheses", "(suite)"};
-const TChaineRessource EtatsChoisissez{"SupImpressionChoisissezVotreImpression", "Choisissez votre impression"};
-const TChaineRessource EtatsPeriodeImpression{"SupImpressionDefinitionPeriodeImpression", "Période d'impression"};
-const TChaineRessource EtatsDisposition{"SupImpressionDisposition", "Disposition"};
 const TChaineRessource EtatsMemo{"SupConstMemo1", "Mémo"};
-const TChaineRessource EtatsType{"SupConstType1", "Type"};
-const TChaineRessource EtatsAucuneDonnee{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 
 const TChaineRessource& TitreSorte(int sorte) {
   static const TChaineRessource* const titres[ep::NombreSortes] = {
@@ -205,7 +199,7 @@ class TImprimableEtatsParticuliers : public TImprimableOldListe {
       case ep::TxProf: return Q(EtatsEnseignant);
       case ep::TxDiplome: return Q(EtatsDiplome);
       case ep::TxMatiere: return Q(EtatsMatiere);
-      case ep::TxPeriode: return Q(absences ? EtatsAbsence : EtatsPeriode);
+      case ep::TxPeriode: return Q(absences ? EtatsAbsence : SupConstPeriode7);
       case ep::TxHoraire: return Q(EcrImpEtatsParticuliersPLACE);
       case ep::TxSalle: return Q(EtatsSalle);
       case ep::TxMemo: return Q(EcrImpEtatsParticuliersMemo);
@@ -393,7 +387,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* page = new QWidget;
   auto* pile = new QVBoxLayout(page);
 
-  auto* choix = new QGroupBox(Q(EtatsChoisissez), page);
+  auto* choix = new QGroupBox(Q(ImpressionChoisissezVotreImpression), page);
   choix->setObjectName("GBChoixImpression");
   auto* lc = new QVBoxLayout(choix);
   auto* groupe = new QButtonGroup(choix);
@@ -412,7 +406,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
     boutons_.push_back(b);
   }
 
-  auto* periode = new QGroupBox(Q(EtatsPeriodeImpression), page);
+  auto* periode = new QGroupBox(Q(ImpressionPeriodeImpression), page);
   periode->setObjectName("GroupBoxParSemaine");
   auto* lp = new QVBoxLayout(periode);
   cadrePeriode_ = new TFrameImpDomaine(periode);
@@ -423,7 +417,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* haut = new QHBoxLayout;
   haut->addWidget(choix);
   auto* droite = new QVBoxLayout;
-  auto* disposition = new QGroupBox(Cadre(EtatsDisposition), page);
+  auto* disposition = new QGroupBox(Cadre(ImpressionDisposition), page);
   disposition->setObjectName("GroupBoxDisposition");
   auto* ld = new QVBoxLayout(disposition);
   unParPage_ = new QCheckBox(Q(EcrImpEtatsParticuliersCBUnCoursParPage), disposition);
@@ -436,7 +430,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* li = new QVBoxLayout(infos);
   memo_ = new QCheckBox(Q(EtatsMemo), infos);
   memo_->setObjectName("CBMemo");
-  type_ = new QCheckBox(Q(EtatsType), infos);
+  type_ = new QCheckBox(Q(ImpressionType), infos);
   type_->setObjectName("CBType");
   commentaire_ = new QCheckBox(Q(EcrImpEtatsParticuliersCBCommentaire) + QStringLiteral(" :"), infos);
   commentaire_->setObjectName("CBCommentaire");
@@ -708,7 +702,7 @@ std::vector<ep::Ligne> TFicheImpEtatsParticuliers::Lignes(int lignesParPage) con
   l.memo = EcrImpEtatsParticuliersMemo.Texte();
   l.type = EcrImpEtatsParticuliersTYPE.Texte();
   l.commentaire = EcrImpEtatsParticuliersCOMMENTAIRE.Texte();
-  l.suite = EtatsSuite.Texte();
+  l.suite = ImpressionSuiteEntreParentheses.Texte();
   if (sorte_ == ep::AbsencesEnseignant) {
     if (ep::AucunChoisi(profs_)) return {};
     const auto absences = Absences();

@@ -16,6 +16,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/DessinImp.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -74,7 +75,7 @@ std::string TImprimableFeuillePresence::TexteEntete(bool suite) const {
     fin = libelles->LireLibelle(H_Fin, (c.place + std::max<uint32_t>(c.duree, 1) - 1) % ppj);
   }
   return feuillepresence::TexteEntete(matiere, TJourVT::NomJour(jour, true, false, false), dates, debut, fin,
-                                      suite ? FeuillePresence_Suite.Texte() : std::string());
+                                      suite ? ImpressionSuiteEntreParentheses.Texte() : std::string());
 }
 
 void TImprimableFeuillePresence::Debuter() {
@@ -112,7 +113,7 @@ void TImprimableFeuillePresence::ImprimerEnteteListe(TBlocImpression& bloc, bool
   const TListe* l = ListeCourante();
   bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
-  ImprimerLigneTitres(bloc, {Q(FeuillePresence_Nom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
+  ImprimerLigneTitres(bloc, {Q(ImpressionNom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
 }
 
 bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& bloc, bool) {

@@ -18,8 +18,6 @@ class TRapportListeVT;
 VT_TEXTE(EcrImpFeuillePresenceTitreFenetre, "Impression d'une feuille de présence")
 VT_TEXTE(EcrImpFeuillePresenceTitrePage, "Feuille de présence")
 VT_TEXTE(EcrImpFeuillePresenceSignature, "Signature")
-inline const TChaineRessource FeuillePresence_Nom{"SupConstNom", "Nom"};
-inline const TChaineRessource FeuillePresence_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 
 // The students of a course, gathered when the list is made.
 class TListeFeuillePresence : public TListe {

@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -75,8 +77,8 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
       case Naissance: return catalogue("ColEleveNaissance");
       case Groupes: return catalogue("ColEleveGroupes");
       case Classes: return catalogue("ColEleveClasse");
-      case TTexteEleve::TD: return Q(GroupeEleveTD);
-      case TTexteEleve::Options: return Q(GroupeEleveOptions);
+      case TTexteEleve::TD: return Q(SupConstTd2);
+      case TTexteEleve::Options: return Q(ImpressionOptions);
       default: return Q(GroupeEleveEmail);
     }
   }
@@ -167,9 +169,9 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     g->layout()->addWidget(k);
     return k;
   };
-  QGroupBox* disposition = boite(GroupeEleveDisposition);
+  QGroupBox* disposition = boite(ImpressionDisposition);
   QCheckBox* uneListe = caseACocher(disposition, libelleUneListe, c.UneListe);
-  QCheckBox* parPage = caseACocher(disposition, Q(GroupeEleveUneListeParPage), c.ParPage);
+  QCheckBox* parPage = caseACocher(disposition, Q(ImpressionUneListeParPage), c.ParPage);
   parPage->setEnabled(*c.UneListe);
   bool* v = c.UneListe;
   QObject::connect(uneListe, &QCheckBox::clicked, contexte, [v, parPage](bool coche) {
@@ -177,7 +179,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     parPage->setEnabled(coche);
   });
   QGroupBox* colonnes = boite(GroupeEleveColonnes);
-  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, c.TD}, std::pair{&GroupeEleveOptions, c.Options},
+  for (auto [libelle, valeur] : {std::pair{&SupConstTd2, c.TD}, std::pair{&ImpressionOptions, c.Options},
                                  std::pair{&GroupeEleveEmail, c.Email}}) {
     QCheckBox* k = caseACocher(colonnes, Q(*libelle), valeur);
     bool* w = valeur;
@@ -250,7 +252,7 @@ bool TFicheImpGroupeEleve::Imprimer(int numeroBouton) {
   imprimable_->Listes = Listes(Panneau()->ChoixDonnees());
   return ExecuterListeOld(*Rapport(), *imprimable_, numeroBouton, [&] {
     imprimable_->Lignes = impgroupes::LignesEleves(imprimable_->Listes, imprimable_->OptionsOld().LignesParPage,
-                                                   parGroupe, parPage, GroupeEleveSuite.Texte());
+                                                   parGroupe, parPage, SupImpressionSuite.Texte());
   });
 }
 

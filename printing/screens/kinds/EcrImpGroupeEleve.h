@@ -20,12 +20,7 @@ inline const TChaineRessource GroupeEleveTitrePage{"EcrImpDiplomeEleveListeEleve
 inline const TChaineRessource GroupeEleveTitreDocument{"EcrImpDiplomeEleveListeEtudiants", "Listes d'étudiants"};
 VT_TEXTE(EcrImpGroupeEleveUneListeParGroupe, "Une liste par groupe")
 VT_TEXTE(EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption, "Une liste par groupe, diplôme, TD ou option")
-inline const TChaineRessource GroupeEleveUneListeParPage{"SupImpressionUneListeParPage", "Une liste par page"};
-inline const TChaineRessource GroupeEleveDisposition{"SupImpressionDisposition", "Disposition"};
 inline const TChaineRessource GroupeEleveColonnes{"SupImpressionColonnesOptionnelles", "Colonnes optionnelles"};
-inline const TChaineRessource GroupeEleveSuite{"SupImpressionSuite", "suite"};
-inline const TChaineRessource GroupeEleveTD{"SupConstTd2", "TD"};
-inline const TChaineRessource GroupeEleveOptions{"SupConstOptions1", "Options"};
 inline const TChaineRessource GroupeEleveEmail{"SupConstEmail", "E-mail"};
 
 class TImprimableGroupeEleve;

@@ -19,6 +19,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -27,8 +28,6 @@ namespace vt {
 
 namespace {
 constexpr uint8_t kListeGroupesParties = 6;
-inline const TChaineRessource GroupePartiesSuite{"SupConstSuiteEntreParentheses", "(suite)"};
-inline const TChaineRessource GroupePartiesEffectif{"SupConstEffectif1", "Effectif"};
 }  // namespace
 
 class TImprimableGroupeParties : public TImprimableOldListe {
@@ -70,7 +69,7 @@ class TImprimableGroupeParties : public TImprimableOldListe {
         break;
       case EnteteComposantes:
         EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
-                      Q(k == 1 ? SupConstComposante1 : GroupePartiesEffectif));
+                      Q(k == 1 ? SupConstComposante1 : ImpressionEffectif));
         break;
       case Composante:
         EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15,
@@ -120,8 +119,8 @@ void TFicheImpGroupeParties::ApresChargement() {
   };
   static const TChaineRessource code{"SupConstCode1", "Code"};
   boite(EcrImpGroupePartiesRegroupInfos, {{&code_, &AvecCode}, {&occ_, &AvecOcc}, {&eff_, &AvecEff}},
-        {&code, &SupConstOccupation1, &GroupePartiesEffectif});
-  boite(GroupePartiesOption, {{&parPage_, &UnGroupeParPage}}, {&EcrImpGroupePartiesUnRegroupParPage});
+        {&code, &SupConstOccupation1, &ImpressionEffectif});
+  boite(ImpressionOption, {{&parPage_, &UnGroupeParPage}}, {&EcrImpGroupePartiesUnRegroupParPage});
 }
 
 void TFicheImpGroupeParties::done(int resultat) {
@@ -151,7 +150,7 @@ std::vector<impgroupes::TGroupeParties> TFicheImpGroupeParties::Groupes(int choi
       const TypeRessourceXi volumes = *XiRessource;
       texte = SupConstOccupation1.Texte() + " : " + TexteOccupationImp(n, volumes, true).toStdString();
     }
-    if (AvecEff) texte += (texte.empty() ? "" : " - ") + GroupePartiesEffectif.Texte() + " : " + effectif;
+    if (AvecEff) texte += (texte.empty() ? "" : " - ") + ImpressionEffectif.Texte() + " : " + effectif;
     g.Texte = texte;
     TCardinalDynArray composantes;
     ComposantesDuGroupe(n, composantes);
@@ -191,7 +190,7 @@ bool TFicheImpGroupeParties::Imprimer(int numeroBouton) {
   imprimable_->AvecTexte = AvecOcc || AvecEff;
   return ExecuterListeOld(rapport, *imprimable_, numeroBouton, [&] {
     imprimable_->Lignes = impgroupes::LignesParties(groupes, imprimable_->OptionsOld().LignesParPage, parPage,
-                                                    GroupePartiesSuite.Texte());
+                                                    ImpressionSuiteEntreParentheses.Texte());
   });
 }
 

@@ -6,6 +6,7 @@
 // run over a page; one group a page on request, and always when the output
 // makes one document a group.
 
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/rules/ImpressionsGroupes.h"
 
@@ -18,9 +19,7 @@ VT_TEXTE(EcrImpGroupePartiesTitrePage, "Composantes des groupes")
 VT_TEXTE(EcrImpGroupePartiesAucuneComposante, "Aucune composante")
 VT_TEXTE(EcrImpGroupePartiesRegroupInfos, "Informations des groupes")
 VT_TEXTE(EcrImpGroupePartiesUnRegroupParPage, "Un groupe par page")
-VT_TEXTE(SupConstComposante1, "Composante")
 VT_TEXTE(SupConstOccupation1, "Occupation")
-inline const TChaineRessource GroupePartiesOption{"SupConstOption1", "Option"};
 
 class TImprimableGroupeParties;
 

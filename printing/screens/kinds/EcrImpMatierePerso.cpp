@@ -21,6 +21,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/CasesParDiplome.h"
@@ -34,8 +35,6 @@ namespace vt {
 namespace {
 // Columns: colour, code, label, personalised subject.
 constexpr int32_t kColonneCouleur = 0, kColonneCode = 1, kColonneLibelle = 2, kColonnePerso = 3;
-const TChaineRessource MatierePerso_Code{"SupConstCode", "Code"};
-const TChaineRessource MatierePerso_Libelle{"SupConstLibelle", "Libellé"};
 const TChaineRessource MatierePerso_Titre{"EcrAffLibelleLongMatiereTitreLibelle", "Matière personnalisée"};
 const QString kPlusieursPerso = QStringLiteral("XXX");
 
@@ -180,8 +179,8 @@ void TImprimableMatierePerso::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
     ReduireRect(image, 0.875);
     TDessinImp::DessinerImage(p, image, QColor(Qt::transparent), false, ImageColonne("PaletteDesCouleurs"));
   }
-  titre(bloc.RectCellule(1, kColonneCode + decalage), Q(MatierePerso_Code));
-  titre(bloc.RectCellule(1, kColonneLibelle + decalage), Q(MatierePerso_Libelle));
+  titre(bloc.RectCellule(1, kColonneCode + decalage), Q(ImpressionCode));
+  titre(bloc.RectCellule(1, kColonneLibelle + decalage), Q(ImpressionLibelle));
   titre(bloc.RectCellules(0, kColonnePerso + decalage, 1, 2), Q(MatierePerso_Titre));
   bloc.AvancerLignes(2, false);
 }

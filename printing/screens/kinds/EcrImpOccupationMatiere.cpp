@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/ImpressionServices.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
@@ -153,7 +154,7 @@ std::string TitreListeDiplomes(const std::vector<uint32_t>& diplomes, bool suite
     if (!titre.empty()) titre += ", ";
     titre += NomRessource(d);
   }
-  if (suite) titre += " " + ImpOccupationMatiere_Suite.Texte();
+  if (suite) titre += " " + ImpressionSuiteEntreParentheses.Texte();
   return titre;
 }
 
@@ -282,7 +283,7 @@ void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bo
     if (id == 0) {
       titreCellule(deux, Q(ImpOccupationMatiere_Matieres));
     } else if (id == 1) {
-      titreCellule(deux, Q(ImpOccupationMatiere_Total));
+      titreCellule(deux, Q(ImpressionTotal));
     } else {
       const int32_t semaine = l->Semaines()[size_t(id - 2)];
       titreCellule(bloc.RectCellule(1, i), Q(TMethodesCalendrier::LibelleSemaine(semaine, iso, debut)));

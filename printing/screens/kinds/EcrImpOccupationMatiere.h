@@ -26,8 +26,6 @@ VT_TEXTE(EcrImpOccupationMatiereTitrePage, "Volume horaire par matière et par s
 VT_TEXTE(EcrImpOccupationMatiereListeParDiplome, "Une liste par promotion")
 VT_TEXTE(EcrImpOccupationMatiereParPage, "Une liste par page")
 inline const TChaineRessource ImpOccupationMatiere_Matieres{"SupConstMatieres1", "Matières"};
-inline const TChaineRessource ImpOccupationMatiere_Total{"SupConstTotal1", "Total"};
-inline const TChaineRessource ImpOccupationMatiere_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 
 class TOptionsOccupationMatiere : public TOptionsParDiplome {};
 

@@ -15,6 +15,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/DessinImp.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -72,7 +73,7 @@ std::string TListeDeProgrammes::Nom() const {
 std::string TListeDeProgrammes::Titre() const {
   return impprogramme::TitreProgramme(NomCompletProfesseur(enseignant_, false, true), NomProgramme(programme_),
                                       TexteProfesseursDuProgramme(programme_), TexteMatiereProgramme(programme_),
-                                      EstSuite(), ImpProgramme_Suite.Texte());
+                                      EstSuite(), ImpressionSuiteEntreParentheses.Texte());
 }
 
 bool TListeDeProgrammes::ContenuCourant(uint32_t& contenu) const {

@@ -35,7 +35,6 @@ VT_TEXTE(EcrImpProgrammeEnseignants, "Les programmes des enseignants...")
 VT_TEXTE(EcrImpProgrammeSautDePage, "Saut de page")
 VT_TEXTE(EcrImpProgrammeApresEnseignant, "Après chaque enseignant")
 VT_TEXTE(EcrImpProgrammeApresProgramme, "Après chaque programme")
-inline const TChaineRessource ImpProgramme_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
 
 class TOptionsProgramme : public TOptionsImprimableListe {
  public:

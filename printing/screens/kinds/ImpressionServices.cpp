@@ -6,6 +6,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -458,13 +459,10 @@ std::unique_ptr<TRapportListeVT> TFicheImpTableServices::CreerRapport() {
 bool TFicheImpTableServices::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TImprimableServices& i;
-    ~Fin() {
-      i.Lignes.clear();
-      i.Table = {};
-    }
-  } fin{*imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] {
+    i.Lignes.clear();
+    i.Table = {};
+  }};
   imprimable_->OptionsOld().LignesEntete = 3;
   rapport.Mesurer();
   const int32_t L = imprimable_->OptionsOld().LignesParPage;

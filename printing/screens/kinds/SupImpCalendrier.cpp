@@ -7,13 +7,13 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "printing/DessinImp.h"
 #include "printing/listes/ImprimableOldListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-const TChaineRessource SupImpCalendrier_Periode{"SupConstPériode2", "Période"};
 }
 
 TDessinCalendrierPeriode::TDessinCalendrierPeriode(TImprimableOldListe& imprimable, bool portrait, uint8_t periodes,
@@ -70,7 +70,7 @@ void TDessinCalendrierPeriode::DessinerLegende(const TRectImp& r) {
   const QFontMetrics m(Canevas.font());
   for (int32_t p = 1; p <= impcalendrier::kNombrePeriodes; ++p) {
     const std::string& nom = calendrier_.NomsPeriodes[size_t(p - 1)];
-    libelles[size_t(p - 1)] = Q(nom.empty() ? SupImpCalendrier_Periode.Texte() + " " + std::to_string(p) : nom) +
+    libelles[size_t(p - 1)] = Q(nom.empty() ? ImpressionPeriode.Texte() + " " + std::to_string(p) : nom) +
                               Q(EcrImpCalendrierPeriodeSeparateur);
     largeurs[size_t(p - 1)] = m.horizontalAdvance(libelles[size_t(p - 1)]);
   }

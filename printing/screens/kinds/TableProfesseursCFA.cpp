@@ -8,6 +8,7 @@
 #include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "printing/listes/FinDeRapport.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -164,15 +165,12 @@ void TFicheImpTableCFA::ApresChargement() {
 bool TFicheImpTableCFA::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TImprimableTableCFA& i;
-    ~Fin() {
-      i.Lignes.clear();
-      // The follow-up's figures are those of the current teacher again, as
-      // its displays show them.
-      CalculerSuiviHebdomadaireCFA();
-    }
-  } fin{*imprimable_};
+  const TFinDeRapport fin{rapport, [&i = *imprimable_] {
+    i.Lignes.clear();
+    // The follow-up's figures are those of the current teacher again, as
+    // its displays show them.
+    CalculerSuiviHebdomadaireCFA();
+  }};
   imprimable_->OptionsOld().LignesEntete = 2;
   imprimable_->Colonnes = ColonnesTableCFA(table_);
   rapport.Mesurer();

@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/courses-of-resource/rules/ModeleCoursDeRessource.h"
 
 namespace vt {
 
 class TOptionsEmail;
 
-VT_TEXTE(SupImpressionSuite, "suite")
-VT_TEXTE(SupConstComposante1, "Composante")
 VT_TEXTE(SupConstPonderation, "Pondération")
 VT_TEXTE(EcrCoursAffSiteAucunAvecIncohérence, "Aucun site")
 VT_TEXTE(SupImpCoursDeRessourceSeanceCumulable, "séance cumulable")
