@@ -39,6 +39,11 @@ VT_TEXTE(EcrAffGrilleZoomAucuneSelectionCours,
          "Sélectionnez un cours dans la liste pour voir l'emploi du temps de ses ressources.")
 VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservation,
          "Sélectionnez une demande de réservation pour voir l'emploi du temps de son enseignant.")
+VT_TEXTE(EcrAffGrilleZoomAucunePermutationCours,
+         "Aucun cours des emplois du temps affichés ne peut échanger sa place avec ce cours.")
+VT_TEXTE(EcrAffGrilleZoomPermutationsSansEmploiDuTemps,
+         "Aucun emploi du temps n'est affiché : les permutations se cherchent parmi les cours des ressources "
+         "affichées.")
 VT_TEXTE(EcrAffGrilleZoomAfficherComposantesG, "Afficher les cours des composantes du groupe")
 VT_TEXTE(EcrAffGrilleZoomAfficherParties, "Afficher les cours des parties du diplôme")
 VT_TEXTE(EcrAffGrilleZoomAfficherClasses, "Afficher les cours du diplôme")
@@ -165,7 +170,8 @@ class TFicheAffichageGrilleZoom : public QWidget, public IAffichageFiche {
   bool DeposerRessource(int32_t genreGlisse, bool glisserSupprime, uint32_t ressource, const QPoint& ecran);
   // The courses that could trade places with the course, or come to the
   // place, among the resources of the shown grids, added to the course
-  // sheet and framed on the grids; their number.
+  // sheet and framed on the grids; their number. The course search tells
+  // the planner when it finds none, or has no grid to search.
   int32_t ChercherPermutationsCours(uint32_t cours);
   int32_t ChercherPermutationsPlace(uint32_t place);
 

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 
+#include "foundation/text/Textes.h"
+
 namespace vt {
 
 class TGrilleZoom;
+
+VT_TEXTE(EcrAffGrilleZoomPlacerSansCours,
+         "Aucun cours n'est choisi sur la grille : cliquez d'abord sur le cours à placer et aménager.")
 
 // The grid of the highest shown screen, from lowest to highest: the first
 // grid of the zoomed timetable, the day planning, the general planning, the
@@ -15,7 +20,8 @@ class TGrilleZoom;
 TGrilleZoom* GrillePlacerEtAmenager();
 
 // Hides the resource picker, then places and arranges the framed course of
-// that grid; false when no grid is shown or nothing was placed.
+// that grid; false when no grid is shown or nothing was placed. A grid on
+// which no course is chosen gets a message saying so.
 bool CommandePlacerEtAmenager();
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/DispositionZoom.h"
@@ -68,14 +69,22 @@ int32_t TFicheAffichageGrilleZoom::MontrerPermutations(const std::vector<uint32_
 }
 
 int32_t TFicheAffichageGrilleZoom::ChercherPermutationsCours(uint32_t cours) {
+  if (!cours) return 0;
+  // The search looks among the shown grids' resources: a click that finds
+  // nothing, or has nowhere to look, says so rather than leaving the grids
+  // as they were without a word.
   const std::vector<uint32_t> ressources = RessourcesDesGrilles(cours);
-  if (!cours || ressources.empty()) return 0;
+  if (ressources.empty()) {
+    MessageGrille(EcrAffGrilleZoomPermutationsSansEmploiDuTemps.Texte(), std::string(), GB_Information);
+    return 0;
+  }
   std::vector<uint32_t> candidats;
   {
     // The search's trial moves are stamped as the possible-exchanges operation.
     const auto operation = TOperationUtilisateur::CreerNotifieurPourBase(OU_PermutationsPossibles, NetBaseApplication(0));
     Patienter2(TexteRechercheZoom(), [&] { candidats = ChercherPermutationsGrilles(ressources, cours, 0); });
   }
+  if (candidats.empty()) MessageGrille(EcrAffGrilleZoomAucunePermutationCours.Texte(), std::string(), GB_Information);
   return MontrerPermutations(candidats);
 }
 

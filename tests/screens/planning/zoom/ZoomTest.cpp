@@ -209,6 +209,30 @@ TEST_F(Zoom, EchangesDePlacesProposes) {
   ReinitialiserPermutationDesGrilles();
 }
 
+// The course search that has no grid showing a resource, or finds no course
+// to trade places with, tells the planner so; the sheet keeps its course.
+TEST_F(Zoom, EchangesIntrouvablesLeDisent) {
+  const uint32_t a = CoursPlace(2, 2);
+  InstallerPortsPlacement();
+  struct Fin {
+    ~Fin() { InstallerPortPlacement({}); }
+  } fin;
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  FicheCours().Initialiser(DomainePlein);
+  FicheCours().ChargerCours(a, true, true);
+  EXPECT_EQ(z.ChercherPermutationsCours(a), 0);
+  EXPECT_EQ(messages, std::vector<std::string>{EcrAffGrilleZoomPermutationsSansEmploiDuTemps.Texte()});
+
+  // The teacher shown, the course alone on his grid: nothing to trade with.
+  messages.clear();
+  element = prof;
+  z.Actualiser(0);
+  EXPECT_EQ(z.ChercherPermutationsCours(a), 0);
+  EXPECT_EQ(messages, std::vector<std::string>{EcrAffGrilleZoomAucunePermutationCours.Texte()});
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{a});
+  FicheCours().Initialiser(DomainePlein);
+}
+
 // A student's grid searches a course's exchanges through the first of his
 // classes the course concerns, else through his last class.
 TEST(ZoomEleve, ClasseRechercheePourUnCours) {
