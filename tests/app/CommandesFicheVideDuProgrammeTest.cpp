@@ -1,22 +1,31 @@
 // Cours menu commands that once left the planner without a word after a
 // click on a row of a list whose rows bring no course into the course
-// sheet: the sheet's memo, its pause rule, its export status and its
-// sessions' detail now say that there is no course to change, as the
-// period's entry does; the rooms' protection says where the rooms are
-// picked, and opens over a room clicked in the rooms' list (whose rows are
-// display links, once read as rooms). With a course in the sheet the
-// commands act as before, without a word.
+// sheet: every entry that changes the sheet's courses (their type, subject,
+// weightings, head-count, site, memo, duration, grouping, placement
+// properties, pause rule, export status) and the sessions' detail now say
+// that there is no course to change, as the period's entry does, before
+// any picker asks for a value; the courses' and the rooms' protection say
+// where their items are picked, and the rooms' opens over a room clicked in
+// the rooms' list (whose rows are display links, once read as rooms). With
+// a course in the sheet the commands act, or open their picker, as before,
+// without a word.
 
 #include <QDialog>
+#include <tuple>
 
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/actions/FicheGroupementCours.h"
+#include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "solver/screens/EcranPlacement.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -91,24 +100,46 @@ class CommandesFicheVide : public ListeProfesseurs {
 
 const QString SousMenuFiche = "Modifier les cours de la fiche";
 
+// The entries that open a picker or a dialog over the sheet's courses, and
+// the window each opens with a course in the sheet.
+struct EntreeAvecFenetre {
+  const char* entree;
+  const QMetaObject* fenetre;
+};
+const EntreeAvecFenetre EntreesAvecChoix[] = {
+    {"Type de cours...", &TFicheSelection::staticMetaObject},
+    {"Matière...", &TFicheSelection::staticMetaObject},
+    {"Pondération...", &TFicheSelection::staticMetaObject},
+    {"Pondération T2...", &TFicheSelection::staticMetaObject},
+    {"Effectif...", &TFicheSaisieEffectifCours::staticMetaObject},
+    {"Site...", &TFicheSelection::staticMetaObject},
+    {"Mémo...", &TFicheMemo::staticMetaObject},
+    {"Durée...", &TFicheSelection::staticMetaObject},
+    {"Regroupement...", &TFicheSaisieGroupementCours::staticMetaObject},
+    {"Propriétés de placement...", &TFichePlacement::staticMetaObject}};
+
 // A row of the teachers', diplomas' and subjects' lists clicked: the course
-// sheet holds no course, and each command that would act on it at once says
-// so, opening nothing.
+// sheet holds no course, and each command that would act on it says so
+// before asking anything, opening nothing; the courses' protection says
+// where the courses are picked.
 TEST_F(CommandesFicheVide, SansCoursDansLaFicheChaqueCommandeDitPourquoi) {
   Programme programme;
   ASSERT_TRUE(Demarrer(programme));
-  const std::pair<QString, QString> entrees[] = {{SousMenuFiche, "Mémo..."},
-                                                 {SousMenuFiche, "Respecter les pauses"},
-                                                 {SousMenuFiche, "Ne pas respecter les pauses"},
-                                                 {SousMenuFiche, "Statut d'exportation vers Verdane..."},
-                                                 {QString(), "Détail des séances..."}};
+  const std::string aucun = SupAffDomaineAucunCoursAModifier.Texte();
+  std::vector<std::tuple<QString, QString, std::string>> entrees;
+  for (const auto& e : EntreesAvecChoix) entrees.emplace_back(SousMenuFiche, e.entree, aucun);
+  for (const char* entree : {"Respecter les pauses", "Ne pas respecter les pauses",
+                             "Statut d'exportation vers Verdane..."})
+    entrees.emplace_back(SousMenuFiche, entree, aucun);
+  entrees.emplace_back(QString(), "Détail des séances...", aucun);
+  entrees.emplace_back(QString(), Q(EcrMenusProtectionCours).remove('&'), EcrProteAucunCoursSelectionne.Texte());
   for (const char* affichage : {"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.CLASSES.LISTE", "PRINCIPAL.MATIERES.LISTE"}) {
-    for (const auto& [sous, entree] : entrees) {
+    for (const auto& [sous, entree, message] : entrees) {
       SCOPED_TRACE(std::string(affichage) + " > " + entree.toStdString());
       ASSERT_EQ(CliquerPremiereLigne(affichage).size(), 1u);
       ASSERT_EQ(FicheCours().Cours.Nombre, 0u);
       Lancer(sous, entree);
-      EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
+      EXPECT_EQ(messages, std::vector<std::string>{message});
       EXPECT_TRUE(fenetres.empty()) << fenetres.front();
     }
   }
@@ -137,6 +168,16 @@ TEST_F(CommandesFicheVide, AvecUnCoursDansLaFicheLesCommandesAgissent) {
   Lancer(QString(), "Détail des séances...");
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_EQ(fenetres, std::vector<std::string>{TFicheDetailPlaceCours::staticMetaObject.className()});
+  // Each picker still opens over the sheet's course (and is closed unused).
+  for (const auto& [entree, fenetre] : EntreesAvecChoix) {
+    SCOPED_TRACE(entree);
+    Lancer(SousMenuFiche, entree);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(fenetres, std::vector<std::string>{fenetre->className()});
+  }
+  Lancer(QString(), Q(EcrMenusProtectionCours).remove('&'));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(fenetres, std::vector<std::string>{TFicheProtection::staticMetaObject.className()});
   ecran_->close();
 }
 

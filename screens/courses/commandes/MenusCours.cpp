@@ -224,24 +224,26 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
   InscrireMenuContextuel(dupliquer, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
-  fiche->addAction(Q(MTypologie), [] { ChangerTypologieSelection(); });
-  fiche->addAction(Q(MMatiere), [] { ChangerMatiereSelection(); });
-  fiche->addAction(Q(MPonderation), [] { ChangerPonderationSelection(); });
-  fiche->addAction(Q(MPonderationT2), [] { ChangerPonderationT2Selection(); });
-  fiche->addAction(Q(MEffectif), [] { ChangerEffectifSelection(); });
-  fiche->addAction(Q(MSite), [] { ChangerSiteSelection(); });
-  fiche->addAction(Q(MMemo), [] {
-    if (CoursDansLaFiche()) SaisirMemoCours(false);
-  });
-  fiche->addAction(Q(MDuree), [] { ChoisirDureeCours(nullptr, false); });
-  fiche->addAction(Q(MGrouper), [] { GrouperCoursFiche(); });
-  fiche->addAction(Q(MPlacement), [] { ChoisirProprietesPlacementCours(false); });
-  fiche->addAction(Q(MPauses), [] {
-    if (CoursDansLaFiche()) ModifierRespectPausesSelection(true);
-  });
-  fiche->addAction(Q(MSansPauses), [] {
-    if (CoursDansLaFiche()) ModifierRespectPausesSelection(false);
-  });
+  // Each entry changes the sheet's courses: on an empty sheet it says so
+  // before its picker or its dialog asks for a value that nothing would
+  // take (the grouping would even create its grouping for nothing).
+  const std::pair<const TChaineRessource*, void (*)()> surLaFiche[] = {
+      {&MTypologie, [] { ChangerTypologieSelection(); }},
+      {&MMatiere, [] { ChangerMatiereSelection(); }},
+      {&MPonderation, [] { ChangerPonderationSelection(); }},
+      {&MPonderationT2, [] { ChangerPonderationT2Selection(); }},
+      {&MEffectif, [] { ChangerEffectifSelection(); }},
+      {&MSite, [] { ChangerSiteSelection(); }},
+      {&MMemo, [] { SaisirMemoCours(false); }},
+      {&MDuree, [] { ChoisirDureeCours(nullptr, false); }},
+      {&MGrouper, [] { GrouperCoursFiche(); }},
+      {&MPlacement, [] { ChoisirProprietesPlacementCours(false); }},
+      {&MPauses, [] { ModifierRespectPausesSelection(true); }},
+      {&MSansPauses, [] { ModifierRespectPausesSelection(false); }}};
+  for (const auto& [texte, commande] : surLaFiche)
+    fiche->addAction(Q(*texte), [commande] {
+      if (CoursDansLaFiche()) commande();
+    });
   // Filled by the exchange windows; the entry does nothing before.
   fiche->addAction(Q(MStatutExport), [] {
          if (const auto& statut = ModificationsColonnesCours().StatutExport; statut && CoursDansLaFiche()) statut(false);

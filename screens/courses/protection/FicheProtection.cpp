@@ -287,10 +287,12 @@ bool TFicheProtection::BtnValiderClick() {
 bool OuvrirFicheProtection(bool salles) {
   const auto& port = PortProtection();
   std::vector<uint32_t> elements = AppelerPort(port.Elements, salles);
-  // No room selected (or another list shown): there is nothing to protect,
-  // and the planner is told where the rooms are picked.
-  if (salles && elements.empty()) {
-    AppelerPort(port.Informer, EcrProteAucuneSalleSelectionnee.Texte(), EcrProteModifierProtection.Texte());
+  // No room selected (or another list shown), no course in the sheet: there
+  // is nothing to protect, and the planner is told where the items are
+  // picked.
+  if (elements.empty()) {
+    AppelerPort(port.Informer, (salles ? EcrProteAucuneSalleSelectionnee : EcrProteAucunCoursSelectionne).Texte(),
+                EcrProteModifierProtection.Texte());
     return false;
   }
   const bool administrateur = AppelerPort(port.Administrateur);

@@ -37,6 +37,9 @@ VT_TEXTE(EcrProteModifierCertainesRessources,
          "Vous n'êtes pas propriétaire de toutes les salles : seule la protection des vôtres sera modifiée.")
 VT_TEXTE(EcrProteAucuneSalleSelectionnee,
          "Aucune salle n'est sélectionnée : choisissez les salles à protéger dans la liste des salles.")
+VT_TEXTE(EcrProteAucunCoursSelectionne,
+         "Aucun cours n'est dans la fiche cours : choisissez les cours à protéger dans la liste des cours ou sur "
+         "un emploi du temps.")
 
 struct TypePortProtection {
   // Every user allowed on the base who does not administer it, and every
