@@ -2,7 +2,8 @@
 // a click on a row: the extraction of the over-occupied resources away from
 // an occupation display, the family given to the subjects of the subjects'
 // list (and to the cursus of theirs), and the Ressources menu's values on
-// lists whose selection holds no resource they apply to.
+// lists whose selection holds no resource they apply to, or whose elements
+// the service refuses once the value is chosen.
 
 #include <algorithm>
 #include <set>
@@ -24,6 +25,9 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/rules/CommandesRessources.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/SelectionCoches.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -33,6 +37,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::essai {
 namespace {
@@ -343,6 +348,99 @@ TEST_F(EntreesRessourcesMuettes, ValeursSansLignePrise) {
                     {"CmdAffecterMotDePasse", true},
                     {"CmdGenererMotPasse", true},
                     {"CmdPrendreEnCompteEleves", true}});
+  }
+  ecran_->close();
+}
+
+// A row clicked, then a value its element does not take (a teacher's
+// civility or password on a diploma, a diploma's cursus, calendar or
+// headcount on a teacher): the dialog's value chosen, the service refuses
+// the element and the planner is told that nothing was changed; the base
+// is not marked changed. Generated passwords say it in their own words, one
+// of one. A diploma that already follows its students, told to, is left
+// as it is, without a word, and the base unchanged.
+TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TNetSessionDeTravail* session = BaseCourante()->SessionDeTravail();
+  ASSERT_NE(session, nullptr);
+  // Data row r of the one-column choice, clicked then double-clicked.
+  auto ligne = [](int32_t r) -> std::function<void(QWidget*)> {
+    return [r](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      TKvdStringList* l = f->ListeSelection()->Liste();
+      const QPoint p = l->viewport()->mapTo(f, l->RectangleCellule(0, l->FixedRows() + r).center());
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    };
+  };
+  const std::function<void(QWidget*)> motDePasse = [](QWidget* w) {
+    auto* f = qobject_cast<TFicheTexteSkin*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QTest::keyClicks(f->EditTexte(), "abcdefghijkl");
+    QTest::keyClick(f->EditTexte(), Qt::Key_Return);
+  };
+  const std::function<void(QWidget*)> generer = [](QWidget* w) {
+    auto* f = qobject_cast<TFicheChangerMotDePasse*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    f->RadioButtonLongueur(12)->SetChecked(true);
+    QTest::mouseClick(f->ButtonValider(), Qt::LeftButton);
+  };
+  const std::function<void(QWidget*)> effectif = [](QWidget* w) {
+    QPointer<TFicheFenetreSaisie> f = qobject_cast<TFicheFenetreSaisie*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    f->PanelApport()->selectAll();
+    QTest::keyClicks(f->PanelApport(), "30");
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+    if (f && f->isVisible()) f->done(2);
+  };
+  const std::string rien = EcrRessoAucunElementModifie.Texte();
+  const struct {
+    const char* affichage;
+    const char* entree;
+    std::function<void(QWidget*)> reponse;  // null: the command opens nothing
+    std::string message;                    // empty: it says nothing
+  } cas[] = {
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterCivilite", ligne(0), rien},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterMotDePasse", motDePasse, rien},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdGenererMotPasse", generer, TexteEchecGeneration(1, 0)},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdPrendreEnCompteEleves", nullptr, {}},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCursus", ligne(0), rien},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCalendrier", ligne(0), rien},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterEffectif", effectif, rien},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.affichage) + " " + c.entree);
+    auto* liste = Montrer<TFicheListeRessource>(c.affichage);
+    ASSERT_NE(liste, nullptr);
+    const std::vector<uint32_t> lien = CliquerPremiereLigne(liste->Liste());
+    ASSERT_EQ(lien.size(), 1u);
+    if (std::string(c.entree) == "CmdPrendreEnCompteEleves") {
+      TypeRessourceXi r{};
+      const TCardinalDynArray d = TRelationRessources::RessourcesDesRelations(TCardinalDynArray(lien.begin(), lien.end()));
+      ASSERT_EQ(d.size(), 1u);
+      ASSERT_TRUE(TRessource::Lire(d.front(), r) && r.groupe.liensSelonEleves != 0);
+    }
+    session->MarquerEnregistre();
+    messages.clear();
+    TRepondeur repondeur(c.reponse ? std::deque<std::function<void(QWidget*)>>{c.reponse}
+                                   : std::deque<std::function<void(QWidget*)>>{});
+    Choisir(ecran_, c.entree);
+    if (c.message.empty()) {
+      Attendre(300);
+    } else {
+      VT_ATTENDRE_VRAI(!messages.empty(), 5000);
+    }
+    Attendre(100);
+    EXPECT_TRUE(repondeur.Fini());
+    ASSERT_EQ(messages.size(), c.message.empty() ? 0u : 1u) << (messages.empty() ? std::string() : messages.front());
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages.front(), c.message);
+    }
+    EXPECT_FALSE(session->EstModifie());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
   ecran_->close();
 }
