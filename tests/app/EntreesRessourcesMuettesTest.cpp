@@ -26,12 +26,14 @@
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/resources/rules/CommandesRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/SelectionCoches.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Famille.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -354,16 +356,22 @@ TEST_F(EntreesRessourcesMuettes, ValeursSansLignePrise) {
 
 // A row clicked, then a value its element does not take (a teacher's
 // civility or password on a diploma, a diploma's cursus, calendar or
-// headcount on a teacher): the dialog's value chosen, the service refuses
-// the element and the planner is told that nothing was changed; the base
-// is not marked changed. Generated passwords say it in their own words, one
-// of one. A diploma that already follows its students, told to, is left
-// as it is, without a word, and the base unchanged.
+// headcount on a teacher, a diploma's cursus or calendar on a room): the
+// dialog's value chosen, the service refuses the element and the planner
+// is told that nothing was changed; the base is not marked changed.
+// Generated passwords say it in their own words, one of one. A diploma that
+// already follows its students, told to, is left as it is, without a word,
+// and the base unchanged. A value the element takes changes it, without a
+// word.
 TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   TNetSessionDeTravail* session = BaseCourante()->SessionDeTravail();
   ASSERT_NE(session, nullptr);
+  // The base has no room: one made, shown in the rooms' list.
+  const uint32_t salle = CreerSalle("B12", "Salle B12", 20);
+  ASSERT_NE(salle, 0u);
+  ASSERT_TRUE(MarquerLienAffiche(salle, salle, true));
   // Data row r of the one-column choice, clicked then double-clicked.
   auto ligne = [](int32_t r) -> std::function<void(QWidget*)> {
     return [r](QWidget* w) {
@@ -390,9 +398,12 @@ TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
   const std::function<void(QWidget*)> effectif = [](QWidget* w) {
     QPointer<TFicheFenetreSaisie> f = qobject_cast<TFicheFenetreSaisie*>(w);
     ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(f);
+    f->PanelApport()->setFocus();
     f->PanelApport()->selectAll();
     QTest::keyClicks(f->PanelApport(), "30");
-    QApplication::setActiveWindow(f);
+    // Enter reads the value; Valider alone keeps the one shown at the start.
+    QTest::keyClick(f->PanelApport(), Qt::Key_Return);
     QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
     if (f && f->isVisible()) f->done(2);
   };
@@ -402,14 +413,19 @@ TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
     const char* entree;
     std::function<void(QWidget*)> reponse;  // null: the command opens nothing
     std::string message;                    // empty: it says nothing
+    bool modifie;                           // the base marked changed
   } cas[] = {
-      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterCivilite", ligne(0), rien},
-      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterMotDePasse", motDePasse, rien},
-      {"PRINCIPAL.CLASSES.LISTE", "CmdGenererMotPasse", generer, TexteEchecGeneration(1, 0)},
-      {"PRINCIPAL.CLASSES.LISTE", "CmdPrendreEnCompteEleves", nullptr, {}},
-      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCursus", ligne(0), rien},
-      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCalendrier", ligne(0), rien},
-      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterEffectif", effectif, rien},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterCivilite", ligne(0), rien, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterMotDePasse", motDePasse, rien, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdGenererMotPasse", generer, TexteEchecGeneration(1, 0), false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdPrendreEnCompteEleves", nullptr, {}, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterEffectif", effectif, {}, true},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCursus", ligne(0), rien, false},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCalendrier", ligne(0), rien, false},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterEffectif", effectif, rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterCursus", ligne(0), rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterCalendrier", ligne(0), rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterEffectif", effectif, {}, true},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.affichage) + " " + c.entree);
@@ -439,9 +455,12 @@ TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
     if (!c.message.empty()) {
       EXPECT_EQ(messages.front(), c.message);
     }
-    EXPECT_FALSE(session->EstModifie());
+    EXPECT_EQ(session->EstModifie(), c.modifie);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(salle, r));
+  EXPECT_EQ(r.effectifSaisi, 30u);
   ecran_->close();
 }
 
