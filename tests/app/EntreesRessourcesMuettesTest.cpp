@@ -2,7 +2,8 @@
 // a click on a row: the extraction of the over-occupied resources away from
 // an occupation display, the family given to the subjects of the subjects'
 // list (and to the cursus of theirs), and the Ressources menu's values on
-// lists whose selection holds no resource they apply to.
+// lists whose selection holds no resource they apply to, or whose elements
+// the service refuses once the value is chosen.
 
 #include <algorithm>
 #include <set>
@@ -24,15 +25,21 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/rules/CommandesRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/SelectionCoches.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Famille.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::essai {
 namespace {
@@ -344,6 +351,116 @@ TEST_F(EntreesRessourcesMuettes, ValeursSansLignePrise) {
                     {"CmdGenererMotPasse", true},
                     {"CmdPrendreEnCompteEleves", true}});
   }
+  ecran_->close();
+}
+
+// A row clicked, then a value its element does not take (a teacher's
+// civility or password on a diploma, a diploma's cursus, calendar or
+// headcount on a teacher, a diploma's cursus or calendar on a room): the
+// dialog's value chosen, the service refuses the element and the planner
+// is told that nothing was changed; the base is not marked changed.
+// Generated passwords say it in their own words, one of one. A diploma that
+// already follows its students, told to, is left as it is, without a word,
+// and the base unchanged. A value the element takes changes it, without a
+// word.
+TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TNetSessionDeTravail* session = BaseCourante()->SessionDeTravail();
+  ASSERT_NE(session, nullptr);
+  // The base has no room: one made, shown in the rooms' list.
+  const uint32_t salle = CreerSalle("B12", "Salle B12", 20);
+  ASSERT_NE(salle, 0u);
+  ASSERT_TRUE(MarquerLienAffiche(salle, salle, true));
+  // Data row r of the one-column choice, clicked then double-clicked.
+  auto ligne = [](int32_t r) -> std::function<void(QWidget*)> {
+    return [r](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      TKvdStringList* l = f->ListeSelection()->Liste();
+      const QPoint p = l->viewport()->mapTo(f, l->RectangleCellule(0, l->FixedRows() + r).center());
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    };
+  };
+  const std::function<void(QWidget*)> motDePasse = [](QWidget* w) {
+    auto* f = qobject_cast<TFicheTexteSkin*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QTest::keyClicks(f->EditTexte(), "abcdefghijkl");
+    QTest::keyClick(f->EditTexte(), Qt::Key_Return);
+  };
+  const std::function<void(QWidget*)> generer = [](QWidget* w) {
+    auto* f = qobject_cast<TFicheChangerMotDePasse*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    f->RadioButtonLongueur(12)->SetChecked(true);
+    QTest::mouseClick(f->ButtonValider(), Qt::LeftButton);
+  };
+  const std::function<void(QWidget*)> effectif = [](QWidget* w) {
+    QPointer<TFicheFenetreSaisie> f = qobject_cast<TFicheFenetreSaisie*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(f);
+    f->PanelApport()->setFocus();
+    f->PanelApport()->selectAll();
+    QTest::keyClicks(f->PanelApport(), "30");
+    // Enter reads the value; Valider alone keeps the one shown at the start.
+    QTest::keyClick(f->PanelApport(), Qt::Key_Return);
+    QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+    if (f && f->isVisible()) f->done(2);
+  };
+  const std::string rien = EcrRessoAucunElementModifie.Texte();
+  const struct {
+    const char* affichage;
+    const char* entree;
+    std::function<void(QWidget*)> reponse;  // null: the command opens nothing
+    std::string message;                    // empty: it says nothing
+    bool modifie;                           // the base marked changed
+  } cas[] = {
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterCivilite", ligne(0), rien, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterMotDePasse", motDePasse, rien, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdGenererMotPasse", generer, TexteEchecGeneration(1, 0), false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdPrendreEnCompteEleves", nullptr, {}, false},
+      {"PRINCIPAL.CLASSES.LISTE", "CmdAffecterEffectif", effectif, {}, true},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCursus", ligne(0), rien, false},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterCalendrier", ligne(0), rien, false},
+      {"PRINCIPAL.PROFESSEURS.LISTE", "CmdAffecterEffectif", effectif, rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterCursus", ligne(0), rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterCalendrier", ligne(0), rien, false},
+      {"PRINCIPAL.SALLES.LISTE", "CmdAffecterEffectif", effectif, {}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.affichage) + " " + c.entree);
+    auto* liste = Montrer<TFicheListeRessource>(c.affichage);
+    ASSERT_NE(liste, nullptr);
+    const std::vector<uint32_t> lien = CliquerPremiereLigne(liste->Liste());
+    ASSERT_EQ(lien.size(), 1u);
+    if (std::string(c.entree) == "CmdPrendreEnCompteEleves") {
+      TypeRessourceXi r{};
+      const TCardinalDynArray d = TRelationRessources::RessourcesDesRelations(TCardinalDynArray(lien.begin(), lien.end()));
+      ASSERT_EQ(d.size(), 1u);
+      ASSERT_TRUE(TRessource::Lire(d.front(), r) && r.groupe.liensSelonEleves != 0);
+    }
+    session->MarquerEnregistre();
+    messages.clear();
+    TRepondeur repondeur(c.reponse ? std::deque<std::function<void(QWidget*)>>{c.reponse}
+                                   : std::deque<std::function<void(QWidget*)>>{});
+    Choisir(ecran_, c.entree);
+    if (c.message.empty()) {
+      Attendre(300);
+    } else {
+      VT_ATTENDRE_VRAI(!messages.empty(), 5000);
+    }
+    Attendre(100);
+    EXPECT_TRUE(repondeur.Fini());
+    ASSERT_EQ(messages.size(), c.message.empty() ? 0u : 1u) << (messages.empty() ? std::string() : messages.front());
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages.front(), c.message);
+    }
+    EXPECT_EQ(session->EstModifie(), c.modifie);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(salle, r));
+  EXPECT_EQ(r.effectifSaisi, 30u);
   ecran_->close();
 }
 

@@ -17,6 +17,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -36,6 +37,9 @@
 #include "screens/selection/SelectionCoches.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/TextesSelection.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -79,6 +83,21 @@ void AvertirCmd(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 void SousPatienceCmd(const std::function<void()>& appel) { Patienter2(SupConstTraitementEnCours.Texte(), appel); }
+
+// The service's array call, under the wait screen: the elements it refuses
+// stay as they were, the others change. When it refused them all the
+// planner is told, and the answer is false: nothing changed, nothing to
+// mark or refresh. A failure naming no element left them all.
+template <class I, class F>
+bool AppliquerParServiceCmd(const TCardinalDynArray& elements, F&& appel) {
+  TPossede<TArrayOfNumero> refuses(TArrayOfNumero::Create(false, false));
+  bool applique = false;
+  SousPatienceCmd([&] { applique = AppelerServiceAvecEchecs<I>(appel, refuses.get()); });
+  const size_t nombre = size_t(refuses->GetNombreElements());
+  if (applique || (nombre > 0 && nombre < elements.size())) return true;
+  AfficherInformation(EcrRessoAucunElementModifie.Texte());
+  return false;
+}
 
 void ActualiserStandardCmd() { ActualiserAffichageCourant(true, true, true, 0); }
 
@@ -225,7 +244,11 @@ void AffecterCiviliteEnseignantsSelection() {
     return Q(t);
   }, ligne);
   if (!choisi) return;
-  SousPatienceCmd([&] { ModifierCiviliteDuTableauProfesseurs(ressources, civilites[size_t(ligne)]); });
+  const uint32_t civilite = civilites[size_t(ligne)];
+  if (!AppliquerParServiceCmd<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) {
+        return s.ModifierCiviliteDuTableau(ressources, civilite, OOT_ContinuerSiErreur);
+      }))
+    return;
   SignalerModificationBase();
   RetrierCmd(TypeValeurCommande::Civilite);
   ActualiserStandardCmd();
@@ -261,7 +284,10 @@ void AffecterCursusSelection() {
   uint32_t choix = 0;
   if (SelectionSansRessourceConcernee(ressources) || !ChoisirCursus(RectangleListeCouranteCmd(), choix)) return;
   AvertirDroitsCmd(ressources);
-  SousPatienceCmd([&] { ModifierCursusDuTableauRessources(ressources, choix); });
+  if (!AppliquerParServiceCmd<IServiceRessource>(ressources, [&](IServiceRessource& s) {
+        return s.ModifierCursusDuTableau(ressources, choix, OOT_ContinuerSiErreur);
+      }))
+    return;
   SignalerModificationBase();
   ActualiserStandardCmd();
 }
@@ -272,7 +298,10 @@ void AffecterCalendrierSelection() {
   if (SelectionSansRessourceConcernee(ressources) || !ChoisirCalendrier(RectangleListeCouranteCmd(), calendrier))
     return;
   AvertirDroitsCmd(ressources);
-  SousPatienceCmd([&] { ModifierCalendrierDuTableauRessources(ressources, calendrier); });
+  if (!AppliquerParServiceCmd<IServiceRessource>(ressources, [&](IServiceRessource& s) {
+        return s.ModifierCalendrierDuTableau(ressources, calendrier, OOT_ContinuerSiErreur);
+      }))
+    return;
   SignalerModificationBase();
   AccorderCalendrierFicheCmd();
   ActualiserListeSeuleCmd();
@@ -288,10 +317,11 @@ void AffecterMaximumHoraireSelection(bool parJour) {
   if (!choisi) return;
   AvertirDroitsCmd(ressources);
   const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
-  SousPatienceCmd([&] {
-    if (parJour) ModifierMHJDuTableauRessources(ressources, places);
-    else ModifierMHHDuTableauRessources(ressources, places);
-  });
+  if (!AppliquerParServiceCmd<IServiceRessource>(ressources, [&](IServiceRessource& s) {
+        return parJour ? s.ModifierMHJDuTableau(ressources, places, OOT_ContinuerSiErreur)
+                       : s.ModifierMHHDuTableau(ressources, places, OOT_ContinuerSiErreur);
+      }))
+    return;
   SignalerModificationBase();
   RetrierCmd(parJour ? TypeValeurCommande::MaxHeuresJour : TypeValeurCommande::MaxHeuresSemaine);
   ActualiserStandardCmd();
@@ -380,7 +410,11 @@ void AffecterEffectifSelection() {
   if (SaisirValeurNumerique(SupConstAffecter.Texte(), libelle, valeur, false, 4, 5, false, 0, 0) != 1) return;
   AvertirDroitsCmd(tous);
   if (!tous.empty()) {
-    SousPatienceCmd([&] { ModifierEffectifDuTableauRessources(tous, uint32_t(std::max(valeur, 0))); });
+    const uint32_t effectif = uint32_t(std::max(valeur, 0));
+    if (!AppliquerParServiceCmd<IServiceRessource>(tous, [&](IServiceRessource& s) {
+          return s.ModifierEffectifDuTableau(tous, effectif, OOT_ContinuerSiErreur);
+        }))
+      return;
     SignalerModificationBase();
     RetrierCmd(TypeValeurCommande::Effectif);
   }
@@ -398,10 +432,14 @@ void AffecterMotDePasseSelection() {
     AvertirCmd(FormaterAvecNombre(CellulesRes_MotDePasseMini.Texte(), *minimum));
     return;
   }
+  bool applique = false;
   {
     TPositionXi position(XiRessource);
-    SousPatienceCmd([&] { ModifierMotDePasseDuTableauProfesseurs(ressources, texte); });
+    applique = AppliquerParServiceCmd<IServiceProfesseur>(ressources, [&](IServiceProfesseur& s) {
+      return s.ModifierMotDePasseDuTableau(ressources, texte, OOT_ContinuerSiErreur);
+    });
   }
+  if (!applique) return;
   SignalerModificationBase();
   RetrierCmd(TypeValeurCommande::MotDePasse);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(true);
@@ -424,14 +462,13 @@ void GenererMotsDePasseSelection() {
 
 void PrendreEnCompteElevesSelection(bool avec) {
   // Only diplomas follow their students (the service refuses anything
-  // else): a teacher, a part, a group or a room would leave the base marked
-  // changed for nothing.
+  // else). The service's writes mark the base changed; a diploma already as
+  // asked is not written, and leaves the base as it was.
   TCardinalDynArray ressources;
   for (uint32_t n : RessourcesSelectionCourante())
     if (LireRessourceCmd(n).genre == TypeGenreRessource::Classe) ressources.push_back(n);
   if (SelectionSansRessourceConcernee(ressources)) return;
   SousPatienceCmd([&] { ModifierLiensSelonElevesDuTableauDeClasses(ressources, avec); });
-  SignalerModificationBase();
   ActualiserListeSeuleCmd();
 }
 

@@ -3,7 +3,8 @@
 // in the current list: each asks for the value, keeps the resources it may
 // change, hands them to the service in one array call (each element in its
 // own transaction, the others going on after a refusal) and refreshes the
-// display. A cancelled dialog changes and refreshes nothing.
+// display. A cancelled dialog changes and refreshes nothing; a value the
+// service refuses for every element is told, and changes nothing either.
 
 #include <QRect>
 #include <cstdint>
@@ -23,6 +24,9 @@ VT_TEXTE(SupColonJoursParSemaineMaximumLong, "Nombre maximum de jours par semain
 VT_TEXTE(SupColonDemiJoursParSemaineMaximumLong, "Nombre maximum de demi-journées par semaine")
 VT_TEXTE(EcrRessoSelectionSansRessourceConcernee,
          "La sélection de la liste courante ne contient aucun élément auquel cette commande s'applique.")
+VT_TEXTE(EcrRessoAucunElementModifie,
+         "Aucun élément sélectionné n'a été modifié : cette valeur ne s'applique pas à ces éléments, ou vos droits ne "
+         "permettent pas de les modifier.")
 
 // What the commands ask of layers above them; each does nothing until filled.
 struct TPortsCommandesRessources {
