@@ -164,7 +164,12 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* parent)
   colonne->addLayout(Boutons(Client(), annuler_, valider_));
   valider_->setObjectName("BtnValider");
   annuler_->setObjectName("BtnAnnuler");
-  connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
+  // A value typed and not yet read by Enter is what the planner validates:
+  // read it first, and stay open on a refusal.
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    if (apport_->text() != Q(TexteSaisieNumerique(valeur_, indefinie_)) && !LireSaisie()) return;
+    done(1);
+  });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
 }
 
@@ -197,18 +202,22 @@ void TFicheFenetreSaisie::showEvent(QShowEvent* e) {
 }
 
 void TFicheFenetreSaisie::SaisieTerminee() {
+  if (LireSaisie()) valider_->setFocus();
+}
+
+bool TFicheFenetreSaisie::LireSaisie() {
   const TLectureNumerique l =
       LireSaisieNumerique(apport_->text().toStdString(), avecBornes_, minimum_, maximum_);
   valider_->setEnabled(true);
   if (!l.Accepte) {
     AfficherInformation(l.Refus);
     Afficher();
-    return;
+    return false;
   }
   valeur_ = l.Valeur;
   indefinie_ = false;
   Afficher();
-  valider_->setFocus();
+  return true;
 }
 
 bool TFicheFenetreSaisie::eventFilter(QObject* objet, QEvent* e) {

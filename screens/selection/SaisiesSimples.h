@@ -96,6 +96,9 @@ class TFicheFenetreSaisie : public TQLSkinFormArrondie {
 
  private:
   void Afficher();
+  // Reads the entry's text as the value; a refusal is shown and the value
+  // stays.
+  bool LireSaisie();
   QLabel* label_;
   TQLbsSkinEdit* apport_;
   TQLbsSkinButton* valider_;

@@ -402,8 +402,7 @@ TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
     f->PanelApport()->setFocus();
     f->PanelApport()->selectAll();
     QTest::keyClicks(f->PanelApport(), "30");
-    // Enter reads the value; Valider alone keeps the one shown at the start.
-    QTest::keyClick(f->PanelApport(), Qt::Key_Return);
+    // Typed, then Valider clicked without Enter: the typed value is validated.
     QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
     if (f && f->isVisible()) f->done(2);
   };

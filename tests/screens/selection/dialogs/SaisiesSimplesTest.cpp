@@ -111,6 +111,35 @@ TEST_F(SaisiesSimples, SaisieNumeriqueAuClavier) {
   EXPECT_EQ(valeur, 20);
 }
 
+// Valider clicked right after typing, without Enter: the typed value is the
+// one validated; one out of bounds is refused in words and the window stays.
+TEST_F(SaisiesSimples, ValiderSansEntreePrendLaValeurTapee) {
+  Pendant<TFicheFenetreSaisie>([](TFicheFenetreSaisie& f) {
+    f.PanelApport()->selectAll();
+    QTest::keyClicks(f.PanelApport(), "25");
+    QTest::mouseClick(f.BtnValider(), Qt::LeftButton);
+  });
+  int32_t valeur = 3;
+  EXPECT_EQ(SaisirValeurNumerique("Semaines", "Nombre :", valeur, false, 4, 0, true, 1, 52), 1);
+  EXPECT_EQ(valeur, 25);
+  EXPECT_TRUE(messages.empty());
+
+  bool resteOuverte = false;
+  Pendant<TFicheFenetreSaisie>([&resteOuverte](TFicheFenetreSaisie& f) {
+    f.PanelApport()->selectAll();
+    QTest::keyClicks(f.PanelApport(), "60");
+    QTest::mouseClick(f.BtnValider(), Qt::LeftButton);
+    resteOuverte = f.isVisible();
+    EXPECT_EQ(f.PanelApport()->text(), "25");
+    QTest::mouseClick(f.BtnAnnuler(), Qt::LeftButton);
+  });
+  EXPECT_EQ(SaisirValeurNumerique("Semaines", "Nombre :", valeur, false, 4, 0, true, 1, 52), 2);
+  EXPECT_TRUE(resteOuverte);
+  EXPECT_EQ(valeur, 25);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "La valeur doit être comprise entre 1 et 52.");
+}
+
 TEST_F(SaisiesSimples, MemoTexteMasqueEtLongueur) {
   // A memo that cannot be edited: Valider off, the focus on Annuler; it
   // reopens at the size it was closed with.
