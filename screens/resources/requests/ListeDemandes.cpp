@@ -546,6 +546,14 @@ void ActualiserListeDemandes() {
   if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->Actualiser(true);
   else ActualiserAffichageCourant(true, true, true, 0);
 }
+
+// When the service took none of the selected requests: the planner is told
+// why. A request once answered keeps its state and loses its course for
+// good, so every command on it is refused; otherwise the command's own text.
+void DireAucuneDemandeTraitee(const std::vector<uint32_t>& demandes, const TChaineRessource& sinon) {
+  const bool repondues = !demandes.empty() && std::none_of(demandes.begin(), demandes.end(), DemandeEstEnAttente);
+  AfficherInformation(repondues ? EcrListeDemandeReservationDejaRepondues.Texte() : sinon.Texte());
+}
 }  // namespace
 
 void ModifierDestinatairesDemandesSelection() { ChoisirDestinatairesDemandes(SelectionDemandes()); }
@@ -558,18 +566,35 @@ void ChangerEtatDemandesSelection(bool valider) {
                                  LireLoginCourant());
   if (valider && nombre == 0)
     AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
+  else if (nombre == 0)
+    DireAucuneDemandeTraitee(s, EcrListeDemandeReservationImpossibleRefuser);
   ActualiserListeDemandes();
 }
 
 void CopierSallesDemandesSelection() {
+  const std::vector<uint32_t> s = SelectionDemandes();
+  if (s.empty()) return;
   uint32_t nombre = 0;
-  CopierSallesDemandesParService(SelectionDemandes(), nombre);
+  CopierSallesDemandesParService(s, nombre);
+  if (nombre == 0) DireAucuneDemandeTraitee(s, EcrListeDemandeReservationSallesNonAffectees);
   ActualiserListeDemandes();
 }
 
 void CreerCoursDemandesSelection() {
+  const std::vector<uint32_t> s = SelectionDemandes();
+  if (s.empty()) return;
   std::vector<uint32_t> crees;
-  CreerCoursDemandesParService(SelectionDemandes(), crees);
+  CreerCoursDemandesParService(s, crees);
+  if (crees.empty()) {
+    // A waiting request is made with its course: the service refuses a
+    // second one.
+    const bool avecCours = std::all_of(s.begin(), s.end(), [](uint32_t n) {
+      TypeDemandeReservationXi d{};
+      return LireDemandeReservation(n, d) && d.EtatDemande == uint8_t(TypeEtat::tdrDemandeAttente) && d.Cours != 0;
+    });
+    if (avecCours) AfficherInformation(EcrListeDemandeReservationDejaAvecCours.Texte());
+    else DireAucuneDemandeTraitee(s, EcrListeDemandeReservationAucunCoursCree);
+  }
   ActualiserListeDemandes();
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "foundation/text/Textes.h"
 #include "screens/resources/requests/TableDemandes.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -107,7 +108,14 @@ class TFicheListeDemandeReservation : public QWidget, public IAffichageListe {
 QString TexteColonneDemande(uint8_t numero, const TypeAffichageListeDemandeReservation& ligne);
 // The identifier of a column number (1..19) of the request list; empty beyond.
 std::string IdentifiantColonneDemande(uint8_t numero);
-// The main menu's commands on the requests selected in their list.
+// The main menu's commands on the requests selected in their list. When the
+// service takes none of them, the planner is told why in these texts.
+VT_TEXTE(EcrListeDemandeReservationImpossibleRefuser, "La demande n'a pas pu être refusée.")
+VT_TEXTE(EcrListeDemandeReservationDejaRepondues,
+         "Les demandes sélectionnées ont déjà reçu une réponse : leur état, leurs salles et leur cours ne changent plus.")
+VT_TEXTE(EcrListeDemandeReservationDejaAvecCours, "Les demandes sélectionnées ont déjà leur cours.")
+VT_TEXTE(EcrListeDemandeReservationSallesNonAffectees, "Les salles demandées n'ont pu être affectées à aucun cours.")
+VT_TEXTE(EcrListeDemandeReservationAucunCoursCree, "Le cours des demandes sélectionnées n'a pas pu être créé.")
 void ModifierDestinatairesDemandesSelection();
 void ChangerEtatDemandesSelection(bool valider);
 void CopierSallesDemandesSelection();
