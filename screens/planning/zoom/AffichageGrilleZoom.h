@@ -41,6 +41,8 @@ VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservation,
          "Sélectionnez une demande de réservation pour voir l'emploi du temps de son enseignant.")
 VT_TEXTE(EcrAffGrilleZoomAucunePermutationCours,
          "Aucun cours des emplois du temps affichés ne peut échanger sa place avec ce cours.")
+VT_TEXTE(EcrAffGrilleZoomAucunCoursALaPlace,
+         "Aucun cours placé des emplois du temps affichés ne peut venir à cette place.")
 VT_TEXTE(EcrAffGrilleZoomPermutationsSansEmploiDuTemps,
          "Aucun emploi du temps n'est affiché : les permutations se cherchent parmi les cours des ressources "
          "affichées.")

@@ -95,11 +95,14 @@ int32_t TFicheAffichageGrilleZoom::ChercherPermutationsPlace(uint32_t place) {
   const std::vector<uint32_t> avant = CoursDeLaFiche(&fiche);
   fiche.Initialiser(fiche.SemainesTraitement);
   for (TGrilleZoom* g : GrillesAffichees()) g->ActualiserBlocsCours(avant);
+  // A place no placed course can come to says so: the right-click would
+  // otherwise leave the grids as they were without a word. A student in no
+  // class has no timetable to look in, which comes to the same answer.
   const std::vector<uint32_t> ressources = RessourcesDesGrilles(0);
-  if (ressources.empty()) return 0;
   std::vector<uint32_t> candidats;
-  Patienter2(TexteRechercheZoom(),
-             [&] { candidats = ChercherPermutationsGrilles(ressources, 0, place); });
+  if (!ressources.empty())
+    Patienter2(TexteRechercheZoom(), [&] { candidats = ChercherPermutationsGrilles(ressources, 0, place); });
+  if (candidats.empty()) MessageGrille(EcrAffGrilleZoomAucunCoursALaPlace.Texte(), std::string(), GB_Information);
   return MontrerPermutations(candidats);
 }
 

@@ -211,6 +211,7 @@ TEST_F(Zoom, EchangesDePlacesProposes) {
 
 // The course search that has no grid showing a resource, or finds no course
 // to trade places with, tells the planner so; the sheet keeps its course.
+// The place search with no grid showing a resource says so too.
 TEST_F(Zoom, EchangesIntrouvablesLeDisent) {
   const uint32_t a = CoursPlace(2, 2);
   InstallerPortsPlacement();
@@ -222,6 +223,11 @@ TEST_F(Zoom, EchangesIntrouvablesLeDisent) {
   FicheCours().ChargerCours(a, true, true);
   EXPECT_EQ(z.ChercherPermutationsCours(a), 0);
   EXPECT_EQ(messages, std::vector<std::string>{EcrAffGrilleZoomPermutationsSansEmploiDuTemps.Texte()});
+  // Nor can the place search look anywhere: it says no course can come.
+  messages.clear();
+  EXPECT_EQ(z.ChercherPermutationsPlace(70), 0);
+  EXPECT_EQ(messages, std::vector<std::string>{EcrAffGrilleZoomAucunCoursALaPlace.Texte()});
+  FicheCours().ChargerCours(a, true, true);
 
   // The teacher shown, the course alone on his grid: nothing to trade with.
   messages.clear();
