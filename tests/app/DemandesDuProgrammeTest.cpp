@@ -4,7 +4,8 @@
 // list shown with its rows, the recipients of both requests chosen from the
 // main menu in their tick dialog, a request refused from the main menu's
 // "Demandes" entries, and the print screen of "DEMANDE.LISTE" opened from
-// the print definitions, its pages built.
+// the print definitions, its pages built. The commands the service turns down
+// tell the planner why.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,14 @@ class DemandesDuProgramme : public essai::SessionSurDisque {
       if (TRessource::Lire(n, r) && r.genre == genre && !TRessource::EstRessourceParDefaut(r)) return n;
     }
     return 0;
+  }
+  // The entry of the "Demandes" menu clicked where drawn, the messages it
+  // showed.
+  std::vector<std::string> Lancer(TEcranPrincipal* ecran, const char* entree) {
+    messages.clear();
+    Choisir(ecran, entree);
+    QApplication::processEvents();
+    return messages;
   }
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("VT_CAPTURES");
@@ -253,6 +262,69 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   EXPECT_TRUE(contenu);
   EXPECT_TRUE(essai::PDFValide(fichier));
   EXPECT_EQ(essai::PagesDuPDF(fichier), 1);
+}
+
+// The requests' commands the request service turns down, run from the main
+// menu's "Demandes" entries over a clicked row: the planner is told why and
+// the request stays as it was. A waiting request is made with its course, so
+// creating it again is refused; once validated, a request keeps its state,
+// rooms and course for good.
+TEST_F(DemandesDuProgramme, LeServiceRefuseEtLePlanificateurLeSait) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  CapturerMessages();
+  // A teacher's request for a room, made through the services.
+  TCardinalDynArray profs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  ASSERT_FALSE(profs.empty());
+  TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
+  uint32_t salle = 0, cours = 0, demande = 0;
+  ASSERT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
+  ASSERT_FALSE(ServiceDemandeReservationDeListe(proxies)->Creer(
+      profs.front(), 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1, TypeEtatLorsDemande::eld_Libre,
+      {profs.front(), salle}, {}, {}, cours, demande));
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.DEMANDE.LISTE"));
+  QApplication::processEvents();
+  TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* grille = liste->Liste()->Liste();
+  auto cliquer = [&] {
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                      grille->RectangleCellule(1, grille->FixedRows()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(InfosListe(GenreListeDemandes).Selection, std::vector<uint32_t>{demande});
+  };
+  auto etat = [&] {
+    TypeDemandeReservationXi d{};
+    EXPECT_TRUE(LireDemandeReservation(demande, d));
+    return std::pair{TypeEtatDemandeReservation(d.EtatDemande), d.Cours};
+  };
+
+  // Waiting, with its course: a second course is refused, and said.
+  cliquer();
+  const auto attente = etat();
+  ASSERT_EQ(attente.first, TypeEtatDemandeReservation::tdrDemandeAttente);
+  ASSERT_NE(attente.second, 0u);
+  EXPECT_EQ(Lancer(ecran, "CmdCreerCourDeDemandeReservation"),
+            std::vector<std::string>{EcrListeDemandeReservationDejaAvecCours.Texte()});
+  EXPECT_EQ(etat(), attente);
+  // Its rooms put into its course, then validated: nothing to say.
+  cliquer();
+  EXPECT_TRUE(Lancer(ecran, "CmdAffecterSalleDeLaDemande").empty());
+  cliquer();
+  EXPECT_TRUE(Lancer(ecran, "CmdValiderUnedemande").empty());
+  const auto validee = etat();
+  ASSERT_EQ(validee.first, TypeEtatDemandeReservation::tdrDemandeValidee);
+
+  // Answered: each command is refused, the planner told why, the request
+  // left validated.
+  for (const char* entree : {"CmdRefuserunedemande", "CmdAffecterSalleDeLaDemande", "CmdCreerCourDeDemandeReservation"}) {
+    SCOPED_TRACE(entree);
+    cliquer();
+    EXPECT_EQ(Lancer(ecran, entree), std::vector<std::string>{EcrListeDemandeReservationDejaRepondues.Texte()});
+    EXPECT_EQ(etat(), validee);
+  }
 }
 
 }  // namespace

@@ -29,25 +29,21 @@ bool TSourcesGrillesVT::MarquerDisponibilite(const TOptionsImprimableGrille& opt
     {
       // The table's current record is put back, also when a read fails.
       TPositionXi position(XiDisponibiliteRessource);
-      TypeDisponibiliteXi cle{};
-      cle.Article = ressource;
-      cle.Genre = GRVoeu;
-      TypeCurseurXi curseur;
-      XiCurseurChercher(curseur, XiDisponibiliteRessource, IndexDisponibiliteProprietaire, &cle);
-      TypeDisponibiliteXi d;
-      while (XiCurseurSuivantLire(curseur, &d) && d.Article == ressource) {
-        if (place < d.PlaceDebut || place > d.PlaceFin || (d.Domaine & imprimees) == 0) continue;
-        const bool plein = (imprimees & ~d.Domaine) == 0;
-        if (d.Genre == GRDisponibilite && (genres & 1)) {
-          cellule.FixerPresent(0, true);
-          cellule.FixerComplet(0, plein);
-          if (plein) break;
-        } else if (d.Genre == GRVoeu && (genres & 2)) {
-          if (cellule.Present(1) && cellule.Complet(1)) continue;
-          cellule.FixerPresent(1, true);
-          cellule.FixerComplet(1, plein);
-        }
-      }
+      ParcourirDisponibilitesProprietaire(
+          XiDisponibiliteRessource, ressource, GRVoeu, [&](const TypeDisponibiliteXi& d, uint32_t) {
+            if (place < d.PlaceDebut || place > d.PlaceFin || (d.Domaine & imprimees) == 0) return true;
+            const bool plein = (imprimees & ~d.Domaine) == 0;
+            if (d.Genre == GRDisponibilite && (genres & 1)) {
+              cellule.FixerPresent(0, true);
+              cellule.FixerComplet(0, plein);
+              if (plein) return false;
+            } else if (d.Genre == GRVoeu && (genres & 2)) {
+              if (cellule.Present(1) && cellule.Complet(1)) return true;
+              cellule.FixerPresent(1, true);
+              cellule.FixerComplet(1, plein);
+            }
+            return true;
+          });
     }
     if (cellule.Present(0) && cellule.Complet(0)) break;
   }
