@@ -160,6 +160,15 @@ void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemai
   }
 }
 
+QToolButton* CreerBoutonParametres(QWidget* parent, std::function<void()> ouvrir) {
+  auto* bouton = new QToolButton(parent);
+  bouton->setText(QStringLiteral("..."));
+  bouton->setObjectName(QStringLiteral("BoutonParametres"));
+  bouton->setFixedSize(20, 20);
+  QObject::connect(bouton, &QToolButton::clicked, parent, std::move(ouvrir));
+  return bouton;
+}
+
 TFicheAffichageCoursDeRessource* TFicheAffichageCoursDeRessource::Instance() { return instance; }
 
 TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent, int32_t genreListe, TSource source)
@@ -194,12 +203,8 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   boutonInverser_->setToolTip(Formater(Q(EcrAffCoursDeRessourceInverserLesColonnes),
                                        {Q(AffichageCoursRessource_SupConstMatière2), genre_ == 3 ? Q(AffichageCoursRessource_SupConstDiplome2) : Q(AffichageCoursRessource_SupConstEnseignant1)}));
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
-  parametres_ = new QToolButton(this);
-  parametres_->setText(QStringLiteral("..."));
-  parametres_->setObjectName(QStringLiteral("BoutonParametres"));
+  parametres_ = CreerBoutonParametres(this, [this] { OuvrirParametres(); });
   parametres_->setToolTip(Q(EcrAffCoursDeRessourcesParametreListeCours));
-  parametres_->setFixedSize(20, 20);
-  connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeCoursRessource"));
   TKvdStringList* l = liste_->Liste();

@@ -34,6 +34,9 @@ double DateJourPeriode(int32_t semaine, int32_t rang);
 // and of the last, as long dates in the program's French form; the current
 // items are the caller's.
 void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine);
+// The "..." button "BoutonParametres" beside the period that opens a
+// display's settings; this display and the services' put it alike.
+QToolButton* CreerBoutonParametres(QWidget* parent, std::function<void()> ouvrir);
 // Acting on a cell of the column folds or unfolds the shown row (0 the first
 // under the titles) through basculer, once the list's modification walk has
 // ended, since the rows change under it; queued on contexte, as this display

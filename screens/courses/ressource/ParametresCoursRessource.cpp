@@ -2,13 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "screens/planning/DialogueReglages.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -65,28 +64,16 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWi
   auto* calcul = new QGroupBox(Q(SupConstPreferencesDeCalcul), this);
   auto* c = new QVBoxLayout(calcul);
   c->setSpacing(2);
-  feries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_feries6), calcul);
-  nonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), calcul);
-  extraits_ = new QCheckBox(Q(SupConstComptabiliserCoursExtrait), calcul);
+  feries_ = VT_CASE_REGLAGE(Q(SupConstComptabiliser_les_jours_feries6), calcul, ComptabiliserJoursFeries);
+  nonPlaces_ = VT_CASE_REGLAGE(Q(SupConstComptabiliserCoursNonPlaces), calcul, CompterCoursNonPlaces);
+  extraits_ = VT_CASE_REGLAGE(Q(SupConstComptabiliserCoursExtrait), calcul, ComptabiliserCoursExtraits);
   rattacher_ = new QCheckBox(Q(EcrParamCoursDeRessourceRattacherTDOption), calcul);
-  feries_->setChecked(p.ComptabiliserJoursFeries());
-  nonPlaces_->setChecked(p.CompterCoursNonPlaces());
-  extraits_->setChecked(p.ComptabiliserCoursExtraits());
   // Only a teacher's courses reach TD groups and options of other diplomas.
   rattacher_->setChecked(genre_ == 3 && p.RattacherTdOptions());
   rattacher_->setVisible(genre_ == 3);
   for (QCheckBox* b : {feries_, nonPlaces_, extraits_, rattacher_}) c->addWidget(b);
 
-  auto* fermer = new QPushButton(Q(ParametresCoursRessource_SupConstFermer), this);
-  connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(affichage);
-  principal->addWidget(calcul);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  bas->addWidget(fermer);
-  principal->addLayout(bas);
-  principal->setSizeConstraint(QLayout::SetFixedSize);
+  DisposerSurBoutonFermer(*this, {affichage, calcul}, Q(ParametresCoursRessource_SupConstFermer));
 
   connect(chrono_, &QRadioButton::toggled, this, [this](bool coche) {
     if (coche) ChoisirOrdre(false);
@@ -98,12 +85,6 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWi
   connect(ponderation_, &QCheckBox::toggled, this, [this](bool coche) { BasculerColonne(2, coche); });
   connect(total_, &QCheckBox::toggled, this, [this](bool coche) { BasculerColonne(4, coche); });
   connect(cursus_, &QCheckBox::toggled, this, [this](bool coche) { BasculerColonne(8, coche); });
-  connect(feries_, &QCheckBox::toggled, this,
-          [](bool coche) { ParametresUtilisateur().DefinirComptabiliserJoursFeries(coche); });
-  connect(nonPlaces_, &QCheckBox::toggled, this,
-          [](bool coche) { ParametresUtilisateur().DefinirCompterCoursNonPlaces(coche); });
-  connect(extraits_, &QCheckBox::toggled, this,
-          [](bool coche) { ParametresUtilisateur().DefinirComptabiliserCoursExtraits(coche); });
   connect(rattacher_, &QCheckBox::toggled, this,
           [](bool coche) { ParametresUtilisateur().DefinirRattacherTdOptions(coche); });
   ActualiserEtats();

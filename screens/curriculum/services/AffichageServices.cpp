@@ -39,6 +39,7 @@
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/rules/TextesServices.h"
+#include "screens/planning/DialogueReglages.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "foundation/serialisation/Proprietes.h"
@@ -236,11 +237,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   labelAu_ = new QLabel(Q(Services_SupConstAu), this);
   labelDetail_ = new QLabel(this);
   labelDetail_->setObjectName(QStringLiteral("LabelDetail"));
-  parametres_ = new QToolButton(this);
-  parametres_->setText(QStringLiteral("..."));
-  parametres_->setObjectName(QStringLiteral("BoutonParametres"));
-  parametres_->setFixedSize(20, 20);
-  connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
+  parametres_ = CreerBoutonParametres(this, [this] { OuvrirParametres(); });
 
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeServices"));
@@ -1247,12 +1244,9 @@ TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : 
   auto* calcul = new QGroupBox(Q(Services_SupConstPreferencesDeCalcul), this);
   auto* c = new QVBoxLayout(calcul);
   c->setSpacing(2);
-  nonPlaces_ = new QCheckBox(Q(Services_SupConstComptabiliserCoursNonPlaces), calcul);
-  extraits_ = new QCheckBox(Q(EcrParamServicesUnqtDesCoursExtraits), calcul);
-  feries_ = new QCheckBox(Q(Services_SupConstComptabiliserJoursFeries), calcul);
-  nonPlaces_->setChecked(p.CompterCoursNonPlaces());
-  extraits_->setChecked(p.UniquementCoursExtraits());
-  feries_->setChecked(p.ComptabiliserJoursFeries());
+  nonPlaces_ = VT_CASE_REGLAGE(Q(Services_SupConstComptabiliserCoursNonPlaces), calcul, CompterCoursNonPlaces);
+  extraits_ = VT_CASE_REGLAGE(Q(EcrParamServicesUnqtDesCoursExtraits), calcul, UniquementCoursExtraits);
+  feries_ = VT_CASE_REGLAGE(Q(Services_SupConstComptabiliserJoursFeries), calcul, ComptabiliserJoursFeries);
   c->addWidget(nonPlaces_);
   c->addWidget(extraits_);
   // Holidays are not looked for in the rooms view.
@@ -1269,27 +1263,12 @@ TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : 
   sansRubrique_->setChecked(ServicesSansRubriqueAffiches(mode, p.PasSansRubrique()));
   sansRubrique_->setEnabled(NombreSousFamillesDuGenre(GenreFamilleRubriques(mode)) > 0);
   a->addWidget(sansRubrique_);
-  colonneMatiere_ = new QCheckBox(Q(EcrParamServicesSansColonneMatiere), affichage);
-  colonneMatiere_->setChecked(p.SansColonneMatiere());
+  colonneMatiere_ = VT_CASE_REGLAGE(Q(EcrParamServicesSansColonneMatiere), affichage, SansColonneMatiere);
   if (mode == MS_Matieres) a->addWidget(colonneMatiere_);
   else colonneMatiere_->hide();
-  // Each box writes its choice at once, as the user's other preferences.
-  connect(nonPlaces_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirCompterCoursNonPlaces(v); });
-  connect(extraits_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirUniquementCoursExtraits(v); });
-  connect(feries_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirComptabiliserJoursFeries(v); });
   connect(sansRubrique_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirPasSansRubrique(v); });
-  connect(colonneMatiere_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirSansColonneMatiere(v); });
-  auto* fermer = new QPushButton(Q(Services_SupConstFermer), this);
-  fermer->setObjectName(QStringLiteral("BtnFermer"));
-  connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(calcul);
-  principal->addWidget(affichage);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch();
-  bas->addWidget(fermer);
-  principal->addLayout(bas);
-  principal->setSizeConstraint(QLayout::SetFixedSize);
+  DisposerSurBoutonFermer(*this, {calcul, affichage}, Q(Services_SupConstFermer))
+      ->setObjectName(QStringLiteral("BtnFermer"));
 }
 
 bool LimiterAuxRessourcesVisibles() {

@@ -85,16 +85,8 @@ std::unique_ptr<TypeDemandeModificationDomaines> CreerDemandeModificationDomaine
   return CreerDemande<TypeDemandeModificationDomaines>();
 }
 
-void LibererDemandeModificationDomaines(std::unique_ptr<TypeDemandeModificationDomaines>& demande) {
-  demande.reset();
-}
-
 std::unique_ptr<TypeDemandeModificationDomaineRessource> CreerDemandeModificationDomaineRessource() {
   return CreerDemande<TypeDemandeModificationDomaineRessource>();
-}
-
-void LibererDemandeModificationDomaineRessource(std::unique_ptr<TypeDemandeModificationDomaineRessource>& demande) {
-  demande.reset();
 }
 
 void RemplirDemandeDepuisEditeur(TypeParametresModificationDomaines& p, int32_t genre, bool valeurEditee,

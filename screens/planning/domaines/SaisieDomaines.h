@@ -80,7 +80,6 @@ struct TypeDemandeModificationDomaines {
   TypeIndices refuses;
 };
 std::unique_ptr<TypeDemandeModificationDomaines> CreerDemandeModificationDomaines();
-void LibererDemandeModificationDomaines(std::unique_ptr<TypeDemandeModificationDomaines>& demande);
 
 // The request of a change of one resource's weeks in courses.
 struct TypeDemandeModificationDomaineRessource {
@@ -93,7 +92,6 @@ struct TypeDemandeModificationDomaineRessource {
   TypeIndices refuses;
 };
 std::unique_ptr<TypeDemandeModificationDomaineRessource> CreerDemandeModificationDomaineRessource();
-void LibererDemandeModificationDomaineRessource(std::unique_ptr<TypeDemandeModificationDomaineRessource>& demande);
 
 // What the rules read of a week editor: new(E), sec(E), editable(E).
 struct TypeEtatEditeurDomaine {

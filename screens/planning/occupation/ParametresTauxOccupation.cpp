@@ -15,6 +15,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "screens/planning/DialogueReglages.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -147,18 +148,9 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(c
   totaleInitiale_ = p.ModeOccupation();
   setWindowTitle(Q(EcrParametresTauxOccupationTitre));
 
-  coursExtraits_ = new QCheckBox(Q(EcrParametresTauxOccupationCBCoursExtrait), this);
-  coursNonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), this);
-  joursFeries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_feries6), this);
-  coursExtraits_->setChecked(p.OccupationCoursExtraits());
-  coursNonPlaces_->setChecked(p.OccupationCoursNonPlaces());
-  joursFeries_->setChecked(p.OccupationJoursFeries());
-  connect(coursExtraits_, &QCheckBox::toggled, this,
-          [](bool b) { ParametresUtilisateur().DefinirOccupationCoursExtraits(b); });
-  connect(coursNonPlaces_, &QCheckBox::toggled, this,
-          [](bool b) { ParametresUtilisateur().DefinirOccupationCoursNonPlaces(b); });
-  connect(joursFeries_, &QCheckBox::toggled, this,
-          [](bool b) { ParametresUtilisateur().DefinirOccupationJoursFeries(b); });
+  coursExtraits_ = VT_CASE_REGLAGE(Q(EcrParametresTauxOccupationCBCoursExtrait), this, OccupationCoursExtraits);
+  coursNonPlaces_ = VT_CASE_REGLAGE(Q(SupConstComptabiliserCoursNonPlaces), this, OccupationCoursNonPlaces);
+  joursFeries_ = VT_CASE_REGLAGE(Q(SupConstComptabiliser_les_jours_feries6), this, OccupationJoursFeries);
 
   auto* calcul = new QGroupBox(Q(SupConstPreferencesDeCalcul) + " ", this);
   volume_ = new QRadioButton(Q(SupConstVolumeHoraire), calcul);
