@@ -167,16 +167,19 @@ TEST_F(CommandesFicheVide, AvecUnCoursDansLaFicheLesCommandesAgissent) {
   }
   Lancer(QString(), "Détail des séances...");
   EXPECT_TRUE(messages.empty()) << messages.front();
+  VT_ATTENDRE_VRAI(!fenetres.empty(), 5000);
   EXPECT_EQ(fenetres, std::vector<std::string>{TFicheDetailPlaceCours::staticMetaObject.className()});
   // Each picker still opens over the sheet's course (and is closed unused).
   for (const auto& [entree, fenetre] : EntreesAvecChoix) {
     SCOPED_TRACE(entree);
     Lancer(SousMenuFiche, entree);
     EXPECT_TRUE(messages.empty()) << messages.front();
+    VT_ATTENDRE_VRAI(!fenetres.empty(), 5000);
     EXPECT_EQ(fenetres, std::vector<std::string>{fenetre->className()});
   }
   Lancer(QString(), Q(EcrMenusProtectionCours).remove('&'));
   EXPECT_TRUE(messages.empty()) << messages.front();
+  VT_ATTENDRE_VRAI(!fenetres.empty(), 5000);
   EXPECT_EQ(fenetres, std::vector<std::string>{TFicheProtection::staticMetaObject.className()});
   ecran_->close();
 }
@@ -200,6 +203,7 @@ TEST_F(CommandesFicheVide, ProtectionDesSallesSansSalleChoisieDitOuLesChoisir) {
   ASSERT_EQ(CliquerPremiereLigne("PRINCIPAL.SALLES.LISTE").size(), 1u);
   Lancer(QString(), entree);
   EXPECT_TRUE(messages.empty()) << messages.front();
+  VT_ATTENDRE_VRAI(!fenetres.empty(), 5000);
   EXPECT_EQ(fenetres, std::vector<std::string>{TFicheProtection::staticMetaObject.className()});
   ecran_->close();
 }

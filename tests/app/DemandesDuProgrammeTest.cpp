@@ -298,7 +298,7 @@ TEST_F(DemandesDuProgramme, LeServiceRefuseEtLePlanificateurLeSait) {
   auto etat = [&] {
     TypeDemandeReservationXi d{};
     EXPECT_TRUE(LireDemandeReservation(demande, d));
-    return std::pair{TypeEtatDemandeReservation(d.EtatDemande), d.Cours};
+    return std::pair{TypeEtatDemandeReservation(d.EtatDemande), uint32_t(d.Cours)};
   };
 
   // Waiting, with its course: a second course is refused, and said.

@@ -459,7 +459,7 @@ TEST_F(EntreesRessourcesMuettes, ValeursRefuseesParLeService) {
   }
   TypeRessourceXi r{};
   ASSERT_TRUE(TRessource::Lire(salle, r));
-  EXPECT_EQ(r.effectifSaisi, 30u);
+  EXPECT_EQ(uint32_t(r.effectifSaisi), 30u);
   ecran_->close();
 }
 

@@ -39,7 +39,7 @@ class PlacerEtPermuterDuProgramme : public ListeProfesseurs {
       return false;
     }
     Attendre();
-    QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) << "placement still running";
     QWidget* page = ecran_->Pages() ? ecran_->Pages()->currentWidget() : nullptr;
     if (!page) return false;
     for (TQLSkinListe* l : page->findChildren<TQLSkinListe*>()) {
@@ -57,7 +57,7 @@ class PlacerEtPermuterDuProgramme : public ListeProfesseurs {
   std::string SeulMessage(const char* entree) {
     messages.clear();
     Choisir(ecran_, entree);
-    QTest::qWaitFor([this] { return !messages.empty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }, 5000)) << "no message from " << entree;
     Attendre(300);
     EXPECT_EQ(messages.size(), 1u);
     return messages.size() == 1 ? messages.front() : std::string();
@@ -115,7 +115,7 @@ class PlacerEtPermuterDuProgramme : public ListeProfesseurs {
     });
     t.start();
     QTest::mouseClick(fenetre->windowHandle(), Qt::RightButton, {}, fenetre->mapFromGlobal(ecran));
-    QTest::qWaitFor([&] { return !t.isActive(); }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.isActive(); }, 3000)) << "no right-click menu";
     Attendre(200);
     fermeur.stop();
     return issue;
