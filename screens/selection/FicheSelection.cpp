@@ -609,7 +609,7 @@ bool TFicheSelection::event(QEvent* e) {
     // A click outside closes like Annuler; the drag ghost and a wait screen
     // taking the activation do not.
     QWidget* active = QApplication::activeWindow();
-    if (!qobject_cast<TFantome*>(active) && !qobject_cast<TQLSkinPatience*>(active)) {
+    if (!qobject_cast<TFantome*>(active) && !qobject_cast<TQLSkinPatience*>(active) && DesactivationParClicAuDehors()) {
       CtrlDesactivation() = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
       if (result() == 0) done(2);
       else hide();

@@ -223,7 +223,7 @@ bool TFicheListeSelection::eventFilter(QObject* objet, QEvent* e) {
 
 bool TFicheListeSelection::event(QEvent* e) {
   // A click outside cancels.
-  if (e->type() == QEvent::WindowDeactivate && isVisible()) {
+  if (e->type() == QEvent::WindowDeactivate && isVisible() && DesactivationParClicAuDehors()) {
     if (result() != 1) done(2);
     else hide();
   }

@@ -171,18 +171,8 @@ TEST_F(CommandesFicheVide, AvecUnCoursDansLaFicheLesCommandesAgissent) {
   EXPECT_EQ(fenetres, std::vector<std::string>{TFicheDetailPlaceCours::staticMetaObject.className()});
   // Each picker still opens over the sheet's course (and is closed unused).
   for (const auto& [entree, fenetre] : EntreesAvecChoix) {
-    // A choice list opened right after another one closed did not always
-    // show within the wait in the sanitized build, which is not traced yet:
-    // the entries that follow "Type de cours..." are left out here (the same
-    // list opens for it, "Site..." and "Durée..."); their answer on an empty
-    // sheet is checked above.
-    if (const std::string e = entree; e == "Matière..." || e == "Pondération..." || e == "Pondération T2...") continue;
     SCOPED_TRACE(entree);
     Lancer(SousMenuFiche, entree);
-    // In the sanitized build a click on the menus, right after the last
-    // picker closed, can come before they take it: the entry is picked once
-    // more before its window is awaited.
-    if (!QTest::qWaitFor([&] { return !fenetres.empty() || !messages.empty(); }, 3000)) Lancer(SousMenuFiche, entree);
     VT_ATTENDRE_VRAI(!fenetres.empty(), 5000);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(fenetres, std::vector<std::string>{fenetre->className()});

@@ -331,6 +331,15 @@ void TQLSkinFormArrondie::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange) MontrerActif(isActiveWindow());
 }
 
+bool TQLSkinFormArrondie::DesactivationParClicAuDehors() {
+  QWidget* active = QApplication::activeWindow();
+  if (!active || active->isVisible()) return true;
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) activateWindow();
+  });
+  return false;
+}
+
 bool TQLSkinFormArrondie::eventFilter(QObject* objet, QEvent* e) {
   if (objet == titre_ && e->type() == QEvent::MouseButtonDblClick && dblClickMaximiser_) {
     ClicMaximiser();

@@ -150,6 +150,12 @@ class TQLSkinFormArrondie : public TQLCustomFormArrondie, public TSkinnableParCo
   bool eventFilter(QObject* objet, QEvent* e) override;
   void AppliquerSkin(TQLbsSkinData* skin);
   void MontrerActif(bool actif);
+  // For a form that closes when the planner clicks outside it: whether the
+  // activation it has just lost went to a window that is still shown (or
+  // to another program). The window system can hand it late to a window
+  // already closed, such as the menu whose entry opened this form; that is
+  // no click outside, and the form takes the activation back.
+  bool DesactivationParClicAuDehors();
 
   bool dblClickMaximiser_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -265,10 +266,28 @@ TEST_F(FicheSelectionTest, RienAChoisirEtPerteDActivation) {
   EXPECT_EQ(f.AfficherSelection(QRect(10, 10, 10, 10), 0, {}, {}, false, false), 0);
   ASSERT_EQ(messages.size(), 1u);
 
+  // The menu whose entry opened the dialog, handed the activation by the
+  // window system once already closed, is no click outside: the dialog
+  // stays open and takes the activation back.
+  int32_t ligne = -1;
+  bool resteOuverte = false, reactivee = false;
+  Pendant([&](TFicheSelection& fiche) {
+    QMenu menu;
+    menu.addAction("Matière...");
+    menu.popup(QPoint(0, 0));
+    menu.hide();
+    QApplication::setActiveWindow(&menu);
+    QApplication::processEvents();
+    resteOuverte = fiche.isVisible();
+    reactivee = QTest::qWaitFor([&] { return QApplication::activeWindow() == &fiche; }, 2000);
+  });
+  EXPECT_FALSE(SelectionnerStructure(nullptr, ligne));
+  EXPECT_TRUE(resteOuverte);
+  EXPECT_TRUE(reactivee);
+
   // Another window taking the activation closes the dialog as cancelled.
   QWidget autre;
   autre.resize(50, 50);
-  int32_t ligne = -1;
   Pendant([&](TFicheSelection&) {
     autre.show();
     QApplication::setActiveWindow(&autre);
