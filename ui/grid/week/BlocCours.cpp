@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <bit>
 
@@ -313,8 +314,11 @@ bool TBlocShapeCours::BoutonsMouseDown(QPoint point, Qt::KeyboardModifiers etat)
   if (boutons_.EstFlecheFin(i)) boutons_.Avancer();
   else if (boutons_.EstFlecheDebut(i)) boutons_.Reculer();
   else if (const int32_t position = boutons_.PositionDeCase(i); position >= 1 && position <= BlocCours()->NombreCours()) {
+    // The selection may rebuild the display's rows, and this shape with them.
+    const QPointer<TBlocShapeCours> garde(this);
     if (g) g->SelectionnerCours(BlocCours()->Cours(position), etat, BlocCours());
     if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+    if (!garde) return true;
   }
   update();
   return true;
@@ -333,16 +337,22 @@ void TBlocShapeCours::mousePressEvent(QMouseEvent* e) {
   const QRect contenu = contenu_.isNull() ? rect() : contenu_;
   if (!g || !contenu.contains(p) || !(boutons_.Affiches.size() == 1 || TousMemePere())) return;
   const int32_t position = boutons_.Affiches.empty() ? 0 : boutons_.Affiches.front();
-  if (position >= 1 && position <= b->NombreCours()) g->SelectionnerCours(b->Cours(position), etat, b);
-  if (!(etat & (Qt::AltModifier | Qt::ControlModifier)) && position >= 1 && position <= b->NombreCours() && b->Ligne())
-    PreparerRemplacementRessource(*g, b->Ligne()->Ressource(), b->Cours(position));
-  if (!(etat & (Qt::AltModifier | Qt::ControlModifier)) && b->NombreCours() > 0 && g->BlocDeplacement() &&
-      g->BlocDeplacement()->EstVisible())
-  {
+  const bool unCours = position >= 1 && position <= b->NombreCours();
+  const uint32_t cours = unCours ? b->Cours(position) : 0;
+  const uint32_t ressource = b->Ligne() ? b->Ligne()->Ressource() : 0;
+  const QRect ecran = RectangleEcran();
+  // A weekly planning shows the new selection by building its rows again,
+  // and their blocks: this shape and its block are then gone, and what
+  // follows takes what was read before.
+  const QPointer<TBlocShapeCours> garde(this);
+  if (unCours) g->SelectionnerCours(cours, etat, b);
+  const bool simple = !(etat & (Qt::AltModifier | Qt::ControlModifier));
+  if (simple && unCours && ressource) PreparerRemplacementRessource(*g, ressource, cours);
+  if (garde && simple && b->NombreCours() > 0 && g->BlocDeplacement() && g->BlocDeplacement()->EstVisible()) {
     g->BlocDeplacement()->SelectionnerJournee(b->Ligne());
     RepliquerBlocDeplacement(*g);
   }
-  if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
+  if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(ecran);
 }
 
 void TBlocShapeCours::DessinerBoutons(QPainter& p) {

@@ -1,0 +1,138 @@
+// A course's block on the grids of the program, reached as a planner
+// reaches it: a teacher's row clicked, the grid display shown, the block
+// pressed and its right-click menu's entries clicked where they are drawn.
+// The small base's locked course stands on its teacher's timetable.
+
+#include <QCursor>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
+#include "domain/acces/AccesCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/grid/week/BlocCours.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt::essai {
+namespace {
+
+class MenusDesCoursDesGrilles : public ListeProfesseurs {
+ protected:
+  // The display shown by its name, then the teachers' first row clicked
+  // where it is drawn; the display's first grid shown, nullptr when none.
+  TGrilleZoom* Montrer(const std::string& nom) {
+    if (!ecran_->AfficherParNom(nom)) {
+      ADD_FAILURE() << "no display " << nom;
+      return nullptr;
+    }
+    Attendre();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) << "placement still running";
+    QWidget* page = ecran_->Pages() ? ecran_->Pages()->currentWidget() : nullptr;
+    if (!page) return nullptr;
+    for (TQLSkinListe* l : page->findChildren<TQLSkinListe*>()) {
+      if (!l->isVisible() || !l->Liste() || !l->Liste()->isVisible()) continue;
+      TKvdStringList* k = l->Liste();
+      Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols(), k->FixedRows()).center());
+      break;
+    }
+    Attendre(300);
+    for (TGrilleZoom* g : page->findChildren<TGrilleZoom*>())
+      if (g->isVisible()) return g;
+    return nullptr;
+  }
+  // The point of the screen where the grid draws that course's block, a
+  // null point when it draws none.
+  static QPoint Bloc(TGrilleZoom* g, uint32_t cours) {
+    for (TBlocShapeCours* s : g->findChildren<TBlocShapeCours*>()) {
+      uint32_t c = 0;
+      const QPoint centre = s->RectangleContenu().center();
+      if (s->isVisible() && s->CoursSousPoint(centre, c) && c == cours) return s->mapToGlobal(centre);
+    }
+    return {};
+  }
+  // The base's locked course.
+  static uint32_t CoursVerrouille() {
+    for (uint32_t rang = 1; XiCours && rang <= XiNombre(XiCours); ++rang) {
+      TypeCoursXi c{};
+      const uint32_t n = XiArticleDeRang(XiCours, rang, 0);
+      if (TCours::Lire(n, c) && c.etat == uint8_t(TypeEtatCours::Impose)) return n;
+    }
+    return 0;
+  }
+  // The session opened, then the display shown over the teachers' first
+  // row; the base's locked course.
+  TGrilleZoom* OuvrirSur(Programme& programme, const std::string& nom, uint32_t& cours) {
+    if (!Ouvrir(programme)) return nullptr;
+    cours = CoursVerrouille();
+    EXPECT_NE(cours, 0u) << "a locked course in the base";
+    return cours ? Montrer(nom) : nullptr;
+  }
+  void Presser(QPoint ecran) {
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ecran_->mapFromGlobal(ecran));
+    Attendre();
+  }
+  // A right-click at that point of the screen, then the menu's entry of
+  // that caption clicked where the menu draws it: false when no menu
+  // opened or it had no such entry offered.
+  bool ClicDroitPuis(QPoint ecran, const QString& entree) {
+    QCursor::setPos(ecran);
+    bool clique = false, ouvert = false;
+    QTimer t;
+    t.setInterval(30);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      t.stop();
+      ouvert = true;
+      for (QAction* a : menu->actions())
+        if (a->text() == entree && a->isEnabled()) {
+          clique = true;
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+          return;
+        }
+      menu->close();
+    });
+    t.start();
+    QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ecran));
+    QTest::qWaitFor([&] { return ouvert; }, 3000);
+    Attendre(300);
+    return clique;
+  }
+  QString Texte(const char* commande) const {
+    QAction* a = Commande(commande);
+    return a ? a->text() : QString();
+  }
+};
+
+// A press on a course's block of the weekly planning: the planning shows
+// the new selection by building its rows again, the pressed block among
+// them, and the press went on with the block it had freed (the program
+// stopped). The planning stands and the block's menu opens on it again.
+TEST_F(MenusDesCoursDesGrilles, UnBlocDuPlanningHebdomadairePresseResteUtilisable) {
+  Programme programme;
+  uint32_t cours = 0;
+  TGrilleZoom* g = OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", cours);
+  ASSERT_NE(g, nullptr);
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    const QPoint bloc = Bloc(g, cours);
+    ASSERT_FALSE(bloc.isNull()) << "the locked course on its teacher's weekly planning";
+    Presser(bloc);
+    EXPECT_FALSE(Bloc(g, cours).isNull());
+  }
+  messages.clear();
+  EXPECT_TRUE(ClicDroitPuis(Bloc(g, cours), Texte("CmdAfficherDetails")));
+  VT_ATTENDRE_VRAI(!messages.empty() || QApplication::activeModalWidget(), 3000);
+  if (QWidget* m = QApplication::activeModalWidget()) m->close();
+  ecran_->FermerSansQuestion();
+}
+
+}  // namespace
+}  // namespace vt::essai
