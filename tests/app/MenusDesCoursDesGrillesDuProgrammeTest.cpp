@@ -134,5 +134,57 @@ TEST_F(MenusDesCoursDesGrilles, UnBlocDuPlanningHebdomadairePresseResteUtilisabl
   ecran_->FermerSansQuestion();
 }
 
+// The block menu's exchange searches, and the free cell's, on the zoomed
+// timetable: each finds nothing in this base and says so; its trial moves
+// are all undone, and the base, unchanged before, is still unchanged (the
+// program asked to save it on closing).
+TEST_F(MenusDesCoursDesGrilles, LesRecherchesDEchangesLaissentLaBaseInchangee) {
+  Programme programme;
+  uint32_t cours = 0;
+  TGrilleZoom* g = OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.GRILLEEDT", cours);
+  ASSERT_NE(g, nullptr);
+  TNetBase* base = NetBaseApplication(0);
+  ASSERT_NE(base, nullptr);
+  const struct {
+    const char* nom;
+    QString entree;
+    std::string message;  // empty: any one message
+  } cas[] = {{"exchangeable courses", Texte("CmdCoursPermutables"), {}},
+             {"exchanges in the timetable", Texte("CmdQuelCoursPlacePermuter"),
+              EcrAffGrilleZoomAucunePermutationCours.Texte()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const QPoint bloc = Bloc(g, cours);
+    ASSERT_FALSE(bloc.isNull());
+    Presser(bloc);
+    base->SessionDeTravail()->MarquerEnregistre();
+    messages.clear();
+    ASSERT_TRUE(ClicDroitPuis(bloc, c.entree));
+    VT_ATTENDRE_EGAL(messages.size(), 1u, 5000);
+    if (!c.message.empty()) EXPECT_EQ(messages.front(), c.message);
+    EXPECT_FALSE(base->SessionDeTravail()->EstModifie());
+  }
+
+  // A free cell of the timetable, and which placed course can come to it.
+  QPoint libre;
+  for (int32_t y = 2; y < g->height() && libre.isNull(); y += 6)
+    for (int32_t x = 2; x < g->width() && libre.isNull(); x += 6) {
+      const QPoint ecran = g->mapToGlobal(QPoint(x, y));
+      TCoordonneeGrille c;
+      double fx = 0, fy = 0;
+      uint32_t place = 0;
+      if (g->CelluleDuPointEcran(ecran, c, fx, fy) && g->PlaceDeCellule(c.Col, c.Row, place) && place &&
+          g->SourisHorsBlocs(ecran))
+        libre = ecran;
+    }
+  ASSERT_FALSE(libre.isNull());
+  base->SessionDeTravail()->MarquerEnregistre();
+  messages.clear();
+  ASSERT_TRUE(ClicDroitPuis(libre, Q(EcraffGrillZoomQuelCoursParmiLesPlaces)));
+  Attendre(300);
+  EXPECT_FALSE(base->SessionDeTravail()->EstModifie());
+  ecran_->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -4,6 +4,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "domain/acces/AccesCours.h"
 #include "solver/search/PermutationGrille.h"
+#include "ui/grid/week/PermutationGrilles.h"
 
 namespace vt {
 
@@ -17,8 +18,10 @@ std::vector<uint32_t> CoursEchangeables(uint32_t cours, uint32_t place, size_t l
   TPermutationGrille permutation(options);
   // Only courses standing on the grid can give up their place; a locked
   // course keeps it.
-  permutation.Calculer(std::vector<uint32_t>(ressources.begin(), ressources.end()), cours,
-                       {TypeEtatCours::Pose}, int32_t(place));
+  ChercherSansModifierLaBase([&] {
+    permutation.Calculer(std::vector<uint32_t>(ressources.begin(), ressources.end()), cours,
+                         {TypeEtatCours::Pose}, int32_t(place));
+  });
   for (bool remarques : {false, true})
     for (uint32_t c : permutation.Possibles()) {
       if (resultat.size() >= limite) return resultat;
