@@ -13,6 +13,8 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -111,11 +113,14 @@ class MenusDesCoursDesGrilles : public ListeProfesseurs {
   }
 };
 
-// A press on a course's block of the weekly planning: the planning shows
-// the new selection by building its rows again, the pressed block among
-// them, and the press went on with the block it had freed (the program
-// stopped). The planning stands and the block's menu opens on it again.
-TEST_F(MenusDesCoursDesGrilles, UnBlocDuPlanningHebdomadairePresseResteUtilisable) {
+// A press on a course's block of the weekly planning picks that course:
+// the sheet holds it, and the block's menu works on it. The lists the
+// selection reloads had the planning build its rows again, the pressed
+// block among them: the press went on with the block it had freed (the
+// program stopped), and the rows built again reloaded the sheet with the
+// list's kept courses, so the details' entry answered that there was no
+// course to modify.
+TEST_F(MenusDesCoursDesGrilles, UnBlocDuPlanningHebdomadairePresseChoisitSonCours) {
   Programme programme;
   uint32_t cours = 0;
   TGrilleZoom* g = OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", cours);
@@ -125,12 +130,23 @@ TEST_F(MenusDesCoursDesGrilles, UnBlocDuPlanningHebdomadairePresseResteUtilisabl
     const QPoint bloc = Bloc(g, cours);
     ASSERT_FALSE(bloc.isNull()) << "the locked course on its teacher's weekly planning";
     Presser(bloc);
-    EXPECT_FALSE(Bloc(g, cours).isNull());
+    EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours});
   }
   messages.clear();
-  EXPECT_TRUE(ClicDroitPuis(Bloc(g, cours), Texte("CmdAfficherDetails")));
-  VT_ATTENDRE_VRAI(!messages.empty() || QApplication::activeModalWidget(), 3000);
-  if (QWidget* m = QApplication::activeModalWidget()) m->close();
+  std::string fenetre;
+  QTimer fermeur;
+  fermeur.setInterval(30);
+  QObject::connect(&fermeur, &QTimer::timeout, [&fenetre] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || qobject_cast<TQLBoiteMessageSkinnee*>(m)) return;
+    fenetre = m->windowTitle().toStdString();
+    m->close();
+  });
+  fermeur.start();
+  ASSERT_TRUE(ClicDroitPuis(Bloc(g, cours), Texte("CmdAfficherDetails")));
+  VT_ATTENDRE_VRAI(!messages.empty() || !fenetre.empty(), 3000);
+  EXPECT_EQ(fenetre, EcrDetailPlaceCoursTitreFenetre.Texte());
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();
 }
 

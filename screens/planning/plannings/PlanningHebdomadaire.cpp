@@ -52,7 +52,10 @@ void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
 
 void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<uint32_t>& selection) {
   // The wait window pumps messages: a refresh asked meanwhile is dropped.
-  if (dedans_) return;
+  // So is the one the lists ask for when a course is picked on the grid:
+  // the rows built again would reload the sheet with the list's kept
+  // courses, and the course pressed would leave it at once.
+  if (dedans_ || grille_->SelectionEnCours) return;
   dedans_ = true;
   AfficherPlanning(selection.empty() ? 0 : selection.front());
   RechargerFiche();

@@ -44,6 +44,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
 
   bool ChargerVisiblesSeules = false;
   bool IgnorerEchappement = false;
+  // Set while a course picked on the grid is being selected: the lists
+  // reloaded then must not have the grid's display build its rows again.
+  bool SelectionEnCours = false;
   bool FeriesSurGrilleEntiere = false;
   QPointer<QMenu> MenuGrille, MenuBlocs;
   // The block menu at a screen point, its entries' states taken first.

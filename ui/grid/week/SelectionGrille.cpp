@@ -151,7 +151,10 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     const std::vector<uint32_t> courses = CoursDeLaFiche(fiche);
     if (EcransFicheCours().ActualiserAffichagesCoursEnsemble)
       EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(courses.begin(), courses.end()));
+    const bool avant = SelectionEnCours;
+    SelectionEnCours = true;
     if (PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
+    SelectionEnCours = avant;
   };
   if (ctrl && fiche) {
     if (ContientIndice(fiche->Cours, cours)) fiche->RetirerCours(cours, true, ligne ? D(ligne) : D(t0), true);
