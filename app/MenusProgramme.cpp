@@ -316,10 +316,11 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                  [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
     EntreeSuivie(fichier, Q(EcrMenusEnvoyer), "CmdEnvoyer", [] { DefinitionImpressionApplication().Imprimer(); },
                  [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
-    // The attendance sheet of the course the course sheet shows.
-    EntreeSuivie(fichier, Q(EcrMenusImprimerFeuillePresence), "CmdImprimerFeuillePresence", [] {
+    // The attendance sheet of the course the course sheet shows, also from
+    // the grids' block menu (group 20).
+    InscrireMenuContextuel(EntreeSuivie(fichier, Q(EcrMenusImprimerFeuillePresence), "CmdImprimerFeuillePresence", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "FEUILLEPRESENCE"});
-    }, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
+    }, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; }), 20);
     // Notices about the chosen placed courses: the course list's selected
     // lines on the courses tab, the course sheet's courses elsewhere.
     EntreeSuivie(fichier, Q(EcrMenusImprimerEtatsParticuliers), "CmdImprimerEtatsParticuliers", [] {
@@ -505,12 +506,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     });
     SuivreEtat(cours, general, BaseChargee);
     SuivreEtat(cours, libres, BaseChargee);
+    // A free room for the pressed block's course, from the block menu too.
+    InscrireMenuContextuel(libres, 20);
   }
   {
     // Place and arrange works on the grid of the planning screen shown; the
     // entry waits for one, with a base open.
-    EntreeSuivie(cours, Q(SupConstPlacerEtAmenager), "CmdPlacerEtAmenager", [] { CommandePlacerEtAmenager(); },
-                 [] { return BaseChargee() && GrillePlacerEtAmenager(); });
+    // Also in the grids' block menu (group 20).
+    InscrireMenuContextuel(EntreeSuivie(cours, Q(SupConstPlacerEtAmenager), "CmdPlacerEtAmenager",
+                                        [] { CommandePlacerEtAmenager(); },
+                                        [] { return BaseChargee() && GrillePlacerEtAmenager(); }),
+                           20);
   }
   {
     // The automatic placement of the extracted courses and the resolution
@@ -598,11 +604,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The course list's right-click menu repeats the entries on the selected
-    // courses: state changes (group 5) and deletion (group 7).
-    const std::pair<const TChaineRessource*, int32_t> groupes[] = {{&EcrMenusDepositionnerSelection, 5},
-                                                                   {&EcrMenusVerrouillerSelection, 5},
-                                                                   {&EcrMenusDeverrouillerSelection, 5},
-                                                                   {&EcrMenusSupprimerCours, 7}};
+    // courses: state changes (group 5) and deletion (group 7); so does the
+    // grids' block menu, where a pressed block is the selection: unplacing
+    // (group 11), locking (15) and deletion (21).
+    const std::pair<const TChaineRessource*, int32_t> groupes[] = {
+        {&EcrMenusDepositionnerSelection, 5},  {&EcrMenusVerrouillerSelection, 5},
+        {&EcrMenusDeverrouillerSelection, 5},  {&EcrMenusSupprimerCours, 7},
+        {&EcrMenusDepositionnerSelection, 11}, {&EcrMenusVerrouillerSelection, 15},
+        {&EcrMenusDeverrouillerSelection, 15}, {&EcrMenusSupprimerCours, 21}};
     for (QAction* a : cours->actions())
       for (const auto& [texte, groupe] : groupes)
         if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);

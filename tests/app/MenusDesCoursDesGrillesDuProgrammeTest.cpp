@@ -4,6 +4,7 @@
 // The small base's locked course stands on its teacher's timetable.
 
 #include <QCursor>
+#include <algorithm>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "domain/acces/AccesCours.h"
+#include "app/Lancement.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -103,7 +105,7 @@ class MenusDesCoursDesGrilles : public ListeProfesseurs {
     });
     t.start();
     QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ecran));
-    QTest::qWaitFor([&] { return ouvert; }, 3000);
+    if (!QTest::qWaitFor([&] { return ouvert; }, 3000)) return false;
     Attendre(300);
     return clique;
   }
@@ -177,7 +179,9 @@ TEST_F(MenusDesCoursDesGrilles, LesRecherchesDEchangesLaissentLaBaseInchangee) {
     messages.clear();
     ASSERT_TRUE(ClicDroitPuis(bloc, c.entree));
     VT_ATTENDRE_EGAL(messages.size(), 1u, 5000);
-    if (!c.message.empty()) EXPECT_EQ(messages.front(), c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(messages.front(), c.message);
+    }
     EXPECT_FALSE(base->SessionDeTravail()->EstModifie());
   }
 
@@ -199,6 +203,52 @@ TEST_F(MenusDesCoursDesGrilles, LesRecherchesDEchangesLaissentLaBaseInchangee) {
   ASSERT_TRUE(ClicDroitPuis(libre, Q(EcraffGrillZoomQuelCoursParmiLesPlaces)));
   Attendre(300);
   EXPECT_FALSE(base->SessionDeTravail()->EstModifie());
+  ecran_->FermerSansQuestion();
+}
+
+// The grids' block menus repeat the main menu's commands on the pressed
+// course: unplacing, locking, placing and arranging, a free room, the
+// attendance sheet, duplication and deletion, with the exchanges on the
+// timetables. They offered the exchanges and the details alone, and the
+// general planning had no block menu. On the zoomed timetable, the locked
+// course's block unlocks from its own menu.
+TEST_F(MenusDesCoursDesGrilles, LeMenuDUnBlocRepreteLesCommandesSurSonCours) {
+  Programme programme;
+  uint32_t cours = 0;
+  ASSERT_NE(OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", cours), nullptr);
+  const QString deverrouiller = Q(EcrMenusDeverrouillerSelection);
+  const QString communes[] = {Q(EcrMenusDepositionnerSelection), Q(EcrMenusVerrouillerSelection), deverrouiller,
+                              Q(EcrMenusSupprimerCours), Q(EcrMenusSalleLibreCours),
+                              Texte("CmdImprimerFeuillePresence"), Texte("CmdPlacerEtAmenager")};
+  for (const char* affichage : {"PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", "PRINCIPAL.PROFESSEURS.PLANNINGRESS",
+                                "PRINCIPAL.PROFESSEURS.GRILLEEDT"}) {
+    SCOPED_TRACE(affichage);
+    TGrilleZoom* g = Montrer(affichage);
+    ASSERT_NE(g, nullptr);
+    const QPoint bloc = Bloc(g, cours);
+    ASSERT_FALSE(bloc.isNull());
+    Presser(bloc);
+    ASSERT_NE(g->MenuBlocs, nullptr);
+    // The entries as the menu shows them when it opens.
+    emit g->MenuBlocs->aboutToShow();
+    std::vector<QString> offertes;
+    for (QAction* a : g->MenuBlocs->actions())
+      if (a->isVisible() && !a->isSeparator()) offertes.push_back(a->text());
+    for (const QString& e : communes)
+      EXPECT_NE(std::find(offertes.begin(), offertes.end(), e), offertes.end()) << e.toStdString();
+    const bool echanges = std::string(affichage) != "PRINCIPAL.PROFESSEURS.PLANNINGRESS";
+    EXPECT_EQ(std::find(offertes.begin(), offertes.end(), Texte("CmdQuelCoursPlacePermuter")) != offertes.end(),
+              echanges);
+  }
+  TGrilleZoom* g = Montrer("PRINCIPAL.PROFESSEURS.GRILLEEDT");
+  ASSERT_NE(g, nullptr);
+  const QPoint bloc = Bloc(g, cours);
+  Presser(bloc);
+  messages.clear();
+  ASSERT_TRUE(ClicDroitPuis(bloc, deverrouiller));
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  TypeCoursXi c{};
+  VT_ATTENDRE_VRAI(TCours::Lire(cours, c) && c.etat != uint8_t(TypeEtatCours::Impose), 3000);
   ecran_->FermerSansQuestion();
 }
 

@@ -220,9 +220,11 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     ExtraireCoursSansRessource();
     Conclure();
   });
-  // Duplication of the sheet's courses, also in the course list's menu (group 7).
+  // Duplication of the sheet's courses, also in the course list's menu
+  // (group 7) and the grids' block menu (group 21).
   QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
   InscrireMenuContextuel(dupliquer, 7);
+  InscrireMenuContextuel(dupliquer, 21);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   // Each entry changes the sheet's courses: on an empty sheet it says so
   // before its picker or its dialog asks for a value that nothing would

@@ -10,7 +10,10 @@
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
+#include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
 
@@ -34,6 +37,15 @@ TCadrePlanning::TCadrePlanning(QWidget* parent, TEcranGrilles ecran) : QWidget(p
 }
 
 TCadrePlanning::~TCadrePlanning() { RetirerGrille(grille_); }
+
+void TCadrePlanning::DonnerMenuBlocs(const std::vector<int32_t>& groupes) {
+  auto* menu = Nomme(new TQLSkinPopupMenu(this), "PopupMenuPourBlocs");
+  menu->PopupComponent = this;
+  menuBlocs_ = std::make_unique<TMenuContextuel>(menu);
+  menuBlocs_->AjouterElements(groupes);
+  connect(menu, &QMenu::aboutToShow, this, [this] { menuBlocs_->Preparer(); });
+  grille_->MenuBlocs = menu;
+}
 
 int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande) {
   switch (taille) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -38,6 +39,8 @@ namespace vt {
   Nom::~Nom() {                               \
     if (instance == this) instance = nullptr; \
   }
+
+class TMenuContextuel;
 
 class TCadrePlanning : public QWidget, public IAffichageFiche {
   Q_OBJECT
@@ -72,11 +75,19 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // The resources the current list's selection leads to, in its order: a
   // resource list selects composition links, not resources.
   static std::vector<uint32_t> RessourcesDeLaListe();
+  // The grid's block menu: the shared right-click entries of those groups,
+  // taken again from the main menu each time it opens, in the colours of
+  // this display's skin as the lists' menus.
+  void DonnerMenuBlocs(const std::vector<int32_t>& groupes);
+  // The block menu of the general, resource and day plannings: the zoomed
+  // timetable's without the exchanges, which search its timetables.
+  static inline const std::vector<int32_t> GroupesBlocsSansEchanges{11, 15, 17, 20, 21};
 
   TQLSkinPanelTitre* titre_;
   QLabel* message_;
   TGrilleZoom* grille_;
   int32_t hauteurBas_ = 0;  // room kept under the grid
+  std::unique_ptr<TMenuContextuel> menuBlocs_;
 };
 
 }  // namespace vt

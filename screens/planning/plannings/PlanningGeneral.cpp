@@ -78,6 +78,7 @@ TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
   titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningGeneral);
+  DonnerMenuBlocs(GroupesBlocsSansEchanges);
   grille_->SetGrilleOption(go_RowSelection);
   boutons_ = new QWidget(this);
   vider_ = Bouton(boutons_, EcrAffPlanningCaptionVider, EcrAffPlanningViderPlannG);

@@ -96,7 +96,6 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   int32_t premierJour_ = 0;
   bool enColonnes_ = false;
   TFiltresZoom filtres_;
-  std::unique_ptr<TMenuContextuel> menuBlocs_;
 };
 
 }  // namespace vt

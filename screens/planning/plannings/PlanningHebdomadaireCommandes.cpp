@@ -54,13 +54,7 @@ void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
   grille_->ParenteGroupe.Mode = filtres_.Composantes ? 1 : 0;
   grille_->FicheCours = &FicheCours();
 
-  // In the colours of this display's skin, as the lists' menus.
-  auto* menuBlocs = Nomme(new TQLSkinPopupMenu(this), "PopupMenuPourBlocs");
-  menuBlocs->PopupComponent = this;
-  menuBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs);
-  menuBlocs_->AjouterElements(GroupesMenuBlocs);
-  connect(menuBlocs, &QMenu::aboutToShow, this, [this] { menuBlocs_->Preparer(); });
-  grille_->MenuBlocs = menuBlocs;
+  DonnerMenuBlocs(GroupesMenuBlocs);
   auto* menu = Nomme(new QMenu(grille_), "PopupMenuPourGrille");
   grille_->MenuGrille = menu;
   connect(menu, &QMenu::aboutToShow, this, [this] { PreparerMenuGrille(); });

@@ -37,6 +37,7 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreL
   titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningJour);
+  DonnerMenuBlocs(GroupesBlocsSansEchanges);
   grille_->SetEpaisseurTitreLignes(45);
   MessageSelonListe(genreListe);
   onglets_ = new QTabBar(this);

@@ -14,6 +14,7 @@ VT_INSTANCE_PLANNING(TFicheAffichagePlanningRessource)
 TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningRessource) {
   instance = this;
+  DonnerMenuBlocs(GroupesBlocsSansEchanges);
   titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
   titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
