@@ -3,12 +3,17 @@
 // is closed, and what the page shows when it is opened again.
 
 #include <QTimer>
+#include <QComboBox>
 #include <functional>
+#include <map>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -18,10 +23,12 @@ namespace {
 
 class FenetresDesParametres : public SessionSurDisque {
  protected:
-  // The tab opened from the Paramètres menu; `agir` works on its page once
-  // the window shows, then the window is closed with its own button.
+  // The tab opened from the Paramètres menu (or another of the bar); `agir`
+  // works on its page once the window shows, then the window is closed with
+  // its own button.
   template <class Page>
-  void SurLaPage(const QString& groupe, const QString& onglet, std::function<void(Page&)> agir) {
+  void SurLaPage(const QString& groupe, const QString& onglet, std::function<void(Page&)> agir,
+                 const QString& menu = "Paramètres") {
     bool vue = false, fait = false;
     QTimer guet;
     guet.setInterval(20);
@@ -38,7 +45,7 @@ class FenetresDesParametres : public SessionSurDisque {
       QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
     });
     guet.start();
-    ChoisirDans(ecran_, "Paramètres", groupe, onglet);
+    ChoisirDans(ecran_, menu, groupe, onglet);
     VT_ATTENDRE_VRAI(!qobject_cast<TFicheOnglets*>(QApplication::activeModalWidget()), 5000);
     EXPECT_TRUE(vue) << onglet.toStdString();
   }
@@ -88,6 +95,40 @@ TEST_F(FenetresDesParametres, LesCasesDesHorairesSontGardeesPourLaPremiereEtLaDe
                                                                 !avant[i].impression);
                                                     }
                                                   });
+  ecran_->close();
+}
+
+// The colour sets of the windows and of the course sheet: each row shows the
+// set in use when the page opens (it showed none), and a set picked with the
+// keyboard is the one the windows take when the preferences close, and the
+// one the row shows again.
+TEST_F(FenetresDesParametres, LesJeuxDeCouleursChoisisSontMontresALaReouverture) {
+  Programme programme;
+  ecran_ = OuvrirSession(programme);
+  ASSERT_NE(ecran_, nullptr);
+  TQLbsSkinData* fenetres = ServicesApplicationToolkit().GetSkinData(1);
+  TQLbsSkinData* fiche = ServicesApplicationToolkit().GetSkinData(3);
+  ASSERT_TRUE(fenetres && fiche);
+  const QString menu = "Préférences";
+  std::map<std::string, std::string> choisis;
+  SurLaPage<TFramePreferenceCouleur>("Affichage", "Couleurs", [&](TFramePreferenceCouleur& p) {
+    for (const auto& [nom, skin] : {std::pair{"IDSKINGRIS", fenetres}, std::pair{"IDSKINFC", fiche}}) {
+      SCOPED_TRACE(nom);
+      QComboBox* c = p.findChild<QComboBox*>(nom);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->currentText().toStdString(), skin->SkinJeuxCouleurs().nom);
+      c->setFocus();
+      QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+      choisis[nom] = c->currentText().toStdString();
+      EXPECT_NE(choisis[nom], skin->SkinJeuxCouleurs().nom);
+    }
+  }, menu);
+  EXPECT_EQ(fenetres->SkinJeuxCouleurs().nom, choisis["IDSKINGRIS"]);
+  EXPECT_EQ(fiche->SkinJeuxCouleurs().nom, choisis["IDSKINFC"]);
+  SurLaPage<TFramePreferenceCouleur>("Affichage", "Couleurs", [&](TFramePreferenceCouleur& p) {
+    for (const char* nom : {"IDSKINGRIS", "IDSKINFC"})
+      EXPECT_EQ(p.findChild<QComboBox*>(nom)->currentText().toStdString(), choisis[nom]) << nom;
+  }, menu);
   ecran_->close();
 }
 
