@@ -202,6 +202,11 @@ void TFicheParametreEtablissementHoraires::Enregistrer() {
       }
     }
   }
+  // The first and the last place give no end of the place before, yet the
+  // service wants the end lists as long as the places: a change that took
+  // either was refused whole. The entries added at the end are never read.
+  ecranFin.resize(placesCases.size(), false);
+  impressionFin.resize(placesCases.size(), false);
   if (!placesLibelles.empty())
     AppelSilencieux([&] { ServiceLibelleHeure()->ModifierTableauHoraire(placesLibelles, debuts, fins); });
   if (!placesCases.empty()) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/ressources/VisibiliteCours.h"
@@ -398,9 +399,16 @@ void TFramePreferenceCouleur::Apercevoir(const TJeuxCouleurs& jeu) {
   nomCouleur_->setText(QString("%1 %2").arg(Q(EcrPreferenceCouleurApercuCouleur), Q(jeu.nom)));
 }
 
-// Shown, the first row's set is previewed.
+// Shown, the first row's set is previewed. The window makes its pages
+// without a parent: the sets of the windows and of the course sheet, which it
+// holds, are only known here, and their rows show them once.
 void TFramePreferenceCouleur::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  if (TFicheOnglets* f = Fiche()) {
+    for (const auto& [nom, jeu] : {std::pair{"IDSKINGRIS", &f->JeuxCouleursFenetre},
+                                   std::pair{"IDSKINFC", &f->JeuxCouleursFicheCours}})
+      if (QComboBox* c = Combo(nom); c && c->currentIndex() < 0) Selectionner(nom, jeu->nom);
+  }
   if (!apercu_ && !rangees_.empty() && rangees_.front().combo->currentIndex() >= 0)
     Apercevoir(JeuCouleurs(rangees_.front().combo->currentIndex()));
 }

@@ -1,0 +1,136 @@
+// The settings windows as the Paramètres menu opens them in the program:
+// what a planner changes on a page is what the base keeps once the window
+// is closed, and what the page shows when it is opened again.
+
+#include <QTimer>
+#include <QComboBox>
+#include <functional>
+#include <map>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/settings/establishment/HorairesEtablissement.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class FenetresDesParametres : public SessionSurDisque {
+ protected:
+  // The tab opened from the Paramètres menu (or another of the bar); `agir`
+  // works on its page once the window shows, then the window is closed with
+  // its own button.
+  template <class Page>
+  void SurLaPage(const QString& groupe, const QString& onglet, std::function<void(Page&)> agir,
+                 const QString& menu = "Paramètres") {
+    bool vue = false, fait = false;
+    QTimer guet;
+    guet.setInterval(20);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+      auto* fiche = qobject_cast<TFicheOnglets*>(QApplication::activeModalWidget());
+      if (fait || !fiche || !fiche->isVisible()) return;
+      fait = true;
+      if (auto* page = qobject_cast<Page*>(fiche->Page())) {
+        vue = true;
+        agir(*page);
+      }
+      // A skinned button takes a click only in the active window.
+      QApplication::setActiveWindow(fiche);
+      QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
+    });
+    guet.start();
+    ChoisirDans(ecran_, menu, groupe, onglet);
+    VT_ATTENDRE_VRAI(!qobject_cast<TFicheOnglets*>(QApplication::activeModalWidget()), 5000);
+    EXPECT_TRUE(vue) << onglet.toStdString();
+  }
+  TEcranPrincipal* ecran_ = nullptr;
+};
+
+// The screen and print boxes of the day's first and last places, and of one
+// between, changed together: the base keeps every one once the window is
+// closed (a change that took the first or the last place was lost whole),
+// and the page shows them again.
+TEST_F(FenetresDesParametres, LesCasesDesHorairesSontGardeesPourLaPremiereEtLaDernierePlace) {
+  Programme programme;
+  ecran_ = OuvrirSession(programme);
+  ASSERT_NE(ecran_, nullptr);
+  const TParametresLibelleHeure* l = ParametresLibelleHeureDe(BaseCourante());
+  ASSERT_NE(l, nullptr);
+  uint32_t n = 0;
+  SurLaPage<TFicheParametreEtablissementHoraires>("Généraux", "Horaires",
+                                                  [&](TFicheParametreEtablissementHoraires& p) {
+                                                    n = uint32_t(p.Libelles().size());
+                                                  });
+  ASSERT_GT(n, 2u);
+  const uint32_t places[] = {0, 1, n - 1};
+  struct Etat {
+    bool ecran, impression;
+  };
+  std::vector<Etat> avant;
+  for (uint32_t p : places) avant.push_back({l->EstVisibleEcran(H_Debut, p), l->EstVisibleImpression(H_Debut, p)});
+  SurLaPage<TFicheParametreEtablissementHoraires>("Généraux", "Horaires",
+                                                  [&](TFicheParametreEtablissementHoraires& p) {
+                                                    for (uint32_t place : places) {
+                                                      QTest::mouseClick(p.CaseEcran(place), Qt::LeftButton);
+                                                      QTest::mouseClick(p.CaseImpression(place), Qt::LeftButton);
+                                                    }
+                                                  });
+  for (size_t i = 0; i < std::size(places); ++i) {
+    SCOPED_TRACE(places[i]);
+    EXPECT_EQ(l->EstVisibleEcran(H_Debut, places[i]), !avant[i].ecran);
+    EXPECT_EQ(l->EstVisibleImpression(H_Debut, places[i]), !avant[i].impression);
+  }
+  SurLaPage<TFicheParametreEtablissementHoraires>("Généraux", "Horaires",
+                                                  [&](TFicheParametreEtablissementHoraires& p) {
+                                                    for (size_t i = 0; i < std::size(places); ++i) {
+                                                      SCOPED_TRACE(places[i]);
+                                                      EXPECT_EQ(p.CaseEcran(places[i])->isChecked(), !avant[i].ecran);
+                                                      EXPECT_EQ(p.CaseImpression(places[i])->isChecked(),
+                                                                !avant[i].impression);
+                                                    }
+                                                  });
+  ecran_->close();
+}
+
+// The colour sets of the windows and of the course sheet: each row shows the
+// set in use when the page opens (it showed none), and a set picked with the
+// keyboard is the one the windows take when the preferences close, and the
+// one the row shows again.
+TEST_F(FenetresDesParametres, LesJeuxDeCouleursChoisisSontMontresALaReouverture) {
+  Programme programme;
+  ecran_ = OuvrirSession(programme);
+  ASSERT_NE(ecran_, nullptr);
+  TQLbsSkinData* fenetres = ServicesApplicationToolkit().GetSkinData(1);
+  TQLbsSkinData* fiche = ServicesApplicationToolkit().GetSkinData(3);
+  ASSERT_TRUE(fenetres && fiche);
+  const QString menu = "Préférences";
+  std::map<std::string, std::string> choisis;
+  SurLaPage<TFramePreferenceCouleur>("Affichage", "Couleurs", [&](TFramePreferenceCouleur& p) {
+    for (const auto& [nom, skin] : {std::pair{"IDSKINGRIS", fenetres}, std::pair{"IDSKINFC", fiche}}) {
+      SCOPED_TRACE(nom);
+      QComboBox* c = p.findChild<QComboBox*>(nom);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->currentText().toStdString(), skin->SkinJeuxCouleurs().nom);
+      c->setFocus();
+      QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+      choisis[nom] = c->currentText().toStdString();
+      EXPECT_NE(choisis[nom], skin->SkinJeuxCouleurs().nom);
+    }
+  }, menu);
+  EXPECT_EQ(fenetres->SkinJeuxCouleurs().nom, choisis["IDSKINGRIS"]);
+  EXPECT_EQ(fiche->SkinJeuxCouleurs().nom, choisis["IDSKINFC"]);
+  SurLaPage<TFramePreferenceCouleur>("Affichage", "Couleurs", [&](TFramePreferenceCouleur& p) {
+    for (const char* nom : {"IDSKINGRIS", "IDSKINFC"})
+      EXPECT_EQ(p.findChild<QComboBox*>(nom)->currentText().toStdString(), choisis[nom]) << nom;
+  }, menu);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
