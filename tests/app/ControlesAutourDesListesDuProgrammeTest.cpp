@@ -1,10 +1,12 @@
-// The controls around the students' list of the main window, used with the
-// mouse as a planner uses them: its two sort cursors stand over the name
-// and the first name and carry their captions, a click on the strip over a
-// column offers them by caption and the one chosen sorts the students on
-// that column; the key button tells what it is for. Before, the first
-// cursor stood over no column, both were offered as "Trier" and the key
-// button had no hint.
+// The controls around the lists of the main window, used with the mouse as
+// a planner uses them. The students' list: its two sort cursors stand over
+// the name and the first name and carry their captions, a click on the
+// strip over a column offers them by caption and the one chosen sorts the
+// students on that column; the key button tells what it is for. Before, the
+// first cursor stood over no column, both were offered as "Trier" and the
+// key button had no hint. The teachers' list: the civilities picker opened
+// from a teacher's cell and closed without a choice changes nothing and
+// ends there; before, it opened again over each next teacher.
 
 #include <QMenu>
 
@@ -12,6 +14,7 @@
 #include "database/xi/Xi.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/ListeSelection.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/AttenteQt.h"
@@ -109,6 +112,44 @@ TEST_F(ControlesAutourDesListes, LesCurseursDeTriDesEtudiantsSontPlacesNommesEtT
   ASSERT_NE(liste, nullptr);
   EXPECT_EQ(liste->Liste()->GetColonneTri(1), "ColElevePrenom");
   EXPECT_EQ(Noms(liste), (std::vector<std::string>{"BRAVO", "CHARLIE", "ALPHA"}));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+TEST_F(ControlesAutourDesListes, CiviliteFermeeSansChoixNeSOuvrePasSurLEnseignantSuivant) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 2u);
+  std::vector<uint32_t> avant;
+  for (uint32_t p : profs) {
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(p, r));
+    avant.push_back(r.prof.civilite);
+  }
+  // Each picker that opens is counted and closed without a choice.
+  int32_t ouverts = 0;
+  QTimer fermeur;
+  fermeur.setInterval(20);
+  QObject::connect(&fermeur, &QTimer::timeout, [&] {
+    auto* f = qobject_cast<TFicheSelection*>(QApplication::activeModalWidget());
+    if (!f || !f->isVisible()) return;
+    ++ouverts;
+    f->reject();
+  });
+  fermeur.start();
+  const QRect cellule = CelluleDe(liste, "ColProfCivilite", profs[0]);
+  ASSERT_FALSE(cellule.isEmpty());
+  QTest::mouseDClick(liste->Liste()->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  Attendre(800);
+  fermeur.stop();
+  EXPECT_EQ(ouverts, 1);
+  for (size_t i = 0; i < profs.size(); ++i) {
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(profs[i], r));
+    EXPECT_EQ(r.prof.civilite, avant[i]) << i;
+  }
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();
 }
