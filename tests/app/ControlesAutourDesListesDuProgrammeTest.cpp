@@ -4,11 +4,13 @@
 // strip over a column offers them by caption and the one chosen sorts the
 // students on that column; the key button tells what it is for. Before, the
 // first cursor stood over no column, both were offered as "Trier" and the
-// key button had no hint. The teachers' list: the civilities picker opened
-// from a teacher's cell and closed without a choice changes nothing and
-// ends there; before, it opened again over each next teacher.
+// key button had no hint. The teachers' list: a picker opened from a
+// teacher's cell (civility, most hours a day or a week) and closed without
+// a choice changes nothing and ends there; before, it opened again over
+// each next teacher.
 
 #include <QMenu>
+#include <tuple>
 
 #include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
@@ -116,18 +118,24 @@ TEST_F(ControlesAutourDesListes, LesCurseursDeTriDesEtudiantsSontPlacesNommesEtT
   ecran_->FermerSansQuestion();
 }
 
-TEST_F(ControlesAutourDesListes, CiviliteFermeeSansChoixNeSOuvrePasSurLEnseignantSuivant) {
+// Each picker opened from a teacher's cell, closed without a choice:
+// nothing changes and no other picker opens over the next teachers.
+TEST_F(ControlesAutourDesListes, ChoixFermeSansChoixNeSOuvrePasSurLEnseignantSuivant) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
   const TCardinalDynArray profs = Professeurs();
   ASSERT_GE(profs.size(), 2u);
-  std::vector<uint32_t> avant;
-  for (uint32_t p : profs) {
-    TypeRessourceXi r{};
-    ASSERT_TRUE(TRessource::Lire(p, r));
-    avant.push_back(r.prof.civilite);
-  }
+  auto lire = [&] {
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> valeurs;
+    for (uint32_t p : profs) {
+      TypeRessourceXi r{};
+      EXPECT_TRUE(TRessource::Lire(p, r));
+      valeurs.emplace_back(r.prof.civilite, r.maxHeuresJour, r.maxHeuresHebdo);
+    }
+    return valeurs;
+  };
+  const auto avant = lire();
   // Each picker that opens is counted and closed without a choice.
   int32_t ouverts = 0;
   QTimer fermeur;
@@ -139,17 +147,21 @@ TEST_F(ControlesAutourDesListes, CiviliteFermeeSansChoixNeSOuvrePasSurLEnseignan
     f->reject();
   });
   fermeur.start();
-  const QRect cellule = CelluleDe(liste, "ColProfCivilite", profs[0]);
-  ASSERT_FALSE(cellule.isEmpty());
-  QTest::mouseDClick(liste->Liste()->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
-  Attendre(800);
-  fermeur.stop();
-  EXPECT_EQ(ouverts, 1);
-  for (size_t i = 0; i < profs.size(); ++i) {
-    TypeRessourceXi r{};
-    ASSERT_TRUE(TRessource::Lire(profs[i], r));
-    EXPECT_EQ(r.prof.civilite, avant[i]) << i;
+  for (const char* colonne : {"ColProfCivilite", "ColProfMHJ", "ColProfMHH"}) {
+    SCOPED_TRACE(colonne);
+    // The column shown, as the columns' editor shows it.
+    liste->Liste()->SetColonneVisible(colonne, true);
+    liste->Actualiser(false);
+    Attendre();
+    ouverts = 0;
+    const QRect cellule = CelluleDe(liste, colonne, profs[0]);
+    ASSERT_FALSE(cellule.isEmpty());
+    QTest::mouseDClick(liste->Liste()->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+    Attendre(800);
+    EXPECT_EQ(ouverts, 1);
+    EXPECT_EQ(lire(), avant);
   }
+  fermeur.stop();
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();
 }
