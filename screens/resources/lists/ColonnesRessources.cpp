@@ -346,7 +346,13 @@ void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m
   if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
   l.Rectangle = cellule;
   int32_t ligne = -1;
-  if (!ChoisirDansListe(l, ligne) || ligne < 0) return;
+  if (!ChoisirDansListe(l, ligne)) {
+    // Closed without a choice: the walk stops here rather than open the
+    // picker again over the next row.
+    m.Continuer = false;
+    return;
+  }
+  if (ligne < 0) return;
   const uint32_t n = RessourceLigneListe();
   // The stored maximum is in places: per day the row itself, per week its
   // hours times the places of an hour.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/ressources/TableRessources.h"
+#include "foundation/text/Textes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -180,7 +181,9 @@ bool MembreDuGroupeDeploye(uint32_t groupe, const std::vector<uint32_t>& membres
 void SelectionnerSeulesLignes(TQLSkinListe& liste, const std::vector<int32_t>& lignes);
 // The key button of a list's title bar opens the column editor on the
 // list's kind `sorte` (not while a row is being entered); `apres` once it
-// closes, for the list to take its columns again.
+// closes, for the list to take its columns again. Its hint:
+inline const TChaineRessource ListeRessource_PersonnaliserColonnes{"SupConstPersonnaliserLesColonnesDeLaListe",
+                                                                  "Personnaliser les colonnes de la liste"};
 void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<void()> apres);
 // The last title row of a list, above its creation line when it has one: a
 // title spread over the title rows is drawn there alone.

@@ -32,6 +32,7 @@
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/ListeSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/SelectionDesLignes.h"
 #include "services/contrats/ServiceVT_Eleve.h"
@@ -207,7 +208,10 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
   comboRessources_ = Nomme(new QComboBox(this), "ComboBoxRessources");
   liste_ = Nomme(new TQLSkinListe(this), "ListeEleves");
   liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->SetHintBoutonCle(Q(ListeRessource_PersonnaliserColonnes));
   liste_->SetNombreTris(2);
+  liste_->SetLibelleTri(1, Q(SupConstTri1));
+  liste_->SetLibelleTri(2, Q(SupConstTri2));
   liste_->SetLibelleCreationCourt(Q(TChaineRessource{"SupConstNouveau1", "Nouveau"}));
   liste_->SetLibelleCreationLong(Q(EcrListeEtudiantCliquez));
   TKvdStringList* l = liste_->Liste();
@@ -274,6 +278,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
   };
   BrancherEditeurColonnes(*liste_, SorteColonnesEleves, [this] {
     AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
+    PlacerCurseursTri();
     Actualiser(false);
   });
 
@@ -382,7 +387,23 @@ void TFicheListeEtudiants::Activer() {
   AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
   // The strip is what the display of presence is for: always shown.
   if (presence_) liste_->SetColonneVisible("ColElevePresents", true);
+  PlacerCurseursTri();
   liste_->show();
+}
+
+void TFicheListeEtudiants::PlacerCurseursTri() {
+  const auto& ids = IdentifiantsDeLaSorte(SorteColonnesEleves);
+  const auto colonne = [&](uint8_t critere, const char* sinon) {
+    const QString id = critere == CritereJoursPresence ? QString("ColElevePresents")
+                       : critere < ids.size()         ? QString::fromUtf8(ids[critere].data(), ids[critere].size())
+                                                      : QString();
+    return !id.isEmpty() && liste_->IndiceColonne(id) >= 0 && liste_->EstColonneVisible(id) ? id : QString(sinon);
+  };
+  const QString premiere = colonne(CriteresTriEleves().premier, "ColEleveNom");
+  const QString seconde = colonne(CriteresTriEleves().second, "ColElevePrenom");
+  // The second first: the first cursor may be going where the second sat.
+  liste_->SetColonneTri(2, seconde);
+  liste_->SetColonneTri(1, premiere);
 }
 
 void TFicheListeEtudiants::RemplirFiltres(bool restaurer) {

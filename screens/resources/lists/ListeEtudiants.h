@@ -84,6 +84,9 @@ class TFicheListeEtudiants : public QWidget, public IAffichageListe {
 
  private:
   void DeclarerColonnes();
+  // Each sort cursor on the column of its criterion, or on the name (the
+  // first name for the second) when that column is not shown.
+  void PlacerCurseursTri();
   void AfficherTitre();
   TQLSkinPanelTitre* titre_;
   QComboBox* comboGenre_;

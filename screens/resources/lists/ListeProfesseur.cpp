@@ -328,7 +328,13 @@ void TInfoColonneVTListeProfesseur::ModifierCivilite(TInfoModificationCellule& m
   };
   l.Rectangle = CelluleEcran(Liste, Cellule(m));
   int32_t ligne = -1;
-  if (!ChoisirDansListe(l, ligne) || ligne < 0 || ligne >= int32_t(civilites.size())) return;
+  if (!ChoisirDansListe(l, ligne)) {
+    // Closed without a choice: the walk stops here rather than open the
+    // civilities again over the next teacher.
+    m.Continuer = false;
+    return;
+  }
+  if (ligne < 0 || ligne >= int32_t(civilites.size())) return;
   if (ModifierCiviliteProfesseur(RessourceLigneListe(), civilites[size_t(ligne)])) Reussir(m, true);
 }
 

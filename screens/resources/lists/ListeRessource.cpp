@@ -169,8 +169,7 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
   // A click on the family column's title opens the families menu, as its button does.
   if (const auto famille = ColonneFamilleDuGenre(genreRessource))
     BrancherMenuFamillesTitre(*liste_, famille->Identifiant, famille->Genre, [this] { Actualiser(true); });
-  liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
-                                             "Personnaliser les colonnes de la liste"}));
+  liste_->SetHintBoutonCle(Q(ListeRessource_PersonnaliserColonnes));
   BrancherEditeurColonnes(*liste_, sorte_, [this] {
     InitialiserColonnes(true);
     MasquerBoutonsTitre();
