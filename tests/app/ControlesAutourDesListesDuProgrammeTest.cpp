@@ -166,5 +166,20 @@ TEST_F(ControlesAutourDesListes, ChoixFermeSansChoixNeSOuvrePasSurLEnseignantSui
   ecran_->FermerSansQuestion();
 }
 
+// The course list's key button tells what it does, as the other lists'
+// do: its hint was given before the button existed, and was lost.
+TEST_F(ControlesAutourDesListes, LaCleDeLaListeDesCoursDitCeQuElleFait) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  auto* liste = ecran_->findChild<TQLSkinListe*>("ListeCours");
+  ASSERT_NE(liste, nullptr);
+  QWidget* cle = liste->AscenseurV()->Bouton(TBoutonListe::Cle);
+  ASSERT_NE(cle, nullptr);
+  EXPECT_EQ(cle->toolTip(), Q(ListeRessource_PersonnaliserColonnes));
+  ecran_->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -86,8 +86,9 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
   titre_->SetCaption(Q(SupConstCoursListe));
   liste_ = Nomme(new TQLSkinListe(this), "ListeCours");
-  liste_->SetHintBoutonCle(Q(SupConstPersonnaliserLesColonnesDeLaListe));
+  // The hint goes to the button, which must exist first.
   liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->SetHintBoutonCle(Q(SupConstPersonnaliserLesColonnesDeLaListe));
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) { EditerColonnes(); };
   TKvdStringList* l = liste_->Liste();
   l->SetDefaultRowHeight(19);
