@@ -484,6 +484,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusDepositionnerSelection), [] { ConfirmerActionEtat(MEC_Depositionner, true, false); });
   cours->addAction(Q(EcrMenusVerrouillerSelection), [] { ConfirmerActionEtat(MEC_Verrouiller, true, false); });
   cours->addAction(Q(EcrMenusDeverrouillerSelection), [] { ConfirmerActionEtat(MEC_Deverrouiller, true, false); });
+  cours->addAction(Q(EcrMenusRendreNonPlacable), [] { ConfirmerActionEtat(MEC_RendreNonPlacable, true, false); });
+  cours->addAction(Q(EcrMenusRendrePlacable), [] { ConfirmerActionEtat(MEC_RendrePlacable, true, false); });
   cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
   // The student group of the sheet: made of its parts, or renamed.
   cours->addSeparator();
@@ -606,12 +608,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     // The course list's right-click menu repeats the entries on the selected
     // courses: state changes (group 5) and deletion (group 7); so does the
     // grids' block menu, where a pressed block is the selection: unplacing
-    // (group 11), locking (15) and deletion (21).
+    // (group 11), locking (15), placeability (17) and deletion (21).
     const std::pair<const TChaineRessource*, int32_t> groupes[] = {
         {&EcrMenusDepositionnerSelection, 5},  {&EcrMenusVerrouillerSelection, 5},
-        {&EcrMenusDeverrouillerSelection, 5},  {&EcrMenusSupprimerCours, 7},
+        {&EcrMenusDeverrouillerSelection, 5},  {&EcrMenusRendreNonPlacable, 5},
+        {&EcrMenusRendrePlacable, 5},          {&EcrMenusSupprimerCours, 7},
         {&EcrMenusDepositionnerSelection, 11}, {&EcrMenusVerrouillerSelection, 15},
-        {&EcrMenusDeverrouillerSelection, 15}, {&EcrMenusSupprimerCours, 21}};
+        {&EcrMenusDeverrouillerSelection, 15}, {&EcrMenusRendreNonPlacable, 17},
+        {&EcrMenusRendrePlacable, 17},         {&EcrMenusSupprimerCours, 21}};
     for (QAction* a : cours->actions())
       for (const auto& [texte, groupe] : groupes)
         if (a->text() == Q(*texte)) InscrireMenuContextuel(a, groupe);

@@ -16,6 +16,7 @@
 #include "domain/acces/AccesCours.h"
 #include "app/Lancement.h"
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/AttenteQt.h"
@@ -211,13 +212,15 @@ TEST_F(MenusDesCoursDesGrilles, LesRecherchesDEchangesLaissentLaBaseInchangee) {
 // attendance sheet, duplication and deletion, with the exchanges on the
 // timetables. They offered the exchanges and the details alone, and the
 // general planning had no block menu. On the zoomed timetable, the locked
-// course's block unlocks from its own menu.
+// course's block unlocks from its own menu; the course list's menu makes
+// a course not placeable, and the Cours menu placeable again.
 TEST_F(MenusDesCoursDesGrilles, LeMenuDUnBlocRepreteLesCommandesSurSonCours) {
   Programme programme;
   uint32_t cours = 0;
   ASSERT_NE(OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", cours), nullptr);
   const QString deverrouiller = Q(EcrMenusDeverrouillerSelection);
   const QString communes[] = {Q(EcrMenusDepositionnerSelection), Q(EcrMenusVerrouillerSelection), deverrouiller,
+                              Q(EcrMenusRendreNonPlacable), Q(EcrMenusRendrePlacable),
                               Q(EcrMenusSupprimerCours), Q(EcrMenusSalleLibreCours),
                               Texte("CmdImprimerFeuillePresence"), Texte("CmdPlacerEtAmenager")};
   for (const char* affichage : {"PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", "PRINCIPAL.PROFESSEURS.PLANNINGRESS",
@@ -249,6 +252,31 @@ TEST_F(MenusDesCoursDesGrilles, LeMenuDUnBlocRepreteLesCommandesSurSonCours) {
   VT_ATTENDRE_VRAI(!messages.empty(), 3000);
   TypeCoursXi c{};
   VT_ATTENDRE_VRAI(TCours::Lire(cours, c) && c.etat != uint8_t(TypeEtatCours::Impose), 3000);
+
+  // The course list's menu too: an unplaced course made not placeable, then
+  // placeable again.
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  auto* liste = ecran_->findChild<TQLSkinListe*>("ListeCours");
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* lignes = liste->Liste();
+  const QPoint ligne = lignes->viewport()->mapToGlobal(lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  Presser(ligne);
+  const std::vector<uint32_t> choisis = CoursDeLaFiche(&FicheCours());
+  ASSERT_EQ(choisis.size(), 1u);
+  ASSERT_TRUE(TCours::Lire(choisis.front(), c));
+  ASSERT_EQ(c.etat, uint8_t(TypeEtatCours::APoser));
+  messages.clear();
+  ASSERT_TRUE(ClicDroitPuis(ligne, Q(EcrMenusRendreNonPlacable)));
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  VT_ATTENDRE_VRAI(TCours::Lire(choisis.front(), c) && c.etat == uint8_t(TypeEtatCours::NonPlacable), 3000);
+  // The list sorts it elsewhere; the sheet keeps it for the main menu.
+  EXPECT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  ASSERT_EQ(CoursDeLaFiche(&FicheCours()), choisis);
+  messages.clear();
+  Choisir(ecran_, "Cours", Q(EcrMenusRendrePlacable));
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  VT_ATTENDRE_VRAI(TCours::Lire(choisis.front(), c) && c.etat == uint8_t(TypeEtatCours::APoser), 3000);
   ecran_->FermerSansQuestion();
 }
 
