@@ -131,7 +131,9 @@ TEST_F(ControlesAutourDesListes, ChoixFermeSansChoixNeSOuvrePasSurLEnseignantSui
     for (uint32_t p : profs) {
       TypeRessourceXi r{};
       EXPECT_TRUE(TRessource::Lire(p, r));
-      valeurs.emplace_back(r.prof.civilite, r.maxHeuresJour, r.maxHeuresHebdo);
+      // The record is packed: its fields are read by value.
+      const uint32_t civilite = r.prof.civilite, jour = r.maxHeuresJour, semaine = r.maxHeuresHebdo;
+      valeurs.emplace_back(civilite, jour, semaine);
     }
     return valeurs;
   };

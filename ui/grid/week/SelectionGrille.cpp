@@ -146,6 +146,8 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
   const TypeDomaineHebdomadaire entree = wc ? D(wc) : D(t0);
   TypeFicheCours* fiche = FicheCours;
   const bool pere = TCours::EstPere(cours);
+  const bool avecBloc = bloc != nullptr;
+  const uint64_t liberes = TListeBlocs::BlocsLiberes();
   auto selectionAutres = [&](const std::vector<uint32_t>& changes) {
     PourChaqueGrille(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours(changes); });
     const std::vector<uint32_t> courses = CoursDeLaFiche(fiche);
@@ -171,10 +173,18 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
   } else if (!fiche) {
     PourChaqueGrille(this, [&](TGrilleZoom& g) { g.ActualiserSelectionCours({cours}); });
   }
+  // The lists the selection reloads may have built the grids' blocks
+  // again, the pressed one among them: it is then found from its course.
+  if (bloc && TListeBlocs::BlocsLiberes() != liberes) {
+    bloc = nullptr;
+    int32_t position = 0;
+    if (TKvdJourneeRessource* j = LigneDuCours(cours); j && j->Blocs().ChercherBlocDuCours(cours, position))
+      bloc = j->Blocs().Bloc(position);
+  }
   // With a block, the user's own week selection must meet its row's weeks.
   const uint64_t propres = S(ParametresTraitement().SemainesTraitement);
-  const bool t = bloc ? (propres == 0 || (propres & ligne)) : true;
-  if (!bloc) ParametresTraitement().SemainesTraitement = {};
+  const bool t = avecBloc ? (propres == 0 || (propres & ligne)) : true;
+  if (!avecBloc) ParametresTraitement().SemainesTraitement = {};
   const bool seul = !fiche || (fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours));
   if ((ctrl && !pere) || shift || !seul || !t) return;
   if (alt) {

@@ -271,12 +271,23 @@ void TBloc::SetJourneeCourante(TJourneeGrille* journee) {
 
 // ---- list
 
+namespace {
+uint64_t& CompteBlocsLiberes() {
+  static uint64_t compte = 0;
+  return compte;
+}
+}  // namespace
+
+uint64_t TListeBlocs::BlocsLiberes() { return CompteBlocsLiberes(); }
+
 void TListeBlocs::Supprimer(int32_t position) {
+  ++CompteBlocsLiberes();
   delete Bloc(position);
   liste_.Supprimer(position);
 }
 
 void TListeBlocs::Vider() {
+  CompteBlocsLiberes() += uint64_t(liste_.Nombre());
   for (int32_t i = 1; i <= liste_.Nombre(); ++i) delete Bloc(i);
   liste_.Vider();
 }

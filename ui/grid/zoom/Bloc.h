@@ -173,6 +173,10 @@ class TListeBlocs {
   int32_t Ajouter(TBloc* bloc) { return liste_.Ajouter(bloc); }
   void Supprimer(int32_t position);
   void Vider();
+  // How many blocks every list has freed so far: a routine that holds a
+  // block across a refresh, which may build the blocks again, knows by it
+  // whether its block may be gone.
+  static uint64_t BlocsLiberes();
   // Calls the routine for each block from 1 up until it answers true.
   bool Parcourir(const std::function<bool(TBloc*, int32_t)>& routine, int32_t& position) const;
   void SetVisible(bool visible);
