@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -217,7 +218,12 @@ class Route : public essai::SessionSurDisque {
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
       if (!nom || nomFichier.empty()) return;
-      nom->setText(QString::fromStdString(nomFichier));
+      // The dialog puts its proposed name back in the field once it has read
+      // its folder, later on a loaded machine: it is first sent to the
+      // folder of the name typed, so that the name it puts back is there.
+      const QFileInfo cible(QString::fromStdString(nomFichier));
+      dialogue->setDirectory(cible.absolutePath());
+      nom->setText(cible.absoluteFilePath());
       QTest::keyClick(nom, Qt::Key_Return);
     }
   }
