@@ -135,4 +135,11 @@ void InstallerEffacementModificationBase(std::function<void()> effacer) {
   LeRegistre().effacerModification = std::move(effacer);
 }
 
+void SansModifierLaBase(const std::function<void()>& travail) {
+  TNetBase* base = NetBaseApplication(0);
+  const bool modifiee = base && base->EstModifie();
+  travail();
+  if (!modifiee) EffacerModificationBase();
+}
+
 }  // namespace vt

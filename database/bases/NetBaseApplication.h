@@ -53,5 +53,9 @@ void InstallerSignalementModificationBase(std::function<void()> signaler);
 // Nothing by default.
 void EffacerModificationBase();
 void InstallerEffacementModificationBase(std::function<void()> effacer);
+// Runs work whose changes are all undone or are display state only (a search
+// of exchanges, the room group's course extraction): a main base that had no
+// change before has none after, and closing it asks nothing.
+void SansModifierLaBase(const std::function<void()>& travail);
 
 }  // namespace vt

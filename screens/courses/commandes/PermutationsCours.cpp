@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/relations/ParcoursCours.h"
+#include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "solver/search/PermutationGrille.h"
 #include "ui/grid/week/PermutationGrilles.h"
@@ -18,7 +19,7 @@ std::vector<uint32_t> CoursEchangeables(uint32_t cours, uint32_t place, size_t l
   TPermutationGrille permutation(options);
   // Only courses standing on the grid can give up their place; a locked
   // course keeps it.
-  ChercherSansModifierLaBase([&] {
+  SansModifierLaBase([&] {
     permutation.Calculer(std::vector<uint32_t>(ressources.begin(), ressources.end()), cours,
                          {TypeEtatCours::Pose}, int32_t(place));
   });

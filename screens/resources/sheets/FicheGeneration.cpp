@@ -15,7 +15,6 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
-#include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -389,23 +388,20 @@ void TFicheGeneration::OuvrirGeneration() {
     ActualiserBoutons();
     return;
   }
-  TNetBase* base = NetBaseApplication(ContexteParDefaut);
-  const bool modifiee = base && base->EstModifie();
-  GestionGroupeDeSalles().Preparer(courant);
-  ActualiserListesDisponibles(0, true);
   // The extraction of the group's courses leaves an unmodified base unmodified.
-  if (!modifiee) EffacerModificationBase();
+  SansModifierLaBase([&] {
+    GestionGroupeDeSalles().Preparer(courant);
+    ActualiserListesDisponibles(0, true);
+  });
   ActualiserBoutons();
 }
 
 void TFicheGeneration::FermerGeneration() {
-  TNetBase* base = NetBaseApplication(ContexteParDefaut);
-  const bool modifiee = base && base->EstModifie();
-  if (GestionGroupeDeSalles().Ouvert()) {
+  SansModifierLaBase([] {
+    if (!GestionGroupeDeSalles().Ouvert()) return;
     TPositionXi position(XiRessource);
     GestionGroupeDeSalles().Terminer();
-  }
-  if (!modifiee) EffacerModificationBase();
+  });
   sallesTotales_.clear();
   sallesPartielles_.clear();
 }

@@ -1,7 +1,6 @@
 #include "ui/grid/week/PermutationGrilles.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
-#include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/object/InstanceStatique.h"
 #include "solver/search/PermutationGrille.h"
@@ -18,13 +17,6 @@ uint8_t EnsemblePermutationDesGrilles(uint32_t cours) {
   return p.AvecRemarques(cours) ? 2 : 0;
 }
 
-void ChercherSansModifierLaBase(const std::function<void()>& recherche) {
-  TNetBase* base = NetBaseApplication(0);
-  const bool modifiee = base && base->EstModifie();
-  recherche();
-  if (!modifiee) EffacerModificationBase();
-}
-
 std::vector<uint32_t> ChercherPermutationsGrilles(const std::vector<uint32_t>& ressources, uint32_t cours,
                                                   uint32_t place) {
   TypeOptionsPermutation options;
@@ -35,7 +27,7 @@ std::vector<uint32_t> ChercherPermutationsGrilles(const std::vector<uint32_t>& r
   TypeEnsembleEtatCours etats;
   etats.Inclure(TypeEtatCours::Impose);
   etats.Inclure(TypeEtatCours::Pose);
-  ChercherSansModifierLaBase([&] { p.Calculer(ressources, cours, etats, static_cast<int32_t>(place)); });
+  SansModifierLaBase([&] { p.Calculer(ressources, cours, etats, static_cast<int32_t>(place)); });
   return {p.Possibles().begin(), p.Possibles().end()};
 }
 

@@ -4,7 +4,6 @@
 // colours until the next selection or escape empties it.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace vt {
@@ -20,8 +19,5 @@ uint8_t EnsemblePermutationDesGrilles(uint32_t cours);
 // over the user's processing weeks; the search is kept for the blocks.
 std::vector<uint32_t> ChercherPermutationsGrilles(const std::vector<uint32_t>& ressources, uint32_t cours,
                                                   uint32_t place);
-// Runs a search of exchanges, whose trial moves are all rolled back: a base
-// that had no change before has none after, and closing it asks nothing.
-void ChercherSansModifierLaBase(const std::function<void()>& recherche);
 
 }  // namespace vt
