@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/SelectionUtilisateurs.h"
 #include "screens/settings/users/CommunAdministration.h"
@@ -104,9 +105,17 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
     return c.Y - s->Liste()->FixedRows() < int32_t(lignes_.size());
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // Only a user's assignment is deleted here. The Delete key on a profile
+  // row says where the profile is deleted; a press held on it (which asks
+  // the same before a deleting drag) stays quiet, as its release opens the
+  // users picker.
   liste_->SurRequeteSuppression = [this](TQLSkinListe* s, TListCoord c) {
     const int32_t r = c.Y - s->Liste()->FixedRows();
-    return r >= 0 && r < int32_t(lignes_.size()) && !lignes_[size_t(r)].EstProfil();
+    if (r < 0 || r >= int32_t(lignes_.size())) return false;
+    if (!lignes_[size_t(r)].EstProfil()) return true;
+    if (s->Liste()->SuppressionParClavier())
+      AfficherInformation(ListesAffectationUtilisateursProfilNonSupprimable.Texte());
+    return false;
   };
   liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t aRow) {

@@ -151,5 +151,8 @@ VT_TEXTE(ListesAffectationUtilisateursSupConstCode, "Code")
 VT_TEXTE(ListesAffectationUtilisateursSupConstNom, "Nom")
 VT_TEXTE(ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils,
          "Affectation des utilisateurs dans les profils")
+VT_TEXTE(ListesAffectationUtilisateursProfilNonSupprimable,
+         "Un profil ne peut pas être supprimé ici : seule l'affectation d'un utilisateur se supprime dans cette liste. "
+         "Supprimez le profil dans les profils d'utilisation.")
 
 }  // namespace vt
