@@ -36,6 +36,12 @@ class AdministrationDesUtilisateurs : public SessionSurDisque {
       return oui ? BD_ReponseOui : 7;
     });
   }
+  // The session opened on the test's base, its boxes noted.
+  bool Ouvrir(Programme& programme) {
+    ecran_ = OuvrirSession(programme);
+    NoterLesBoites();
+    return ecran_ != nullptr;
+  }
   // The window opened from the User menu, the password typed again with
   // Return; `agir` works in it, then its close button closes it.
   void DansLaFenetre(std::function<void(TFicheAdministrationUtilisateurs&)> agir) {
@@ -95,6 +101,12 @@ class AdministrationDesUtilisateurs : public SessionSurDisque {
     const auto i = std::find(lignes.begin(), lignes.end(), profil);
     return i == lignes.end() ? 0 : int32_t(i - lignes.begin()) + 1;
   }
+  // The data row (from 1) of a profile or of a user in the assignment page, 0 when none.
+  static int32_t LigneAffectation(const TFicheListesAffectationUtilisateurs& page, uint32_t numero, bool profil) {
+    for (size_t i = 0; i < page.Lignes().size(); ++i)
+      if (page.Lignes()[i].Numero == numero && page.Lignes()[i].EstProfil() == profil) return int32_t(i + 1);
+    return 0;
+  }
   // The profile the user has in the current configuration, 0 when none.
   static uint32_t ProfilDe(uint32_t utilisateur) {
     return ChercherGroupeUtilisateur(utilisateur, NumeroProfilCourant()) ? uint32_t(XiGroupesUtilisateurs->Numero) : 0;
@@ -112,9 +124,7 @@ class AdministrationDesUtilisateurs : public SessionSurDisque {
 // it was.
 TEST_F(AdministrationDesUtilisateurs, LesQuestionsDesProfilsOntLeRefusPourDefaut) {
   Programme programme;
-  ecran_ = OuvrirSession(programme);
-  ASSERT_NE(ecran_, nullptr);
-  NoterLesBoites();
+  ASSERT_TRUE(Ouvrir(programme));
   TEntreesEnLigne entrees;
   uint32_t profil = 0;
   DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
@@ -171,9 +181,7 @@ TEST_F(AdministrationDesUtilisateurs, LesQuestionsDesProfilsOntLeRefusPourDefaut
 // takes his assignment away and keeps him.
 TEST_F(AdministrationDesUtilisateurs, LAffectationDitPourquoiUnProfilNeSySupprimePas) {
   Programme programme;
-  ecran_ = OuvrirSession(programme);
-  ASSERT_NE(ecran_, nullptr);
-  NoterLesBoites();
+  ASSERT_TRUE(Ouvrir(programme));
   ASSERT_TRUE(AjouterUtilisateur("ABC"));
   const uint32_t abc = XiUtilisateurs->Numero;
   const uint32_t modification = Profil(NomGroupeModification());
@@ -183,11 +191,7 @@ TEST_F(AdministrationDesUtilisateurs, LAffectationDitPourquoiUnProfilNeSySupprim
     ASSERT_NE(page, nullptr);
     TQLSkinListe* liste = page->Liste();
     TKvdStringList* l = liste->Liste();
-    auto ligne = [&](uint32_t numero, bool profil) {
-      for (size_t i = 0; i < page->Lignes().size(); ++i)
-        if (page->Lignes()[i].Numero == numero && page->Lignes()[i].EstProfil() == profil) return int32_t(i + 1);
-      return 0;
-    };
+    auto ligne = [page](uint32_t numero, bool profil) { return LigneAffectation(*page, numero, profil); };
     for (const bool valider : {false, true}) {
       SCOPED_TRACE(valider);
       QPointer<TFicheSelection> vue;
@@ -230,6 +234,46 @@ TEST_F(AdministrationDesUtilisateurs, LAffectationDitPourquoiUnProfilNeSySupprim
     EXPECT_EQ(ProfilDe(abc), 0u);
     EXPECT_EQ(ligne(abc, false), 0);
     EXPECT_TRUE(ChercherUtilisateur(abc));
+  });
+  ecran_->close();
+}
+
+// A user dragged from his profile onto another profile's row goes to it; a
+// user without the administrator mark dragged onto the administration
+// profile stays where he was, and a message says why (nothing was said).
+TEST_F(AdministrationDesUtilisateurs, UnGlisserRefuseVersLAdministrationDitPourquoi) {
+  Programme programme;
+  ASSERT_TRUE(Ouvrir(programme));
+  ASSERT_TRUE(AjouterUtilisateur("ABC"));
+  TypeUtilisateur abc = *XiUtilisateurs;
+  abc.AdministrateurPotentiel = 0;
+  ASSERT_TRUE(ModifierUtilisateur(abc));
+  const uint32_t modification = Profil(NomGroupeModification());
+  const uint32_t consultation = Profil(NomGroupeConsultation());
+  const uint32_t administration = Profil(NomGroupeAdministration());
+  ASSERT_TRUE(AffecterUtilisateur(abc.Numero, modification, NumeroProfilCourant()));
+  DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
+    auto* page = Afficher<TFicheListesAffectationUtilisateurs>(f, PageAffectationUtilisateurs);
+    ASSERT_NE(page, nullptr);
+    TQLSkinListe* liste = page->Liste();
+    QWidget* v = liste->Liste()->viewport();
+    auto ligne = [page](uint32_t numero, bool profil) { return LigneAffectation(*page, numero, profil); };
+    auto glisser = [&](uint32_t vers) {
+      const QPoint de = Cellule(*liste, "01", ligne(abc.Numero, false));
+      const QPoint a = Cellule(*liste, "01", ligne(vers, true));
+      QTest::mousePress(v, Qt::LeftButton, {}, de);
+      QTest::mouseMove(v, (de + a) / 2);
+      QTest::mouseMove(v, a);
+      QTest::mouseRelease(v, Qt::LeftButton, {}, a);
+    };
+    glisser(consultation);
+    EXPECT_EQ(ProfilDe(abc.Numero), consultation);
+    EXPECT_TRUE(boites.empty()) << boites.front().texte;
+    glisser(administration);
+    EXPECT_EQ(ProfilDe(abc.Numero), consultation);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].texte, ListesAffectationUtilisateursAdministrateurNonAutorise.Texte());
+    EXPECT_GT(ligne(abc.Numero, false), ligne(consultation, true));
   });
   ecran_->close();
 }

@@ -6,6 +6,7 @@
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/SelectionUtilisateurs.h"
+#include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
@@ -151,8 +152,20 @@ void TFicheListesAffectationUtilisateurs::Relacher(int32_t ligneAppuyee, int32_t
   const uint32_t configuration = NumeroProfilCourant();
   if (ligneAppuyee != ligneRelachee) {
     const TLigneAffectation& de = lignes_[size_t(ligneAppuyee - 1)];
-    if (const uint32_t profil = ProfilCibleGlisser(lignes_, size_t(ligneAppuyee - 1), size_t(ligneRelachee - 1)))
-      AffecterUtilisateur(de.Numero, profil, configuration);
+    const uint32_t utilisateur = de.Numero;
+    const uint32_t profil = ProfilCibleGlisser(lignes_, size_t(ligneAppuyee - 1), size_t(ligneRelachee - 1));
+    // The users base refuses a user without the administrator mark in an
+    // administration profile: the planner learns why his user did not move.
+    if (profil && !AffecterUtilisateur(utilisateur, profil, configuration)) {
+      uint8_t marque = 1;
+      const uint32_t courant = XiUtilisateurs ? XiUtilisateurs->Numero : 0;
+      if (ChercherUtilisateur(utilisateur)) marque = XiUtilisateurs->AdministrateurPotentiel;
+      if (courant) ChercherUtilisateur(courant);
+      AfficherInformation(GroupeAdministration(profil) && !marque
+                              ? ListesAffectationUtilisateursAdministrateurNonAutorise.Texte()
+                              : ListesAffectationUtilisateursAffectationNonEnregistree.Texte(),
+                          EcranSelectionAffectationImpossible.Texte());
+    }
     Actualiser();
     return;
   }
