@@ -3,8 +3,10 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/SelectionUtilisateurs.h"
+#include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
@@ -104,9 +106,17 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
     return c.Y - s->Liste()->FixedRows() < int32_t(lignes_.size());
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // Only a user's assignment is deleted here. The Delete key on a profile
+  // row says where the profile is deleted; a press held on it (which asks
+  // the same before a deleting drag) stays quiet, as its release opens the
+  // users picker.
   liste_->SurRequeteSuppression = [this](TQLSkinListe* s, TListCoord c) {
     const int32_t r = c.Y - s->Liste()->FixedRows();
-    return r >= 0 && r < int32_t(lignes_.size()) && !lignes_[size_t(r)].EstProfil();
+    if (r < 0 || r >= int32_t(lignes_.size())) return false;
+    if (!lignes_[size_t(r)].EstProfil()) return true;
+    if (s->Liste()->SuppressionParClavier())
+      AfficherInformation(ListesAffectationUtilisateursProfilNonSupprimable.Texte());
+    return false;
   };
   liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t aRow) {
@@ -142,8 +152,20 @@ void TFicheListesAffectationUtilisateurs::Relacher(int32_t ligneAppuyee, int32_t
   const uint32_t configuration = NumeroProfilCourant();
   if (ligneAppuyee != ligneRelachee) {
     const TLigneAffectation& de = lignes_[size_t(ligneAppuyee - 1)];
-    if (const uint32_t profil = ProfilCibleGlisser(lignes_, size_t(ligneAppuyee - 1), size_t(ligneRelachee - 1)))
-      AffecterUtilisateur(de.Numero, profil, configuration);
+    const uint32_t utilisateur = de.Numero;
+    const uint32_t profil = ProfilCibleGlisser(lignes_, size_t(ligneAppuyee - 1), size_t(ligneRelachee - 1));
+    // The users base refuses a user without the administrator mark in an
+    // administration profile: the planner learns why his user did not move.
+    if (profil && !AffecterUtilisateur(utilisateur, profil, configuration)) {
+      uint8_t marque = 1;
+      const uint32_t courant = XiUtilisateurs ? XiUtilisateurs->Numero : 0;
+      if (ChercherUtilisateur(utilisateur)) marque = XiUtilisateurs->AdministrateurPotentiel;
+      if (courant) ChercherUtilisateur(courant);
+      AfficherInformation(GroupeAdministration(profil) && !marque
+                              ? ListesAffectationUtilisateursAdministrateurNonAutorise.Texte()
+                              : ListesAffectationUtilisateursAffectationNonEnregistree.Texte(),
+                          EcranSelectionAffectationImpossible.Texte());
+    }
     Actualiser();
     return;
   }

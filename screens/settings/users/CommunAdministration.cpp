@@ -29,8 +29,6 @@ bool Demander(const std::string& question, uint32_t boutons) {
 }
 }  // namespace
 
-bool DemanderAdministration(const std::string& question) { return Demander(question, MDB_Oui | MDB_Non); }
-
 bool DemanderSuppressionAdministration(const std::string& question) {
   return Demander(question, MDB_Oui | MDB_Non | MDB_DefautRefus);
 }

@@ -16,9 +16,9 @@ namespace vt {
 class TInfoColonneCallbacks;
 class TQLSkinListe;
 
-// The pages' questions, answered Yes (true) or No; the question of a
-// deletion or of an overwrite has No for its default.
-bool DemanderAdministration(const std::string& question);
+// The pages' questions, answered Yes (true) or No. Each has No for its
+// default: every one of them takes something away (a user, a profile with
+// its assignments, the rights a profile's new kind cannot carry).
 bool DemanderSuppressionAdministration(const std::string& question);
 
 // A column of the administration pages' lists, its title drawn bold and centred.

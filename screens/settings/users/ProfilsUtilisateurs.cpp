@@ -494,7 +494,9 @@ void TFicheProfilsUtilisateurs::Cliquer(QMouseEvent* e) {
 void TFicheProfilsUtilisateurs::BasculerGenre(int32_t aRow) {
   TypeGroupeUtilisateurs g;
   if (!LireProfil(ProfilDeLigne(aRow), g) || uint8_t(g.Genre) == GenreAdministration) return;
-  if (!DemanderAdministration(EcrListeProfilsUtilisateursConfirmerModification.Texte())) return;
+  // The new kind drops the rights it cannot carry, and the profile's users
+  // open their next sessions under it: Enter keeps the kind.
+  if (!DemanderSuppressionAdministration(EcrListeProfilsUtilisateursConfirmerModification.Texte())) return;
   g.Genre = uint8_t(g.Genre) == GenreModification ? TypeGenreGroupeUtilisateurs::GG_Consultation
                                                   : TypeGenreGroupeUtilisateurs::GG_Modification;
   ModifierGroupeUtilisateurs(g);

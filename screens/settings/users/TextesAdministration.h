@@ -151,5 +151,13 @@ VT_TEXTE(ListesAffectationUtilisateursSupConstCode, "Code")
 VT_TEXTE(ListesAffectationUtilisateursSupConstNom, "Nom")
 VT_TEXTE(ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils,
          "Affectation des utilisateurs dans les profils")
+VT_TEXTE(ListesAffectationUtilisateursProfilNonSupprimable,
+         "Un profil ne peut pas être supprimé ici : seule l'affectation d'un utilisateur se supprime dans cette liste. "
+         "Supprimez le profil dans les profils d'utilisation.")
+VT_TEXTE(ListesAffectationUtilisateursAdministrateurNonAutorise,
+         "Cet utilisateur n'est pas autorisé à être administrateur (colonne « Adm. » de la liste des utilisateurs) : "
+         "il ne peut pas être affecté à un profil d'administration.")
+VT_TEXTE(ListesAffectationUtilisateursAffectationNonEnregistree,
+         "L'affectation de cet utilisateur n'a pas pu être enregistrée : il garde son profil.")
 
 }  // namespace vt
