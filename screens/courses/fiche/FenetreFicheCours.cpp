@@ -24,6 +24,7 @@
 #include "domain/acces/AccesCours.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/fiche/ContourFicheCours.h"
 #include "screens/courses/fiche/DessinTitreAjout.h"
@@ -282,9 +283,12 @@ TFicheCours::TFicheCours(QWidget* parent)
   // The main window's resource editor follows the selected resource rows.
   multi_->SurSelection = [](TQLSkinListe*) { ActualiserBarreDomaines(); };
   // Delete removes the selected rows; a row dragged out is the sheet's own
-  // drag (its ghost says where it would go), never the list's.
+  // drag (its ghost says where it would go), never the list's. A click
+  // leaves the list ready to drag its row, which is no reason to refuse the
+  // key pressed after it.
   multi_->SurRequeteSuppression = [](TQLSkinListe* l, TListCoord) {
-    return l->Liste()->ModeInteraction() != TModeInteraction::GlissementSuppression;
+    return l->Liste()->SuppressionParClavier() ||
+           l->Liste()->ModeInteraction() != TModeInteraction::GlissementSuppression;
   };
   multi_->SurSuppression = [this](TQLSkinListe* l) { RetirerSelection(multi_->IndiceListe(l) - 1, false, {}); };
   multi_->SurListeAccederHint = [this](QObject*, int32_t kind, uint32_t colonne, uint32_t ligne, QString& nomCol,
@@ -300,6 +304,10 @@ TFicheCours::TFicheCours(QWidget* parent)
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
   connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
   connect(boutonLegende_, &QToolButton::clicked, this, [this] { BasculerLegende(); });
+  // The memo of the sheet's courses, asked and confirmed as the Courses
+  // menu's entry does it.
+  boutonMemo_->setObjectName("BoutonMemo");
+  connect(boutonMemo_, &QToolButton::clicked, this, [] { SaisirMemoCours(false); });
   boutonMail_->setObjectName("BoutonMessageAlerte");
   connect(boutonMail_, &QToolButton::clicked, this, [] {
     if (const auto& alerte = PortMessagesFicheCours().Alerte) alerte();
