@@ -6,6 +6,7 @@
 #include "base/temps/Grille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
@@ -28,6 +29,9 @@ TCadrePlanning::TCadrePlanning(QWidget* parent, TEcranGrilles ecran) : QWidget(p
   grille_ = new TGrilleZoom(this);
   grille_->SetEpaisseurTitreLignes(100);
   grille_->SetGenreGrille(GG_PlanningGeneral);
+  // Every planning's grid stands over the course sheet: a pressed block puts
+  // its course there, as on the timetables.
+  grille_->FicheCours = &FicheCours();
   // A thick line before the first place of every day.
   grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
     return SeparateurJourGrille(*grille_, d, c, static_cast<int32_t>(PlacesParJour()));
