@@ -1,18 +1,25 @@
 #include "screens/planning/plannings/CadrePlanning.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QResizeEvent>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
@@ -28,6 +35,9 @@ TCadrePlanning::TCadrePlanning(QWidget* parent, TEcranGrilles ecran) : QWidget(p
   grille_ = new TGrilleZoom(this);
   grille_->SetEpaisseurTitreLignes(100);
   grille_->SetGenreGrille(GG_PlanningGeneral);
+  // Every planning's grid stands over the course sheet: a pressed block puts
+  // its course there, as on the timetables.
+  grille_->FicheCours = &FicheCours();
   // A thick line before the first place of every day.
   grille_->SurRequeteSeparateurGrille = [this](QObject*, TDirectionStyle d, TCoordonneeGrille c) {
     return SeparateurJourGrille(*grille_, d, c, static_cast<int32_t>(PlacesParJour()));
@@ -45,6 +55,44 @@ void TCadrePlanning::DonnerMenuBlocs(const std::vector<int32_t>& groupes) {
   menuBlocs_->AjouterElements(groupes);
   connect(menu, &QMenu::aboutToShow, this, [this] { menuBlocs_->Preparer(); });
   grille_->MenuBlocs = menu;
+}
+
+void TCadrePlanning::DonnerMenuGrille(int32_t genreAffichage) {
+  genreAffichage_ = genreAffichage;
+  auto* menu = Nomme(new QMenu(grille_), "PopupMenuPourGrille");
+  grille_->MenuGrille = menu;
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    const uint32_t r = RessourceSousPoint(QCursor::pos());
+    if (!r) return;
+    menu->addAction(Q(EcrAffPlanningConfigurer), this, [this, r] { Configurer(r); });
+    menu->addAction(Q(SupConstCours_non_places4), this, [r] {
+          if (PortsGrilleCours().AfficherCoursNonPlacesRessource) PortsGrilleCours().AfficherCoursNonPlacesRessource(r);
+        })->setEnabled(ACoursNonPlaces(r));
+  });
+  titre_->OnConfigurationClick = [this](QObject*) {
+    const int32_t choisie = grille_->LigneSelectionnee() - 1;
+    uint32_t r = choisie >= 0 ? grille_->RessourceLigne(choisie) : 0;
+    if (!r) r = grille_->RessourceLigne(0);
+    if (r) Configurer(r);
+  };
+}
+
+uint32_t TCadrePlanning::RessourceSousPoint(QPoint ecran) const {
+  TCoordonneeGrille c;
+  double fx = 0, fy = 0;
+  uint32_t place = 0, ressource = 0;
+  if (!grille_->isVisible() || !grille_->CelluleDuPointEcran(ecran, c, fx, fy)) return 0;
+  if (!grille_->LigneEtPlaceDeCellule(c.Col, c.Row, place, ressource)) return 0;
+  return ressource && TRessource::Existe(ressource) ? ressource : 0;
+}
+
+void TCadrePlanning::Configurer(uint32_t ressource) {
+  if (!TRessource::Existe(ressource)) return;
+  if (!ConfigurerPlanning(this, static_cast<int32_t>(TRessource::Genre(ressource)), genreAffichage_)) return;
+  ParametresUtilisateur().MarquerModifie(true);
+  if (PortZoom().ActualiserAffichageCourant) PortZoom().ActualiserAffichageCourant();
+  else Actualiser(0);
 }
 
 int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande) {

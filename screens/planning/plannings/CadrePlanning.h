@@ -79,6 +79,13 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // taken again from the main menu each time it opens, in the colours of
   // this display's skin as the lists' menus.
   void DonnerMenuBlocs(const std::vector<int32_t>& groupes);
+  // The grid's menu over a row (over a column when time runs down the
+  // grid): the display's configuration for that row's resource kind, and
+  // the resource's unplaced courses; empty outside the rows. The title's
+  // configuration button opens the same configuration for the selected
+  // row, else the first. genreAffichage is the configuration's display
+  // kind (1 plannings by day, 3 general and resource plannings).
+  void DonnerMenuGrille(int32_t genreAffichage);
   // The block menu of the general, resource and day plannings: the zoomed
   // timetable's without the exchanges, which search its timetables.
   static inline const std::vector<int32_t> GroupesBlocsSansEchanges{11, 15, 17, 20, 21};
@@ -88,6 +95,14 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   TGrilleZoom* grille_;
   int32_t hauteurBas_ = 0;  // room kept under the grid
   std::unique_ptr<TMenuContextuel> menuBlocs_;
+
+ private:
+  // The resource of the grid's line under that point of the screen, 0 outside.
+  uint32_t RessourceSousPoint(QPoint ecran) const;
+  // The configuration dialog for that resource's kind; kept, the user's
+  // settings are marked changed and the display refreshed.
+  void Configurer(uint32_t ressource);
+  int32_t genreAffichage_ = 3;
 };
 
 }  // namespace vt

@@ -79,6 +79,7 @@ TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningGeneral);
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
+  DonnerMenuGrille(3);
   grille_->SetGrilleOption(go_RowSelection);
   boutons_ = new QWidget(this);
   vider_ = Bouton(boutons_, EcrAffPlanningCaptionVider, EcrAffPlanningViderPlannG);

@@ -52,7 +52,6 @@ void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
   grille_->ParenteTDOption.Mode = filtres_.Classes ? 1 : 0;
   grille_->ParenteClasse.Mode = filtres_.Parties ? 1 : 0;
   grille_->ParenteGroupe.Mode = filtres_.Composantes ? 1 : 0;
-  grille_->FicheCours = &FicheCours();
 
   DonnerMenuBlocs(GroupesMenuBlocs);
   auto* menu = Nomme(new QMenu(grille_), "PopupMenuPourGrille");

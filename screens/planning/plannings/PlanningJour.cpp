@@ -38,6 +38,7 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreL
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningJour);
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
+  DonnerMenuGrille(1);
   grille_->SetEpaisseurTitreLignes(45);
   MessageSelonListe(genreListe);
   onglets_ = new QTabBar(this);

@@ -15,6 +15,7 @@ TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* pare
     : TCadrePlanning(parent, egPlanningRessource) {
   instance = this;
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
+  DonnerMenuGrille(3);
   titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
   titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");

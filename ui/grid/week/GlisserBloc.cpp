@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <bit>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -52,9 +53,12 @@ uint8_t TBlocShapeDeplacement::ZoneEtirement(QPoint local) const {
   const TGrilleZoom* g = b->GrilleCours();
   if (!g || b->DebutOrigine != b->Debut() || !SurSemainesTraitees || b->AjoutSeance() || b->RemplacementPret())
     return 0;
-  const int32_t e = EpaisseurCadre(), z = e / 2 + 1, zone = e + 2 * z;
   const bool vertical = g->Orientation() == 2;
   const int32_t v = vertical ? local.y() : local.x(), longueur = vertical ? height() : width();
+  // A one-place block of a planning is barely wider than its two end zones:
+  // each keeps to a third of the block, so that a press in its middle still
+  // moves the course instead of asking for a new duration.
+  const int32_t e = EpaisseurCadre(), z = e / 2 + 1, zone = std::min(e + 2 * z, longueur / 3);
   const bool debut = b->Etirable(0) || b->Etirable(1), fin = b->Etirable(2) || b->Etirable(3);
   if (v < zone && debut) return 1;
   if (v >= longueur - zone && fin) return 2;
