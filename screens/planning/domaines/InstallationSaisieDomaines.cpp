@@ -93,7 +93,8 @@ TypeDiagnosticPeriode DiagnosticCours(uint32_t cours, uint32_t ressource) {
 
 }  // namespace
 
-void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche) {
+void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche,
+                             TApresSemainesTravail apresSemainesTravail) {
   TypePortSaisieDomaines& p = PortSaisieDomaines();
   p.DroitModifierCours = [] { return DroitModifierCours(); };
   p.CoursFiche = [coursFiche] {
@@ -184,9 +185,12 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
                                                      d.affectationPartielle, d.remplacement);
   };
 
-  p.ModifierSemainesTravail = [](const D& semaines) {
+  // The working weeks decide which courses the lists and grids show: each
+  // course's visibility is taken again, the sheet keeps those still shown.
+  p.ModifierSemainesTravail = [apresSemainesTravail](const D& semaines) {
     if (const auto& masquer = EcransFicheCours().MasquerBlocsGrille) masquer();
     ParametresUtilisateur().DefinirSemainesSelectionnees(semaines);
+    if (apresSemainesTravail) apresSemainesTravail();
   };
   p.Conclure = [conclure](const std::vector<uint32_t>& cours, uint32_t faits, uint32_t demandes) {
     if (conclure) conclure(TCardinalDynArray(cours.begin(), cours.end()), faits, demandes, true, true, false);
