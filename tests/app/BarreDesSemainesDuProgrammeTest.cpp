@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -27,6 +28,24 @@ class BarreDesSemainesDuProgramme : public ListeProfesseurs {
       if (l->isVisible() && l->Liste() && l->Liste()->isVisible()) return l->Liste()->RowCount() - l->Liste()->FixedRows();
     return -1;
   }
+  // The session opened on the course list, under the week bar.
+  bool OuvrirListeDesCours(Programme& programme) {
+    if (!Ouvrir(programme) || !BarreDomainesPrincipale() || !ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"))
+      return false;
+    Attendre(500);
+    return true;
+  }
+  // A click on the first course of the list shown.
+  void CliquerPremiereLigne() {
+    QWidget* page = ecran_->Pages()->currentWidget();
+    for (TQLSkinListe* l : page->findChildren<TQLSkinListe*>()) {
+      if (!l->isVisible() || !l->Liste() || !l->Liste()->isVisible()) continue;
+      TKvdStringList* k = l->Liste();
+      Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols(), k->FixedRows()).center());
+      return;
+    }
+    ADD_FAILURE() << "no list shown";
+  }
   // The entry of a row's shortcut menu, opened with the row's small arrow
   // and clicked where the menu draws it.
   void ChoisirRaccourci(int editeur, const std::string& entree) {
@@ -46,14 +65,12 @@ class BarreDesSemainesDuProgramme : public ListeProfesseurs {
 };
 
 // The base's five courses all lie in week 1. Working weeks that leave it
-// out (the calendar's fourth period, from the row's menu) hide them from the course list; all the weeks again show them again,
-// as the list follows the weeks the planner works on.
+// out (the calendar's fourth period, from the row's menu) hide them from
+// the course list; all the weeks show them again, as the list follows the
+// weeks the planner works on.
 TEST_F(BarreDesSemainesDuProgramme, LaListeDesCoursSuitLesSemainesDeTravail) {
   Programme programme;
-  ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_NE(BarreDomainesPrincipale(), nullptr);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre(500);
+  ASSERT_TRUE(OuvrirListeDesCours(programme));
   ASSERT_EQ(LignesDeLaListe(), 5);
   const TQLSkinCustomDomaine* travail = BarreDomainesPrincipale()->EditeurDuGenre(GenreEditeurTravail);
   ASSERT_NE(travail, nullptr);
@@ -70,6 +87,33 @@ TEST_F(BarreDesSemainesDuProgramme, LaListeDesCoursSuitLesSemainesDeTravail) {
   ChoisirRaccourci(1, "Remplir");
   EXPECT_EQ(ParametresUtilisateur().SemainesSelectionnees(), DomainePlein);
   VT_ATTENDRE_EGAL(LignesDeLaListe(), 5, 2000);
+  EXPECT_TRUE(messages.empty());
+  ecran_->close();
+}
+
+// The working weeks emptied, then filled again: the course the sheet held
+// leaves it with the list while no week is worked, and comes back to it
+// with the weeks, rather than being lost on the way.
+TEST_F(BarreDesSemainesDuProgramme, LaFicheRetrouveSesCoursApresDesSemainesVides) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirListeDesCours(programme));
+  CliquerPremiereLigne();
+  ASSERT_EQ(FicheCours().Cours.Nombre, 1u);
+  const uint32_t cours = IndiceA(FicheCours().Cours, 1);
+  const TQLSkinCustomDomaine* semainesCours = BarreDomainesPrincipale()->EditeurDuGenre(GenreEditeurCours);
+  ASSERT_NE(semainesCours, nullptr);
+  ASSERT_TRUE(semainesCours->Domaine().Contient(1));
+
+  ChoisirRaccourci(1, "Vider");
+  EXPECT_TRUE(ParametresUtilisateur().SemainesSelectionnees().EstVide());
+  VT_ATTENDRE_EGAL(LignesDeLaListe(), 0, 2000);
+  EXPECT_EQ(FicheCours().Cours.Nombre, 0u);
+
+  ChoisirRaccourci(1, "Remplir");
+  VT_ATTENDRE_EGAL(LignesDeLaListe(), 5, 2000);
+  ASSERT_EQ(FicheCours().Cours.Nombre, 1u);
+  EXPECT_EQ(IndiceA(FicheCours().Cours, 1), cours);
+  EXPECT_TRUE(semainesCours->Domaine().Contient(1)) << "the bar shows the course's weeks again";
   EXPECT_TRUE(messages.empty());
   ecran_->close();
 }
