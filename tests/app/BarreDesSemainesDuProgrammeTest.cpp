@@ -130,7 +130,8 @@ TEST_F(BarreDesSemainesDuProgramme, LaFicheRetrouveSesCoursApresDesSemainesVides
 // The sessions of a mobile course typed beside its potential weeks: a click
 // on the working weeks' row ends the entry with the number typed, which the
 // course takes, rather than dropping it and changing the weeks behind it;
-// an emptied field ended with Return shows the course's number again.
+// the row's small arrow ends it the same way; an emptied field ended with
+// Return shows the course's number again.
 TEST_F(BarreDesSemainesDuProgramme, LeNombreDeSeancesTapeEstGardeParUnClicAilleurs) {
   Programme programme;
   const uint32_t cours = OuvrirSurLePremierCours(programme);
@@ -172,6 +173,16 @@ TEST_F(BarreDesSemainesDuProgramme, LeNombreDeSeancesTapeEstGardeParUnClicAilleu
   EXPECT_EQ(champ->text(), "4");
   ASSERT_TRUE(TCours::Lire(cours, x));
   EXPECT_EQ(x.nombreSemaines, 4u);
+  // The row's small arrow ends an entry the same way, before any menu.
+  Cliquer(champ, champ->rect().center());
+  QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(champ, "6");
+  Cliquer(rangTravail->BoutonPeriode(), rangTravail->BoutonPeriode()->rect().center());
+  Attendre(300);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  ASSERT_TRUE(TCours::Lire(cours, x));
+  EXPECT_EQ(x.nombreSemaines, 6u);
+  EXPECT_EQ(champ->text(), "6");
   // The entry is over: a click on a week changes the weeks again.
   Cliquer(rangTravail->Rangee(), rangTravail->Rangee()->RectCellule(30).center());
   EXPECT_FALSE(ParametresUtilisateur().SemainesSelectionnees().Contient(30));

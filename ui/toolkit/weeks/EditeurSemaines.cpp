@@ -380,6 +380,7 @@ std::string TQLSkinCustomDomaine::TexteBouton() {
 }
 
 void TQLSkinCustomDomaine::ClickBouton() {
+  if (TerminerSaisieValeurOuverte()) return;
   if (OnClick) OnClick(this);
   if (SurClickBouton) SurClickBouton(this);
   if (!menu_->actions().isEmpty()) menu_->popup(bouton_->mapToGlobal(bouton_->rect().bottomLeft()));
