@@ -102,7 +102,8 @@ bool ConfirmerDepuisGrille(const std::string& texte, const std::string& titre, c
 
 void InstallerEcransCours() {
   InstallerVisibiliteCours();
-  InstallerSaisieDomaines(&ConclureModificationCours, &SelectionnerCoursFicheTableau);
+  InstallerSaisieDomaines(&ConclureModificationCours, &SelectionnerCoursFicheTableau,
+                          &ActualiserApresChangementSemaines);
   InstallerPanneauDisponibilites();
   InstallerTypologies();
   InstallerProtection();

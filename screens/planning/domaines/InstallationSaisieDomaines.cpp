@@ -17,6 +17,7 @@
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
@@ -30,6 +31,10 @@
 namespace vt {
 
 namespace {
+
+// The sheet's courses while the working weeks are empty: the next weeks
+// give back those they show.
+VT_INSTANCE_STATIQUE(CoursGardes, std::vector<uint32_t>)
 
 using D = TypeDomaineHebdomadaire;
 
@@ -93,7 +98,8 @@ TypeDiagnosticPeriode DiagnosticCours(uint32_t cours, uint32_t ressource) {
 
 }  // namespace
 
-void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche) {
+void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche,
+                             TApresSemainesTravail apresSemainesTravail) {
   TypePortSaisieDomaines& p = PortSaisieDomaines();
   p.DroitModifierCours = [] { return DroitModifierCours(); };
   p.CoursFiche = [coursFiche] {
@@ -184,9 +190,24 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
                                                      d.affectationPartielle, d.remplacement);
   };
 
-  p.ModifierSemainesTravail = [](const D& semaines) {
+  // The working weeks decide which courses the lists and grids show: each
+  // course's visibility is taken again, the sheet keeps those still shown.
+  p.ModifierSemainesTravail = [apresSemainesTravail, coursFiche](const D& semaines) {
+    std::vector<uint32_t>& gardes = CoursGardes();
+    if ((semaines.EstVide() || ParametresUtilisateur().SemainesSelectionnees().EstVide()) && FicheCours().Cours.Nombre) {
+      TCardinalDynArray cours;
+      if (coursFiche) coursFiche(cours);
+      gardes.assign(cours.begin(), cours.end());
+    }
     if (const auto& masquer = EcransFicheCours().MasquerBlocsGrille) masquer();
     ParametresUtilisateur().DefinirSemainesSelectionnees(semaines);
+    if (apresSemainesTravail) apresSemainesTravail();
+    if (semaines.EstVide() || gardes.empty()) return;
+    // The sheet loads back those the new weeks show, and shows itself.
+    for (uint32_t c : gardes) AjouterIndice(FicheCours().Cours, c);
+    gardes.clear();
+    RechargerFicheSurPeriode(false);
+    if (const auto& afficher = EcransFicheCours().AfficherFicheCours) afficher();
   };
   p.Conclure = [conclure](const std::vector<uint32_t>& cours, uint32_t faits, uint32_t demandes) {
     if (conclure) conclure(TCardinalDynArray(cours.begin(), cours.end()), faits, demandes, true, true, false);

@@ -1,7 +1,8 @@
 #pragma once
 // Fills the week-domain entry's port with the program's tables, services,
 // boxes and dialog. What belongs to the course screens above (the end-of-
-// action report and the sheet's courses, each family once) is handed in.
+// action report, the sheet's courses, each family once, and the course
+// displays taken again on new working weeks) is handed in.
 
 #include <cstdint>
 
@@ -12,7 +13,9 @@ namespace vt {
 using TConclusionCours = void (*)(const TCardinalDynArray& cours, uint32_t faits, uint32_t demandes,
                                   bool actualiserCours, bool actualiserCourant, bool enSuppression);
 using TCoursDeLaFiche = void (*)(TCardinalDynArray& resultat);
+using TApresSemainesTravail = void (*)();
 
-void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche);
+void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFiche,
+                             TApresSemainesTravail apresSemainesTravail = nullptr);
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "domain/weeks/CouleursSemaines.h"
 #include "domain/weeks/RaccourcisSemaines.h"
@@ -25,6 +26,14 @@
 #include "ui/toolkit/weeks/LibelleCellule.h"
 
 namespace vt {
+
+namespace {
+// The editor whose value entry is open, at most one in the program.
+QPointer<TQLSkinCustomDomaine>& EntreeValeurOuverte() {
+  static QPointer<TQLSkinCustomDomaine> editeur;
+  return editeur;
+}
+}  // namespace
 
 namespace {
 
@@ -371,6 +380,7 @@ std::string TQLSkinCustomDomaine::TexteBouton() {
 }
 
 void TQLSkinCustomDomaine::ClickBouton() {
+  if (TerminerSaisieValeurOuverte()) return;
   if (OnClick) OnClick(this);
   if (SurClickBouton) SurClickBouton(this);
   if (!menu_->actions().isEmpty()) menu_->popup(bouton_->mapToGlobal(bouton_->rect().bottomLeft()));
@@ -667,8 +677,16 @@ void TQLSkinCustomDomaine::GlisserMarqueur(QMouseEvent* e, int32_t etape) {
 
 // ---- Value and label entry -------------------------------------------------------------------
 
+bool TQLSkinCustomDomaine::TerminerSaisieValeurOuverte() {
+  TQLSkinCustomDomaine* e = EntreeValeurOuverte();
+  if (!e || !e->champValeur_->property("saisie").toBool()) return false;
+  e->ConfirmerSaisieValeur(e->champValeur_->text().toStdString());
+  return true;
+}
+
 void TQLSkinCustomDomaine::ConfirmerSaisieValeur(const std::string& texte) {
   champValeur_->setProperty("saisie", false);
+  if (EntreeValeurOuverte() == this) EntreeValeurOuverte() = nullptr;
   int32_t nombre = valeur_;
   switch (ConfirmerValeur(texte, valeur_, valeurMin_, valeurMax_, nombre)) {
     case TypeSaisieValeur::HorsIntervalle:
@@ -692,12 +710,21 @@ bool TQLSkinCustomDomaine::eventFilter(QObject* objet, QEvent* e) {
       if (OnClick) OnClick(this);
       Notifier(SurPreModificationDomaine);
       champValeur_->setProperty("saisie", true);
+      EntreeValeurOuverte() = this;
       champValeur_->setText(valeur_ < 0 ? QStringLiteral("999") : QString::number(valeur_));
       champValeur_->selectAll();
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
                champValeur_->property("saisie").toBool()) {
       ConfirmerSaisieValeur(TexteValeur(valeur_));
       champValeur_->clearFocus();
+      return true;
+    } else if (e->type() == QEvent::KeyPress && champValeur_->property("saisie").toBool() &&
+               champValeur_->text().isEmpty() &&
+               (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+      // An emptied field is no number the validator lets through: Return
+      // ends the entry on the value it had, which the field shows again.
+      ConfirmerSaisieValeur({});
       return true;
     }
   } else if (objet == champLibelle_) {

@@ -296,6 +296,12 @@ class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   // The value entry as the value field confirms it: OnClick and the
   // pre-modification event have run when the field took the focus.
   void ConfirmerSaisieValeur(const std::string& texte);
+  // The value entry left open in an editor, confirmed with its text as a
+  // Return would; false when none is open. A press elsewhere on the week
+  // editors (a row, a month strip, a row's button) ends it so, rather than
+  // leaving it open behind the change it starts, which would then show the
+  // old value over the typed one.
+  static bool TerminerSaisieValeurOuverte();
   QLineEdit* ChampValeur() const noexcept { return champValeur_; }
   QLineEdit* ChampLibelle() const noexcept { return champLibelle_; }
 

@@ -289,7 +289,8 @@ QPoint TQLSkinCustomPanelDomaine::Confiner(QPoint p) const {
 void TQLSkinCustomPanelDomaine::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || (e->buttons() & Qt::RightButton)) return;
   TQLSkinCustomDomaine& ed = *editeur_;
-  if (TesterSaisieEnCours()) return;
+  // An entry in progress takes the press: the value typed is confirmed.
+  if (TesterSaisieEnCours() || TQLSkinCustomDomaine::TerminerSaisieValeurOuverte()) return;
   const TypeModeEditionCustomDomaine mode = ed.ModeEdition();
   if (mode == mePeriode || mode == meFrequence || mode == meMois) return;
   const uint8_t m = Modificateurs(e->modifiers());
@@ -445,6 +446,7 @@ void TQLSkinMoisDomaine::mousePressEvent(QMouseEvent* e) {
   TQLSkinCustomDomaine& ed = *editeur_;
   if (ed.ModeEdition() != meMois || TesterSaisieEnCours()) return;
   if (e->button() != Qt::LeftButton || (e->buttons() & Qt::RightButton)) return;
+  if (TQLSkinCustomDomaine::TerminerSaisieValeurOuverte()) return;
   const uint8_t m = Modificateurs(e->modifiers());
   const TGeometrieMois g = Geometrie();
   const int32_t i = g.MoisDeX(int32_t(e->position().x()));
