@@ -54,7 +54,7 @@ VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas �
 VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
 VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
 VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
-VT_TEXTE(EcrAffContenuDureesDifferentes, "Les éléments sélectionnés n'ont pas la même durée ici : le crayon de la colonne Durée la leur donne à tous.")
+VT_TEXTE(EcrAffContenuDureesDifferentes, "Les éléments sélectionnés n'ont pas tous la même durée sur cette ligne : donnez-leur une durée commune avec le crayon de la colonne Durée.")
 VT_TEXTE(EcrAffModuleBtnCrayonTypeHint, "Modifier le type de cours des lignes sélectionnées")
 VT_TEXTE(EcrAffModuleBtnCrayonDureeHint, "Modifier la durée des lignes sélectionnées")
 
