@@ -9,10 +9,14 @@
 #include "data/modules/SupModule.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "screens/curriculum/listes/AffichageContenu.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
@@ -128,7 +132,8 @@ TEST_F(AffichagesDuCursusALaSouris, LaDureeTapeeEstCelleDuModuleDeLaLigne) {
 
 // Both modules selected: the subject they ask 2h and 3h of shows no
 // duration of its own; a double click on it says why it is not typed there
-// and where it is, and leaves both durations as they were.
+// and where it is, and leaves both durations as they were; the pencil the
+// message names gives both modules the duration typed in its dialog.
 TEST_F(AffichagesDuCursusALaSouris, UneDureeQueLesModulesNePartagentPasEstRefuseeEnDisantPourquoi) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -144,6 +149,30 @@ TEST_F(AffichagesDuCursusALaSouris, UneDureeQueLesModulesNePartagentPasEstRefuse
   EXPECT_EQ(messages[0], TraduireCle("EcrAffContenuDureesDifferentes"));
   EXPECT_EQ(ApportDuModule(a_, matieres_[0]), 200);
   EXPECT_EQ(ApportDuModule(b_, matieres_[0]), 300);
+
+  TFicheAffichageContenu* contenu = TFicheAffichageContenu::Courante();
+  ASSERT_NE(contenu, nullptr);
+  const int32_t ligne = LigneDeLaMatiere(contenu, matieres_[0]);
+  ASSERT_GE(ligne, 0);
+  contenu->Liste()->CliquerLigne(uint32_t(ligne + 1));
+  Attendre();
+  ASSERT_TRUE(contenu->CrayonDuree()->isEnabled());
+  bool vue = false;
+  TRepondeur repondeur({[&vue, this](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheApport*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    vue = true;
+    entrees_.Repondre({QStringLiteral("4h00")});
+    QTest::mouseClick(fiche->Panneau(), Qt::LeftButton);
+    Attendre(300);
+    QTest::mouseClick(fiche->Valider(), Qt::LeftButton);
+  }});
+  QTest::mouseClick(contenu->CrayonDuree(), Qt::LeftButton);
+  Attendre(400);
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(ApportDuModule(a_, matieres_[0]), 400);
+  EXPECT_EQ(ApportDuModule(b_, matieres_[0]), 400);
+  EXPECT_EQ(ApportDuModule(a_, matieres_[1]), 100) << "the line not selected";
   ecran_->close();
 }
 
