@@ -1,16 +1,19 @@
 // The curriculum displays driven with the mouse on the main window: the
 // contents of the modules selected in the modules-and-cursus tab, a detail
 // line's duration typed in its cell, and a duration the selected modules
-// disagree on, which one cell cannot give them.
+// disagree on, which one cell cannot give them; the programme display's
+// menu entry that takes a programme off its course when it has none.
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
+#include "data/programmes/SupProgramme.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "screens/curriculum/listes/AffichageContenu.h"
 #include "screens/curriculum/listes/FicheApport.h"
 #include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -173,6 +176,62 @@ TEST_F(AffichagesDuCursusALaSouris, UneDureeQueLesModulesNePartagentPasEstRefuse
   EXPECT_EQ(ApportDuModule(a_, matieres_[0]), 400);
   EXPECT_EQ(ApportDuModule(b_, matieres_[0]), 400);
   EXPECT_EQ(ApportDuModule(a_, matieres_[1]), 100) << "the line not selected";
+  ecran_->close();
+}
+
+// A teacher's programme typed on the creation row, on no course: its row's
+// menu entry that takes a programme off its course says there is nothing
+// to take off.
+TEST_F(AffichagesDuCursusALaSouris, EnleverLAssociationDUnProgrammeSansCoursLeDit) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  liste->Liste()->CliquerLigne(1);
+  Attendre();
+  ASSERT_EQ(AffichageListeCourant()->LireSelection().size(), 1u);
+  const uint32_t professeur = Ressource2Existante(AffichageListeCourant()->LireSelection().front());
+  ASSERT_TRUE(CliquerAffichage("PROGRAMME"));
+  TFicheAffichageProgramme* fiche = TFicheAffichageProgramme::Instance();
+  ASSERT_NE(fiche, nullptr);
+  TKvdStringList* l = fiche->Liste()->Liste();
+  entrees_.Repondre({QStringLiteral("Algebre")});
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, 1).center());
+  Attendre(400);
+  TCardinalDynArray programmes;
+  ProgrammesDeLaRessource(professeur, programmes);
+  ASSERT_EQ(programmes.size(), 1u);
+  ASSERT_FALSE(ProgrammeAUnService(programmes[0]));
+
+  // The programme's row clicked, then right-clicked, the entry picked.
+  const QPoint ligne = l->viewport()->mapToGlobal(l->RectangleCellule(1, l->FixedRows()).center());
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ecran_->mapFromGlobal(ligne));
+  Attendre();
+  messages.clear();
+  bool ouvert = false, clique = false;
+  QTimer t;
+  t.setInterval(20);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    t.stop();
+    ouvert = true;
+    for (QAction* a : menu->actions())
+      if (a->text() == QString::fromStdString(EcrAffProgrammeEleverAssociationCours.Texte()) && a->isVisible() &&
+          a->isEnabled()) {
+        clique = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        return;
+      }
+    menu->close();
+  });
+  t.start();
+  QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ligne));
+  VT_ATTENDRE_VRAI(ouvert, 3000);
+  ASSERT_TRUE(clique) << "the entry in the row's menu";
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], EcrAffProgrammeAucunServiceAssocie.Texte());
+  EXPECT_EQ(NomProgramme(programmes[0]), "Algebre");
   ecran_->close();
 }
 
