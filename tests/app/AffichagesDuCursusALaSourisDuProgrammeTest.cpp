@@ -207,27 +207,8 @@ TEST_F(AffichagesDuCursusALaSouris, EnleverLAssociationDUnProgrammeSansCoursLeDi
   QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ecran_->mapFromGlobal(ligne));
   Attendre();
   messages.clear();
-  bool ouvert = false, clique = false;
-  QTimer t;
-  t.setInterval(20);
-  QObject::connect(&t, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
-    t.stop();
-    ouvert = true;
-    for (QAction* a : menu->actions())
-      if (a->text() == QString::fromStdString(EcrAffProgrammeEleverAssociationCours.Texte()) && a->isVisible() &&
-          a->isEnabled()) {
-        clique = true;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-        return;
-      }
-    menu->close();
-  });
-  t.start();
-  QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ligne));
-  VT_ATTENDRE_VRAI(ouvert, 3000);
-  ASSERT_TRUE(clique) << "the entry in the row's menu";
+  ASSERT_TRUE(ClicDroitPuis(ligne, QString::fromStdString(EcrAffProgrammeEleverAssociationCours.Texte())))
+      << "the entry in the row's menu";
   VT_ATTENDRE_VRAI(!messages.empty(), 3000);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], EcrAffProgrammeAucunServiceAssocie.Texte());
