@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -192,6 +193,33 @@ class ListeProfesseurs : public SessionSurDisque {
   void Cliquer(const QWidget* w, QPoint p) {
     QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, w->mapTo(ecran_, p));
     Attendre();
+  }
+  // A right-click at that point of the screen, then the menu's entry of
+  // that caption clicked where the menu draws it: false when no menu
+  // opened or it had no such entry offered.
+  bool ClicDroitPuis(QPoint ecran, const QString& entree) {
+    QCursor::setPos(ecran);
+    bool clique = false, ouvert = false;
+    QTimer t;
+    t.setInterval(30);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      t.stop();
+      ouvert = true;
+      for (QAction* a : menu->actions())
+        if (a->text() == entree && a->isEnabled()) {
+          clique = true;
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+          return;
+        }
+      menu->close();
+    });
+    t.start();
+    QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ecran));
+    if (!QTest::qWaitFor([&] { return ouvert; }, 3000)) return false;
+    Attendre(300);
+    return clique;
   }
   // A click on a teacher's name in the teacher list shown.
   void CliquerProfesseur(uint32_t professeur) {

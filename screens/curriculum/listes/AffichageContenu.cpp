@@ -54,6 +54,7 @@ VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas �
 VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
 VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
 VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
+VT_TEXTE(EcrAffContenuDureesDifferentes, "Les éléments sélectionnés n'ont pas tous la même durée sur cette ligne : donnez-leur une durée commune avec le crayon de la colonne Durée.")
 VT_TEXTE(EcrAffModuleBtnCrayonTypeHint, "Modifier le type de cours des lignes sélectionnées")
 VT_TEXTE(EcrAffModuleBtnCrayonDureeHint, "Modifier la durée des lignes sélectionnées")
 
@@ -472,8 +473,14 @@ void TFicheAffichageContenu::ModifierType(size_t ligne) {
 void TFicheAffichageContenu::ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche) {
   if (!DroitModifierCursus() || ligne >= lignes_.size()) return;
   const TLigneContenuModules l = lignes_[ligne];
-  // A duration the elements disagree on is not edited in one go.
-  if (l.Niveau != 2 || l.Duree == DureeDifferente) return;
+  if (l.Niveau != 2) return;
+  // A duration the elements disagree on is not edited in one go: the planner
+  // is told so, and where the durations of all of them are given at once.
+  if (l.Duree == DureeDifferente) {
+    AfficherBoiteDeDialogue(true, EcrAffContenuDureesDifferentes.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    return;
+  }
   int32_t minutes = int32_t(TCustomTime::CentiemesVersMinutes(l.Duree));
   if (!SaisirDuree(liste_->Liste()->viewport(), cellule, minutes, 2147483647, touche)) return;
   const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);

@@ -941,11 +941,21 @@ void TFicheAffichageProgramme::Supprimer() {
 }
 
 void TFicheAffichageProgramme::EnleverServiceAssocie() {
+  std::vector<uint32_t> associes;
   for (int32_t r : LignesSelectionnees())
     if (const TLigneProgramme* l = LignesProgrammes().Ligne(r); l && l->EstProgramme() && !l->EstAucun())
-      if (!EnleverLeServiceAssocie(l->programme))
-        AfficherBoiteDeDialogue(false, EcrAffProgrammeEnleverServiceAssocie.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                                GB_InformationSimple);
+      if (ProgrammeAUnService(l->programme)) associes.push_back(l->programme);
+  // Nothing to take off: the planner is told so rather than left with a
+  // command that did nothing.
+  if (associes.empty()) {
+    AfficherBoiteDeDialogue(true, EcrAffProgrammeAucunServiceAssocie.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_InformationSimple);
+    return;
+  }
+  for (uint32_t programme : associes)
+    if (!EnleverLeServiceAssocie(programme))
+      AfficherBoiteDeDialogue(false, EcrAffProgrammeEnleverServiceAssocie.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                              GB_InformationSimple);
   Rafraichir();
 }
 

@@ -49,6 +49,7 @@ VT_TEXTE(EcrAffProgrammeLibelleCreationNbContenu, "Nombre de contenus à créer"
 VT_TEXTE(EcrAffProgrammeVoulezVousSupprimerLeContenuSelec, "Voulez-vous supprimer la sélection ?")
 VT_TEXTE(EcrAffProgrammeCertainsProgrammeOccupee, "Certains programmes sont associés à un service.")
 VT_TEXTE(EcrAffProgrammeEnleverServiceAssocie, "Le service associé n'a pas pu être enlevé.")
+VT_TEXTE(EcrAffProgrammeAucunServiceAssocie, "Aucun des programmes sélectionnés n'est associé à un cours : il n'y a pas d'association à enlever.")
 VT_TEXTE(EcrAffProgrammeNomsContenuEpuises, "Aucun nom libre n'a été trouvé pour le nouveau contenu.")
 VT_TEXTE(EcrAffProgrammeServiceTitre, "Services")
 VT_TEXTE(EcrAffCoursDeRessourceCoursSeance, "Séance")
