@@ -535,8 +535,11 @@ void TFicheGeneration::Repartir() {
   TMethodesDomaineVT::LibelleDomaineDates(semaines, jours.JourDIndice(1), dates, "duau dd mmmm yyyy",
                                           jours.DernierJour(), TTempsVT::PremiereDate());
   const std::string question = EcrGenerVoulezVousRepartirCours.Texte() + " " + dates + " ?";
-  // The program's box answers Yes itself to a user who turned confirmations off.
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+  // The program's box answers Yes itself to a user who turned confirmations
+  // off. Nothing undoes the distribution (the group leaves its courses for
+  // its rooms): Enter takes No.
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return;
   g.Enregistrer();
   SignalerModificationBase();
