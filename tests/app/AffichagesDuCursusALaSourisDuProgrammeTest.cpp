@@ -71,9 +71,11 @@ class AffichagesDuCursusALaSouris : public ListeProfesseurs {
     ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(100, matieres_[1], a_, GA_ApportModule, false, typologie));
     ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(300, matieres_[0], b_, GA_ApportModule, false, typologie));
     ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.MODULESCURSUS.MODULES"));
-    Attendre(400);
-    modules_ = dynamic_cast<TFicheListeCursus*>(AffichageListeCourant());
+    // The modules list comes up once the tab has shown its display: slower
+    // under the sanitizer than any fixed wait.
+    VT_ATTENDRE_VRAI((modules_ = dynamic_cast<TFicheListeCursus*>(AffichageListeCourant())) != nullptr, 5000);
     ASSERT_NE(modules_, nullptr);
+    Attendre(400);
   }
   // A click on a module's row of the modules list, Ctrl held to add it.
   void CliquerModule(uint32_t module, Qt::KeyboardModifiers touches = {}) {

@@ -13,11 +13,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
@@ -196,8 +196,9 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   // A right-click at that point of the screen, then the menu's entry of
   // that caption clicked where the menu draws it: false when no menu
-  // opened or it had no such entry offered.
-  bool ClicDroitPuis(QPoint ecran, const QString& entree) {
+  // opened or it had no such entry offered. The menu's entries, disabled
+  // ones marked "(off)", go to entrees when it is given.
+  bool ClicDroitPuis(QPoint ecran, const QString& entree, std::vector<std::string>* entrees = nullptr) {
     QCursor::setPos(ecran);
     bool clique = false, ouvert = false;
     QTimer t;
@@ -207,13 +208,14 @@ class ListeProfesseurs : public SessionSurDisque {
       if (!menu || !menu->isVisible()) return;
       t.stop();
       ouvert = true;
-      for (QAction* a : menu->actions())
-        if (a->text() == entree && a->isEnabled()) {
-          clique = true;
-          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-          return;
-        }
-      menu->close();
+      QAction* choisie = nullptr;
+      for (QAction* a : menu->actions()) {
+        if (entrees) entrees->push_back(a->text().toStdString() + (a->isEnabled() ? "" : "(off)"));
+        if (!choisie && a->text() == entree && a->isEnabled()) choisie = a;
+      }
+      clique = choisie != nullptr;
+      if (choisie) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choisie).center());
+      else menu->close();
     });
     t.start();
     QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, ecran_->mapFromGlobal(ecran));

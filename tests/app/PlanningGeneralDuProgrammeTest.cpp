@@ -72,33 +72,6 @@ class PlanningsDuProgramme : public GrillesDuProgramme {
       }
     return {};
   }
-  // A right-click at that point of the screen: the entries of the menu it
-  // opened (disabled ones marked "(off)"), then the one of that caption
-  // clicked where it is drawn; {"no menu"} when none opened.
-  std::vector<std::string> ClicDroitPuis(QPoint ecran, const QString& entree) {
-    QCursor::setPos(ecran);
-    std::vector<std::string> entrees;
-    bool ouvert = false;
-    QTimer t;
-    t.setInterval(30);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu || !menu->isVisible()) return;
-      t.stop();
-      ouvert = true;
-      QAction* choisie = nullptr;
-      for (QAction* a : menu->actions()) {
-        entrees.push_back(a->text().toStdString() + (a->isEnabled() ? "" : "(off)"));
-        if (a->text() == entree && a->isEnabled()) choisie = a;
-      }
-      if (choisie) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choisie).center());
-      else menu->close();
-    });
-    t.start();
-    QTest::mouseClick(ecran_->windowHandle(), Qt::RightButton, {}, Fenetre(ecran));
-    if (!QTest::qWaitFor([&] { return ouvert; }, 2000)) return {"no menu"};
-    return entrees;
-  }
 };
 
 const char* const Plannings[] = {"PRINCIPAL.COURS.PLANNINGRESS", "PRINCIPAL.PROFESSEURS.PLANNINGRESS"};
@@ -188,7 +161,8 @@ TEST_F(PlanningsDuProgramme, LeMenuDUneLigneEtLeBoutonDuTitreConfigurent) {
     fermeur.start();
     const QPoint libre = CelluleLibre(g);
     ASSERT_FALSE(libre.isNull());
-    const std::vector<std::string> entrees = ClicDroitPuis(libre, Q(EcrAffPlanningConfigurer));
+    std::vector<std::string> entrees;
+    ASSERT_TRUE(ClicDroitPuis(libre, Q(EcrAffPlanningConfigurer), &entrees)) << "no menu, or no such entry";
     ASSERT_EQ(entrees.size(), 2u) << entrees.front();
     EXPECT_EQ(entrees[0], EcrAffPlanningConfigurer.Texte());
     EXPECT_EQ(entrees[1].substr(0, SupConstCours_non_places4.Texte().size()), SupConstCours_non_places4.Texte());
