@@ -15,6 +15,8 @@ namespace vt {
 namespace {
 
 const TChaineRessource NomDejaDansLaListe{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste."};
+const TChaineRessource NomVide{"EcrListeModuleNomVide",
+                               "Le nom ne peut pas être vide : tapez un nom, ou Échap pour garder celui qu'il avait."};
 
 TypeDefinitionColonne DefinitionModule(uint8_t numero) {
   const auto& ids = IdentifiantsDeLaSorte(SLC_Modules);
@@ -23,9 +25,9 @@ TypeDefinitionColonne DefinitionModule(uint8_t numero) {
   return d ? *d : DefinitionVide(SLC_Modules, id);
 }
 
-void Refuser(TypeToucheDeValidation& toucheFinale) {
+void Refuser(TypeToucheDeValidation& toucheFinale, const TChaineRessource& motif = NomDejaDansLaListe) {
   QApplication::beep();
-  AfficherBoiteDeDialogue(true, NomDejaDansLaListe, {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+  AfficherBoiteDeDialogue(true, motif, {}, false, 0, 0, 0, nullptr, BD_OK, 0);
   toucheFinale = TypeToucheDeValidation::tvAucune;
 }
 
@@ -144,7 +146,11 @@ void TInfoColonneVTListeModule::ModifierCellule() {
         // screen's current element: the row's element is made current again.
         Ecran->AllerALaLigne(ligne);
         const std::string valeur = texte.trimmed().toStdString();
-        if (NumeroColonne == CM_Code ? Ecran->ModifierCode(valeur) : Ecran->ModifierNom(valeur))
+        // An element keeps a name: an emptied one is refused for what it is,
+        // not as a name the list already has.
+        if (NumeroColonne == CM_Libelle && valeur.empty())
+          Refuser(info.ToucheFinale, NomVide);
+        else if (NumeroColonne == CM_Code ? Ecran->ModifierCode(valeur) : Ecran->ModifierNom(valeur))
           info.ToucheFinale = TypeToucheDeValidation::tvRetour;
         else
           Refuser(info.ToucheFinale);
