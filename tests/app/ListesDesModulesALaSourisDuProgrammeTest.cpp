@@ -1,7 +1,8 @@
-// The modules and cursus lists of the modules-and-cursus tab edited in
-// place with the mouse on the main window: a name typed in a row's cell
-// goes to that row's element, Escape keeps the name it had, and a name
-// emptied is refused in words that say so.
+// The modules and cursus lists of the modules-and-cursus tab driven with
+// the mouse on the main window: a name typed in a row's cell goes to that
+// row's element, Escape keeps the name it had, a name emptied is refused in
+// words that say so; the copy of the selected elements, with none selected,
+// says what to select.
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/cursus/SupCursus.h"
@@ -114,6 +115,25 @@ TEST_P(ListesDesModulesALaSouris, LeNomTapeVaALElementDeLaLigneEtUnNomVideEstRef
   EXPECT_EQ(messages[0], TraduireCle("EcrListeModuleNomVide"));
   EXPECT_EQ(Nom(a_), "Atelier");
   EXPECT_EQ(Nom(b_), b);
+  ecran_->close();
+}
+
+// The main menu's copy of the selected elements, with none selected, says
+// what to select first (it did nothing and said nothing), and copies none.
+TEST_P(ListesDesModulesALaSouris, DupliquerSansSelectionDitQuoiSelectionner) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Preparer());
+  ASSERT_TRUE(liste_->LireSelection().empty());
+  void* table = GetParam().cursus ? XiCursus : XiModule;
+  const uint32_t avant = XiNombre(table);
+  messages.clear();
+  Choisir(ecran_, GetParam().cursus ? "CmdDupliquerCursus" : "CmdDupliquerModule");
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireCle(GetParam().cursus ? "EcrAffCursusMessageAucuneSelection"
+                                                       : "EcrAffModuleMessageAucuneSelection"));
+  EXPECT_EQ(XiNombre(table), avant);
   ecran_->close();
 }
 

@@ -20,6 +20,8 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
 #include "screens/courses/commandes/MenusCours.h"
 #include "screens/curriculum/listes/AffichageContenu.h"
 #include "screens/curriculum/rules/DuplicationCursus.h"
@@ -500,7 +502,17 @@ void TFicheListeCursus::SelectionnerTous() {
 
 void TFicheListeCursus::DupliquerSelectionnes() {
   if (!DroitCreerCursus()) return;
-  const std::vector<uint32_t> copies = DupliquerElements(sorte_, LireSelection());
+  const std::vector<uint32_t> selection = LireSelection();
+  // Nothing selected, nothing copied: the planner is told what to select,
+  // in the words of the contents display beside the list.
+  if (selection.empty()) {
+    AfficherBoiteDeDialogue(true,
+                            TraduireCle(EstCursus(sorte_) ? "EcrAffCursusMessageAucuneSelection"
+                                                          : "EcrAffModuleMessageAucuneSelection"),
+                            "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return;
+  }
+  const std::vector<uint32_t> copies = DupliquerElements(sorte_, selection);
   if (copies.empty()) return;
   SignalerModificationBase();
   // The copies, and only they, selected once the rows are read again.
