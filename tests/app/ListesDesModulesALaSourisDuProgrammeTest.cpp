@@ -137,6 +137,29 @@ TEST_P(ListesDesModulesALaSouris, DupliquerSansSelectionDitQuoiSelectionner) {
   ecran_->close();
 }
 
+// The list's right-click menu offers the copy over a selected row, and the
+// copy it makes is of that element. The menu copied the state the main
+// menu's entry had when the main menu was last opened: greyed, as no list
+// of modules was shown then.
+TEST_P(ListesDesModulesALaSouris, LeMenuDeLaListeOffreLaCopieDeLaLigneChoisie) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Preparer());
+  void* table = GetParam().cursus ? XiCursus : XiModule;
+  const uint32_t avant = XiNombre(table);
+  Cliquer(ecran_, CelluleNom(1));
+  ASSERT_EQ(liste_->LireSelection(), std::vector<uint32_t>{a_});
+  std::vector<std::string> entrees;
+  const QString copie =
+      QString::fromStdString(TraduireCle(GetParam().cursus ? "EcrMenusDupliquerCursus" : "EcrMenusDupliquerModule"));
+  EXPECT_TRUE(ClicDroitPuis(ecran_->mapToGlobal(CelluleNom(1)), copie, &entrees))
+      << ::testing::PrintToString(entrees);
+  VT_ATTENDRE_EGAL(XiNombre(table), avant + 1, 3000);
+  EXPECT_EQ(liste_->LireSelection().size(), 1u);
+  EXPECT_NE(liste_->LireSelection().front(), a_) << "the copy is selected";
+  ecran_->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(ModulesEtCursus, ListesDesModulesALaSouris,
                          ::testing::Values(CasListe{"PRINCIPAL.MODULESCURSUS.MODULES", false},
                                            CasListe{"PRINCIPAL.MODULESCURSUS.CURSUS", true}),

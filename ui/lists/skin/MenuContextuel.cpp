@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QMenu>
 #include <algorithm>
+#include <vector>
 
 #include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -29,6 +30,16 @@ bool Atteignable(const QAction* m) {
   for (const QAction* p = ItemParent(m); p; p = ItemParent(p))
     if (!p->isVisible() || !p->isEnabled()) return false;
   return true;
+}
+
+// The menus an item stands in, with those above them and its own sub-menu's.
+void AjouterMenusDe(const QAction* a, std::vector<QMenu*>& menus) {
+  const auto ajouter = [&menus](QMenu* m) {
+    if (m && std::find(menus.begin(), menus.end(), m) == menus.end()) menus.push_back(m);
+  };
+  for (const QAction* p = a; p; p = ItemParent(p))
+    for (QObject* o : p->associatedObjects()) ajouter(qobject_cast<QMenu*>(o));
+  ajouter(a->menu());
 }
 
 void Copier(const QAction* m, QAction* n, TQLPopupMenu* proprietaire) {
@@ -100,6 +111,20 @@ void TMenuContextuel::Preparer() {
   QCollator collation;
   collation.setCaseSensitivity(Qt::CaseInsensitive);
   auto& items = elements_.Items();
+  // The main menus work out their entries' state as they open: without it
+  // here, the copies showed the state of the last time the main menu was
+  // opened, greying what the row clicked allows, or the reverse.
+  // A menu that prepares another as it opens is not asked again from there.
+  static bool enCours = false;
+  if (!enCours) {
+    enCours = true;
+    std::vector<QMenu*> menus;
+    for (const auto& e : items)
+      if (e->MenuItem) AjouterMenusDe(e->MenuItem, menus);
+    for (QMenu* m : menus)
+      if (m != menu_) Q_EMIT m->aboutToShow();
+    enCours = false;
+  }
   std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
     if (a->Groupe != b->Groupe) return a->Groupe < b->Groupe;
     if (a->Ordre != b->Ordre) return a->Ordre < b->Ordre;
