@@ -158,6 +158,7 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
   };
   p.Confirmer = [](const std::string& texte) { return DemanderConfirmation(texte) == ReponseOui; };
+  p.ConfirmerRetrait = [](const std::string& texte) { return DemanderSuppression(texte) == ReponseOui; };
   p.InformerAvecCoche = [](const std::string& texte, const std::string& titre, const std::string& coche) {
     bool etat = false;
     AfficherInformationAvecCoche(texte, coche, true, true, etat, titre);

@@ -29,8 +29,9 @@ void Informer(const std::string& texte, const std::string& titre = {}) {
   AppelerPort(PortSaisieDomaines().Informer, texte, titre);
 }
 
-bool Confirmer(const std::string& texte) {
-  const auto& f = PortSaisieDomaines().Confirmer;
+bool Confirmer(const std::string& texte, bool retrait = false) {
+  const auto& port = PortSaisieDomaines();
+  const auto& f = retrait && port.ConfirmerRetrait ? port.ConfirmerRetrait : port.Confirmer;
   return f ? f(texte) : true;
 }
 
@@ -228,8 +229,11 @@ bool ConfirmerModificationDomaines(TypeDemandeModificationDomaines& d) {
     }
   }
   if (!RetirerRefuses(refuses, d.acceptes, d.refuses)) return false;
+  // Weeks taken from courses take their sessions away.
+  const bool retrait = !p.ADCAEnlever.EstVide() || !p.ADPAEnlever.EstVide();
   return Confirmer(TexteConfirmationDomaines(drapeaux, p.ADAffecteViaPeriode,
-                                             p.APlaceFutur != AppelerPort(port.NombrePlaces)));
+                                             p.APlaceFutur != AppelerPort(port.NombrePlaces)),
+                   retrait);
 }
 
 bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const TypeEtatEditeurDomaine& e,
@@ -327,11 +331,15 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
 bool ConfirmerModificationDomaineRessource(uint32_t ressource, TypeDemandeModificationDomaineRessource& d) {
   auto& port = PortSaisieDomaines();
   bool indisponible = false;
+  // A resource takes part in a course only in the course's weeks: added
+  // weeks outside them change nothing.
+  bool utile = !d.aEnlever.EstVide();
   std::vector<uint32_t> refuses;
   for (uint32_t cours : VersVecteur(d.acceptes)) {
     TypeCoursSaisie c;
     if (!port.LireCours || !port.LireCours(cours, c)) continue;
     const D a = Inter(d.aAjouter, c.semainesCours);
+    utile = utile || !a.EstVide();
     if (!a.EstVide() && AppelerPort(port.AjoutRessourceRefuse, ressource, cours)) {
       refuses.push_back(cours);
     } else if (!d.aEnlever.EstVide() && AppelerPort(port.RetraitRessourceRefuse, ressource, cours)) {
@@ -344,11 +352,17 @@ bool ConfirmerModificationDomaineRessource(uint32_t ressource, TypeDemandeModifi
       }
     }
   }
+  if (!utile) {
+    Informer(SupAffDomaineRessourceHorsSemainesCours.Texte());
+    return false;
+  }
   if (!RetirerRefuses(refuses, d.acceptes, d.refuses)) return false;
+  const bool retrait = !d.aEnlever.EstVide();
   if (indisponible)
     return Confirmer(SupConstLa_ressource_nest_pas_disponible_pendan6.Texte() + "\n" +
-                     SupConstVoulez_vous_laffecter_lorsquelle_est_d6.Texte());
-  return Confirmer(SupConstConfirmez_vous_cette_modification_6.Texte());
+                         SupConstVoulez_vous_laffecter_lorsquelle_est_d6.Texte(),
+                     retrait);
+  return Confirmer(SupConstConfirmez_vous_cette_modification_6.Texte(), retrait);
 }
 
 bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) {

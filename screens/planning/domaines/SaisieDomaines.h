@@ -57,6 +57,8 @@ VT_TEXTE(SupConstConfirmez_vous_cette_modification_6, "Confirmez-vous cette modi
 VT_TEXTE(SupConstLa_ressource_nest_pas_disponible_pendan6,
          "La ressource n'est pas disponible pendant certaines des semaines ajoutées.")
 VT_TEXTE(SupConstVoulez_vous_laffecter_lorsquelle_est_d6, "Voulez-vous l'affecter lorsqu'elle est disponible ?")
+VT_TEXTE(SupAffDomaineRessourceHorsSemainesCours,
+         "Une ressource n'a cours que pendant les semaines du cours : ajoutez d'abord ces semaines au cours.")
 VT_TEXTE(SupConstLe_nombre_de_seances_doit_etre_stricteme9, "Le nombre de séances doit être strictement positif.")
 VT_TEXTE(SupAffDomaineNbSeanceEntre, "Le cours étant placé,")
 VT_TEXTE(SupAffDomaineNbSeancesEntre, "Le cours étant placé avec %d séances,")
@@ -229,6 +231,9 @@ struct TypePortSaisieDomaines {
   std::function<bool(TypeSaisiePeriode& saisie)> SaisirPeriode;
   std::function<void(const std::string& texte, const std::string& titre)> Informer;
   std::function<bool(const std::string& texte)> Confirmer;
+  // A question whose Yes takes something away: No is the default. Unset,
+  // Confirmer asks it.
+  std::function<bool(const std::string& texte)> ConfirmerRetrait;
   // An information box with a check box; answers the box's state.
   std::function<bool(const std::string& texte, const std::string& titre, const std::string& coche)>
       InformerAvecCoche;

@@ -6,6 +6,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/fiche/FicheCours.h"
@@ -185,6 +186,23 @@ void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {
   return QString::fromStdString(NomRessource(ressource));
+}
+
+void TCadrePlanning::MontrerCoursDeLaFiche() {
+  if (FicheCours().Cours.Nombre != 1 || !XiCours || !grille_->isVisibleTo(this)) return;
+  const uint32_t cours = FicheCours().Cours.Bloc[0];
+  TypeCoursXi c;
+  if (!XiLireDans(XiCours, cours, &c)) return;
+  // A course still to place gets its best place marked in the weeks shown.
+  const TypeEtatCours e = Etat(c);
+  if (e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser || e == TypeEtatCours::NonPlacable)
+    grille_->SelectionnerCours(cours, Qt::NoModifier);
+  grille_->MontrerCours(cours);
+}
+
+void TCadrePlanning::MontrerFiche() {
+  MontrerCoursDeLaFiche();
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
 }
 
 std::vector<uint32_t> TCadrePlanning::RessourcesDeLaListe() {

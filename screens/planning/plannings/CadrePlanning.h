@@ -75,6 +75,11 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // The resources the current list's selection leads to, in its order: a
   // resource list selects composition links, not resources.
   static std::vector<uint32_t> RessourcesDeLaListe();
+  // With one course in the sheet: its block brought into view, and a course
+  // still to place selected at its best place.
+  void MontrerCoursDeLaFiche();
+  // That, then the course sheet window shown.
+  void MontrerFiche();
   // The grid's block menu: the shared right-click entries of those groups,
   // taken again from the main menu each time it opens, in the colours of
   // this display's skin as the lists' menus.

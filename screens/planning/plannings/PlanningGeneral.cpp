@@ -133,6 +133,9 @@ void TFicheAffichagePlanningGeneral::Disposer() {
 }
 
 void TFicheAffichagePlanningGeneral::Actualiser(int32_t) {
+  // The refresh the lists ask for when a course is picked on the grid is
+  // dropped: the rows built again would lose the block being pressed.
+  if (grille_->SelectionEnCours) return;
   std::vector<uint32_t> liens = lignes_.Liens();
   // A link deleted since it was added leaves its row.
   std::erase_if(liens, [](uint32_t l) { return !LienExiste(l); });
@@ -143,6 +146,7 @@ void TFicheAffichagePlanningGeneral::Actualiser(int32_t) {
   AfficherLignesRessources(ressources);
   enlever_->setEnabled(false);
   Disposer();
+  MontrerFiche();
 }
 
 bool TFicheAffichagePlanningGeneral::AjouterRessourcePlanning(uint32_t ressource) {

@@ -30,6 +30,8 @@ class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   static TFicheAffichagePlanningGeneral* Instance();
 
   QSize CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) override;
+  // The rows again, then the sheet's one course still to place picked on
+  // the grid, and the sheet shown.
   void Actualiser(int32_t code) override;
 
   // Adding answers whether the set grew; a row is refreshed only then.

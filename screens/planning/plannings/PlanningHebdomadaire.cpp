@@ -85,18 +85,6 @@ void TFicheAffichagePlanningHebdomadaire::RechargerFiche() {
   FicheCours().RetirerCoursHorsRessources(-1, ressources);
 }
 
-void TFicheAffichagePlanningHebdomadaire::MontrerCoursDeLaFiche() {
-  if (FicheCours().Cours.Nombre != 1 || !XiCours || !grille_->isVisibleTo(this)) return;
-  const uint32_t cours = FicheCours().Cours.Bloc[0];
-  TypeCoursXi c;
-  if (!XiLireDans(XiCours, cours, &c)) return;
-  // A course still to place gets its best place marked in the weeks shown.
-  const TypeEtatCours e = Etat(c);
-  if (e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser || e == TypeEtatCours::NonPlacable)
-    grille_->SelectionnerCours(cours, Qt::NoModifier);
-  grille_->MontrerCours(cours);
-}
-
 void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {
   ressource_ = ressource;
   nomVide_ = ressource == 0 || !TRessource::Existe(ressource) || TexteRessource(ressource).trimmed().isEmpty();

@@ -85,9 +85,6 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   // The axes of the grid: weeks down the lines or across the columns.
   void PreparerAxes(uint64_t affichees, const QStringList& titresSemaines);
   void ActualiserTitre();
-  // With one course in the sheet: its block brought into view, and a course
-  // still to place selected at its best place.
-  void MontrerCoursDeLaFiche();
   bool dedans_ = false;
   uint32_t ressource_ = 0;
   bool nomVide_ = true;

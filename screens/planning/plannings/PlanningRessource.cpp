@@ -30,7 +30,11 @@ void TFicheAffichagePlanningRessource::Disposer() {
 }
 
 void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
+  // The refresh the lists ask for when a course is picked on the grid is
+  // dropped: the rows built again would lose the block being pressed.
+  if (grille_->SelectionEnCours) return;
   AfficherRessources(RessourcesDeLaListe());
+  MontrerFiche();
 }
 
 void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint32_t>& ressources) {

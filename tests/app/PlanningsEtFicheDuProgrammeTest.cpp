@@ -1,0 +1,224 @@
+// The plannings of resources and the week rows of the extended course sheet
+// driven as a planner drives them: a course of the course list clicked, the
+// general planning of the courses tab or the teachers' planning shown, the
+// sheet's week cells clicked where they are drawn. The small base's courses
+// all lie in week 1; its locked course takes one place, the others wait to
+// be placed.
+
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "data/fiche/Rubriques.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
+#include "screens/planning/plannings/PlanningRessource.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/GrillesDuProgrammeEssai.h"
+#include "ui/grid/week/BlocDeplacement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+namespace vt::essai {
+namespace {
+
+class PlanningsEtFiche : public GrillesDuProgramme {
+ protected:
+  void SetUp() override {
+    GrillesDuProgramme::SetUp();
+    // Answers a question with Return, as a planner who accepts what the
+    // box offers first; its text is kept.
+    entree_.setInterval(20);
+    QObject::connect(&entree_, &QTimer::timeout, [this] {
+      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
+      if (!boite || !boite->isVisible()) return;
+      messages.push_back(boite->LabelTexte()->text().toStdString());
+      QTest::keyClick(boite, Qt::Key_Return);
+    });
+  }
+  void TearDown() override {
+    entree_.stop();
+    GrillesDuProgramme::TearDown();
+  }
+  // The messages answered with Return instead of the first button.
+  void RepondreParEntree() {
+    pilote_.stop();
+    entree_.start();
+  }
+  static TypeCoursXi Lire(uint32_t cours) {
+    TypeCoursXi c{};
+    TCours::Lire(cours, c);
+    return c;
+  }
+  static bool AUnePlace(uint32_t cours) {
+    const TypeEtatCours e = Etat(Lire(cours));
+    return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose;
+  }
+  // The course list shown and its row clicked where it is drawn; the one
+  // course it brings into the sheet, 0 when not one.
+  uint32_t ChoisirCours(int rang) {
+    EXPECT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+    Attendre();
+    auto* liste = dynamic_cast<TFicheListeCours2*>(AffichageListeCourant());
+    if (!liste) {
+      ADD_FAILURE() << "no course list";
+      return 0;
+    }
+    TKvdStringList* k = liste->ListeCours()->Liste();
+    Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center());
+    Attendre(300);
+    return FicheCours().Cours.Nombre == 1 ? IndiceA(FicheCours().Cours, 1) : 0;
+  }
+  // The first row of the course list whose course waits to be placed, clicked.
+  uint32_t ChoisirCoursNonPlace() {
+    for (int rang = 1; rang <= 5; ++rang)
+      if (const uint32_t c = ChoisirCours(rang); c && !AUnePlace(c)) return c;
+    ADD_FAILURE() << "no course to place in the list";
+    return 0;
+  }
+  // The frame of the course picked on the grid, null when none stands.
+  static QPoint Cadre(TGrilleZoom* g) {
+    for (TBlocShapeDeplacement* s : g->findChildren<TBlocShapeDeplacement*>())
+      if (s->isVisible()) return s->mapToGlobal(QPoint(s->width() / 2, s->height() / 2));
+    return {};
+  }
+  // The first teacher of the sheet's course.
+  static uint32_t ProfesseurDeLaFiche() {
+    const TRubrique* r = FicheCours().RubriqueDeCategorie(2, CategorieProfesseurs());
+    return r ? r->Element : 0;
+  }
+  static int CategorieProfesseurs() { return GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur)); }
+  // The weeks the sheet gives a teacher's row (its first teacher).
+  static TypeDomaineHebdomadaire SemainesDuProfesseur() {
+    const TRubrique* r = FicheCours().RubriqueDeCategorie(2, CategorieProfesseurs());
+    return r ? r->SemainesRelation : TypeDomaineHebdomadaire();
+  }
+  // A week's cell of a row of the extended sheet clicked where it is drawn.
+  static void CliquerSemaine(int kind, int32_t semaine) {
+    TFicheCours* fiche = TFicheCours::Instance(false);
+    ASSERT_NE(fiche, nullptr);
+    TQLSkinCustomDomaine* e = fiche->EditeurLigne(kind, 2);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    TQLSkinCustomPanelDomaine* rangee = e->Rangee();
+    const QPoint p = rangee->mapTo(rangee->window(), rangee->RectCellule(semaine).center());
+    QTest::mouseClick(rangee->window()->windowHandle(), Qt::LeftButton, {}, p);
+    QTest::qWait(400);
+  }
+
+ private:
+  QTimer entree_;
+};
+
+// The general planning of the courses tab shows the clicked course's
+// resources: the sheet's course, still to place, is picked on its grid at
+// its best place, as the weekly planning picks it. Before, it was not.
+TEST_F(PlanningsEtFiche, LePlanningGeneralChoisitLeCoursAPlacer) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCoursNonPlace();
+  ASSERT_NE(cours, 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
+  Attendre(300);
+  TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+  ASSERT_NE(general, nullptr);
+  QApplication::setActiveWindow(ecran_);
+  TQLbsSkinButton* b = general->BoutonCours();
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  Attendre(300);
+  TGrilleZoom* g = general->Grille();
+  ASSERT_TRUE(g->isVisible()) << "the course's resources as rows";
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours});
+  VT_ATTENDRE_VRAI(!Cadre(g).isNull(), 2000);
+
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// The teachers' planning over the row of a teacher of the sheet's course,
+// still to place: the course is picked on the grid at its best place.
+// Before, nothing was picked.
+TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChoisitLeCoursAPlacer) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCoursNonPlace();
+  ASSERT_NE(cours, 0u);
+  const uint32_t professeur = ProfesseurDeLaFiche();
+  ASSERT_NE(professeur, 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
+  Attendre(300);
+  CliquerProfesseur(professeur);
+  Attendre(300);
+  TFicheAffichagePlanningRessource* planning = TFicheAffichagePlanningRessource::Instance();
+  ASSERT_NE(planning, nullptr);
+  EXPECT_EQ(planning->Ressources(), std::vector<uint32_t>{professeur});
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours});
+  VT_ATTENDRE_VRAI(!Cadre(planning->Grille()).isNull(), 2000);
+
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// A week outside the course's weeks clicked on a teacher's row of the
+// extended sheet: the planner is told that a teacher teaches only in the
+// course's weeks, and nothing changes. Before, the click asked to confirm,
+// and Oui only answered that no course could be changed.
+TEST_F(PlanningsEtFiche, UneSemaineHorsDuCoursDitPourquoiElleEstRefusee) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+  Attendre();
+  const TypeDomaineHebdomadaire avant = SemainesDuProfesseur();
+  ASSERT_FALSE(avant.Contient(10));
+  ASSERT_FALSE(Lire(cours).domaineCours.semaines.Contient(10));
+  messages.clear();
+  CliquerSemaine(CategorieProfesseurs(), 10);
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  Attendre(300);
+  EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineRessourceHorsSemainesCours.Texte()});
+  EXPECT_EQ(SemainesDuProfesseur(), avant);
+  ecran_->close();
+}
+
+// A week taken from a teacher's row of the extended sheet asks first, and
+// Return, which takes the box's default answer, keeps the teacher's week:
+// the question that takes weeks away defaults to Non. Before, it defaulted
+// to Oui and Return took the week away.
+TEST_F(PlanningsEtFiche, RetirerUneSemaineDUnEnseignantNeSeFaitPasParDefaut) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+  Attendre();
+  // Week 10 given to the course on its row, every question answered Oui.
+  messages.clear();
+  CliquerSemaine(CategorieMatiere, 10);
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  Attendre(500);
+  ASSERT_TRUE(Lire(cours).domaineCours.semaines.Contient(10)) << (messages.empty() ? "" : messages.front());
+  const TypeDomaineHebdomadaire avant = SemainesDuProfesseur();
+  ASSERT_TRUE(avant.Contient(10)) << "the teacher follows the course's weeks";
+
+  RepondreParEntree();
+  messages.clear();
+  CliquerSemaine(CategorieProfesseurs(), 10);
+  VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+  Attendre(300);
+  EXPECT_EQ(messages.front(), SupConstConfirmez_vous_cette_modification_6.Texte());
+  EXPECT_EQ(SemainesDuProfesseur(), avant);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
