@@ -26,22 +26,12 @@ namespace {
 
 class FicheCoursALaSouris : public ListeProfesseurs {
  protected:
-  // The course list shown and its row clicked where it is drawn; the one
-  // course it brings into the sheet, 0 when not one.
+  // The course list's row clicked: the sheet shows the one course it brings.
   uint32_t ChoisirCours(int rang) {
-    EXPECT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-    Attendre();
-    auto* liste = dynamic_cast<TFicheListeCours2*>(AffichageListeCourant());
-    if (!liste) {
-      ADD_FAILURE() << "no course list";
-      return 0;
-    }
-    TKvdStringList* k = liste->ListeCours()->Liste();
-    Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center());
-    Attendre(300);
+    const uint32_t cours = ListeProfesseurs::ChoisirCours(rang);
     TFicheCours* fiche = TFicheCours::Instance(false);
     EXPECT_TRUE(fiche && fiche->isVisible()) << "the sheet is not shown";
-    return FicheCours().Cours.Nombre == 1 ? IndiceA(FicheCours().Cours, 1) : 0;
+    return cours;
   }
   // A click on a widget of the sheet, sent to the sheet's own window.
   static void CliquerSurFiche(QWidget* w) {
@@ -57,25 +47,6 @@ class FicheCoursALaSouris : public ListeProfesseurs {
       ++memos;
       surMemo_(*memo);
     });
-    // While it runs, the questions are refused with Escape, as a planner
-    // who changes their mind; their texts are kept.
-    refus_.setInterval(20);
-    QObject::connect(&refus_, &QTimer::timeout, [this] {
-      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
-      if (!boite || !boite->isVisible()) return;
-      messages.push_back(boite->LabelTexte()->text().toStdString());
-      QTest::keyClick(boite, Qt::Key_Escape);
-    });
-  }
-  // The pilot that answers with the first button, or the one that refuses.
-  void Refuser(bool refuser) {
-    if (refuser) {
-      pilote_.stop();
-      refus_.start();
-    } else {
-      refus_.stop();
-      pilote_.start();
-    }
   }
   // A row of a list of the sheet (2 for the first after the creation row)
   // clicked where it is drawn, then Delete pressed on the list it gave the
@@ -91,7 +62,6 @@ class FicheCoursALaSouris : public ListeProfesseurs {
     Attendre(400);
   }
   void TearDown() override {
-    refus_.stop();
     memo_.stop();
     ListeProfesseurs::TearDown();
   }
@@ -103,7 +73,7 @@ class FicheCoursALaSouris : public ListeProfesseurs {
   int memos = 0;
 
  private:
-  QTimer memo_, refus_;
+  QTimer memo_;
   std::function<void(TFicheMemo&)> surMemo_;
 };
 
@@ -182,14 +152,14 @@ TEST_F(FicheCoursALaSouris, SupprSurUneLigneDeLaFicheDemandePuisRetireLaRessourc
   const TCardinalDynArray avant = Ressources(cours), avantAutre = Ressources(autre);
   ASSERT_NE(std::find(avant.begin(), avant.end(), ressource), avant.end());
 
-  Refuser(true);
+  RepondreParTouche(Qt::Key_Escape);
   messages.clear();
   SupprimerAuClavier(1, 2);
   EXPECT_EQ(messages, std::vector<std::string>{Retrait_VoulezVousSupprimer.Texte()});
   EXPECT_EQ(Ressources(cours), avant);
   EXPECT_EQ(fiche->TexteLigne(1, 2), professeur);
 
-  Refuser(false);
+  RepondreParTouche(0);
   messages.clear();
   SupprimerAuClavier(1, 2);
   VT_ATTENDRE_VRAI(!messages.empty(), 3000);

@@ -26,32 +26,6 @@ namespace {
 
 class FichesDesRessourcesALaSouris : public ListeProfesseurs {
  protected:
-  void SetUp() override {
-    ListeProfesseurs::SetUp();
-    // While it runs, each question is answered with Enter, the key that
-    // takes its default button; its text is kept.
-    entree_.setInterval(20);
-    QObject::connect(&entree_, &QTimer::timeout, [this] {
-      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
-      if (!boite || !boite->isVisible()) return;
-      messages.push_back(boite->LabelTexte()->text().toStdString());
-      QTest::keyClick(boite, Qt::Key_Return);
-    });
-  }
-  void TearDown() override {
-    entree_.stop();
-    ListeProfesseurs::TearDown();
-  }
-  // Questions answered by Enter, or by their first button (Oui).
-  void RepondreParEntree(bool entree) {
-    if (entree) {
-      pilote_.stop();
-      entree_.start();
-    } else {
-      entree_.stop();
-      pilote_.start();
-    }
-  }
   // The base's first placed course, with weeks.
   static uint32_t CoursPlace() {
     for (uint32_t rang = 1; XiCours && rang <= XiNombre(XiCours); ++rang) {
@@ -68,7 +42,6 @@ class FichesDesRessourcesALaSouris : public ListeProfesseurs {
   }
 
  private:
-  QTimer entree_;
 };
 
 // The room-group sheet's "Répartir les cours" button: the question it asks
@@ -113,7 +86,7 @@ TEST_F(FichesDesRessourcesALaSouris, RepartirLesCoursDuGroupeDeSallesDemandeEtEn
 
   // A skinned button takes a click only with the focus, which needs an active window.
   QApplication::setActiveWindow(ecran_);
-  RepondreParEntree(true);
+  RepondreParTouche(Qt::Key_Return);
   messages.clear();
   Cliquer(repartir, repartir->rect().center());
   VT_ATTENDRE_VRAI(!messages.empty(), 3000);
@@ -123,7 +96,7 @@ TEST_F(FichesDesRessourcesALaSouris, RepartirLesCoursDuGroupeDeSallesDemandeEtEn
   EXPECT_TRUE(AuCours(cours, groupe)) << "Enter distributed the courses";
   EXPECT_FALSE(AuCours(cours, salle1) || AuCours(cours, salle2));
 
-  RepondreParEntree(false);
+  RepondreParTouche(0);
   messages.clear();
   QApplication::setActiveWindow(ecran_);
   Cliquer(repartir, repartir->rect().center());

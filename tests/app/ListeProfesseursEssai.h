@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/resources/sheets/DiplomesPreferentiels.h"
 #include "screens/selection/FicheSelection.h"
@@ -108,8 +110,51 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   void TearDown() override {
     pilote_.stop();
+    touche_.stop();
     TFicheSelection::Liberer();
     SessionSurDisque::TearDown();
+  }
+  // From then on, the questions are answered with that key instead of their
+  // first button (Return takes the default button, as a planner who accepts
+  // what the box offers; Escape refuses, as one who changes their mind),
+  // their texts kept; 0 gives them back to their first button.
+  void RepondreParTouche(int touche) {
+    if (!toucheBranchee_) {
+      toucheBranchee_ = true;
+      touche_.setInterval(20);
+      QObject::connect(&touche_, &QTimer::timeout, [this] {
+        auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible()) return;
+        messages.push_back(boite->LabelTexte()->text().toStdString());
+        QTest::keyClick(boite, Qt::Key(cle_));
+      });
+    }
+    cle_ = touche;
+    if (touche) {
+      pilote_.stop();
+      touche_.start();
+    } else {
+      touche_.stop();
+      pilote_.start();
+    }
+  }
+  // The course list shown and its row clicked where it is drawn; the one
+  // course it brings into the sheet, 0 when not one.
+  uint32_t ChoisirCours(int rang) {
+    EXPECT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+    Attendre();
+    // The course list is the one list its page shows.
+    QWidget* page = ecran_->Pages() ? ecran_->Pages()->currentWidget() : nullptr;
+    TKvdStringList* k = nullptr;
+    for (TQLSkinListe* l : page ? page->findChildren<TQLSkinListe*>() : QList<TQLSkinListe*>())
+      if (l->isVisible() && l->Liste() && l->Liste()->isVisible()) k = k ? k : l->Liste();
+    if (!k) {
+      ADD_FAILURE() << "no course list";
+      return 0;
+    }
+    Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center());
+    Attendre(300);
+    return FicheCours().Cours.Nombre == 1 ? IndiceA(FicheCours().Cours, 1) : 0;
   }
   TFicheListeProfesseur* Ouvrir(Programme& programme) {
     programme.application.Demarrer();
@@ -240,6 +285,11 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   QTimer pilote_;
   TEcranPrincipal* ecran_ = nullptr;
+
+ private:
+  QTimer touche_;
+  int cle_ = 0;
+  bool toucheBranchee_ = false;
 };
 
 }  // namespace vt::essai

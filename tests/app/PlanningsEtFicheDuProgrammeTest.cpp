@@ -28,27 +28,6 @@ namespace {
 
 class PlanningsEtFiche : public GrillesDuProgramme {
  protected:
-  void SetUp() override {
-    GrillesDuProgramme::SetUp();
-    // Answers a question with Return, as a planner who accepts what the
-    // box offers first; its text is kept.
-    entree_.setInterval(20);
-    QObject::connect(&entree_, &QTimer::timeout, [this] {
-      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
-      if (!boite || !boite->isVisible()) return;
-      messages.push_back(boite->LabelTexte()->text().toStdString());
-      QTest::keyClick(boite, Qt::Key_Return);
-    });
-  }
-  void TearDown() override {
-    entree_.stop();
-    GrillesDuProgramme::TearDown();
-  }
-  // The messages answered with Return instead of the first button.
-  void RepondreParEntree() {
-    pilote_.stop();
-    entree_.start();
-  }
   static TypeCoursXi Lire(uint32_t cours) {
     TypeCoursXi c{};
     TCours::Lire(cours, c);
@@ -57,21 +36,6 @@ class PlanningsEtFiche : public GrillesDuProgramme {
   static bool AUnePlace(uint32_t cours) {
     const TypeEtatCours e = Etat(Lire(cours));
     return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose;
-  }
-  // The course list shown and its row clicked where it is drawn; the one
-  // course it brings into the sheet, 0 when not one.
-  uint32_t ChoisirCours(int rang) {
-    EXPECT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-    Attendre();
-    auto* liste = dynamic_cast<TFicheListeCours2*>(AffichageListeCourant());
-    if (!liste) {
-      ADD_FAILURE() << "no course list";
-      return 0;
-    }
-    TKvdStringList* k = liste->ListeCours()->Liste();
-    Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center());
-    Attendre(300);
-    return FicheCours().Cours.Nombre == 1 ? IndiceA(FicheCours().Cours, 1) : 0;
   }
   // The first row of the course list whose course waits to be placed, clicked.
   uint32_t ChoisirCoursNonPlace() {
@@ -111,7 +75,6 @@ class PlanningsEtFiche : public GrillesDuProgramme {
   }
 
  private:
-  QTimer entree_;
 };
 
 // The general planning of the courses tab shows the clicked course's
@@ -210,7 +173,7 @@ TEST_F(PlanningsEtFiche, RetirerUneSemaineDUnEnseignantNeSeFaitPasParDefaut) {
   const TypeDomaineHebdomadaire avant = SemainesDuProfesseur();
   ASSERT_TRUE(avant.Contient(10)) << "the teacher follows the course's weeks";
 
-  RepondreParEntree();
+  RepondreParTouche(Qt::Key_Return);
   messages.clear();
   CliquerSemaine(CategorieProfesseurs(), 10);
   VT_ATTENDRE_VRAI(!messages.empty(), 3000);
