@@ -51,7 +51,9 @@ class TCreationEssai : public TTestDeChargeCreationStd {
       return;
     }
     uint32_t n = 0;
-    Exiger(ServiceCivilite()->Creer(NomAleatoire("", 5), n));
+    // Each name starts with its call's number: two random names alike made
+    // one civility of two creations, and the test counted four of five.
+    Exiger(ServiceCivilite()->Creer(NomAleatoire(std::to_string(appels), 5), n));
     TableDeBase(BaseCourante(), "CIVILITE")->IdentDeNumero(n, ident);
   }
 };
@@ -70,7 +72,7 @@ class TModificationEssai : public TTestDeChargeModificationStd {
   }
   void ModifierEntite(uint32_t numero, std::string& texte) override {
     if (refusees.count(numero)) vt::Refuser<TResultatBaseContexteIncorrect>();
-    Exiger(ServiceCivilite()->ModifierNom(numero, NomAleatoire("", 5)));
+    Exiger(ServiceCivilite()->ModifierNom(numero, NomAleatoire("m" + std::to_string(numero), 5)));
     texte = "modifiée";
   }
 };
