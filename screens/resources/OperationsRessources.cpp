@@ -128,13 +128,14 @@ bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genr
   Informer(TexteRessourcesRefusees(bilan.protegees, bilan.utilisees));
   if (bilan.supprimables.empty()) {
     // Components shown under their group: one is asked about, several go
-    // without a question.
+    // without a question; each refusal still says why (the last component of a
+    // group that has courses stays).
     if (bilan.composantes.size() == 1) {
       SupprimerComposantesDeGroupes(bilan.composantes);
     } else {
       for (uint32_t lien : bilan.composantes) {
         TypeRelationRessourcesXi l{};
-        if (TRelationRessources::Lire(lien, l)) SoustraireComposanteGroupe(l.ressource2, l.ressource1);
+        if (TRelationRessources::Lire(lien, l)) RetirerComposanteDuGroupe(l.ressource2, l.ressource1);
       }
     }
   } else {

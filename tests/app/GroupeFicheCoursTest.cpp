@@ -1,6 +1,6 @@
 // The course sheet's two group commands in the program: a group made of the
 // sheet's diplomas joins the sheet's course, is renamed, and a name already
-// taken is refused with the reason.
+// taken is refused with the reason; such a group keeps its last component.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "data/ressources/TableRessources.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "data/commun/GenresListes.h"
+#include "screens/resources/OperationsRessources.h"
 #include "screens/selection/SaisieGroupe.h"
 #include "screens/selection/affichages/GroupeFicheCours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
@@ -120,6 +122,40 @@ TEST_F(GroupeFicheCours, CreeAvecLesPartiesPuisRenommeOuRefuse) {
   EXPECT_EQ(Nom(groupe), "Sciences et arts");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "Ce nom est déjà dans la liste.");
+}
+
+// Both components of a group with a course deleted at once from the groups
+// list: they go without a question, the first leaves, and the last one stays
+// with the reason, not silently.
+TEST_F(GroupeFicheCours, SesComposantesSupprimeesEnsembleGardentLaDerniereEnDisantPourquoi) {
+  const uint32_t s1 = Classe("S1"), s2 = Classe("S2");
+  const TD semaines = TD::Plage(1, 10);
+  const uint32_t cours = CoursAPoser({s1, s2}, semaines, 2);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TD::Plage(1, 52));
+  FicheCours().Initialiser(semaines);
+  FicheCours().ChargerCours(cours, true, true);
+  {
+    TRepondeur repondeur({Nommer("Sciences")});
+    NommerRegroupementFicheCours();
+  }
+  TCardinalDynArray groupes;
+  TRelationCours::RelationsDuCoursDuGenre(cours, TypeGenreRessource::Groupe, groupes);
+  ASSERT_EQ(groupes.size(), 1u);
+  TypeRelationCoursXi relation{};
+  ASSERT_TRUE(TRelationCours::Lire(groupes[0], relation));
+  const uint32_t groupe = relation.ressource;
+  uint32_t lien1 = 0, lien2 = 0, inverse = 0;
+  ASSERT_TRUE(RelationsEntreRessources(groupe, s1, lien1, inverse));
+  ASSERT_TRUE(RelationsEntreRessources(groupe, s2, lien2, inverse));
+  messages_.clear();
+
+  std::vector<uint32_t> selection{lien1, lien2};
+  SupprimerRessourcesSelection(selection, GenreListeGroupes);
+  EXPECT_FALSE(ExisteRelationEntreRessources(groupe, s1));
+  EXPECT_TRUE(ExisteRelationEntreRessources(groupe, s2)) << "a group with courses keeps its last component";
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], SupAffGroupeSuppressionComposanteImpossible.Texte());
+  EXPECT_EQ(selection, std::vector<uint32_t>{lien2}) << "the row that stays stays selected";
 }
 
 }  // namespace
