@@ -7,6 +7,7 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
@@ -27,6 +28,9 @@ void LireCrochetsDesPlannings(TCrochetsLus& crochets) {
   VT_TABLE(TPortsChoixAffichage, PortsChoixAffichage());
   // Single hooks, named as a table of one member.
   lister("Fabriques.ChoixRessourcesPlanningGeneral", TFicheAffichagePlanningGeneral::ChoisirRessources());
+  lister("Fabriques.CoursChoisisDansLaListe", TCadrePlanning::CoursChoisisDansLaListe());
+  lister("Fabriques.RechargerCoursConservesPlanningHebdomadaire",
+         TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves());
   lister("Fabriques.OngletCoursPlanning", FabriqueOngletCoursPlanning());
   lister("Fabriques.OngletGrillePlanning", FabriqueOngletGrillePlanning());
   lister("Fabriques.PortTauxOccupation", FabriquePortTauxOccupation());

@@ -235,8 +235,8 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   // A click at that point of a widget, sent to the main window's system
   // window, which finds the widget under it as for a planner's mouse.
-  void Cliquer(const QWidget* w, QPoint p) {
-    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, w->mapTo(ecran_, p));
+  void Cliquer(const QWidget* w, QPoint p, Qt::KeyboardModifiers touches = {}) {
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, touches, w->mapTo(ecran_, p));
     Attendre();
   }
   // A right-click at that point of the screen, then the menu's entry of
@@ -268,13 +268,14 @@ class ListeProfesseurs : public SessionSurDisque {
     Attendre(300);
     return clique;
   }
-  // A click on a teacher's name in the teacher list shown.
-  void CliquerProfesseur(uint32_t professeur) {
+  // A click on a teacher's name in the teacher list shown (with Ctrl, the
+  // teacher joins the selection).
+  void CliquerProfesseur(uint32_t professeur, Qt::KeyboardModifiers touches = {}) {
     auto* liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
     ASSERT_NE(liste, nullptr);
     const QRect cellule = CelluleDe(liste, "ColProfNom", professeur);
     ASSERT_FALSE(cellule.isEmpty());
-    Cliquer(liste->Liste()->Liste()->viewport(), cellule.center());
+    Cliquer(liste->Liste()->Liste()->viewport(), cellule.center(), touches);
   }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }

@@ -17,6 +17,8 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningRessource.h"
+#include "data/textes/TextesRessources.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/GrillesDuProgrammeEssai.h"
 #include "ui/grid/week/BlocDeplacement.h"
@@ -54,6 +56,17 @@ class PlanningsEtFiche : public GrillesDuProgramme {
   static uint32_t ProfesseurDeLaFiche() {
     const TRubrique* r = FicheCours().RubriqueDeCategorie(2, CategorieProfesseurs());
     return r ? r->Element : 0;
+  }
+  // A teacher with a row that does not teach that course; 0 when none.
+  static uint32_t AutreProfesseur(uint32_t cours) {
+    for (uint32_t rang = 1; XiRessource && rang <= XiNombre(XiRessource); ++rang) {
+      const uint32_t r = XiArticleDeRang(XiRessource, rang, 0);
+      if (TRessource::Genre(r) != TypeGenreRessource::Professeur || !LienDe(r)) continue;
+      TCardinalDynArray gardes;
+      CoursConcernantRessources({cours}, -1, {r}, gardes);
+      if (gardes.empty()) return r;
+    }
+    return 0;
   }
   static int CategorieProfesseurs() { return GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur)); }
   // The weeks the sheet gives a teacher's row (its first teacher).
@@ -121,6 +134,64 @@ TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChoisitLeCoursAPlacer) {
   EXPECT_EQ(planning->Ressources(), std::vector<uint32_t>{professeur});
   EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours});
   VT_ATTENDRE_VRAI(!Cadre(planning->Grille()).isNull(), 2000);
+
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// The teachers' planning loads the course list's selection into
+// the sheet, keeping only the clicked teacher's courses, and leaving the
+// display gives the sheet that selection back. Before, the sheet kept the
+// course whichever teacher was clicked.
+TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChargeLaSelectionDesCoursDuProfesseurClique) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  const uint32_t professeur = ProfesseurDeLaFiche();
+  const uint32_t autre = AutreProfesseur(cours);
+  ASSERT_NE(professeur, 0u);
+  ASSERT_NE(autre, 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
+  Attendre(300);
+  CliquerProfesseur(autre);
+  Attendre(300);
+  EXPECT_TRUE(CoursDeLaFiche(&FicheCours()).empty()) << "the other teacher does not teach the selected course";
+  CliquerProfesseur(professeur);
+  Attendre(300);
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours});
+  CliquerProfesseur(autre);
+  Attendre(300);
+  ASSERT_TRUE(CoursDeLaFiche(&FicheCours()).empty());
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre(300);
+  EXPECT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{cours}) << "back to the course list's selection";
+
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// The teachers' planning is titled by the one teacher it shows, or by the
+// count of the teachers selected. Before, it had the planning's title alone.
+TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsPorteLeNomOuLeNombreDeSaSelection) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  const uint32_t professeur = ProfesseurDeLaFiche();
+  const uint32_t autre = AutreProfesseur(cours);
+  ASSERT_NE(autre, 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
+  Attendre(300);
+  CliquerProfesseur(professeur);
+  Attendre(300);
+  TFicheAffichagePlanningRessource* planning = TFicheAffichagePlanningRessource::Instance();
+  ASSERT_NE(planning, nullptr);
+  EXPECT_EQ(planning->Titre()->Caption().toStdString(), NomRessource(professeur) + " - Planning par ressource ");
+  CliquerProfesseur(autre, Qt::ControlModifier);
+  Attendre(300);
+  ASSERT_EQ(planning->Ressources().size(), 2u);
+  EXPECT_EQ(planning->Titre()->Caption().toStdString(), "2 enseignants - Planning par ressource ");
 
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();

@@ -1,9 +1,6 @@
 #include "screens/courses/ressource/InstallationCoursRessource.h"
 
 #include "screens/courses/ressource/AffichageCoursRessource.h"
-#include "base/parametres/ParametresUtilisateur.h"
-#include "domain/acces/AccesCours.h"
-#include "domain/fiche/FicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 
@@ -16,15 +13,12 @@ void InstallerCoursRessource() {
   });
   // The course selection keeps courses out of the extraction while it is open.
   PortAffichagesCours().CoursRessourceOuvert = [] { return TFicheAffichageCoursDeRessource::Instance() != nullptr; };
-  // The weekly planning starts from the courses the course list keeps.
+  // The weekly planning starts from the courses the course list keeps, the
+  // general and resource plannings from those it selects.
   TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = [] {
-    TypeFicheCours& fiche = FicheCours();
-    fiche.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
-    for (uint32_t c : CoursConserves())
-      if (TCours::Existe(c)) fiche.AjouterCours(c, false, false, DomainePlein, false);
-    fiche.CalculerDomaines();
-    fiche.CalculerOccupations();
+    TCadrePlanning::ChargerFicheSurCours(CoursConserves(), nullptr);
   };
+  TCadrePlanning::CoursChoisisDansLaListe() = [] { return CoursSelectionnes(); };
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/commun/GenresListes.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -13,6 +14,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
+#include "domain/acces/AccesCours.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
@@ -203,6 +205,34 @@ void TCadrePlanning::MontrerCoursDeLaFiche() {
 void TCadrePlanning::MontrerFiche() {
   MontrerCoursDeLaFiche();
   if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
+}
+
+std::function<std::set<uint32_t>()>& TCadrePlanning::CoursChoisisDansLaListe() {
+  static std::function<std::set<uint32_t>()> routine;
+  return routine;
+}
+
+void TCadrePlanning::ChargerFicheSurCours(const std::set<uint32_t>& cours, const std::vector<uint32_t>* ressources) {
+  TypeFicheCours& fiche = FicheCours();
+  fiche.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  for (uint32_t c : cours)
+    if (TCours::Existe(c)) fiche.AjouterCours(c, false, false, DomainePlein, false);
+  if (ressources) {
+    // Also works the week sets and occupations out again.
+    fiche.RetirerCoursHorsRessources(-1, *ressources);
+    return;
+  }
+  fiche.CalculerDomaines();
+  fiche.CalculerOccupations();
+}
+
+void TCadrePlanning::ChargerFicheDeLaListeDesCours(const std::vector<uint32_t>& ressourcesDeLaListe) {
+  if (!CoursChoisisDansLaListe()) return;
+  const IAffichageListe* liste = AffichageListeCourant();
+  const int32_t genre = liste ? liste->GenreListe() : 0;
+  const bool listeDeRessources = genre == GenreListeProfesseurs || genre == GenreListeDiplomes ||
+                                 genre == GenreListeGroupes || genre == GenreListeSalles;
+  ChargerFicheSurCours(CoursChoisisDansLaListe()(), listeDeRessources ? &ressourcesDeLaListe : nullptr);
 }
 
 std::vector<uint32_t> TCadrePlanning::RessourcesDeLaListe() {

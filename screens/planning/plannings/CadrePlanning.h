@@ -7,7 +7,9 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ui/grid/week/GrilleCours.h"
@@ -57,6 +59,14 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
 
+  // The courses selected in the course list, which lives in the course
+  // screens: they fill it at start.
+  static std::function<std::set<uint32_t>()>& CoursChoisisDansLaListe();
+  // The course sheet reset on the working weeks and loaded with these
+  // courses; with resources given, it keeps only their courses (the one
+  // course alone, else the placed ones).
+  static void ChargerFicheSurCours(const std::set<uint32_t>& cours, const std::vector<uint32_t>* ressources);
+
  protected:
   // Lays the title, the grid and the message out over the frame.
   virtual void Disposer();
@@ -75,6 +85,10 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // The resources the current list's selection leads to, in its order: a
   // resource list selects composition links, not resources.
   static std::vector<uint32_t> RessourcesDeLaListe();
+  // The sheet loaded with the course list's selection; beside a resource
+  // list (teachers, diplomas, groups, rooms) only the courses of these
+  // resources stay.
+  static void ChargerFicheDeLaListeDesCours(const std::vector<uint32_t>& ressourcesDeLaListe);
   // With one course in the sheet: its block brought into view, and a course
   // still to place selected at its best place.
   void MontrerCoursDeLaFiche();

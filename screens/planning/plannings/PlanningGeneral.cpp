@@ -146,7 +146,12 @@ void TFicheAffichagePlanningGeneral::Actualiser(int32_t) {
   AfficherLignesRessources(ressources);
   enlever_->setEnabled(false);
   Disposer();
+  ChargerFicheDeLaListeDesCours(RessourcesDeLaListe());
   MontrerFiche();
+}
+
+void TFicheAffichagePlanningGeneral::Masquer() {
+  if (CoursChoisisDansLaListe()) ChargerFicheSurCours(CoursChoisisDansLaListe()(), nullptr);
 }
 
 bool TFicheAffichagePlanningGeneral::AjouterRessourcePlanning(uint32_t ressource) {

@@ -30,9 +30,13 @@ class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   static TFicheAffichagePlanningGeneral* Instance();
 
   QSize CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) override;
-  // The rows again, then the sheet's one course still to place picked on
-  // the grid, and the sheet shown.
+  // The rows again, the sheet loaded with the course list's selection (the
+  // courses of the list's selected resources beside a resource list), then
+  // the sheet's one course still to place picked on the grid, and the sheet
+  // shown.
   void Actualiser(int32_t code) override;
+  // Leaving the display, the sheet holds the course list's selection again.
+  void Masquer() override;
 
   // Adding answers whether the set grew; a row is refreshed only then.
   bool AjouterRessourcePlanning(uint32_t ressource);

@@ -6,6 +6,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
 #include "data/ressources/RelationRessources.h"
+#include "ui/lists/labels/LibellesRessources.h"
 
 namespace vt {
 
@@ -34,7 +35,12 @@ void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
   // dropped: the rows built again would lose the block being pressed.
   if (grille_->SelectionEnCours) return;
   AfficherRessources(RessourcesDeLaListe());
+  ChargerFicheDeLaListeDesCours(ressources_);
   MontrerFiche();
+}
+
+void TFicheAffichagePlanningRessource::Masquer() {
+  if (CoursChoisisDansLaListe()) ChargerFicheSurCours(CoursChoisisDansLaListe()(), nullptr);
 }
 
 void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint32_t>& ressources) {
@@ -50,7 +56,23 @@ void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint
   }
   AfficherLignesRessources(ressources_);
   message_->setVisible(ressources_.empty());
+  titre_->setVisible(!ressources_.empty());
+  titre_->SetCaption(TexteTitre());
   Disposer();
+}
+
+QString TFicheAffichagePlanningRessource::TexteTitre() const {
+  // One resource by its name, several by the count the list gives them.
+  const QString planning = QString::fromStdString(EcrAffPlanningRessourceTitre.Texte());
+  QString tete;
+  if (ressources_.size() == 1) {
+    tete = TexteRessource(ressources_.front());
+  } else if (const IAffichageListe* liste = AffichageListeCourant(); liste && ressources_.size() > 1) {
+    const std::vector<uint32_t> selection = liste->LireSelection();
+    tete = QString::fromStdString(TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection,
+                                                               int32_t(selection.size()), false));
+  }
+  return tete.isEmpty() ? planning : tete + " - " + planning + " ";
 }
 
 }  // namespace vt

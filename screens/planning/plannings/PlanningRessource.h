@@ -13,11 +13,15 @@ class TFicheAffichagePlanningRessource : public TCadrePlanning {
   // The rows of these resources, each once, through their composition links.
   void AfficherRessources(const std::vector<uint32_t>& ressources);
   const std::vector<uint32_t>& Ressources() const { return ressources_; }
+  // Leaving the display, the sheet holds the course list's selection again.
+  void Masquer() override;
 
  protected:
   void Disposer() override;
 
  private:
+  // The resource's name, or the selection's count, before the planning's title.
+  QString TexteTitre() const;
   std::vector<uint32_t> ressources_;
 };
 
