@@ -67,17 +67,8 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   // Room to spare goes under the groups, not between their parts.
   pile->addStretch(1);
 
-  // The options as they stand.
-  etatPosition_->setChecked(parametres_.EtatPosition() == 1);
-  souple_->setChecked(parametres_.VerrouillageSouple() == 0);
-  mono_->setChecked(parametres_.VerrouillageSoupleMono() == 2 && parametres_.VerrouillageSouple() == 0);
-  mono_->setEnabled(souple_->isChecked());
-  feries_->setChecked(parametres_.AutoriserCalculateur());
-  arret_->setChecked(parametres_.ArretSurUnEchec());
-  fractionner_->setChecked(parametres_.FractionnerFixes());
-  resoluteur_->setChecked(parametres_.PlacementAutoAvecResoluteur());
   for (QCheckBox* b : {arret_, fractionner_, resoluteur_}) b->setEnabled(contexte_.droitPlacementAutomatique);
-  RemplirCriteres();
+  Charger();
   AjusterHauteurCriteres();
 
   connect(etatPosition_, &QCheckBox::clicked, this,
@@ -104,6 +95,18 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
     parametres_.DefinirPoidsPlacement(CriteresPlacementParDefaut);
     RemplirCriteres();
   });
+}
+
+void TFichePreferencePlacement::Charger() {
+  etatPosition_->setChecked(parametres_.EtatPosition() == 1);
+  souple_->setChecked(parametres_.VerrouillageSouple() == 0);
+  mono_->setChecked(parametres_.VerrouillageSoupleMono() == 2 && parametres_.VerrouillageSouple() == 0);
+  mono_->setEnabled(souple_->isChecked());
+  feries_->setChecked(parametres_.AutoriserCalculateur());
+  arret_->setChecked(parametres_.ArretSurUnEchec());
+  fractionner_->setChecked(parametres_.FractionnerFixes());
+  resoluteur_->setChecked(parametres_.PlacementAutoAvecResoluteur());
+  RemplirCriteres();
 }
 
 void TFichePreferencePlacement::DeclarerColonnesCriteres() {

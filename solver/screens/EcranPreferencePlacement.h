@@ -64,6 +64,10 @@ class TFichePreferencePlacement : public QWidget {
   TFichePreferencePlacement(TParametresUtilisateur& parametres, TContextePreferencePlacement contexte,
                             QWidget* parent = nullptr);
 
+  // The boxes and the criteria show the options as they stand: the options
+  // change elsewhere too (the solver window's box, another base opened).
+  void Charger();
+
   QCheckBox* CheckEtatPosition() const { return etatPosition_; }
   QCheckBox* CheckVerrouillageSouple() const { return souple_; }
   QCheckBox* CheckVerrouillageSoupleMono() const { return mono_; }

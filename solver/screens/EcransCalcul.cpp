@@ -301,6 +301,8 @@ void TFicheCalcul::showEvent(QShowEvent* e) {
   labelResolution_->hide();
   semaines_ = port_.SemainesTraitees();
   phase_ = PC_Repos;
+  // The window is kept while hidden; its tab shows the options of now.
+  if (preference_) static_cast<TFichePreferencePlacement*>(preference_)->Charger();
   Actualiser();
   TQLSkinFormArrondie::showEvent(e);
 }

@@ -125,6 +125,8 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
 
   QAbstractButton* BtnLancer() const { return lancer_; }
   QAbstractButton* BtnInterrompre() const { return interrompre_; }
+  QAbstractButton* BtnFermer() const { return fermer_; }
+  QCheckBox* CheckBoxFractionnerFixes() const { return fractionnerFixes_; }
   QLabel* Label1() const { return label1_; }
   QLabel* LabelTemps() const { return temps_; }
   QLabel* LabelPasse() const { return passe_; }
