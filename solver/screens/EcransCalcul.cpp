@@ -6,8 +6,10 @@
 #include <QGroupBox>
 #include <QTabBar>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <functional>
+#include <vector>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "solver/screens/EcranPreferencePlacement.h"
@@ -409,6 +411,14 @@ void TFicheSolutioneur::showEvent(QShowEvent* e) {
   TQLSkinFormArrondie::showEvent(e);
 }
 
+// The search goes on while its window is hidden, out of the planner's reach:
+// closing it while it runs is asking to stop it.
+void TFicheSolutioneur::closeEvent(QCloseEvent* e) {
+  if (!enCours_) return TQLSkinFormArrondie::closeEvent(e);
+  e->ignore();
+  if (!interrompu_) DemanderInterruption();
+}
+
 void TFicheSolutioneur::DemanderInterruption() {
   if (Demander(SupConstVoulezVousInterrompreLaRecherche.Texte(), MDB_Oui | MDB_Non) == MR_Oui) interrompu_ = true;
 }
@@ -433,11 +443,25 @@ void TFicheSolutioneur::Lancer() {
   ticks_ = 0;
   interrompu_ = false;
   minuterie_.start();
+  enCours_ = true;
   {
+    // The search lets events through to keep this window alive: the other
+    // windows wait meanwhile, so that nothing changes the base under it and
+    // no other computation starts inside it.
+    std::vector<QPointer<QWidget>> tenues;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isEnabled()) tenues.emplace_back(w);
+    for (QWidget* w : tenues) w->setEnabled(false);
     struct Fin {
-      QTimer& m;
-      ~Fin() { m.stop(); }
-    } fin{minuterie_};
+      TFicheSolutioneur* f;
+      std::vector<QPointer<QWidget>>& tenues;
+      ~Fin() {
+        f->minuterie_.stop();
+        f->enCours_ = false;
+        for (QWidget* w : tenues)
+          if (w) w->setEnabled(true);
+      }
+    } fin{this, tenues};
     port_.ReinitialiserEchecs(semaines_);
     port_.ResoudreEchecs(*this, semaines_);
     port_.ActualiserApresCalcul(0);

@@ -120,6 +120,7 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
 
   void Lancer();
   void DemanderInterruption();
+  bool EnCours() const noexcept { return enCours_; }
   // One tick of the elapsed-time timer (every 2 s while the search runs).
   void Tic();
 
@@ -133,11 +134,12 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   IPortCalculateur& port_;
   TypeDomaineHebdomadaire semaines_;
-  bool interrompu_ = false;
+  bool interrompu_ = false, enCours_ = false;
   uint32_t ticks_ = 0;
   QLabel *label1_, *label2_, *temps_, *passe_, *echecs_, *sansSolution_, *solution_;
   TQLbsSkinGauge* jauge_;

@@ -82,5 +82,59 @@ TEST_F(CalculateurALaSouris, LOngletPlacementMontreLOptionChangeeDansLaRecherche
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// The search runs with its window shown, the one place its stop is: the
+// main window waits meanwhile (a click on its menu bar opens no menu), and
+// closing the window (Escape, as the close box does) asks to stop; the
+// window stays until the search has ended and says so.
+TEST_F(CalculateurALaSouris, LaRechercheDesEchecsTientSaFenetreEtLesAutresAttendent) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  // A course of the base still to place, made a failure to solve.
+  uint32_t echec = 0;
+  for (uint32_t c : route::CoursDeLaBase()) {
+    TypeCoursXi x{};
+    if (echec == 0 && TCours::Lire(c, x) && Etat(x) == TypeEtatCours::APoser) {
+      x.etat = uint8_t(TypeEtatCours::EnEchec);
+      ASSERT_TRUE(XiModifierArticle(XiCours, c, &x));
+      echec = c;
+    }
+  }
+  ASSERT_NE(echec, 0u);
+  TFicheSolutioneur* solveur =
+      OuvrirParMenu(ecran_, programme.application.FicheSolutioneur(), "CmdRechercheSolutionEchecs");
+  ASSERT_NE(solveur, nullptr);
+  ASSERT_TRUE(solveur->BtnLancer()->isEnabled()) << solveur->Label1()->text().toStdString();
+
+  bool pendant = false, menuOuvert = false;
+  QTimer guet;
+  guet.setInterval(0);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    if (pendant || !solveur->EnCours()) return;
+    pendant = true;
+    QMenuBar* barre = ecran_->menuBar();
+    const QPoint titre = barre->actionGeometry(barre->actions().front()).center();
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, barre->mapTo(ecran_, titre));
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      menuOuvert = true;
+      menu->close();
+    }
+    QTest::keyClick(solveur, Qt::Key_Escape);
+  });
+  guet.start();
+  messages.clear();
+  CliquerDans(solveur->BtnLancer());
+  VT_ATTENDRE_VRAI(!solveur->EnCours() && solveur->BtnFermer()->isEnabled(), 5000);
+  guet.stop();
+  ASSERT_TRUE(pendant) << "the search gave the planner no turn";
+  EXPECT_FALSE(menuOuvert) << "the main window's menu opened while the search ran";
+  EXPECT_TRUE(ecran_->isEnabled());
+  EXPECT_TRUE(solveur->isVisible()) << "the window went while its search ran";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.front(), ecrcalcu::SupConstVoulezVousInterrompreLaRecherche.Texte());
+  EXPECT_FALSE(solveur->Label1()->text().isEmpty());
+  CliquerDans(solveur->BtnFermer());
+  EXPECT_FALSE(solveur->isVisible());
+}
+
 }  // namespace
 }  // namespace vt::essai
