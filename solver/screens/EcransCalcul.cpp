@@ -483,6 +483,9 @@ void TFicheSolutioneur::Lancer() {
 
 TFichePlacerEtAmenager::TFichePlacerEtAmenager(QWidget* parent) : TQLSkinFormArrondie(parent) {
   PoliceDesTextes(this);
+  // The search lets events through to keep its window alive: the other
+  // windows wait, so that nothing changes the base under it.
+  setWindowModality(Qt::ApplicationModal);
   SetCaption(Q(EcrPlaceRechSolutionsEnCours));
   auto* pile = new QVBoxLayout(Client());
   passe_ = new QLabel(Q(SupConst1er_niveau_de_recherche4), Client());

@@ -136,5 +136,68 @@ TEST_F(CalculateurALaSouris, LaRechercheDesEchecsTientSaFenetreEtLesAutresAttend
   EXPECT_FALSE(solveur->isVisible());
 }
 
+// Place and arrange searches with its window over the others, which wait: a
+// click on the main window's menu bar meanwhile opens no menu, so that
+// nothing changes the base under the search.
+TEST_F(CalculateurALaSouris, PlacerEtAmenagerTientLesAutresFenetresPendantSaRecherche) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  // A course's row of the courses' timetable clicked: the grid frames it.
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.GRILLEEDT"));
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
+  Attendre();
+  TKvdStringList* k = nullptr;
+  QWidget* page = ecran_->Pages()->currentWidget();
+  for (TQLSkinListe* l : page->findChildren<TQLSkinListe*>())
+    if (!k && l->isVisible() && l->Liste() && l->Liste()->isVisible()) k = l->Liste();
+  ASSERT_NE(k, nullptr);
+  ASSERT_GT(k->RowCount(), k->FixedRows());
+  Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols(), k->FixedRows()).center());
+  ASSERT_NE(GrillePlacerEtAmenager(), nullptr);
+
+  bool vue = false, menuOuvert = false;
+  QTimer guet;
+  guet.setInterval(0);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    if (vue) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* fenetre = qobject_cast<TFichePlacerEtAmenager*>(w);
+      if (!fenetre || !fenetre->isVisible()) continue;
+      vue = true;
+      QMenuBar* barre = ecran_->menuBar();
+      const QPoint titre = barre->actionGeometry(barre->actions().front()).center();
+      QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, barre->mapTo(ecran_, titre));
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        menuOuvert = true;
+        menu->close();
+      }
+    }
+  });
+  guet.start();
+  // Its question (with a box to tick, and no text label of its own: its
+  // labels are read) answered Oui, then the result.
+  pilote_.stop();
+  std::vector<std::string> boites;
+  const auto repondre = [&boites](QWidget* w) {
+    auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(w);
+    if (!boite) return;
+    std::string texte;
+    for (QLabel* l : boite->findChildren<QLabel*>()) texte += l->text().toStdString() + " ";
+    boites.push_back(texte);
+    QApplication::setActiveWindow(boite);
+    TKvdSpeedButton* choisi = boite->Boutons().front();
+    for (TKvdSpeedButton* b : boite->Boutons())
+      if (b->Caption().remove('&').trimmed() == "Oui") choisi = b;
+    QTest::mouseClick(choisi, Qt::LeftButton, {}, choisi->rect().center());
+  };
+  TRepondeur repondeur({repondre, repondre, repondre});
+  Choisir(ecran_, "CmdPlacerEtAmenager");
+  VT_ATTENDRE_VRAI(boites.size() >= 2, 10000);
+  guet.stop();
+  ASSERT_TRUE(vue) << "the search gave the planner no turn: " << boites.back();
+  EXPECT_FALSE(menuOuvert) << "the main window's menu opened while the search ran";
+  ecran_->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai
