@@ -314,9 +314,12 @@ void TFicheCalcul::hideEvent(QHideEvent* e) {
   if (ficheCoursVisible_ || coursEnEchec_ != 0) port_.AfficherFicheCours(true);
 }
 
+// The window stays while the placement runs; the close box or Escape
+// meanwhile is the planner asking to stop it, as "Arrêter le calcul" does.
 void TFicheCalcul::closeEvent(QCloseEvent* e) {
-  if (enCours_) return e->ignore();
-  TQLSkinFormArrondie::closeEvent(e);
+  if (!enCours_) return TQLSkinFormArrondie::closeEvent(e);
+  e->ignore();
+  Abandonner();
 }
 
 // --- Solver window ---------------------------------------------------------

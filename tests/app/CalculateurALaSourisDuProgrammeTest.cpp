@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/placement/Placement.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
@@ -80,6 +81,46 @@ TEST_F(CalculateurALaSouris, LOngletPlacementMontreLOptionChangeeDansLaRecherche
   CliquerDans(calcul->BoutonAnnuler());
   VT_ATTENDRE_VRAI(!calcul->isVisible(), 3000);
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The calculator's window stays while the placement runs: Escape (as the
+// close box does) meanwhile asks whether to stop, as "Arrêter le calcul"
+// does, and Oui stops it; the courses it placed stay placed and the window
+// counts them.
+TEST_F(CalculateurALaSouris, FermerLeCalculateurPendantLeCalculDemandeDeLArreter) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TFicheCalcul* calcul = OuvrirParMenu(ecran_, programme.application.FicheCalcul(), "CmdCalculateur");
+  ASSERT_NE(calcul, nullptr);
+  ASSERT_TRUE(calcul->BoutonLancerCalcul()->isEnabled());
+  bool pendant = false;
+  QTimer guet;
+  guet.setInterval(0);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    if (pendant || !calcul->EnCours() || calcul->PhaseCourante() != PC_EnCours) return;
+    pendant = true;
+    QTest::keyClick(calcul, Qt::Key_Escape);
+  });
+  guet.start();
+  messages.clear();
+  CliquerDans(calcul->BoutonLancerCalcul());
+  VT_ATTENDRE_VRAI(!calcul->EnCours(), 5000);
+  guet.stop();
+  ASSERT_TRUE(pendant) << "the placement gave the planner no turn";
+  EXPECT_TRUE(calcul->isVisible());
+  ASSERT_EQ(messages.size(), 1u) << "Escape during the placement said nothing";
+  EXPECT_EQ(messages.front(), ecrcalcu::SupConstVoulezVousInterrompreLePlacement.Texte());
+  EXPECT_TRUE(calcul->StopConfirme());
+  // The figures are the base's: what is placed is counted placed.
+  double places = 0;
+  for (uint32_t c : route::CoursDeLaBase()) {
+    TypeCoursXi x{};
+    if (TCours::Lire(c, x) && Etat(x) == TypeEtatCours::Pose) places += x.duree;
+  }
+  EXPECT_EQ(calcul->Figure(int(TypeEtatCours::Pose), false)->text().toStdString(),
+            LibelleHeure(uint32_t(2 * places)));
+  CliquerDans(calcul->BoutonAnnuler());
+  EXPECT_FALSE(calcul->isVisible());
 }
 
 // The search runs with its window shown, the one place its stop is: the
