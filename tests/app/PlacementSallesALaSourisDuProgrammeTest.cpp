@@ -16,6 +16,8 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/grid/control/Grille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::essai {
 namespace {
@@ -26,7 +28,8 @@ class PlacementSallesDuProgramme : public ListeProfesseurs {
   // the search opened beside it and run over all rooms.
   // `preparer` is given each room made.
   TFicRechercheSallesLibres* Chercher(Programme& programme, const std::vector<std::string>& codes, int rang,
-                                      uint32_t& cours, const std::function<bool(uint32_t)>& preparer = {}) {
+                                      uint32_t& cours, const std::function<bool(uint32_t)>& preparer = {},
+                                      uint8_t choix = 2, const std::function<void()>& avantCours = {}) {
     if (!Ouvrir(programme)) return nullptr;
     for (const std::string& code : codes) {
       uint32_t n = 0;
@@ -36,6 +39,7 @@ class PlacementSallesDuProgramme : public ListeProfesseurs {
         EXPECT_TRUE(preparer(n)) << code;
       }
     }
+    if (avantCours) avantCours();
     cours = ChoisirCours(rang);
     if (!cours) return nullptr;
     if (!CliquerAffichage("RESERVATIONSALLE", "COURS")) return nullptr;
@@ -45,7 +49,15 @@ class PlacementSallesDuProgramme : public ListeProfesseurs {
     TFicRechercheSallesLibres* f = TFicRechercheSallesLibres::Instance();
     EXPECT_FALSE(f->Message()->isVisible()) << f->Message()->text().toStdString();
     f->SetCapacite(0);
-    f->SetChoixSalles(2);
+    // The extracted rooms clicked; otherwise all of them.
+    if (choix == 1) {
+      auto* extraites = f->findChild<TQLSkinRadioButton*>("SallesExtraites");
+      EXPECT_NE(extraites, nullptr);
+      if (extraites) Cliquer(extraites, extraites->rect().center());
+      EXPECT_TRUE(extraites && extraites->Checked());
+    } else {
+      f->SetChoixSalles(2);
+    }
     ecran_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(ecran_));
     Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
@@ -114,6 +126,44 @@ TEST_F(PlacementSallesDuProgramme, UneSalleIndisponibleNEstPasOfferte) {
   TypeCoursXi c{};
   VT_ATTENDRE_VRAI(TCours::Lire(cours, c) && EstPlace(c.etat) && c.place == place, 3000);
   EXPECT_EQ(SallesDuCours(cours), std::vector<uint32_t>{salles_[1]});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The rooms' list extracted to its second room ("Extraire la sélection"):
+// the search over the extracted rooms, which it offers from the course
+// list, counts and lists that room alone (every room was, the extraction
+// unread).
+TEST_F(PlacementSallesDuProgramme, LesSallesExtraitesSontCellesDeLExtraction) {
+  Programme programme;
+  uint32_t cours = 0;
+  auto extraire = [&] {
+    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE"));
+    Attendre();
+    auto* liste = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
+    ASSERT_NE(liste, nullptr);
+    // Both rooms shown first: rooms made by the service are not extracted.
+    QAction* tout = Commande("CmdToutExtraire");
+    QAction* selection = Commande("CmdExtraireSelection");
+    ASSERT_TRUE(tout && selection);
+    tout->trigger();
+    TKvdStringList* l = liste->Liste()->Liste();
+    VT_ATTENDRE_EGAL(l->RowCount() - l->FixedRows(), 2, 3000);
+    Cliquer(l->viewport(), l->RectangleCellule(l->FixedCols() + 1, l->FixedRows() + 1).center());
+    ASSERT_EQ(liste->LireSelection().size(), 1u);
+    selection->trigger();
+    VT_ATTENDRE_EGAL(l->RowCount() - l->FixedRows(), 1, 3000);
+  };
+  TFicRechercheSallesLibres* f = Chercher(programme, {"S101", "S102"}, 2, cours, {}, 1, extraire);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->findChild<TQLSkinRadioButton*>("SallesExtraites")->Caption().toStdString(), "Salles extraites (1)");
+  ASSERT_TRUE(f->Resultats()->Trouve());
+  const uint32_t place = 2;
+  EXPECT_EQ(f->Cellule(0, int32_t(place)).nombre, 1u);
+  CliquerPlace(f, place);
+  VT_ATTENDRE_VRAI(!f->SallesAffichees().empty(), 3000);
+  ASSERT_EQ(f->SallesAffichees().size(), 1u);
+  EXPECT_EQ(f->Resultats()->Salles()[f->SallesAffichees().front().ligne].salle, salles_[1]);
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
