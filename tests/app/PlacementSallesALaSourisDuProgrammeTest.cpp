@@ -168,5 +168,39 @@ TEST_F(PlacementSallesDuProgramme, LesSallesExtraitesSontCellesDeLExtraction) {
   ecran_->close();
 }
 
+// The locked course, placed elsewhere from the search: the warning that
+// it is locked defaults to "Non", so that Return keeps it where it stands,
+// locked and without the room ticked (Return moved it).
+TEST_F(PlacementSallesDuProgramme, LeCoursVerrouilleResteEnPlaceSurEntree) {
+  Programme programme;
+  uint32_t cours = 0;
+  // The base's locked course, the fifth of the list, stands at place 8.
+  TFicRechercheSallesLibres* f = Chercher(programme, {"S101"}, 5, cours);
+  ASSERT_NE(f, nullptr);
+  TypeCoursXi avant{};
+  ASSERT_TRUE(TCours::Lire(cours, avant));
+  ASSERT_EQ(TypeEtatCours(avant.etat), TypeEtatCours::Impose);
+  uint32_t place = PlaceNonChoisie;
+  for (uint32_t p = 0; p < NombrePlaces() && place == PlaceNonChoisie; ++p)
+    if (p != avant.place && f->Cellule(int32_t(p / PlacesParJour()), int32_t(p % PlacesParJour())).nombre > 0) place = p;
+  ASSERT_NE(place, PlaceNonChoisie) << "another place with a free room";
+  CliquerPlace(f, place);
+  VT_ATTENDRE_VRAI(!f->SallesAffichees().empty(), 3000);
+  CocherRangee(f, 0);
+  VT_ATTENDRE_VRAI(f->BoutonPlacer()->isEnabled(), 3000);
+  RepondreParTouche(Qt::Key_Return);
+  Cliquer(f->BoutonPlacer(), f->BoutonPlacer()->rect().center());
+  VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
+  EXPECT_EQ(messages.front(), "Attention, ce cours est verrouillé.\r\nConfirmez-vous son déplacement ?");
+  Attendre(300);
+  TypeCoursXi apres{};
+  ASSERT_TRUE(TCours::Lire(cours, apres));
+  EXPECT_EQ(TypeEtatCours(apres.etat), TypeEtatCours::Impose);
+  EXPECT_EQ(apres.place, avant.place);
+  EXPECT_TRUE(SallesDuCours(cours).empty());
+  RepondreParTouche(0);
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -1026,9 +1026,11 @@ bool TFicRechercheSallesLibres::PlacerCours() {
       informer(SupLibreImpossibleDeplacerCoursVerrouille.Texte(), SupLibreModificationImpossible.Texte());
       return false;
     }
+    // The lock is there to keep the course in place: Return keeps it.
     if (AfficherBoiteDeDialogue(true, SupLibreAttentionCoursVerrouilles.Texte() + "\r\n" +
                                           SupLibreConfirmezVousDeplacement.Texte(),
-                                {}, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+                                {}, false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                                GB_Confirmation) != BD_ReponseOui)
       return false;
   }
   // Every step below belongs to one user operation.
