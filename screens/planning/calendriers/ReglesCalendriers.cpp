@@ -143,9 +143,11 @@ bool SupprimerCalendrier(uint32_t calendrier, TypeRefusCalendrier& refus) {
     refus = TypeRefusCalendrier::Defaut;
     return false;
   }
-  // A deleted calendar must not stay the one the week selector offers.
+  if (!ServicesCalendrier().Supprimer || !ServicesCalendrier().Supprimer(calendrier)) return false;
+  // A deleted calendar must not stay the one the week selector offers; one
+  // the planner kept (he answered no, or it is in use) stays his choice.
   if (ParametresUtilisateur().CalendrierCourant() == calendrier) ParametresUtilisateur().DefinirCalendrierCourant(0);
-  return ServicesCalendrier().Supprimer && ServicesCalendrier().Supprimer(calendrier);
+  return true;
 }
 
 void InstallerServicesCalendrier() {

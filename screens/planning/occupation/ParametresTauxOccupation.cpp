@@ -188,7 +188,7 @@ TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(c
   annuler_ = new QPushButton(Q(SupConstAnnuler), this);
   for (QPushButton* b : {valider_, annuler_}) b->setFixedSize(75, 25);
   connect(valider_, &QPushButton::clicked, this, &TFicheAffichageParametreTauxOccupation::Valider);
-  connect(annuler_, &QPushButton::clicked, this, &TFicheAffichageParametreTauxOccupation::Annuler);
+  connect(annuler_, &QPushButton::clicked, this, &TFicheAffichageParametreTauxOccupation::reject);
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(coursExtraits_);
@@ -218,11 +218,11 @@ void TFicheAffichageParametreTauxOccupation::Valider() {
   accept();
 }
 
-void TFicheAffichageParametreTauxOccupation::Annuler() {
+void TFicheAffichageParametreTauxOccupation::reject() {
   TParametresUtilisateur& p = ParametresUtilisateur();
   p.DefinirModeTauxOccupation(modeInitial_);
   p.DefinirModeOccupation(totaleInitiale_);
-  reject();
+  QDialog::reject();
 }
 
 }  // namespace vt

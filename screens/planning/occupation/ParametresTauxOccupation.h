@@ -97,11 +97,13 @@ class TFicheAffichageParametreTauxOccupation : public QDialog {
   QPushButton* BoutonAnnuler() const noexcept { return annuler_; }
   TGrillePlacesOccupation* Grille() const noexcept { return grille_; }
   const TypePlacesNonComptabilisees& Copie() const noexcept { return copie_; }
+  // Annuler, Escape and the window's close alike: the display settings as
+  // they were at opening.
+  void reject() override;
 
  private:
   void ChoixAffichage();
   void Valider();
-  void Annuler();
 
   TypePlacesNonComptabilisees copie_;
   uint8_t modeInitial_;

@@ -11,6 +11,7 @@
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
+#include "screens/planning/rules/TitresGrilleJours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 
 namespace vt {
@@ -98,8 +99,10 @@ void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& re
     grille_->SetRessourceLigne(i, r);
     grille_->ActualiserLigne(i);
   }
-  const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
-  for (int32_t p = 0; p < w; ++p) heures << (p % static_cast<int32_t>(parHeure) == 0 ? QString::number(p / parHeure) + "h" : QString());
+  // Each hour's first place titled with the time of day the base gives it,
+  // as the week grid: a count of hours from the day's start put an 11h00
+  // course on the line of "3h".
+  for (const std::string& heure : TitresPlacesJournee()) heures << QString::fromStdString(heure);
   grille_->SetTitreColonnes(titres);
   grille_->SetTitreLignes(heures);
   // The tabs are refilled without changing the day shown.

@@ -20,7 +20,9 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "base/users/Utilisateurs.h"
 #include "data/ressources/AccesRessources.h"
@@ -172,9 +174,9 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
     siteChoisi_ = index <= 0 ? 0 : Sites().SiteDeRang(static_cast<uint32_t>(index));
     ToutReinitialiser();
   });
-  selectionnees_ = new TQLSkinRadioButton(groupeRecherche_);
-  extraites_ = new TQLSkinRadioButton(groupeRecherche_);
-  toutes_ = new TQLSkinRadioButton(groupeRecherche_);
+  selectionnees_ = Nomme(new TQLSkinRadioButton(groupeRecherche_), "SallesSelectionnees");
+  extraites_ = Nomme(new TQLSkinRadioButton(groupeRecherche_), "SallesExtraites");
+  toutes_ = Nomme(new TQLSkinRadioButton(groupeRecherche_), "ToutesLesSalles");
   for (TQLSkinRadioButton* b : {selectionnees_, extraites_, toutes_})
     b->OnClick = [this](QObject*) { ToutReinitialiser(); };
   auMoinsUneSemaine_ = new TQLSkinCheckBox(groupeRecherche_);
@@ -370,7 +372,8 @@ void TFicRechercheSallesLibres::LibellesChoixSalles() {
   const QString nombreSelection =
       AffichageListeCourant() ? QString::number(AffichageListeCourant()->LireSelection().size()) : "0";
   selectionnees_->SetCaption(Q(EcrLibreSallesSelectionnees) + " (" + nombreSelection + ")");
-  extraites_->SetCaption(Q(EcrLibreSallesExtraites));
+  extraites_->SetCaption(Q(EcrLibreSallesExtraites) + " (" +
+                         QString::number(NombreRessourcesDuGenre(TypeGenreRessource::Salle, 2)) + ")");
   TCardinalDynArray salles;
   TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
   std::erase_if(salles, [](uint32_t s) { return TRessource::EstRessourceParDefautNumero(s); });
@@ -816,6 +819,17 @@ bool TFicRechercheSallesLibres::Rechercher() {
   TCriteresSalles criteres;
   criteres.choix = choixSalles;
   if (choixSalles == 0 && AffichageListeCourant()) criteres.selection = AffichageListeCourant()->LireSelection();
+  if (choixSalles == 1) {
+    // The rooms the rooms' list shows: its extraction.
+    auto extraites = std::make_shared<std::vector<uint32_t>>();
+    ParcourirRelationsRessourcesDuGenre(2, TypeGenreRessource::Salle, [&extraites] {
+      extraites->push_back(XiRelationRessources->ressource2);
+      return false;
+    }, false);
+    criteres.Extraite = [extraites](uint32_t salle) {
+      return std::find(extraites->begin(), extraites->end(), salle) != extraites->end();
+    };
+  }
   criteres.capacite = effectif_->text().toUInt();
   criteres.site = siteChoisi_;
   criteres.auMoinsUneSemaine = auMoinsUneSemaine_->Checked();
@@ -1012,9 +1026,11 @@ bool TFicRechercheSallesLibres::PlacerCours() {
       informer(SupLibreImpossibleDeplacerCoursVerrouille.Texte(), SupLibreModificationImpossible.Texte());
       return false;
     }
+    // The lock is there to keep the course in place: Return keeps it.
     if (AfficherBoiteDeDialogue(true, SupLibreAttentionCoursVerrouilles.Texte() + "\r\n" +
                                           SupLibreConfirmezVousDeplacement.Texte(),
-                                {}, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+                                {}, false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                                GB_Confirmation) != BD_ReponseOui)
       return false;
   }
   // Every step below belongs to one user operation.

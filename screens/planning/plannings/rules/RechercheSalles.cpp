@@ -43,7 +43,9 @@ std::vector<uint32_t> OccupationSalle(uint32_t ressource, uint64_t semaines) {
     TSalle::SallesDuGroupe(ressource, salles);
     for (uint32_t s : salles) CompterCours(s, semaines, codes);
   }
-  if (PortOccupation().DisponibilitesRessourceCourante && XiRessource && XiLire(XiRessource, ressource)) {
+  // The room's unavailabilities: the hook's when filled, else the base's
+  // records (the program fills none, and a room closed there was offered).
+  if (XiRessource && XiLire(XiRessource, ressource)) {
     TTableauParPlace dispo(static_cast<uint32_t>(codes.size()));
     CalculerDisponibilitesRessourceCourante(dispo, TypeDomaineHebdomadaire::DepuisEntier64(semaines));
     for (uint32_t p = 0; p < codes.size() && p < dispo.Nombre(); ++p)

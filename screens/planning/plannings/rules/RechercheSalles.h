@@ -30,7 +30,8 @@ struct TCriteresSalles {
 
 // The occupation codes of a resource over the weeks, one per place of the
 // week: the number of placed courses (of its rooms too, for a room group)
-// and, when the unavailability port is installed, its unavailability bits.
+// and its unavailability bits (the occupation hook's records, else the
+// base's).
 std::vector<uint32_t> OccupationSalle(uint32_t ressource, uint64_t semaines);
 
 // Answers the number of rooms examined.

@@ -120,6 +120,12 @@ TEST_F(Calendriers, LastWeekKept) {
 TEST_F(Calendriers, DeletingTheCurrentCalendarForgetsIt) {
   ParametresUtilisateur().DefinirCalendrierCourant(lycee);
   TypeRefusCalendrier refus;
+  // Not deleted (the planner said no, or it is in use): it stays his choice.
+  const auto supprimer = ServicesCalendrier().Supprimer;
+  ServicesCalendrier().Supprimer = [](uint32_t) { return false; };
+  EXPECT_FALSE(SupprimerCalendrier(lycee, refus));
+  ServicesCalendrier().Supprimer = supprimer;
+  EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), lycee);
   EXPECT_TRUE(SupprimerCalendrier(lycee, refus));
   EXPECT_EQ(ParametresUtilisateur().CalendrierCourant(), 0u);
   ParametresUtilisateur().DefinirCalendrierCourant(college);

@@ -96,6 +96,8 @@ TEST_F(PlacementSalles, SiteSeulementAvecLaGestionDesSites) {
   EXPECT_EQ(f.SiteChoisi(), 0u) << "a course without a site: all sites";
   f.resize(900, 600);
   f.grab().save("/tmp/x72_salles_site.png");
+  // Every room: the base's rooms are not in the rooms' list extraction.
+  f.SetChoixSalles(2);
   ASSERT_TRUE(f.Rechercher());
   Sites().ModifierActivation(TypeGenreActivation::Aucune, true);
 }
