@@ -1,0 +1,102 @@
+// The students' sheets reached with the mouse from the students' tab, two
+// students selected in their list: what the planner chooses in the identity
+// sheet goes to the student the sheet shows, the first selected in name
+// order, never to the one the table last had current (here the student made
+// last).
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include "data/civilites/SupCivilite.h"
+#include "data/eleves/SupEleve.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/sheets/InfosEleve.h"
+#include "screens/resources/sheets/InfosProfIdent.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+
+namespace vt::essai {
+namespace {
+
+class FichesEtudiantsALaSouris : public ListeProfesseurs {
+ protected:
+  // The students' tab, then one of its displays, clicked.
+  TFicheListeEtudiants* MontrerEtudiants(const char* affichage) {
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
+    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
+    if (!bouton || !bouton->isVisible()) return nullptr;
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
+    Cliquer(bouton, bouton->rect().center());
+    if (!CliquerAffichage(affichage, "ETUDIANTS")) return nullptr;
+    TFicheListeEtudiants* liste = nullptr;
+    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
+    return liste;
+  }
+  // The row of that student clicked in its name cell.
+  void CliquerEtudiant(TFicheListeEtudiants* liste, uint32_t eleve, Qt::KeyboardModifiers touches = {}) {
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
+    ASSERT_GE(c, 0);
+    int32_t rang = 0;
+    for (size_t i = 0; i < liste->Lignes().size(); ++i)
+      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
+    Cliquer(l->viewport(), l->RectangleCellule(c, l->FixedRows() + rang).center(), touches);
+  }
+  static TypeEleveXi Eleve(uint32_t n) {
+    TypeEleveXi e{};
+    EXPECT_TRUE(LireEnregistrement(XiEleve, n, &e, sizeof e));
+    return e;
+  }
+};
+
+TEST_F(FichesEtudiantsALaSouris, LaCiviliteChoisieVaALEtudiantDeLaFiche) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(XiCivilite && XiNombre(XiCivilite) >= 2) << "the base's civilities";
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  const uint32_t durand = XiArticleCourant(XiEleve);
+  ASSERT_TRUE(CreerEleve("ALPHA", "Zoé", 36000));
+  const uint32_t alpha = XiArticleCourant(XiEleve);
+  TFicheListeEtudiants* liste = MontrerEtudiants("IDENTITE");
+  ASSERT_NE(liste, nullptr);
+  CliquerEtudiant(liste, durand);
+  CliquerEtudiant(liste, alpha, Qt::ControlModifier);
+  auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(ecran_->findChild<QWidget*>("FicheAffichageInfosEleve"));
+  ASSERT_NE(fiche, nullptr);
+  TFicheAffichageInfosEleveIdent* ident = fiche->Identite();
+  ASSERT_NE(ident, nullptr);
+  auto* nom = ident->findChild<QWidget*>("KvdPanelNom");
+  ASSERT_NE(nom, nullptr);
+  VT_ATTENDRE_EGAL(static_cast<QLabel*>(nom)->text().trimmed(), QString("ALPHA"), 3000);
+  const uint32_t avantAlpha = Eleve(alpha).Civilite, avantDurand = Eleve(durand).Civilite;
+
+  // The combo opened by a click, another civility than the shown one
+  // reached in its list with the arrow keys and taken with Return.
+  QComboBox* civilite = ident->ComboCivilite();
+  ASSERT_NE(civilite, nullptr);
+  int32_t item = 1;
+  if (item == civilite->currentIndex()) ++item;
+  ASSERT_LT(item, civilite->count());
+  Cliquer(civilite, civilite->rect().center());
+  QAbstractItemView* vue = civilite->view();
+  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
+  const int32_t depart = vue->currentIndex().row();
+  for (int32_t i = depart; i != item; i += item > depart ? 1 : -1)
+    QTest::keyClick(vue, item > depart ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(vue, Qt::Key_Return);
+  VT_ATTENDRE_VRAI(!vue->isVisible(), 3000);
+  Attendre();
+  const uint32_t choisie = CiviliteDeLItemCombo(item);
+  ASSERT_NE(choisie, avantAlpha);
+  EXPECT_EQ(uint32_t(Eleve(alpha).Civilite), choisie) << "the student the sheet shows";
+  EXPECT_EQ(uint32_t(Eleve(durand).Civilite), avantDurand) << "the other selected student kept his";
+  EXPECT_EQ(civilite->currentIndex(), item);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
