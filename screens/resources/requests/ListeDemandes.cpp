@@ -474,14 +474,7 @@ void TFicheListeDemandeReservation::ValiderOuRefuser(uint32_t demande) {
       " " + InfoColonneVTDemandeReservationValiderDemande.Texte(),
       " " + InfoColonneVTDemandeReservationRefuserDemande.Texte(), true, true, true, valider, refuser);
   if (reponse != BD_ReponseOui) return;
-  uint32_t nombre = 0;
-  if (valider) {
-    ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeValidee, LireLoginCourant());
-    if (nombre == 0)
-      AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
-  } else {
-    ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeRefusee, LireLoginCourant());
-  }
+  RepondreAuxDemandes({demande}, valider);
   table_->ActualiserDemandes({demande});
   SelectionnerElements(InfosListe(GenreListeDemandes).Selection);
   liste_->Liste()->viewport()->update();
@@ -558,16 +551,20 @@ void DireAucuneDemandeTraitee(const std::vector<uint32_t>& demandes, const TChai
 
 void ModifierDestinatairesDemandesSelection() { ChoisirDestinatairesDemandes(SelectionDemandes()); }
 
+void RepondreAuxDemandes(const std::vector<uint32_t>& demandes, bool valider) {
+  uint32_t nombre = 0;
+  ModifierEtatDemandesParService(demandes, nombre,
+                                 valider ? TypeEtat::tdrDemandeValidee : TypeEtat::tdrDemandeRefusee,
+                                 LireLoginCourant());
+  if (nombre != 0) return;
+  if (valider) AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
+  else DireAucuneDemandeTraitee(demandes, EcrListeDemandeReservationImpossibleRefuser);
+}
+
 void ChangerEtatDemandesSelection(bool valider) {
   const std::vector<uint32_t> s = SelectionDemandes();
   if (s.empty()) return;
-  uint32_t nombre = 0;
-  ModifierEtatDemandesParService(s, nombre, valider ? TypeEtat::tdrDemandeValidee : TypeEtat::tdrDemandeRefusee,
-                                 LireLoginCourant());
-  if (valider && nombre == 0)
-    AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
-  else if (nombre == 0)
-    DireAucuneDemandeTraitee(s, EcrListeDemandeReservationImpossibleRefuser);
+  RepondreAuxDemandes(s, valider);
   ActualiserListeDemandes();
 }
 

@@ -1,0 +1,130 @@
+// The reservation requests answered in place, as a planner does: the
+// requests feature on, the "DEMANDE" tab's list shown, a pending request's
+// state cell double-clicked, "Refuser la demande" clicked in the question and
+// Oui clicked. Every week of the request locked, the request service turns
+// the refusal down: the planner is told so, as from the main menu, and the
+// request stays pending.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/ParametresTemps.h"
+#include "screens/resources/requests/ListeDemandes.h"
+#include "screens/resources/requests/TableDemandes.h"
+#include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "services/contrats/ServiceVT_Salle.h"
+#include "services/impl/ServicesVT.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/SessionEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+
+namespace vt {
+namespace {
+
+using essai::Programme;
+
+class DemandesALaSouris : public essai::SessionSurDisque {
+ protected:
+  // The program on a copy of the small base, the requests feature on, the
+  // supervisor logged in: the message boxes are the program's own.
+  TEcranPrincipal* Ouvrir(Programme& programme) {
+    const std::string base = Chemin("Petit.vlt");
+    std::filesystem::copy_file(std::string(VT_DOSSIER_SOURCES) + "/tests/tools/fet/PetitConverti.vlt", base,
+                               std::filesystem::copy_options::overwrite_existing);
+    programme.application.Fonctionnalites().DemandesReservation = true;
+    programme.application.Demarrer();
+    EXPECT_EQ(LancerSession(programme.application, base, ConnexionParEntree()), -1);
+    TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+    ecran->show();
+    QApplication::setActiveWindow(ecran);
+    QApplication::processEvents();
+    return ecran;
+  }
+  static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+};
+
+TEST_F(DemandesALaSouris, UnRefusEnPlaceQueLeServiceRefuseEstDit) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  TCardinalDynArray profs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  ASSERT_FALSE(profs.empty());
+  TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
+  uint32_t salle = 0, cours = 0, demande = 0;
+  ASSERT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
+  ASSERT_FALSE(ServiceDemandeReservationDeListe(proxies)->Creer(
+      profs.front(), 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1, TypeEtatLorsDemande::eld_Libre,
+      {profs.front(), salle}, {}, {}, cours, demande));
+  // The request's weeks locked since it was made.
+  TParametresTemps* temps = TServicesVT::ParametresTemps();
+  ASSERT_NE(temps, nullptr);
+  temps->ModifierDomaineVerrouillage(TypeDomaineHebdomadaire::Plage(1, 52));
+
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.DEMANDE.LISTE"));
+  QApplication::processEvents();
+  TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->NombreLignesDemandes(2), 1u);
+  TQLSkinListe* l = liste->Liste();
+  TKvdStringList* grille = l->Liste();
+  const int32_t x = l->PositionAffichageColonne(l->IndiceColonne("ColEtatDR")) - 1;
+  ASSERT_GE(x, 0);
+  // The list scrolled to the state column, as with its scroll bar.
+  grille->SetColonneGauche(x);
+  QApplication::processEvents();
+  const QRect cellule = grille->RectangleCellule(x, grille->FixedRows());
+  ASSERT_FALSE(cellule.isEmpty());
+  ASSERT_TRUE(liste->LigneDeLaListe(grille->FixedRows()) && liste->LigneDeLaListe(grille->FixedRows())->Traitable);
+
+  bool refusChoisi = false;
+  std::string dit;
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* question = qobject_cast<TQLBoiteMessageSkinnee*>(w);
+                          ASSERT_NE(question, nullptr) << w->metaObject()->className();
+                          // The second choice is the refusal.
+                          const QList<TQLCustomCBRB*> choix = question->findChildren<TQLCustomCBRB*>();
+                          ASSERT_EQ(choix.size(), 2);
+                          Cliquer(choix[1]);
+                          refusChoisi = choix[1]->Checked() && !choix[0]->Checked();
+                          Cliquer(question->Boutons().front());
+                        },
+                        [&](QWidget* w) {
+                          auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(w);
+                          ASSERT_NE(boite, nullptr) << w->metaObject()->className();
+                          dit = boite->LabelTexte()->text().toStdString();
+                          Cliquer(boite->Boutons().front());
+                        }});
+  // Through the main window's system window, as the planner's mouse.
+  const QPoint point = grille->viewport()->mapTo(ecran, cellule.center());
+  QTest::mouseClick(ecran->windowHandle(), Qt::LeftButton, {}, point);
+  QTest::mouseDClick(ecran->windowHandle(), Qt::LeftButton, {}, point);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+  EXPECT_TRUE(refusChoisi);
+  EXPECT_EQ(dit, EcrListeDemandeReservationImpossibleRefuser.Texte());
+  TypeDemandeReservationXi d{};
+  ASSERT_TRUE(LireDemandeReservation(demande, d));
+  EXPECT_EQ(d.EtatDemande, uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente));
+  temps->ModifierDomaineVerrouillage({});
+  ecran->FermerSansQuestion();
+}
+
+}  // namespace
+}  // namespace vt
