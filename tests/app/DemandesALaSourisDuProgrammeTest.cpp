@@ -1,9 +1,10 @@
-// The reservation requests answered in place, as a planner does: the
-// requests feature on, the "DEMANDE" tab's list shown, a pending request's
-// state cell double-clicked, "Refuser la demande" clicked in the question and
-// Oui clicked. Every week of the request locked, the request service turns
-// the refusal down: the planner is told so, as from the main menu, and the
-// request stays pending.
+// The reservation requests as a planner handles them, the requests feature
+// on and the "DEMANDE" tab's list shown. A pending request's state cell
+// double-clicked, "Refuser la demande" clicked in the question and Oui
+// clicked: every week of the request locked, the request service turns the
+// refusal down, and the planner is told so, as from the main menu, the
+// request left pending. The "Demandes" menu's commands on the selected
+// requests clicked while none is selected: the planner is told to select one.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
 #include "services/contrats/ServiceVT_DemandeReservation.h"
@@ -58,21 +60,37 @@ class DemandesALaSouris : public essai::SessionSurDisque {
     return ecran;
   }
   static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+  // A request of the first teacher for a new room, through the services.
+  static uint32_t Demander() {
+    TCardinalDynArray profs;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+    EXPECT_FALSE(profs.empty());
+    if (profs.empty()) return 0;
+    TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
+    uint32_t salle = 0, cours = 0, demande = 0;
+    EXPECT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
+    EXPECT_FALSE(ServiceDemandeReservationDeListe(proxies)->Creer(
+        profs.front(), 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1, TypeEtatLorsDemande::eld_Libre,
+        {profs.front(), salle}, {}, {}, cours, demande));
+    return demande;
+  }
+  // The text of the program's box answered with its first button.
+  static std::function<void(QWidget*)> Lire(std::string& texte) {
+    return [&texte](QWidget* w) {
+      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(w);
+      ASSERT_NE(boite, nullptr) << w->metaObject()->className();
+      texte = boite->LabelTexte()->text().toStdString();
+      Cliquer(boite->Boutons().front());
+    };
+  }
 };
 
 TEST_F(DemandesALaSouris, UnRefusEnPlaceQueLeServiceRefuseEstDit) {
   Programme programme;
   TEcranPrincipal* ecran = Ouvrir(programme);
   ASSERT_NE(ecran, nullptr);
-  TCardinalDynArray profs;
-  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
-  ASSERT_FALSE(profs.empty());
-  TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
-  uint32_t salle = 0, cours = 0, demande = 0;
-  ASSERT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
-  ASSERT_FALSE(ServiceDemandeReservationDeListe(proxies)->Creer(
-      profs.front(), 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1, TypeEtatLorsDemande::eld_Libre,
-      {profs.front(), salle}, {}, {}, cours, demande));
+  const uint32_t demande = Demander();
+  ASSERT_NE(demande, 0u);
   // The request's weeks locked since it was made.
   TParametresTemps* temps = TServicesVT::ParametresTemps();
   ASSERT_NE(temps, nullptr);
@@ -106,12 +124,7 @@ TEST_F(DemandesALaSouris, UnRefusEnPlaceQueLeServiceRefuseEstDit) {
                           refusChoisi = choix[1]->Checked() && !choix[0]->Checked();
                           Cliquer(question->Boutons().front());
                         },
-                        [&](QWidget* w) {
-                          auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(w);
-                          ASSERT_NE(boite, nullptr) << w->metaObject()->className();
-                          dit = boite->LabelTexte()->text().toStdString();
-                          Cliquer(boite->Boutons().front());
-                        }});
+                        Lire(dit)});
   // Through the main window's system window, as the planner's mouse.
   const QPoint point = grille->viewport()->mapTo(ecran, cellule.center());
   QTest::mouseClick(ecran->windowHandle(), Qt::LeftButton, {}, point);
@@ -123,6 +136,34 @@ TEST_F(DemandesALaSouris, UnRefusEnPlaceQueLeServiceRefuseEstDit) {
   ASSERT_TRUE(LireDemandeReservation(demande, d));
   EXPECT_EQ(d.EtatDemande, uint8_t(TypeEtatDemandeReservation::tdrDemandeAttente));
   temps->ModifierDomaineVerrouillage({});
+  ecran->FermerSansQuestion();
+}
+
+TEST_F(DemandesALaSouris, LesCommandesSansDemandeSelectionneeLeDisent) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  const uint32_t demande = Demander();
+  ASSERT_NE(demande, 0u);
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.DEMANDE.LISTE"));
+  QApplication::processEvents();
+  ASSERT_NE(TFicheListeDemandeReservation::Courante(), nullptr);
+  ASSERT_TRUE(InfosListe(GenreListeDemandes).Selection.empty());
+  TypeDemandeReservationXi avant{};
+  ASSERT_TRUE(LireDemandeReservation(demande, avant));
+  for (const char* entree : {"CmdModifierdestinataires", "CmdAffecterSalleDeLaDemande", "CmdValiderUnedemande",
+                             "CmdRefuserunedemande", "CmdCreerCourDeDemandeReservation"}) {
+    SCOPED_TRACE(entree);
+    std::string dit;
+    TRepondeur repondeur({Lire(dit)});
+    Choisir(ecran, entree);
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 5000);
+    EXPECT_EQ(dit, EcrLibreAucuneSelectionDemandeReservation.Texte());
+    TypeDemandeReservationXi d{};
+    ASSERT_TRUE(LireDemandeReservation(demande, d));
+    EXPECT_EQ(d.EtatDemande, avant.EtatDemande);
+    EXPECT_EQ(uint32_t(d.Cours), uint32_t(avant.Cours));
+  }
   ecran->FermerSansQuestion();
 }
 

@@ -19,6 +19,7 @@
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/requests/DemandesReservation.h"
@@ -535,6 +536,13 @@ void TFicheListeDemandeReservation::resizeEvent(QResizeEvent* e) {
 
 namespace {
 std::vector<uint32_t> SelectionDemandes() { return InfosListe(GenreListeDemandes).Selection; }
+// The requests a command of the "Demandes" menu acts on: the selected ones;
+// with none, the planner is told to select one, the command doing nothing.
+std::vector<uint32_t> DemandesDeLaCommande() {
+  std::vector<uint32_t> s = SelectionDemandes();
+  if (s.empty()) AfficherInformation(EcrLibreAucuneSelectionDemandeReservation.Texte());
+  return s;
+}
 void ActualiserListeDemandes() {
   if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->Actualiser(true);
   else ActualiserAffichageCourant(true, true, true, 0);
@@ -549,7 +557,10 @@ void DireAucuneDemandeTraitee(const std::vector<uint32_t>& demandes, const TChai
 }
 }  // namespace
 
-void ModifierDestinatairesDemandesSelection() { ChoisirDestinatairesDemandes(SelectionDemandes()); }
+void ModifierDestinatairesDemandesSelection() {
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
+  if (!s.empty()) ChoisirDestinatairesDemandes(s);
+}
 
 void RepondreAuxDemandes(const std::vector<uint32_t>& demandes, bool valider) {
   uint32_t nombre = 0;
@@ -562,14 +573,14 @@ void RepondreAuxDemandes(const std::vector<uint32_t>& demandes, bool valider) {
 }
 
 void ChangerEtatDemandesSelection(bool valider) {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
   RepondreAuxDemandes(s, valider);
   ActualiserListeDemandes();
 }
 
 void CopierSallesDemandesSelection() {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
   uint32_t nombre = 0;
   CopierSallesDemandesParService(s, nombre);
@@ -578,7 +589,7 @@ void CopierSallesDemandesSelection() {
 }
 
 void CreerCoursDemandesSelection() {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
   std::vector<uint32_t> crees;
   CreerCoursDemandesParService(s, crees);
