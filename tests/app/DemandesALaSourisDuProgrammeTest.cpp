@@ -4,7 +4,8 @@
 // clicked: every week of the request locked, the request service turns the
 // refusal down, and the planner is told so, as from the main menu, the
 // request left pending. The "Demandes" menu's commands on the selected
-// requests clicked while none is selected: the planner is told to select one.
+// requests clicked while none is selected: the planner is told to select one,
+// and the list keeps its rows.
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,8 @@ TEST_F(DemandesALaSouris, LesCommandesSansDemandeSelectionneeLeDisent) {
   TypeDemandeReservationXi avant{};
   ASSERT_TRUE(LireDemandeReservation(demande, avant));
   for (const char* entree : {"CmdModifierdestinataires", "CmdAffecterSalleDeLaDemande", "CmdValiderUnedemande",
-                             "CmdRefuserunedemande", "CmdCreerCourDeDemandeReservation"}) {
+                             "CmdRefuserunedemande", "CmdCreerCourDeDemandeReservation", "CmdExtraireSelectionDemandes",
+                             "CmdRetirerSelectionDemandes"}) {
     SCOPED_TRACE(entree);
     std::string dit;
     TRepondeur repondeur({Lire(dit)});
@@ -163,6 +165,9 @@ TEST_F(DemandesALaSouris, LesCommandesSansDemandeSelectionneeLeDisent) {
     ASSERT_TRUE(LireDemandeReservation(demande, d));
     EXPECT_EQ(d.EtatDemande, avant.EtatDemande);
     EXPECT_EQ(uint32_t(d.Cours), uint32_t(avant.Cours));
+    // The list keeps its extraction.
+    ASSERT_NE(TFicheListeDemandeReservation::Courante(), nullptr);
+    EXPECT_EQ(TFicheListeDemandeReservation::Courante()->NombreLignesDemandes(2), 1u);
   }
   ecran->FermerSansQuestion();
 }

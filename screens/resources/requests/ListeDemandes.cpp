@@ -607,6 +607,9 @@ void CreerCoursDemandesSelection() {
 }
 
 void ExtraireDemandesListe(int32_t genre) {
+  // Extracting the selection, or taking it out, needs one: extracting none
+  // would empty the list.
+  if ((genre == 1 || genre == 2) && DemandesDeLaCommande().empty()) return;
   ExtraireDemandes(genre, SelectionDemandes());
   ActualiserAffichageCourant(true, true, true, 0);
 }
