@@ -19,6 +19,7 @@
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/resources/DispositionTitre.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/requests/DemandesReservation.h"
@@ -474,14 +475,7 @@ void TFicheListeDemandeReservation::ValiderOuRefuser(uint32_t demande) {
       " " + InfoColonneVTDemandeReservationValiderDemande.Texte(),
       " " + InfoColonneVTDemandeReservationRefuserDemande.Texte(), true, true, true, valider, refuser);
   if (reponse != BD_ReponseOui) return;
-  uint32_t nombre = 0;
-  if (valider) {
-    ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeValidee, LireLoginCourant());
-    if (nombre == 0)
-      AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
-  } else {
-    ModifierEtatDemandesParService({demande}, nombre, TypeEtat::tdrDemandeRefusee, LireLoginCourant());
-  }
+  RepondreAuxDemandes({demande}, valider);
   table_->ActualiserDemandes({demande});
   SelectionnerElements(InfosListe(GenreListeDemandes).Selection);
   liste_->Liste()->viewport()->update();
@@ -542,6 +536,13 @@ void TFicheListeDemandeReservation::resizeEvent(QResizeEvent* e) {
 
 namespace {
 std::vector<uint32_t> SelectionDemandes() { return InfosListe(GenreListeDemandes).Selection; }
+// The requests a command of the "Demandes" menu acts on: the selected ones;
+// with none, the planner is told to select one, the command doing nothing.
+std::vector<uint32_t> DemandesDeLaCommande() {
+  std::vector<uint32_t> s = SelectionDemandes();
+  if (s.empty()) AfficherInformation(EcrLibreAucuneSelectionDemandeReservation.Texte());
+  return s;
+}
 void ActualiserListeDemandes() {
   if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->Actualiser(true);
   else ActualiserAffichageCourant(true, true, true, 0);
@@ -556,23 +557,30 @@ void DireAucuneDemandeTraitee(const std::vector<uint32_t>& demandes, const TChai
 }
 }  // namespace
 
-void ModifierDestinatairesDemandesSelection() { ChoisirDestinatairesDemandes(SelectionDemandes()); }
+void ModifierDestinatairesDemandesSelection() {
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
+  if (!s.empty()) ChoisirDestinatairesDemandes(s);
+}
+
+void RepondreAuxDemandes(const std::vector<uint32_t>& demandes, bool valider) {
+  uint32_t nombre = 0;
+  ModifierEtatDemandesParService(demandes, nombre,
+                                 valider ? TypeEtat::tdrDemandeValidee : TypeEtat::tdrDemandeRefusee,
+                                 LireLoginCourant());
+  if (nombre != 0) return;
+  if (valider) AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
+  else DireAucuneDemandeTraitee(demandes, EcrListeDemandeReservationImpossibleRefuser);
+}
 
 void ChangerEtatDemandesSelection(bool valider) {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
-  uint32_t nombre = 0;
-  ModifierEtatDemandesParService(s, nombre, valider ? TypeEtat::tdrDemandeValidee : TypeEtat::tdrDemandeRefusee,
-                                 LireLoginCourant());
-  if (valider && nombre == 0)
-    AfficherInformation(InfoColonneVTDemandeReservationImpossibleValider.Texte());
-  else if (nombre == 0)
-    DireAucuneDemandeTraitee(s, EcrListeDemandeReservationImpossibleRefuser);
+  RepondreAuxDemandes(s, valider);
   ActualiserListeDemandes();
 }
 
 void CopierSallesDemandesSelection() {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
   uint32_t nombre = 0;
   CopierSallesDemandesParService(s, nombre);
@@ -581,7 +589,7 @@ void CopierSallesDemandesSelection() {
 }
 
 void CreerCoursDemandesSelection() {
-  const std::vector<uint32_t> s = SelectionDemandes();
+  const std::vector<uint32_t> s = DemandesDeLaCommande();
   if (s.empty()) return;
   std::vector<uint32_t> crees;
   CreerCoursDemandesParService(s, crees);
@@ -599,6 +607,9 @@ void CreerCoursDemandesSelection() {
 }
 
 void ExtraireDemandesListe(int32_t genre) {
+  // Extracting the selection, or taking it out, needs one: extracting none
+  // would empty the list.
+  if ((genre == 1 || genre == 2) && DemandesDeLaCommande().empty()) return;
   ExtraireDemandes(genre, SelectionDemandes());
   ActualiserAffichageCourant(true, true, true, 0);
 }

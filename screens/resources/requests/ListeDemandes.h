@@ -118,6 +118,9 @@ VT_TEXTE(EcrListeDemandeReservationSallesNonAffectees, "Les salles demandées n'
 VT_TEXTE(EcrListeDemandeReservationAucunCoursCree, "Le cours des demandes sélectionnées n'a pas pu être créé.")
 void ModifierDestinatairesDemandesSelection();
 void ChangerEtatDemandesSelection(bool valider);
+// Those requests validated or refused, in place as from the menu; when the
+// service takes none of them, the planner is told why.
+void RepondreAuxDemandes(const std::vector<uint32_t>& demandes, bool valider);
 void CopierSallesDemandesSelection();
 void CreerCoursDemandesSelection();
 void ExtraireDemandesListe(int32_t genre);

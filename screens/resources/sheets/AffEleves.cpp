@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "data/commun/GenresListes.h"
@@ -23,6 +24,7 @@
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -274,6 +276,11 @@ void TFicheAffEleves::Trier() {
         else if (colonne == "55") cle = TexteOptionsEleveCourant();
         else if (colonne == "ColEleveClasse") cle = TexteClassesEleveCourant();
         else if (colonne == "ColEleveNom" || colonne.isEmpty()) cle = NomEleveCourant();
+        else if (colonne == "ColEleveNaissance") {
+          // Year first, as the student list sorts it; no date sorts last.
+          const std::optional<std::string> date = TexteTriEleve("ColEleveNaissance", e.Eleve);
+          if (date && !date->empty()) cle = *date;
+        }
       }
       cles.push_back({cle.substr(0, 255), e});
     }

@@ -369,12 +369,13 @@ void TFicheAffichageInfosEleveIdent::EditerDateNaissance() {
 }
 
 void TFicheAffichageInfosEleveIdent::ChoisirCivilite(int item) {
-  if (enMiseAJour_ || !XiEleve || !XiCivilite) return;
+  // The sheet's student, the first selected in name order: the table's
+  // current student is whichever the list or a creation left there.
+  if (enMiseAJour_ || !XiCivilite || !EleveSelectionne()) return;
   // Item 0 is the nameless civility; a base without one takes the
   // student's civility away.
   const uint32_t civilite = CiviliteDeLItemCombo(item);
   const uint32_t eleve = XiArticleCourant(XiEleve);
-  if (!eleve) return;
   if (AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierCivilite(eleve, civilite); }))
     ActualiserApresChangement();
 }
