@@ -13,13 +13,18 @@ namespace vt {
 
 const char* const TQLSkinListe::TypeMimeLignes = "application/x-veltaro-lignes-liste";
 
-Qt::DropAction TQLSkinListe::GlisserLignes(Qt::DropActions actions) {
+QMimeData* TQLSkinListe::DonneesLignesSelectionnees() const {
+  // The selection counts from 1.
   QByteArray octets;
-  for (int32_t i = 0; i < NombreSelections(); ++i) octets += QByteArray::number(LigneSelectionnee(i)) + ' ';
+  for (int32_t i = 1; i <= NombreSelections(); ++i) octets += QByteArray::number(LigneSelectionnee(i)) + ' ';
   auto* donnees = new QMimeData;
   donnees->setData(TypeMimeLignes, octets);
+  return donnees;
+}
+
+Qt::DropAction TQLSkinListe::GlisserLignes(Qt::DropActions actions) {
   auto* glisser = new QDrag(this);
-  glisser->setMimeData(donnees);
+  glisser->setMimeData(DonneesLignesSelectionnees());
   const Qt::DropAction resultat = glisser->exec(actions, Qt::MoveAction);
   TQLSkinListe* cible = SkinListeDuControle(qobject_cast<QWidget*>(glisser->target()));
   if (OnEndDrag) OnEndDrag(this, cible, resultat != Qt::IgnoreAction);

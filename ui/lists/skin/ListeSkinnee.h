@@ -195,6 +195,8 @@ class TQLSkinListe : public TQLPanelArrondi, public TSkinnableParCompagnon, publ
   Qt::DropAction GlisserLignes(Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction);
   // The data rows a drag carries; none for data of another kind.
   static std::vector<uint32_t> LignesGlissees(const QMimeData* donnees);
+  // What a drag of the selected data rows carries (the caller owns it).
+  QMimeData* DonneesLignesSelectionnees() const;
   // Unset, rows are refused.
   TGlisserSurEvent OnDragOver;
   TDeposerEvent OnDragDrop;

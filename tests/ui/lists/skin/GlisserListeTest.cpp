@@ -65,5 +65,15 @@ TEST(GlisserListe, DepotSurLaListeInterieure) {
   EXPECT_EQ(deposees, (std::vector<uint32_t>{5}));
 }
 
+// A drag carries every selected row, the first and the last included.
+TEST(GlisserListe, LeGlisserPorteChaqueLigneSelectionnee) {
+  TQLSkinListe liste(nullptr);
+  liste.InitialiserNombreLignes(6, 0, 0);
+  for (uint32_t n : {2u, 4u, 6u}) liste.AjouterSelection(n);
+  ASSERT_EQ(liste.NombreSelections(), 3);
+  std::unique_ptr<QMimeData> donnees(liste.DonneesLignesSelectionnees());
+  EXPECT_EQ(TQLSkinListe::LignesGlissees(donnees.get()), (std::vector<uint32_t>{2, 4, 6}));
+}
+
 }  // namespace
 }  // namespace vt
