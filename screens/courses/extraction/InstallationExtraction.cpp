@@ -122,7 +122,12 @@ void InstallerExtractionCours() {
     return cours;
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
-  p.ActualiserListeCours = [] { SignalerModificationBase(); };
+  // The course list shown reloads on the new extraction at once: the
+  // planner judges what a command did by the rows it leaves him.
+  p.ActualiserListeCours = [] {
+    ActualiserListeCoursAffichee();
+    SignalerModificationBase();
+  };
   p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
   p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));

@@ -1,0 +1,116 @@
+// The course creation window and the course-extraction dialog driven with
+// the mouse and the keys on the program: what the planner chose shows on
+// the course list as soon as the dialog closes, Annuler changes nothing,
+// and a key that validates a field does only that.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include "base/temps/Grille.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+
+namespace vt::essai {
+namespace {
+
+class CreationEtExtractionALaSouris : public ListeProfesseurs {
+ protected:
+  // The rows the course list shows.
+  static int LignesListeCours() {
+    TFicheListeCours2* liste = TFicheListeCours2::Instance();
+    if (!liste || !liste->isVisible()) return -1;
+    TKvdStringList* l = liste->ListeCours()->Liste();
+    return l->RowCount() - l->FixedRows();
+  }
+  static uint32_t CoursExtraits() {
+    uint32_t n = 0;
+    for (uint32_t rang = 1; XiCours && rang <= XiNombre(XiCours); ++rang)
+      n += CoursExtrait(XiArticleDeRang(XiCours, rang, 0)) ? 1 : 0;
+    return n;
+  }
+  // A click on a control of a dialog, sent to the dialog's own window.
+  static void CliquerDans(QWidget* fiche, QWidget* w, QPoint p = {}) {
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, w->mapTo(fiche, p.isNull() ? w->rect().center() : p));
+    QApplication::processEvents();
+  }
+  // An item of a drop-down list chosen with the mouse: the list opened by a
+  // click, the item clicked in it.
+  static void ChoisirItem(QWidget* fiche, QComboBox* liste, int rang) {
+    CliquerDans(fiche, liste);
+    QAbstractItemView* vue = liste->view();
+    VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
+    // The list takes no click in its first moments.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = vue->model()->index(rang, liste->modelColumn());
+    vue->scrollTo(item);
+    QApplication::processEvents();
+    const QPoint point(vue->viewport()->width() / 2, vue->visualRect(item).center().y());
+    QTest::mouseMove(vue->viewport(), point);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, point);
+    VT_ATTENDRE_VRAI(!vue->isVisible(), 3000);
+    EXPECT_EQ(liste->currentIndex(), rang);
+  }
+};
+
+// "Définir l'extraction des cours..." on the course list: a duration chosen
+// then Annuler leaves the extraction and the list as they were; the same
+// duration then "Extraire": the list shows at once the courses extracted,
+// the one course of two hours of the base, without the planner having to
+// leave the list and come back.
+TEST_F(CreationEtExtractionALaSouris, ExtractionMontreeDesLaFermeture) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  const uint32_t tous = XiNombre(XiCours);
+  ASSERT_EQ(CoursExtraits(), tous);
+  ASSERT_EQ(LignesListeCours(), int(tous));
+  // The duration items are the blank one, then one per number of places.
+  const int deuxHeures = int(2 * PlacesParHeure());
+  auto choisirDuree = [&](const char* bouton) {
+    return [=](QWidget* w) {
+      auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
+      ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+      ChoisirItem(fiche, fiche->ComboDuree(), deuxHeures);
+      auto* b = fiche->findChild<QAbstractButton*>(bouton);
+      ASSERT_NE(b, nullptr) << bouton;
+      CliquerDans(fiche, b);
+    };
+  };
+  {
+    TRepondeur repondeur({choisirDuree("BtnAnnuler")});
+    Choisir(ecran_, "CmdDefinirExtraction");
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  }
+  Attendre();
+  EXPECT_EQ(CoursExtraits(), tous) << "Annuler extracted";
+  EXPECT_EQ(LignesListeCours(), int(tous));
+  {
+    TRepondeur repondeur({choisirDuree("BtnExtraire")});
+    Choisir(ecran_, "CmdDefinirExtraction");
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  }
+  Attendre();
+  EXPECT_EQ(CoursExtraits(), 1u);
+  EXPECT_EQ(LignesListeCours(), 1) << "the list still shows the former extraction";
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
