@@ -112,5 +112,56 @@ TEST_F(CreationEtExtractionALaSouris, ExtractionMontreeDesLaFermeture) {
   ecran_->close();
 }
 
+// "Cours → Nouveau cours...": the entered head-count typed then validated
+// with Return takes the number and leaves the planner in the window, no
+// settings page opened nor anything else pressed for him; Annuler then
+// creates nothing.
+TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  const uint32_t avant = XiNombre(XiCours);
+  // Any other window the key would open is noted and closed.
+  std::vector<std::string> autres;
+  QTimer garde;
+  garde.setInterval(20);
+  QObject::connect(&garde, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || qobject_cast<TFicheCreation*>(m) || qobject_cast<TQLBoiteMessageSkinnee*>(m)) return;
+    autres.push_back(m->metaObject()->className());
+    if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    else m->close();
+  });
+  garde.start();
+  bool resteOuverte = false;
+  QString effectif;
+  uint32_t effectifFiche = 0;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheCreation*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    CliquerDans(fiche, fiche->Effectif());
+    ASSERT_EQ(QApplication::focusWidget(), fiche->Effectif());
+    QTest::keyClick(fiche->windowHandle(), '3');
+    QTest::keyClick(fiche->windowHandle(), '0');
+    QTest::keyClick(fiche->windowHandle(), Qt::Key_Return);
+    Attendre();
+    resteOuverte = QApplication::activeModalWidget() == fiche && fiche->isVisible();
+    effectif = fiche->Effectif()->text();
+    effectifFiche = FicheCreation().Effectif;
+    CliquerDans(fiche, fiche->BoutonAnnuler());
+  }});
+  Choisir(ecran_, "Cours", "Nouveau cours...");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !TFicheCreation::Instance(), 30000);
+  garde.stop();
+  EXPECT_TRUE(autres.empty()) << "Return opened " << autres.front();
+  EXPECT_TRUE(resteOuverte) << "Return closed the creation window";
+  EXPECT_EQ(effectif.toStdString(), "30");
+  EXPECT_EQ(effectifFiche, 30u);
+  EXPECT_EQ(XiNombre(XiCours), avant) << "Annuler created a course";
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt::essai
