@@ -23,6 +23,7 @@
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
@@ -112,10 +113,10 @@ TEST_F(CreationEtExtractionALaSouris, ExtractionMontreeDesLaFermeture) {
   ecran_->close();
 }
 
-// "Cours → Nouveau cours...": the entered head-count typed then validated
-// with Return takes the number and leaves the planner in the window, no
-// settings page opened nor anything else pressed for him; Annuler then
-// creates nothing.
+// "Cours → Nouveau cours...": the entered head-count, then the number of
+// mobile sessions, typed then validated with Return take the number and
+// leave the planner in the window, no settings page opened nor anything
+// else pressed for him; Annuler then creates nothing.
 TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
   Programme programme(QSize(1024, 768));
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -136,7 +137,7 @@ TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
   garde.start();
   bool resteOuverte = false;
   QString effectif;
-  uint32_t effectifFiche = 0;
+  uint32_t effectifFiche = 0, seancesFiche = 0;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* fiche = qobject_cast<TFicheCreation*>(w);
     ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
@@ -149,6 +150,19 @@ TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
     resteOuverte = QApplication::activeModalWidget() == fiche && fiche->isVisible();
     effectif = fiche->Effectif()->text();
     effectifFiche = FicheCreation().Effectif;
+    // The number of sessions of mobile sessions, typed in the same way.
+    CliquerDans(fiche, fiche->MobilesFixe(), QPoint(6, fiche->MobilesFixe()->height() / 2));
+    Attendre();
+    TQLSkinCustomDomaine* seances = fiche->Editeur(RangCours);
+    ASSERT_NE(seances, nullptr);
+    ASSERT_TRUE(seances->ChampValeur()->isVisible());
+    CliquerDans(fiche, seances->ChampValeur());
+    QTest::keyClick(fiche->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fiche->windowHandle(), '5');
+    QTest::keyClick(fiche->windowHandle(), Qt::Key_Return);
+    Attendre();
+    resteOuverte = resteOuverte && QApplication::activeModalWidget() == fiche && fiche->isVisible();
+    seancesFiche = FicheCreation().NombreSemaines;
     CliquerDans(fiche, fiche->BoutonAnnuler());
   }});
   Choisir(ecran_, "Cours", "Nouveau cours...");
@@ -158,6 +172,7 @@ TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
   EXPECT_TRUE(resteOuverte) << "Return closed the creation window";
   EXPECT_EQ(effectif.toStdString(), "30");
   EXPECT_EQ(effectifFiche, 30u);
+  EXPECT_EQ(seancesFiche, 5u);
   EXPECT_EQ(XiNombre(XiCours), avant) << "Annuler created a course";
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();

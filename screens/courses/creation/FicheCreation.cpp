@@ -829,11 +829,11 @@ void TFicheCreation::ValiderEffectif() {
 }
 
 void TFicheCreation::keyPressEvent(QKeyEvent* e) {
-  // Return validates the head-count being typed and nothing more: the
-  // planner has not finished describing the course.
-  const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (entree && focusWidget() == effectif_) {
-    ValiderEffectif();
+  // Return validates the value being typed (the head-count, the number of
+  // sessions) and nothing more: the planner has not finished describing
+  // the course. A button that has the focus takes it itself.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (focusWidget() == effectif_) ValiderEffectif();
     return e->accept();
   }
   QDialog::keyPressEvent(e);
