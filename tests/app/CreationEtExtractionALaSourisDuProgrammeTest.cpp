@@ -8,22 +8,32 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "data/relations/ParcoursCours.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/domaines/CreationCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/GrilleJoursEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt::essai {
@@ -174,6 +184,87 @@ TEST_F(CreationEtExtractionALaSouris, EffectifValideParEntreeSansAutreEffet) {
   EXPECT_EQ(effectifFiche, 30u);
   EXPECT_EQ(seancesFiche, 5u);
   EXPECT_EQ(XiNombre(XiCours), avant) << "Annuler created a course";
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// "Définir l'extraction des cours..." with the period on week 1 alone: one
+// teacher chosen in the teachers' list (the resource radio buttons stay
+// off for one) and "Extraire" extract the courses in which he takes part
+// that week, as "Toutes les ressources" judges them; not a course of the
+// year in which he takes part in the other weeks only.
+TEST_F(CreationEtExtractionALaSouris, UneRessourceJugeeSurLaPeriode) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  const uint32_t t1 = Professeurs().front();
+  std::set<uint32_t> coursDeT1;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+    TCardinalDynArray ressources;
+    RessourcesDuCours(c, true, 0, ressources);
+    if (std::find(ressources.begin(), ressources.end(), t1) != ressources.end()) coursDeT1.insert(c);
+  }
+  ASSERT_FALSE(coursDeT1.empty());
+  const uint64_t annee = TypeDomaineHebdomadaire::MasqueSemaines;
+  const uint64_t semaine1 = uint64_t(1) << std::countr_zero(annee);
+  // A course of the whole year in which the teacher takes part from week 2.
+  TypeCoursXi premier{};
+  ASSERT_TRUE(TCours::Lire(*coursDeT1.begin(), premier));
+  TypeFicheCreationCours autre;
+  autre.matiere = premier.matiere;
+  autre.duree = 1;
+  autre.semainesCours = autre.semainesPotentielles = TypeDomaineHebdomadaire::DepuisEntier64(annee);
+  autre.nombreSemaines = std::popcount(annee);
+  autre.ressources.push_back({t1, TypeDomaineHebdomadaire::DepuisEntier64(annee & ~semaine1)});
+  ASSERT_TRUE(CreerCoursDeLaFiche(autre, false));
+  ASSERT_EQ(ParametresUtilisateur().SemainesSelectionnees().Semaines() & annee, annee);
+  uint64_t periode = 0;
+  bool radios = true;
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
+                          ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+                          ChoisirSemaineSeule(fiche, fiche->DomaineExtraction(), fiche->CriteresDesControles().periode,
+                                              std::countr_zero(semaine1));
+                          periode = fiche->CriteresDesControles().periode;
+                          // The teachers' adding row, clicked once this answer has returned.
+                          TKvdStringList* l = fiche->MultiListes()->Liste(2)->Liste();
+                          const QPoint titre = l->viewport()->mapTo(fiche, l->RectangleCellule(0, 0).center());
+                          QTimer::singleShot(0, fiche, [fiche, titre] {
+                            QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, titre);
+                          });
+                        },
+                        [&](QWidget* w) {
+                          auto* choix = qobject_cast<TFicheSelection*>(w);
+                          ASSERT_NE(choix, nullptr) << w->metaObject()->className();
+                          // The teacher's row, wherever the picker's order puts it.
+                          int32_t rang = 0;
+                          for (int32_t r = 1; r <= choix->Lignes().NombreLignesVisibles() && !rang; ++r)
+                            if (const TLigneSelection* x = choix->Lignes().Ligne(r - 1); x && x->Numero == t1) rang = r;
+                          ASSERT_GT(rang, 0);
+                          TKvdStringList* l = choix->ListeSelection()->Liste();
+                          const QRect cellule = l->RectangleCellule(0, l->FixedRows() + rang - 1);
+                          CliquerDans(choix, l->viewport(), cellule.center());
+                          CliquerDans(choix, choix->BoutonValider());
+                        },
+                        [&](QWidget* w) {
+                          auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
+                          ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+                          EXPECT_EQ(fiche->CriteresDesControles().ressources, std::set<uint32_t>{t1});
+                          radios = fiche->RadioToutes()->isEnabled();
+                          CliquerDans(fiche, fiche->Bouton(ME_Remplacer));
+                        }});
+  Choisir(ecran_, "CmdDefinirExtraction");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  Attendre();
+  EXPECT_EQ(periode, semaine1);
+  EXPECT_FALSE(radios) << "the radio buttons are on for one resource";
+  std::set<uint32_t> extraits;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang)
+    if (const uint32_t c = XiArticleDeRang(XiCours, rang, 0); CoursExtrait(c)) extraits.insert(c);
+  EXPECT_EQ(extraits, coursDeT1);
+  EXPECT_EQ(LignesListeCours(), int(coursDeT1.size()));
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
