@@ -228,6 +228,8 @@ void TFicheCreation::Construire() {
   for (int page = 1; page <= 3; ++page) {
     auto* acces = new QPushButton("...", caracteristiques);
     acces->setFixedWidth(24);
+    // Return in a field never opens a settings page.
+    acces->setAutoDefault(false);
     acces->setEnabled(bool(PortsCreation().Parametres));
     connect(acces, &QPushButton::clicked, this, [this, page] {
       if (!PortsCreation().Parametres) return;
@@ -376,6 +378,7 @@ void TFicheCreation::Construire() {
   pinceaux_[0] = new QPushButton(Q(SupConstVoeux1), contraintes);
   for (int m : {1, 0}) {
     pinceaux_[size_t(m)]->setCheckable(true);
+    pinceaux_[size_t(m)]->setAutoDefault(false);
     pinceaux_[size_t(m)]->setStyleSheet(m ? "QPushButton:checked { color: red; font-weight: bold; }"
                                           : "QPushButton:checked { color: green; font-weight: bold; }");
     connect(pinceaux_[size_t(m)], &QPushButton::clicked, this, [this, m] { ChoisirPinceau(m); });
@@ -425,6 +428,7 @@ void TFicheCreation::Construire() {
   accesPersonnalise_ = new QRadioButton(Q(EcrCreatPersonnalise), bas);
   boutonAcces_ = new QPushButton(Q(EcrCreatBtnPersonnalise), bas);
   boutonAcces_->setFixedWidth(24);
+  boutonAcces_->setAutoDefault(false);
   accesGroupe_->setChecked(true);
   gb->addWidget(protection_, 0, 0);
   gb->addWidget(accesGroupe_, 0, 1);
@@ -467,14 +471,7 @@ void TFicheCreation::Construire() {
   connect(boutonAcces_, &QPushButton::clicked, this, [this] {
     if (PortsCreation().AccesPersonnalise) PortsCreation().AccesPersonnalise(this);
   });
-  connect(effectif_, &QLineEdit::editingFinished, this, [this] {
-    // Blank, "-" or no number: no head-count entered.
-    bool ok = false;
-    const int n = effectif_->text().remove(' ').toInt(&ok);
-    FicheCreation().Effectif = ok && n > 0 ? uint32_t(n) : 0;
-    effectif_->setText(FicheCreation().Effectif ? QString::number(FicheCreation().Effectif) : QString());
-    multi_->Invalider();
-  });
+  connect(effectif_, &QLineEdit::editingFinished, this, [this] { ValiderEffectif(); });
   connect(site_, &QComboBox::currentIndexChanged, this, [this] { multi_->Invalider(); });
 }
 
@@ -822,7 +819,25 @@ QString TexteHintLigne(const QString& libelle) {
   return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
 }
 
-void TFicheCreation::keyPressEvent(QKeyEvent* e) { QDialog::keyPressEvent(e); }
+void TFicheCreation::ValiderEffectif() {
+  // Blank, "-" or no number: no head-count entered.
+  bool ok = false;
+  const int n = effectif_->text().remove(' ').toInt(&ok);
+  FicheCreation().Effectif = ok && n > 0 ? uint32_t(n) : 0;
+  effectif_->setText(FicheCreation().Effectif ? QString::number(FicheCreation().Effectif) : QString());
+  multi_->Invalider();
+}
+
+void TFicheCreation::keyPressEvent(QKeyEvent* e) {
+  // Return validates the value being typed (the head-count, the number of
+  // sessions) and nothing more: the planner has not finished describing
+  // the course. A button that has the focus takes it itself.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (focusWidget() == effectif_) ValiderEffectif();
+    return e->accept();
+  }
+  QDialog::keyPressEvent(e);
+}
 
 void TFicheCreation::GarderSurEcran() { move(CoinSurEcran(pos(), frameGeometry().size(), screen())); }
 

@@ -187,6 +187,8 @@ class TFicheCreation : public QDialog {
   void Construire();
   void RemplirCombos();
   void AfficherEffectifCalcule();
+  // The head-count typed taken into the sheet (none for blank or "-").
+  void ValiderEffectif();
   void DisposerEditeurs();
   // The object's rows rebuilt when their number no longer suits the mobility.
   void MettreAJourDomaineCreation(bool mobile);

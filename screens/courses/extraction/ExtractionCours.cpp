@@ -128,8 +128,10 @@ bool CorrespondSansFamille(uint32_t cours, const TypeCoursXi& c, const TypeCrite
     if (NombreDuGenre(surPeriode, TypeGenreRessource::Professeur) < k.auMoinsProfesseurs) return false;
     if (NombreDuGenre(surPeriode, TypeGenreRessource::Classe) < k.auMoinsClasses) return false;
     if (!k.ressources.empty()) {
-      // Every chosen resource over the period, or at least one over the user's weeks.
-      if (k.toutesLesRessources) {
+      // Every chosen resource over the period, or at least one over the
+      // user's weeks; one resource alone is judged over the period, its
+      // choice between the two being off.
+      if (k.toutesLesRessources || k.ressources.size() == 1) {
         for (uint32_t r : k.ressources)
           if (!std::binary_search(surPeriode.begin(), surPeriode.end(), r)) return false;
       } else {

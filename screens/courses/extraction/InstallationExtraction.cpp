@@ -122,7 +122,12 @@ void InstallerExtractionCours() {
     return cours;
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
-  p.ActualiserListeCours = [] { SignalerModificationBase(); };
+  // The course list shown reloads on the new extraction at once: the
+  // planner judges what a command did by the rows it leaves him.
+  p.ActualiserListeCours = [] {
+    ActualiserListeCoursAffichee();
+    SignalerModificationBase();
+  };
   p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
   p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
@@ -186,8 +191,12 @@ void InstallerExtractionCours() {
   p.ModeFiche = [](int32_t mode) {
     static std::optional<TGardeModeFiche> garde;
     if (mode == int32_t(TypeModeFiche::Extraction)) {
-      FicheCriteresExtraction().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
-      InstallerFicheExtraction(&FicheCriteresExtraction());
+      TypeFicheCours& criteres = FicheCriteresExtraction();
+      criteres.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+      // A resource joins the criteria over these weeks: a sheet without any
+      // would refuse every subject and resource the planner chooses.
+      criteres.SemainesCours = criteres.SemainesPotentielles = ParametresUtilisateur().SemainesSelectionnees();
+      InstallerFicheExtraction(&criteres);
       garde.emplace(TypeModeFiche::Extraction);
     } else {
       garde.reset();
