@@ -61,6 +61,21 @@ class GroupeFicheCours : public essai::ProgrammeAvecCours {
       QTest::mouseClick(f->OKBtn(), Qt::LeftButton);
     };
   }
+  // A course of these diplomas to place, loaded alone into the sheet.
+  uint32_t CoursSurLaFiche(std::vector<uint32_t> diplomes, TD semaines) {
+    const uint32_t cours = CoursAPoser(std::move(diplomes), semaines, 2);
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TD::Plage(1, 52));
+    FicheCours().Initialiser(semaines);
+    FicheCours().ChargerCours(cours, true, true);
+    return cours;
+  }
+  // The course's one group; 0 when it has none or several.
+  static uint32_t GroupeDuCours(uint32_t cours) {
+    TCardinalDynArray groupes;
+    TRelationCours::RelationsDuCoursDuGenre(cours, TypeGenreRessource::Groupe, groupes);
+    TypeRelationCoursXi relation{};
+    return groupes.size() == 1 && TRelationCours::Lire(groupes[0], relation) ? relation.ressource : 0;
+  }
   static std::string Nom(uint32_t ressource) {
     TypeRessourceXi r{};
     return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
@@ -76,22 +91,15 @@ class GroupeFicheCours : public essai::ProgrammeAvecCours {
 TEST_F(GroupeFicheCours, CreeAvecLesPartiesPuisRenommeOuRefuse) {
   const uint32_t s1 = Classe("S1"), s2 = Classe("S2");
   const TD semaines = TD::Plage(1, 10);
-  const uint32_t cours = CoursAPoser({s1, s2}, semaines, 2);
-  ParametresUtilisateur().DefinirSemainesSelectionnees(TD::Plage(1, 52));
-  FicheCours().Initialiser(semaines);
-  FicheCours().ChargerCours(cours, true, true);
+  const uint32_t cours = CoursSurLaFiche({s1, s2}, semaines);
   {
     TRepondeur repondeur({Nommer("Sciences")});
     NommerRegroupementFicheCours();
     EXPECT_TRUE(repondeur.Fini());
   }
   EXPECT_TRUE(messages_.empty()) << messages_.front();
-  TCardinalDynArray groupes;
-  TRelationCours::RelationsDuCoursDuGenre(cours, TypeGenreRessource::Groupe, groupes);
-  ASSERT_EQ(groupes.size(), 1u) << "the group joins the sheet's course";
-  TypeRelationCoursXi relation{};
-  ASSERT_TRUE(TRelationCours::Lire(groupes[0], relation));
-  const uint32_t groupe = relation.ressource;
+  const uint32_t groupe = GroupeDuCours(cours);
+  ASSERT_NE(groupe, 0u) << "the group joins the sheet's course";
   EXPECT_EQ(Nom(groupe), "Sciences");
   EXPECT_TRUE(ExisteRelationEntreRessources(groupe, s1));
   EXPECT_TRUE(ExisteRelationEntreRessources(groupe, s2));
@@ -129,21 +137,13 @@ TEST_F(GroupeFicheCours, CreeAvecLesPartiesPuisRenommeOuRefuse) {
 // with the reason, not silently.
 TEST_F(GroupeFicheCours, SesComposantesSupprimeesEnsembleGardentLaDerniereEnDisantPourquoi) {
   const uint32_t s1 = Classe("S1"), s2 = Classe("S2");
-  const TD semaines = TD::Plage(1, 10);
-  const uint32_t cours = CoursAPoser({s1, s2}, semaines, 2);
-  ParametresUtilisateur().DefinirSemainesSelectionnees(TD::Plage(1, 52));
-  FicheCours().Initialiser(semaines);
-  FicheCours().ChargerCours(cours, true, true);
+  const uint32_t cours = CoursSurLaFiche({s1, s2}, TD::Plage(1, 10));
   {
     TRepondeur repondeur({Nommer("Sciences")});
     NommerRegroupementFicheCours();
   }
-  TCardinalDynArray groupes;
-  TRelationCours::RelationsDuCoursDuGenre(cours, TypeGenreRessource::Groupe, groupes);
-  ASSERT_EQ(groupes.size(), 1u);
-  TypeRelationCoursXi relation{};
-  ASSERT_TRUE(TRelationCours::Lire(groupes[0], relation));
-  const uint32_t groupe = relation.ressource;
+  const uint32_t groupe = GroupeDuCours(cours);
+  ASSERT_NE(groupe, 0u);
   uint32_t lien1 = 0, lien2 = 0, inverse = 0;
   ASSERT_TRUE(RelationsEntreRessources(groupe, s1, lien1, inverse));
   ASSERT_TRUE(RelationsEntreRessources(groupe, s2, lien2, inverse));

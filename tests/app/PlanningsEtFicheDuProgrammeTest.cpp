@@ -68,6 +68,18 @@ class PlanningsEtFiche : public GrillesDuProgramme {
     }
     return 0;
   }
+  // The course list's first course clicked, its teacher and a teacher who
+  // does not teach it, then the teachers' planning shown.
+  void OuvrirLePlanningDesEnseignants(uint32_t& cours, uint32_t& professeur, uint32_t& autre) {
+    cours = ChoisirCours(1);
+    ASSERT_NE(cours, 0u);
+    professeur = ProfesseurDeLaFiche();
+    autre = AutreProfesseur(cours);
+    ASSERT_NE(professeur, 0u);
+    ASSERT_NE(autre, 0u);
+    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
+    Attendre(300);
+  }
   static int CategorieProfesseurs() { return GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur)); }
   // The weeks the sheet gives a teacher's row (its first teacher).
   static TypeDomaineHebdomadaire SemainesDuProfesseur() {
@@ -146,14 +158,8 @@ TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChoisitLeCoursAPlacer) {
 TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChargeLaSelectionDesCoursDuProfesseurClique) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const uint32_t cours = ChoisirCours(1);
-  ASSERT_NE(cours, 0u);
-  const uint32_t professeur = ProfesseurDeLaFiche();
-  const uint32_t autre = AutreProfesseur(cours);
-  ASSERT_NE(professeur, 0u);
-  ASSERT_NE(autre, 0u);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
-  Attendre(300);
+  uint32_t cours = 0, professeur = 0, autre = 0;
+  ASSERT_NO_FATAL_FAILURE(OuvrirLePlanningDesEnseignants(cours, professeur, autre));
   CliquerProfesseur(autre);
   Attendre(300);
   EXPECT_TRUE(CoursDeLaFiche(&FicheCours()).empty()) << "the other teacher does not teach the selected course";
@@ -176,13 +182,8 @@ TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChargeLaSelectionDesCoursDuProf
 TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsPorteLeNomOuLeNombreDeSaSelection) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const uint32_t cours = ChoisirCours(1);
-  ASSERT_NE(cours, 0u);
-  const uint32_t professeur = ProfesseurDeLaFiche();
-  const uint32_t autre = AutreProfesseur(cours);
-  ASSERT_NE(autre, 0u);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGRESS"));
-  Attendre(300);
+  uint32_t cours = 0, professeur = 0, autre = 0;
+  ASSERT_NO_FATAL_FAILURE(OuvrirLePlanningDesEnseignants(cours, professeur, autre));
   CliquerProfesseur(professeur);
   Attendre(300);
   TFicheAffichagePlanningRessource* planning = TFicheAffichagePlanningRessource::Instance();
