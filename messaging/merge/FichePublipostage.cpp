@@ -593,7 +593,8 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   }
   int32_t lettres = 0;
   if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
-    if (!SortieImprimanteNommee(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte())) {
+    const TSortieNommeePourUnTirage sortie(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte());
+    if (!sortie.Nommee()) {
       if (parti) rapport_.Archiver();
       return parti;
     }
