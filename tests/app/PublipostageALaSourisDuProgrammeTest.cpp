@@ -115,5 +115,67 @@ TEST_F(PublipostageALaSourisDuProgramme, UnFichierImpossibleEstRedemandeAuClicSu
   ecran_->close();
 }
 
+// Mailed only, to a server that refuses one address which holds the other
+// one: the planner is told that one of the two left, and the letter that
+// did leave is the one archived.
+TEST_F(PublipostageALaSourisDuProgramme, UnEnvoiPartielArchiveLaLettrePartie) {
+  ServeurSmtpPython serveur(false, "IP:127.0.0.1,DNS:localhost", {"jean-paul@college.fr"});
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TypeParametresInternet p;
+  TDemandeParametresInternet::Lire(p);
+  p.serveurSmtp = "127.0.0.1";
+  p.portSmtp = serveur.Port();
+  p.nomExpediteur = "Scolarité";
+  p.adresseExpediteur = "scolarite@college.fr";
+  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(p));
+  TPortsEnvoiCourriers ports = PortsEnvoiCourriers();
+  ports.PreparerClient = [certificat = serveur.Certificat()](TClientSmtp& c) { c.FichierAutorites = certificat; };
+  InstallerPortsEnvoiCourriers(ports);
+  PreparerLettresDeuxProfesseurs();
+  ASSERT_FALSE(ServiceProfesseur()->ModifierEmail(professeurs[0], "paul@college.fr"));
+  ASSERT_FALSE(ServiceProfesseur()->ModifierEmail(professeurs[2], "jean-paul@college.fr"));
+  bool fichierDemande = false;
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string&, const std::string&, const std::string&, const std::string&, bool) {
+        fichierDemande = true;
+        return false;
+      });
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* f = qobject_cast<TFichePublipostage*>(w);
+                          ASSERT_NE(f, nullptr) << w->metaObject()->className();
+                          QTest::mouseClick(f->FrameCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+                          // Clicked once this answer is over: the mail screen it opens is the
+                          // next window answered.
+                          QTimer::singleShot(0, f, [f] { QTest::mouseClick(f->BoutonImprimer(), Qt::LeftButton); });
+                        },
+                        [&](QWidget* w) {
+                          auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+                          ASSERT_NE(d, nullptr) << w->metaObject()->className();
+                          QTest::mouseClick(d->RBMode(kModeEmailSeul), Qt::LeftButton);
+                          QTest::mouseClick(d->ButtonOK(), Qt::LeftButton);
+                        }});
+  messages.clear();
+  Choisir(ecran_, "CmdPublipostageLettres");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 60000);
+  Attendre();
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+
+  // Mail only: nothing printed.
+  EXPECT_FALSE(fichierDemande);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages.front().find("Un courrier électronique sur 2 a été envoyé avec succès."), std::string::npos)
+      << messages.front();
+  EXPECT_NE(messages.front().find("jean-paul@college.fr"), std::string::npos) << messages.front();
+  ASSERT_EQ(serveur.Recus().size(), 1u) << serveur.Journal();
+  ASSERT_EQ(Archives(), 1u);
+  TypeCourrierEnvoyeXi archive{};
+  ASSERT_TRUE(XiLireDans(XiCourrierEnvoye, 1, &archive));
+  const uint32_t destinataire = archive.Destinataire;  // packed field: copied before it is compared
+  EXPECT_EQ(destinataire, professeurs[0]);
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt::essai
