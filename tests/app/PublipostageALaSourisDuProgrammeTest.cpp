@@ -115,6 +115,41 @@ TEST_F(PublipostageALaSourisDuProgramme, UnFichierImpossibleEstRedemandeAuClicSu
   ecran_->close();
 }
 
+// The labels of the same teachers, from "Publipostage étiquettes": the same
+// way, a file that could not be written is asked again at the next click.
+TEST_F(PublipostageALaSourisDuProgramme, LesEtiquettesRedemandentUnFichierImpossible) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  PreparerLettresDeuxProfesseurs();
+  QTemporaryDir dossier;
+  const QString bon = dossier.path() + "/etiquettes.pdf";
+  const std::vector<QString> reponses = {dossier.path() + "/absent/etiquettes.pdf", bon};
+  size_t demandes = 0;
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        if (demandes >= reponses.size()) return false;
+        f = reponses[demandes++].toStdString();
+        return true;
+      });
+  bool ouverteApresEchec = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* valider = w->findChild<QPushButton*>("ButtonValider");
+    ASSERT_NE(valider, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(valider, Qt::LeftButton);
+    Attendre();
+    ouverteApresEchec = w->isVisible();
+    if (ouverteApresEchec) QTest::mouseClick(valider, Qt::LeftButton);
+  }});
+  messages.clear();
+  Choisir(ecran_, "CmdPublipostageEtiquettes");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 60000);
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  EXPECT_TRUE(ouverteApresEchec);
+  EXPECT_EQ(demandes, 2u);
+  EXPECT_TRUE(QFile::exists(bon));
+  ecran_->close();
+}
+
 // Mailed only, to a server that refuses one address which holds the other
 // one: the planner is told that one of the two left, and the letter that
 // did leave is the one archived.
