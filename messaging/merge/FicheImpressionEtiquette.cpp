@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
@@ -523,11 +524,24 @@ bool SortieImprimanteNommee(QPrinter* imprimante, std::string nom) {
   return true;
 }
 
+TSortieNommeePourUnTirage::TSortieNommeePourUnTirage(QPrinter* imprimante, std::string nom)
+    : imprimante_(imprimante) {
+  donnee_ = imprimante_ && imprimante_->outputFileName().isEmpty();
+  nommee_ = SortieImprimanteNommee(imprimante_, std::move(nom));
+  donnee_ = donnee_ && nommee_ && !imprimante_->outputFileName().isEmpty();
+}
+
+TSortieNommeePourUnTirage::~TSortieNommeePourUnTirage() {
+  if (donnee_) imprimante_->setOutputFileName({});
+}
+
 bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu) {
-  if (!apercu)
-    if (auto* c = dynamic_cast<TCibleRapportImprimante*>(etiquettes.Cibles().Cible(kCibleImprimante));
-        c && etiquettes.Rapport().Cible() == c && !SortieImprimanteNommee(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte()))
-      return false;
+  auto* c = apercu ? nullptr : dynamic_cast<TCibleRapportImprimante*>(etiquettes.Cibles().Cible(kCibleImprimante));
+  std::optional<TSortieNommeePourUnTirage> sortie;
+  if (c && etiquettes.Rapport().Cible() == c) {
+    sortie.emplace(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte());
+    if (!sortie->Nommee()) return false;
+  }
   try {
     return etiquettes.Imprimer(ressources, apercu);
   } catch (const EExceptionImpression& e) {

@@ -180,6 +180,23 @@ void ChargerOptionsEtiquettes(TImpressionEtiquettes& etiquettes, const TPropriet
 // printer cannot start. False when the planner gave none; true for any
 // other device.
 bool SortieImprimanteNommee(QPrinter* imprimante, std::string nom);
+// The file one run named that way, for the time of that run: the next run
+// asks again, so that a file that could not be written (a folder that does
+// not exist, a read-only one) is not tried again and again without a word
+// from the planner. A file set up in the printer's own settings stays.
+class TSortieNommeePourUnTirage {
+ public:
+  TSortieNommeePourUnTirage(QPrinter* imprimante, std::string nom);
+  ~TSortieNommeePourUnTirage();
+  TSortieNommeePourUnTirage(const TSortieNommeePourUnTirage&) = delete;
+  TSortieNommeePourUnTirage& operator=(const TSortieNommeePourUnTirage&) = delete;
+  // As SortieImprimanteNommee answers.
+  bool Nommee() const noexcept { return nommee_; }
+
+ private:
+  QPrinter* imprimante_;
+  bool donnee_ = false, nommee_ = true;
+};
 // The labels printed (with the preview: shown); a print failure the engine
 // leaves to its caller (a printer that cannot start) is told to the planner
 // and answers false, rather than reaching the window system.

@@ -212,12 +212,11 @@ IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
   // failure of the whole batch.
   auto* bilan = dynamic_cast<TResultatEnvoiCourriersHtml*>(resultat.get());
   if (!bilan) return resultat;
-  for (size_t k = 0; k < envois.size(); ++k) {
-    bool echec = false;
-    for (const std::string& e : bilan->DestinatairesEnEchec)
-      if (e.find(adresses[k]) != std::string::npos) echec = true;
-    if (!echec) fluxEnvoyes_[size_t(envois[k].first)] = std::move(envois[k].second);
-  }
+  // The batch names a failed mail by its whole address: one address that
+  // holds another ("paul@..." in "jean-paul@...") is not the same person.
+  for (size_t k = 0; k < envois.size(); ++k)
+    if (!bilan->DestinatairesEnEchec.count(adresses[k]))
+      fluxEnvoyes_[size_t(envois[k].first)] = std::move(envois[k].second);
   return resultat;
 }
 
@@ -593,7 +592,8 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   }
   int32_t lettres = 0;
   if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
-    if (!SortieImprimanteNommee(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte())) {
+    const TSortieNommeePourUnTirage sortie(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte());
+    if (!sortie.Nommee()) {
       if (parti) rapport_.Archiver();
       return parti;
     }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuFeuille.h"
@@ -215,15 +216,20 @@ void TFicheImpressionAGrilles::Sauver() {
 
 bool TFicheImpressionAGrilles::DemanderEmail(std::unique_ptr<TFicheEmailEmploi>& dialogue, uint8_t genreCible,
                                              bool apercu, bool avecTexteImpression, bool equipes) {
+  emailAvantSortie_ = nullptr;
   if (genreCible != kCibleMail || !cibleMail_) return true;
   dialogue = std::make_unique<TFicheEmailEmploi>(this);
   dialogue->Initialiser(cibleMail_->OptionsEmail(), avecTexteImpression,
                         &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires, equipes);
   if (AvantEmail) AvantEmail(*dialogue);
+  // A preview asks it when the planner sends from there.
+  if (apercu) emailAvantSortie_ = dialogue.get();
   return apercu || dialogue->exec() == QDialog::Accepted;
 }
 
 bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8_t genreCible) {
+  // The recipients' dialog belongs to this run only.
+  TFicheEmailEmploi* const avantSortie = std::exchange(emailAvantSortie_, nullptr);
   rapport_->FixerCible(cible, genreCible);
   try {
     if (apercu) {
@@ -235,6 +241,7 @@ bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8
       TFicheApercuImp fiche(this);
       fiche.FixerRapport(*rapport_);
       fiche.CibleCourante = genreCible;
+      if (genreCible == kCibleMail) fiche.FicheAvantSortie = avantSortie;
       if (AvantApercu) AvantApercu(fiche);
       const bool sorti = fiche.exec() == QDialog::Accepted;
       cible_->ActualiserCopies();

@@ -138,8 +138,9 @@ class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   // When the run goes by mail, its recipients' dialog, kept in `dialogue`
   // for the run: made over the mail's options (the print texts with
   // `avecTexteImpression`, the diplomas' teams with `equipes`), handed to
-  // the tests' hook, then shown unless the run is a preview. False when
-  // the planner cancels it.
+  // the tests' hook, then shown unless the run is a preview, whose output
+  // button shows it before anything leaves (the next `Executer` hands it
+  // over). False when the planner cancels it.
   bool DemanderEmail(std::unique_ptr<TFicheEmailEmploi>& dialogue, uint8_t genreCible, bool apercu,
                      bool avecTexteImpression, bool equipes);
   // The report on the output: built and shown in the preview, or run. True
@@ -148,6 +149,8 @@ class TFicheImpressionAGrilles : public TQLSkinFormImpression {
 
   std::unique_ptr<TRapport> rapport_;
   TListeCibleRapport cibles_;
+  // The recipients' dialog DemanderEmail made for a preview, until Executer.
+  TFicheEmailEmploi* emailAvantSortie_ = nullptr;
   TCibleMailImprimanteVTEmploi* cibleMail_ = nullptr;
   TQLSkinImpressionPrevi* previ_ = nullptr;
   TFrameImpGrilleChoixDonnees* donnees_ = nullptr;
