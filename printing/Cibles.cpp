@@ -339,8 +339,9 @@ bool TCibleRapportPDF::Executer() {
     ok = EcrireDocument(Documents().Tous());
   }
   if (o.OuvertureDossier && OuvrirDossier()) OuvrirDossier()(o.Dossier);
-  (void)ok;
-  return true;
+  // A file that could not be written was said; the screen that asked stays
+  // open instead of closing as if the print were done.
+  return ok;
 }
 
 // ---- Target list ----

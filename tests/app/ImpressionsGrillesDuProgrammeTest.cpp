@@ -153,6 +153,52 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
   ecran_->close();
 }
 
+// A grid printed to a PDF file in a folder that does not exist: the planner
+// is told the file could not be made, and the print screen stays open with
+// its settings, to print elsewhere. Before, the screen closed after the box
+// as if the print were done.
+TEST_F(ImpressionsGrillesDuProgramme, UnPDFQuiNePeutSEcrireLaisseLEcranOuvert) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEINDISPO"));
+  Attendre();
+  ASSERT_NE(AffichageListeCourant(), nullptr);
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  CliquerProfesseur(professeurs.front());
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/absent/occupation.pdf";
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier.toStdString();
+        return true;
+      });
+  bool ouvertApres = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = dynamic_cast<TQLSkinFormImpression*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    auto* cible = f->findChild<TFrameImpGrilleCible*>();
+    ASSERT_NE(cible, nullptr);
+    cible->BoutonGenre(kCiblePDF)->click();
+    auto* imprimer = f->findChild<QAbstractButton*>("ButtonImprimer");
+    ASSERT_NE(imprimer, nullptr);
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    ouvertApres = f->isVisible();
+    if (auto* fermer = f->findChild<QAbstractButton*>("ButtonFermer")) fermer->click();
+  }});
+  messages.clear();
+  Choisir(ecran_, "CmdImprimer");
+  const bool fini = QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 60000);
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  ASSERT_TRUE(fini);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], VclQrReportVerifiezOuverturePDF.Texte());
+  EXPECT_TRUE(ouvertApres) << "the print screen closed as if the file were written";
+  EXPECT_FALSE(QFile::exists(fichier));
+  ecran_->close();
+}
+
 // The pages' text of a PDF file by pdftotext, empty when it cannot be read.
 QStringList PagesDuTexte(const QString& fichier) {
   QProcess texte;

@@ -275,7 +275,7 @@ TEST(RapportImpression, PDFImpossibleAEcrireDitPourquoi) {
   EssaiRapport run;
   run.rapport.Options().Titre = "/dossier/qui/n/existe/pas/sortie";
   TImprimableEssai imp(run.rapport, {QSize(300, 200)});
-  EXPECT_TRUE(run.rapport.Executer());
+  EXPECT_FALSE(run.rapport.Executer()) << "a file not written is not a print done";
   ASSERT_EQ(titres.size(), 1u);
   EXPECT_NE(titres[0].find("\"sortie.pdf\""), std::string::npos) << titres[0];
   InstallerBoiteDeDialogue(ancienne);
