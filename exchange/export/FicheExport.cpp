@@ -31,6 +31,7 @@
 #include "database/model/Possede.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/FichierImportExport.h"
 #include "exchange/export/EntreesExport.h"
 #include "exchange/export/ListeChamps.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -832,7 +833,7 @@ void TFicheExport::MettreAJourFormatExport() {
     case ';': rbPointVirgule_->setChecked(true); break;
     default:
       rbAutre_->setChecked(true);
-      editAutre_->setText(liste_.Separateur ? QString(QChar(uchar(liste_.Separateur))) : QString());
+      editAutre_->setText(QString::fromStdString(TexteDuSeparateur(liste_.Separateur)));
       break;
   }
   miseAJour_ = false;
@@ -885,7 +886,7 @@ void TFicheExport::ChoixSeparateur() {
   else if (rbEspace_->isChecked()) s = ' ';
   else if (rbVirgule_->isChecked()) s = ',';
   else if (rbPointVirgule_->isChecked()) s = ';';
-  else if (!editAutre_->text().isEmpty()) s = editAutre_->text().toLatin1().at(0);
+  else if (!editAutre_->text().isEmpty()) s = SeparateurDuTexte(editAutre_->text().toStdString());
   liste_.Separateur = s;
   modifie_ = true;
   MettreAJourChoixSeparateur();

@@ -418,9 +418,9 @@ void TFicheImport::Construire() {
     SignalerParametresModifies(true);
     Previsualiser();
   });
-  connect(editAutre_, &QLineEdit::textEdited, this, [this](const QString& texte) {
+  connect(editAutre_, &QLineEdit::textEdited, this, [this] {
     if (separateurs_->checkedId() != 0) return;
-    ListeDonneesImportExport().Separateur = texte.isEmpty() ? 0 : texte.toLatin1().at(0);
+    ListeDonneesImportExport().Separateur = TChoixSeparateur{separateurs_, editAutre_}.Choisi();
     SignalerParametresModifies(true);
     Previsualiser();
   });
