@@ -476,7 +476,8 @@ bool TFicheImport::QueryFormShow() {
   labelNomFormat_->setText(Qs(std::filesystem::path(format_).stem().string()));
   // No format kept yet: every kind's columns in their default places.
   if (!liste.ChargerFormat(GIE_Import, format_))
-    for (const auto& [libelle, donnee] : liste.RemplirChoixDonnees(GIE_Import)) donnee->ReinitialiserPositions(true);
+    for (const auto& [libelle, donnee] : liste.RemplirChoixDonnees(GIE_Import))
+      donnee->ReinitialiserPositions(GIE_Import, true);
   // Only what this session may import: the teachers' passwords are for
   // administrators, the coefficients for the apprenticeship centre.
   MontrerOptions();
