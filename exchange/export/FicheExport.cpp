@@ -31,6 +31,7 @@
 #include "database/model/Possede.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/FichierImportExport.h"
 #include "exchange/export/EntreesExport.h"
 #include "exchange/export/ListeChamps.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -79,6 +80,9 @@ const R Exp_ConfirmerRemplacement{"EcrExporConfirmationRemplacementFichier", "Vo
 const R Exp_FichierOuvert{"EcrExportFichierDejaOuvert",
                           "Le fichier ne peut être ni ouvert ni créé : il est peut-être ouvert dans un autre "
                           "programme, ou son dossier est protégé."};
+const R Exp_FormatNonEnregistre{"EcrExportFormatNonEnregistre",
+                                "Le format n'a pas pu être enregistré dans le fichier %s : son dossier est peut-être "
+                                "absent ou protégé."};
 const R Exp_ExporterDans{"EcrExportExporterDans", "Exporter dans :"};
 const R Exp_BoutonExporter{"SupConstExporter", "Exporter"};
 const R Exp_FiltreDBase{"EcrExporFiltreDBase", "Fichiers dBase"};
@@ -829,7 +833,7 @@ void TFicheExport::MettreAJourFormatExport() {
     case ';': rbPointVirgule_->setChecked(true); break;
     default:
       rbAutre_->setChecked(true);
-      editAutre_->setText(liste_.Separateur ? QString(QChar(uchar(liste_.Separateur))) : QString());
+      editAutre_->setText(QString::fromStdString(TexteDuSeparateur(liste_.Separateur)));
       break;
   }
   miseAJour_ = false;
@@ -882,7 +886,7 @@ void TFicheExport::ChoixSeparateur() {
   else if (rbEspace_->isChecked()) s = ' ';
   else if (rbVirgule_->isChecked()) s = ',';
   else if (rbPointVirgule_->isChecked()) s = ';';
-  else if (!editAutre_->text().isEmpty()) s = editAutre_->text().toLatin1().at(0);
+  else if (!editAutre_->text().isEmpty()) s = SeparateurDuTexte(editAutre_->text().toStdString());
   liste_.Separateur = s;
   modifie_ = true;
   MettreAJourChoixSeparateur();
@@ -1079,7 +1083,12 @@ void TFicheExport::BtnSaveFormatClick() {
   if (fs::path(nom).extension().empty()) nom += ".FEX";
   std::error_code e;
   if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(TexteEcranExportRemplacerFormat.Texte(), true)) return;
-  liste_.SauverFormat(GIE_Export, nom);
+  // A format that could not be written stays the one to save: the former
+  // name and the enabled button say so, beside the message.
+  if (!liste_.SauverFormat(GIE_Export, nom)) {
+    Dire(AvecNom(Exp_FormatNonEnregistre.Texte(), nom), GB_Alerte);
+    return;
+  }
   RetenirFormat(nom);
   modifie_ = false;
   MettreAJourBoutons();
@@ -1121,6 +1130,8 @@ void TFicheExport::hideEvent(QHideEvent* e) {
     if (liste_.SauverFormat(GIE_Export, fichierFormat_)) {
       TRegistre().EcrireChaine("Session", "Format Export", fichierFormat_);
       modifie_ = false;
+    } else {
+      Dire(AvecNom(Exp_FormatNonEnregistre.Texte(), fichierFormat_), GB_Alerte);
     }
   }
   apercu_.Vider();

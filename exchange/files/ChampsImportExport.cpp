@@ -80,10 +80,12 @@ void TChampImportExport::ModifierDisponible(TypeGenreImportExport genre, bool va
 }
 
 void TChampImportExport::ReinitialiserPosition(int32_t indice, bool parDefaut) {
+  for (auto genre : {GIE_Import, GIE_Export}) ReinitialiserPosition(genre, indice, parDefaut);
+}
+
+void TChampImportExport::ReinitialiserPosition(TypeGenreImportExport genre, int32_t indice, bool parDefaut) {
   if (indice < 0 || indice >= C_MaxPositions) return;
-  for (auto genre : {GIE_Import, GIE_Export})
-    Positions[genre][size_t(indice)] =
-        EstDuGenre(genre) && parDefaut ? PositionsParDefaut[genre][size_t(indice)] : 0;
+  Positions[genre][size_t(indice)] = EstDuGenre(genre) && parDefaut ? PositionsParDefaut[genre][size_t(indice)] : 0;
 }
 
 std::string Libelle(const TChampImportExport* champ, int32_t quoi, TypeGenreImportExport genre) {
@@ -279,6 +281,10 @@ void TDonneeImportExport::ReinitialiserPositions(bool parDefaut) {
   Parcourir([&](TChampImportExport& c) { return c.ReinitialiserPosition(0, parDefaut), false; });
 }
 
+void TDonneeImportExport::ReinitialiserPositions(TypeGenreImportExport genre, bool parDefaut) {
+  Parcourir([&](TChampImportExport& c) { return c.ReinitialiserPosition(genre, 0, parDefaut), false; });
+}
+
 void TDonneeImportExport::LirePositions(TypeGenreImportExport genre, const TFichierIniOrdonne& ini) {
   const std::string section = NomSection(Type);
   ParcourirGenre(genre, true, false, true, [&](TChampImportExport& c) {
@@ -404,7 +410,10 @@ bool TListeDonneesImportExport::ChargerFormat(TypeGenreImportExport genre, const
 }
 
 void TListeDonneesImportExport::LireFormat(TypeGenreImportExport genre, const TFichierIniOrdonne& ini) {
-  Reinitialiser();
+  // An import format holds no export column and the other way round: the
+  // columns of the other screen stay as the planner left them.
+  OptionsParDefaut();
+  for (auto& d : donnees_) d->ReinitialiserPositions(genre, false);
   LireOptions(ini);
   for (auto& d : donnees_)
     if (d->EstDuGenre(genre)) d->LirePositions(genre, ini);

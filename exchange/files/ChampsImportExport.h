@@ -71,6 +71,8 @@ class TChampImportExport : public TConteneurChamps {
   bool NonPositionne(TypeGenreImportExport genre, int32_t indice) const { return Position(genre, indice) == 0; }
   void ModifierDisponible(TypeGenreImportExport genre, bool valeur);
   void ReinitialiserPosition(int32_t indice, bool parDefaut);
+  // The same for one direction alone, the other's positions kept.
+  void ReinitialiserPosition(TypeGenreImportExport genre, int32_t indice, bool parDefaut);
   bool EstObligatoire(TypeGenreImportExport genre) const { return Obligatoire[genre]; }
   bool EstDuGenre(TypeGenreImportExport genre) const { return FGenreChamp[genre]; }
   // 1 a parent field, 2 a sub-field, 0 otherwise.
@@ -137,6 +139,7 @@ class TDonneeImportExport : public TConteneurChamps {
 
   void NormaliserPositions(TypeGenreImportExport genre, int32_t indice);
   void ReinitialiserPositions(bool parDefaut);
+  void ReinitialiserPositions(TypeGenreImportExport genre, bool parDefaut);
   void LirePositions(TypeGenreImportExport genre, const class TFichierIniOrdonne& ini);
   void EcrirePositions(TypeGenreImportExport genre, class TFichierIniOrdonne& ini);
   void PreparerColonnes(TypeGenreImportExport genre, int32_t nbColonnes, TFonctionColonne fonctionVide,

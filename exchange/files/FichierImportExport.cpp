@@ -180,6 +180,19 @@ size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector
   const bool coupe = separateur.size() == 1;
   const char sep = coupe ? separateur[0] : '\n';
   size_t n = 0, debut = 0;
+  if (separateur.size() > 1) {
+    // A character of several bytes (an accented one) is found whole: one of
+    // its bytes alone would cut the accented letters sharing it.
+    const std::string_view texte = ligne.substr(0, FinDeLigne(ligne, 0));
+    for (;;) {
+      const size_t trouve = texte.find(separateur, debut);
+      const size_t fin = trouve == std::string_view::npos ? texte.size() : trouve;
+      if (n == champs.size()) champs.emplace_back();
+      champs[n++].assign(texte.data() + debut, fin - debut);
+      if (trouve == std::string_view::npos) return n;
+      debut = fin + separateur.size();
+    }
+  }
   if (sep != '\n' && sep != '\r') {
     // What follows the first line end is left: the fields are those of the
     // text before it, each found by the library's search (a byte at a time,
@@ -255,10 +268,32 @@ std::string TKvdFichierImportExport::ConstruireEntete() const {
   return entete;
 }
 
+char SeparateurDuTexte(std::string_view texte) {
+  if (texte.empty()) return 0;
+  size_t i = 0;
+  LireCodePoint(texte, i);
+  const std::string octet = Utf8VersCp1252(texte.substr(0, i));
+  return octet.empty() ? 0 : octet[0];
+}
+
+std::string TexteDuSeparateur(char separateur) {
+  return separateur ? Cp1252VersUtf8(std::string_view(&separateur, 1)) : std::string();
+}
+
+void TKvdFichierImportExport::ModifierSeparateur(std::string_view s) {
+  separateur_ = s.size() == 1 && static_cast<unsigned char>(s[0]) >= 0x80 ? Cp1252VersUtf8(s) : std::string(s);
+}
+
 // ---- Reader ------------------------------------------------------------------
 
 int32_t TKvdFichierImport::CompterChamps(std::string_view ligne) const {
   if (ligne.empty()) return 0;
+  if (separateur_.size() > 1) {
+    int32_t n = 1;
+    for (size_t p = ligne.find(separateur_); p != std::string_view::npos; p = ligne.find(separateur_, p + separateur_.size()))
+      ++n;
+    return n;
+  }
   if (separateur_.size() != 1) return 1;
   // Eight bytes at a time: a byte equal to the separator becomes zero, and
   // the zero bytes are counted without a carry between them.

@@ -86,6 +86,11 @@ struct TypePortPressePapierEchanges {
 };
 TypePortPressePapierEchanges& PortPressePapierEchanges();
 
+// A format's separator is one Windows-1252 byte (0 for none); the screens
+// show and take it as the first character of a text.
+char SeparateurDuTexte(std::string_view texte);
+std::string TexteDuSeparateur(char separateur);
+
 class TKvdFichierImportExport {
  public:
   static constexpr int32_t NbColonnesMax = 1000;
@@ -108,7 +113,9 @@ class TKvdFichierImportExport {
   void ModifierNomFichier(std::string_view nom) { nomFichier_ = std::string(nom); }
   std::string NomFichierSeul() const;
   const std::string& Separateur() const noexcept { return separateur_; }
-  void ModifierSeparateur(std::string_view s) { separateur_ = std::string(s); }
+  // One byte past ASCII is a format's Windows-1252 character: it separates
+  // as that character of the text read or written, never as a lone byte.
+  void ModifierSeparateur(std::string_view s);
   bool AvecEntete() const noexcept { return avecEntete_; }
   void ModifierAvecEntete(bool v) { avecEntete_ = v; }
 

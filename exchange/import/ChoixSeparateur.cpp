@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/FichierImportExport.h"
 #include "exchange/import/FicheImport.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -42,14 +43,14 @@ void TChoixSeparateur::Montrer(char separateur) const {
     Boutons->button(s)->setChecked(true);
   } else {
     Boutons->button(0)->setChecked(true);
-    if (s != 0) Autre->setText(QString(QChar(s)));
+    if (s != 0) Autre->setText(QString::fromStdString(TexteDuSeparateur(separateur)));
   }
 }
 
 char TChoixSeparateur::Choisi() const {
   const int tag = Boutons->checkedId();
   if (tag != 0) return char(tag);
-  return Autre->text().isEmpty() ? 0 : Autre->text().toLatin1().at(0);
+  return SeparateurDuTexte(Autre->text().toStdString());
 }
 
 }  // namespace vt

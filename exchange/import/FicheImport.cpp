@@ -418,9 +418,9 @@ void TFicheImport::Construire() {
     SignalerParametresModifies(true);
     Previsualiser();
   });
-  connect(editAutre_, &QLineEdit::textEdited, this, [this](const QString& texte) {
+  connect(editAutre_, &QLineEdit::textEdited, this, [this] {
     if (separateurs_->checkedId() != 0) return;
-    ListeDonneesImportExport().Separateur = texte.isEmpty() ? 0 : texte.toLatin1().at(0);
+    ListeDonneesImportExport().Separateur = TChoixSeparateur{separateurs_, editAutre_}.Choisi();
     SignalerParametresModifies(true);
     Previsualiser();
   });
@@ -476,7 +476,8 @@ bool TFicheImport::QueryFormShow() {
   labelNomFormat_->setText(Qs(std::filesystem::path(format_).stem().string()));
   // No format kept yet: every kind's columns in their default places.
   if (!liste.ChargerFormat(GIE_Import, format_))
-    for (const auto& [libelle, donnee] : liste.RemplirChoixDonnees(GIE_Import)) donnee->ReinitialiserPositions(true);
+    for (const auto& [libelle, donnee] : liste.RemplirChoixDonnees(GIE_Import))
+      donnee->ReinitialiserPositions(GIE_Import, true);
   // Only what this session may import: the teachers' passwords are for
   // administrators, the coefficients for the apprenticeship centre.
   MontrerOptions();

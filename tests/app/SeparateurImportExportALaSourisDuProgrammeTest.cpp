@@ -1,0 +1,167 @@
+// A separator typed in "Autre" that is no US-ASCII character ("§", the last
+// byte of "ç" once the file is read as UTF-8): the import screen of the
+// Fichier menu splits a Windows-1252 file at that character alone, its
+// accented letters kept whole, and the export screen writes it as the one
+// Windows-1252 byte between the fields.
+#include "tests/AttenteQt.h"
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/export/FicheExport.h"
+#include "exchange/import/FicheImport.h"
+#include "exchange/import/rules/LignesImport.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/export/ClicListeChamps.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/Cp1252.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/Registre.h"
+
+namespace vt::essai {
+namespace {
+
+void ClicAuCentre(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// "Autre" ticked, then the character typed in its edit.
+void TaperAutre(QWidget& fiche, const QString& caractere) {
+  auto* autre = fiche.findChild<QRadioButton*>("SelAutre");
+  if (!autre) autre = fiche.findChild<QRadioButton*>("RBSeparateurAutre");
+  ASSERT_NE(autre, nullptr);
+  QTest::mouseClick(autre, Qt::LeftButton, {}, QPoint(8, autre->height() / 2));
+  auto* edit = fiche.findChild<QLineEdit*>("EditAutre");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->isEnabled());
+  ClicAuCentre(edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, caractere);
+  ASSERT_EQ(edit->text(), caractere);
+}
+
+// The kind chosen in the screen's list: the list opened with the mouse, the
+// kind reached with the arrow keys and taken with Return.
+void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
+  auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
+  ASSERT_NE(choix, nullptr);
+  if (choix->currentData().toInt() == type) return;
+  const int indice = choix->findData(type);
+  ASSERT_GE(indice, 0) << type;
+  ClicAuCentre(choix);
+  QAbstractItemView* vue = choix->view();
+  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
+  const int depart = vue->currentIndex().row();
+  for (int i = depart; i != indice; i += indice > depart ? 1 : -1)
+    QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(vue, Qt::Key_Return);
+  VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
+}
+
+class SeparateurImportExport : public ListeProfesseurs {};
+
+TEST_F(SeparateurImportExport, UnSeparateurAccentueGardeLesLettresAccentuees) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "matieres.txt";
+  // Windows-1252: "ç" is E7, "§" A7.
+  std::ofstream(fichier, std::ios::binary) << "MAC\xA7Ma\xE7onnerie\r\nFAC\xA7" "Fa\xE7" "ades\r\n";
+  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* d = qobject_cast<QFileDialog*>(w);
+                          ASSERT_NE(d, nullptr);
+                          QTest::keyClick(d, Qt::Key_Return);
+                        },
+                        [&](QWidget* w) {
+                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
+                          ASSERT_NE(f, nullptr);
+                          // The screen stays open after the import (its box ticked again
+                          // after, for the next sessions), then is left with Escape: its
+                          // format, changed, is not what is tried here.
+                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
+                          ASSERT_TRUE(fermer->isChecked());
+                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          ChoisirDonnee(*f, DIE_Matieres);
+                          TaperAutre(*f, QString::fromUtf8("\u00A7"));
+                          ClicAuCentre(f->findChild<QPushButton*>("BtnImporter"));
+                          QApplication::processEvents();
+                          ASSERT_TRUE(f && f->isVisible());
+                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          QTest::keyClick(f, Qt::Key_Escape);
+                        }});
+  Choisir(ecran_, "CmdImportASCII");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  std::string tout;
+  for (const std::string& m : messages) tout += m + "\n";
+  EXPECT_NE(tout.find(" - 2 mati\u00E8res ont \u00E9t\u00E9 cr\u00E9\u00E9es"), std::string::npos) << tout;
+  for (const char* libelle : {"Ma\u00E7onnerie", "Fa\u00E7" "ades"})
+    EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle(libelle)) << libelle << "\n" << tout;
+  EXPECT_FALSE(BaseImportParDefaut().ExisteMatiereDeLibelle("Ma\xC3")) << tout;
+  ecran_->close();
+}
+
+TEST_F(SeparateurImportExport, UnSeparateurAccentueSEcritEnUnOctet) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExport*>(w);
+    ASSERT_NE(f, nullptr);
+    if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked())
+      QTest::keyClick(f->findChild<QCheckBox*>("CheckBoxFermerExport"), Qt::Key_Space);
+    // The file dialogue answered with the name the planner types.
+    f->DemanderFichierExport = [&](const std::string&) { return dossier / "enseignants"; };
+    QTest::keyClick(f->findChild<QAbstractButton*>("BtnAucun"), Qt::Key_Space);
+    for (const char* nom : {"ColProfCode", "ColProfNom"}) {
+      auto* l = f->findChild<TListeChamps*>("ListChampsDisponibles");
+      const std::string libelle = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs)->ChercherChampParNom(nom)->Libelle;
+      EXPECT_TRUE(CliquerChamp(l, QString::fromStdString(libelle))) << libelle;
+      QTest::keyClick(f->findChild<QAbstractButton*>("BtnAjouterChamps"), Qt::Key_Space);
+    }
+    QTest::keyClick(f->findChild<QAbstractButton*>("RBExportTexteAvecSeparateur"), Qt::Key_Space);
+    auto* entete = f->findChild<QCheckBox*>("CBChampsPremiereLigne");
+    if (entete->isChecked()) QTest::keyClick(entete, Qt::Key_Space);
+    TaperAutre(*f, QString::fromUtf8("\u00A7"));
+    // The export ends on its message, answered before the screen is closed.
+    QTest::keyClick(f->findChild<QAbstractButton*>("BtnExporter"), Qt::Key_Space);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+    QTest::keyClick(f->findChild<QAbstractButton*>("ButtonFermer"), Qt::Key_Space);
+  }});
+  Choisir(ecran_, "CmdExportASCII");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  Attendre();
+  std::ifstream lu(dossier / "enseignants.TXT", std::ios::binary);
+  std::stringstream octets;
+  octets << lu.rdbuf();
+  const std::string texte = octets.str();
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_GT(professeurs.size(), 0u);
+  ASSERT_TRUE(XiLire(XiRessource, professeurs[0]));
+  // Each line its code, the one byte, its name.
+  const std::string premiere = Utf8VersCp1252(XiRessource->code.Texte() + "\u00A7" + XiRessource->nom.Texte());
+  const size_t p = texte.find(premiere);
+  ASSERT_NE(p, std::string::npos) << texte;
+  EXPECT_TRUE(p + premiere.size() < texte.size() && (texte[p + premiere.size()] == '\r' || texte[p + premiere.size()] == '\n'))
+      << texte;
+  EXPECT_EQ(size_t(std::count(texte.begin(), texte.end(), '\xA7')), professeurs.size()) << texte;
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
