@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +94,15 @@ inline QRect CelluleDe(TFicheListeRessource* liste, const char* colonne, uint32_
   return l->Liste()->RectangleCellule(x, y);
 }
 
+// A box's text; a question with a box to tick has no text label of its
+// own, and gives its labels' texts.
+inline std::string TexteDeLaBoite(TQLBoiteMessageSkinnee* boite) {
+  if (boite->LabelTexte()) return boite->LabelTexte()->text().toStdString();
+  std::string texte;
+  for (QLabel* l : boite->findChildren<QLabel*>()) texte += l->text().toStdString() + " ";
+  return texte;
+}
+
 class ListeProfesseurs : public SessionSurDisque {
  protected:
   void SetUp() override {
@@ -102,7 +112,7 @@ class ListeProfesseurs : public SessionSurDisque {
     pilote_.setInterval(20);
     QObject::connect(&pilote_, &QTimer::timeout, [this] {
       if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget())) {
-        messages.push_back(boite->LabelTexte()->text().toStdString());
+        messages.push_back(TexteDeLaBoite(boite));
         TKvdSpeedButton* bouton = boite->Boutons().front();
         QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
       }
@@ -125,7 +135,7 @@ class ListeProfesseurs : public SessionSurDisque {
       QObject::connect(&touche_, &QTimer::timeout, [this] {
         auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible()) return;
-        messages.push_back(boite->LabelTexte()->text().toStdString());
+        messages.push_back(TexteDeLaBoite(boite));
         QTest::keyClick(boite, Qt::Key(cle_));
       });
     }

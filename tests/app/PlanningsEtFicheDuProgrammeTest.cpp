@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/fichiers/GestionnaireFichier.h"
 #include "data/fiche/Rubriques.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningRessource.h"
@@ -175,6 +177,21 @@ TEST_F(PlanningsEtFiche, LePlanningDesEnseignantsChargeLaSelectionDesCoursDuProf
 
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();
+}
+
+// The course list's selection goes with its base: the plannings load it
+// into the sheet, and its numbers would name other courses in the next base.
+TEST_F(PlanningsEtFiche, LaSelectionDesCoursPartAvecSaBase) {
+  {
+    Programme programme;
+    ASSERT_NE(Ouvrir(programme), nullptr);
+    ASSERT_NE(ChoisirCours(1), 0u);
+    ASSERT_FALSE(CoursSelectionnes().empty());
+    ASSERT_TRUE(TGestionnaireFichier::FermerBase(false));
+    EXPECT_TRUE(CoursSelectionnes().empty());
+    EXPECT_TRUE(CoursConserves().empty());
+    ecran_->FermerSansQuestion();
+  }
 }
 
 // The teachers' planning is titled by the one teacher it shows, or by the

@@ -1,6 +1,7 @@
 #include "screens/courses/ressource/InstallationCoursRessource.h"
 
 #include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "base/product/SupNetBase.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 
@@ -19,6 +20,16 @@ void InstallerCoursRessource() {
     TCadrePlanning::ChargerFicheSurCours(CoursConserves(), nullptr);
   };
   TCadrePlanning::CoursChoisisDansLaListe() = [] { return CoursSelectionnes(); };
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    // Course numbers name other courses in the next base: the selection
+    // and the kept courses go with the base they were made in.
+    AbonnerEtapeBase(TypeEtapeBase::ApresViderClient, [](TSupNetBase&) {
+      CoursSelectionnes().clear();
+      CoursConserves().clear();
+    });
+  }
 }
 
 }  // namespace vt
