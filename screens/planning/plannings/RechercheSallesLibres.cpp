@@ -823,7 +823,8 @@ bool TFicRechercheSallesLibres::Rechercher() {
     // The rooms the rooms' list shows: its extraction.
     auto extraites = std::make_shared<std::vector<uint32_t>>();
     ParcourirRelationsRessourcesDuGenre(2, TypeGenreRessource::Salle, [&extraites] {
-      extraites->push_back(XiRelationRessources->ressource2);
+      const uint32_t salle = XiRelationRessources->ressource2;  // a packed field: copied, not bound
+      extraites->push_back(salle);
       return false;
     }, false);
     criteres.Extraite = [extraites](uint32_t salle) {
