@@ -21,6 +21,7 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/CourrielEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/messaging/rules/ServeurSmtpEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -41,16 +42,7 @@ TEST_F(ApercuEmploiParCourrielALaSourisDuProgramme, LaSortieDeLApercuDemandeLesD
   ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  TypeParametresInternet p;
-  TDemandeParametresInternet::Lire(p);
-  p.serveurSmtp = "127.0.0.1";
-  p.portSmtp = serveur.Port();
-  p.nomExpediteur = "Scolarité";
-  p.adresseExpediteur = "scolarite@college.fr";
-  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(p));
-  TPortsEnvoiCourriers ports = PortsEnvoiCourriers();
-  ports.PreparerClient = [certificat = serveur.Certificat()](TClientSmtp& c) { c.FichierAutorites = certificat; };
-  InstallerPortsEnvoiCourriers(ports);
+  ASSERT_NO_FATAL_FAILURE(EnvoyerVersLeServeur(serveur));
   const TCardinalDynArray professeurs = Professeurs();
   ASSERT_EQ(professeurs.size(), 3u);
   const char* adresses[] = {"premier@college.fr", "deuxieme@college.fr", "troisieme@college.fr"};

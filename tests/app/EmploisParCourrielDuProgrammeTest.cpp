@@ -32,6 +32,7 @@
 #include "printing/product/RessourcesAImprimer.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "services/contrats/ServiceVT_Professeur.h"
+#include "tests/app/CourrielEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/foundation/DossierEssai.h"
 #include "tests/messaging/rules/ServeurSmtpEssai.h"
@@ -75,16 +76,7 @@ TEST_F(EmploisParCourrielDuProgramme, ImprimableEnMhtmlEtUneAdresseRefusee) {
 
   // The mail settings point at the server, whose certificate the client
   // verifies against the test's own authority.
-  TypeParametresInternet p;
-  TDemandeParametresInternet::Lire(p);
-  p.serveurSmtp = "127.0.0.1";
-  p.portSmtp = serveur.Port();
-  p.nomExpediteur = "Scolarité";
-  p.adresseExpediteur = "scolarite@college.fr";
-  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(p));
-  TPortsEnvoiCourriers ports = PortsEnvoiCourriers();
-  ports.PreparerClient = [certificat = serveur.Certificat()](TClientSmtp& c) { c.FichierAutorites = certificat; };
-  InstallerPortsEnvoiCourriers(ports);
+  ASSERT_NO_FATAL_FAILURE(EnvoyerVersLeServeur(serveur));
 
   TCardinalDynArray professeurs;
   ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);

@@ -44,9 +44,10 @@ class ImpressionsGrillesDuProgramme : public ListeProfesseurs {
  protected:
   // "Imprimer" of the "Fichier" menu: the print screen that opens is set by
   // `regler`, then writes its PDF to the file, its output chosen and its
-  // print button clicked. False when the screen was not answered whole or
-  // stayed open.
-  bool ImprimerDuMenu(const QString& fichier, const std::function<void(TQLSkinFormImpression*)>& regler) {
+  // print button clicked, then `apres` run on the screen. False when the
+  // screen was not answered whole or stayed open.
+  bool ImprimerDuMenu(const QString& fichier, const std::function<void(TQLSkinFormImpression*)>& regler,
+                      const std::function<void(TQLSkinFormImpression*)>& apres = {}) {
     auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
         [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
           f = fichier.toStdString();
@@ -66,6 +67,7 @@ class ImpressionsGrillesDuProgramme : public ListeProfesseurs {
       auto* imprimer = f->findChild<QAbstractButton*>("ButtonImprimer");
       ASSERT_NE(imprimer, nullptr);
       QTest::mouseClick(imprimer, Qt::LeftButton);
+      if (apres) apres(f);
     }});
     messages.clear();
     Choisir(ecran_, "CmdImprimer");
@@ -169,29 +171,11 @@ TEST_F(ImpressionsGrillesDuProgramme, UnPDFQuiNePeutSEcrireLaisseLEcranOuvert) {
   CliquerProfesseur(professeurs.front());
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/absent/occupation.pdf";
-  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
-        f = fichier.toStdString();
-        return true;
-      });
   bool ouvertApres = false;
-  TRepondeur repondeur({[&](QWidget* w) {
-    auto* f = dynamic_cast<TQLSkinFormImpression*>(w);
-    ASSERT_NE(f, nullptr) << w->metaObject()->className();
-    auto* cible = f->findChild<TFrameImpGrilleCible*>();
-    ASSERT_NE(cible, nullptr);
-    cible->BoutonGenre(kCiblePDF)->click();
-    auto* imprimer = f->findChild<QAbstractButton*>("ButtonImprimer");
-    ASSERT_NE(imprimer, nullptr);
-    QTest::mouseClick(imprimer, Qt::LeftButton);
+  ASSERT_TRUE(ImprimerDuMenu(fichier, [](TQLSkinFormImpression*) {}, [&](TQLSkinFormImpression* f) {
     ouvertApres = f->isVisible();
     if (auto* fermer = f->findChild<QAbstractButton*>("ButtonFermer")) fermer->click();
-  }});
-  messages.clear();
-  Choisir(ecran_, "CmdImprimer");
-  const bool fini = QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 60000);
-  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
-  ASSERT_TRUE(fini);
+  }));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], VclQrReportVerifiezOuverturePDF.Texte());
   EXPECT_TRUE(ouvertApres) << "the print screen closed as if the file were written";

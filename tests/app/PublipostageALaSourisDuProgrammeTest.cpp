@@ -25,6 +25,7 @@
 #include "printing/dialogs/EmailEmploi.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/CourrielEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/messaging/rules/ServeurSmtpEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -158,16 +159,7 @@ TEST_F(PublipostageALaSourisDuProgramme, UnEnvoiPartielArchiveLaLettrePartie) {
   ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  TypeParametresInternet p;
-  TDemandeParametresInternet::Lire(p);
-  p.serveurSmtp = "127.0.0.1";
-  p.portSmtp = serveur.Port();
-  p.nomExpediteur = "Scolarité";
-  p.adresseExpediteur = "scolarite@college.fr";
-  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(p));
-  TPortsEnvoiCourriers ports = PortsEnvoiCourriers();
-  ports.PreparerClient = [certificat = serveur.Certificat()](TClientSmtp& c) { c.FichierAutorites = certificat; };
-  InstallerPortsEnvoiCourriers(ports);
+  ASSERT_NO_FATAL_FAILURE(EnvoyerVersLeServeur(serveur));
   PreparerLettresDeuxProfesseurs();
   ASSERT_FALSE(ServiceProfesseur()->ModifierEmail(professeurs[0], "paul@college.fr"));
   ASSERT_FALSE(ServiceProfesseur()->ModifierEmail(professeurs[2], "jean-paul@college.fr"));
