@@ -447,7 +447,14 @@ void TFicheSolutioneur::Lancer() {
   interrompu_ = false;
   minuterie_.start();
   enCours_ = true;
-  {
+  // After a search that failed the window is left as before it: closable,
+  // its boxes free, and able to be run again.
+  auto rendre = [this](bool relancer) {
+    interrompre_->setEnabled(false);
+    lancer_->setEnabled(relancer);
+    for (QWidget* w : std::initializer_list<QWidget*>{fermer_, fractionnerFixes_, checkInit_}) w->setEnabled(true);
+  };
+  try {
     // The search lets events through to keep this window alive: the other
     // windows wait meanwhile, so that nothing changes the base under it and
     // no other computation starts inside it.
@@ -468,6 +475,9 @@ void TFicheSolutioneur::Lancer() {
     port_.ReinitialiserEchecs(semaines_);
     port_.ResoudreEchecs(*this, semaines_);
     port_.ActualiserApresCalcul(0);
+  } catch (...) {
+    rendre(true);
+    throw;
   }
   label1_->setText(Q(EcrSolutRechercheTerminee));
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
@@ -477,9 +487,7 @@ void TFicheSolutioneur::Lancer() {
     label2_->setText(Q(EcrSolutEchecNonResolu));
   else
     label2_->setText(Q(EcrSolutEchecsNonResolus).replace("%s", QString::fromStdString(port_.TexteDuree(2.0 * a))));
-  interrompre_->setEnabled(false);
-  lancer_->setEnabled(a > 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{fermer_, fractionnerFixes_, checkInit_}) w->setEnabled(true);
+  rendre(a > 0);
 }
 
 // --- Place-and-arrange window ----------------------------------------------

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include "ui/lists/skin/ListeSkinnee.h"
 #include <functional>
+#include <stdexcept>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "solver/screens/EcranPreferencePlacement.h"
@@ -233,6 +234,20 @@ TEST(FicheSolutioneur, SansEchecOnNePeutPasLancer) {
   f.Lancer();
   EXPECT_TRUE(f.BtnLancer()->isEnabled());
   EXPECT_FALSE(f.BtnInterrompre()->isEnabled());
+}
+
+// A search that fails (the base refused a write) leaves the window as it was
+// before the run, not stuck with only "Interrompre" usable.
+TEST(FicheSolutioneur, UneRechercheEnErreurRendLaFenetre) {
+  PortEssaiEcrans port;
+  port.volumeEchecs = 8;
+  port.resolution = [](IProgressionSolutionneur&) { throw std::runtime_error("base refusée"); };
+  TFicheSolutioneur f(port);
+  f.show();
+  EXPECT_THROW(f.Lancer(), std::runtime_error);
+  EXPECT_TRUE(f.BtnLancer()->isEnabled());
+  EXPECT_FALSE(f.BtnInterrompre()->isEnabled());
+  EXPECT_TRUE(f.BtnFermer()->isEnabled());
 }
 
 }  // namespace
