@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/Lancement.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "screens/selection/FicheSelection.h"
@@ -275,6 +276,70 @@ TEST_F(AdministrationDesUtilisateurs, UnGlisserRefuseVersLAdministrationDitPourq
     EXPECT_EQ(boites[0].texte, ListesAffectationUtilisateursAdministrateurNonAutorise.Texte());
     EXPECT_GT(ligne(abc.Numero, false), ligne(consultation, true));
   });
+  ecran_->close();
+}
+
+// An administrator other than the supervisor, connected, locks his own
+// password in the users list with one click on its lock: the User menu's
+// change of his password is greyed when the menu next opens (it stayed
+// offered, and the dialog then called his right password incorrect); the
+// lock clicked off offers it again.
+TEST_F(AdministrationDesUtilisateurs, LeVerrouDeSonPropreMotDePasseSuitDansLeMenu) {
+  Programme programme;
+  ASSERT_TRUE(Ouvrir(programme));
+  ASSERT_TRUE(AjouterUtilisateur("AD"));
+  TypeUtilisateur ad = *XiUtilisateurs;
+  ad.AdministrateurPotentiel = 1;
+  ad.MotDePasseModifiable = 1;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  ASSERT_TRUE(AffecterUtilisateur(ad.Numero, Profil(NomGroupeAdministration()), NumeroProfilCourant()));
+  // Connected as the login leaves him: his code and his password's state noted.
+  DefinirLoginCourant("AD");
+  DefinirMotDePasseModifiableCourant(true);
+  ASSERT_TRUE(UtilisateurCourantEstAdministrateur());
+  // Whether the entry is offered when the User menu opens.
+  bool offert = false;
+  const auto ouvrirLeMenu = [this, &offert] {
+    offert = false;
+    QMenuBar* barre = ecran_->menuBar();
+    for (QAction* titre : barre->actions()) {
+      if (!titre->menu() || titre->text().toStdString() != EcrMenusUtilisateur.Texte()) continue;
+      for (QAction* a : titre->menu()->actions())
+        if (a->text().toStdString() == EcrMenusChangerMotDePasse.Texte()) {
+          QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+          VT_ATTENDRE_VRAI(titre->menu()->isVisible(), 3000);
+          emit titre->menu()->aboutToShow();
+          offert = a->isEnabled();
+          titre->menu()->close();
+          return;
+        }
+    }
+    ADD_FAILURE() << "no entry";
+  };
+  ouvrirLeMenu();
+  ASSERT_TRUE(offert);
+  const auto cliquerSonVerrou = [&] {
+    DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
+      auto* page = Afficher<TFicheListeUtilisateurs>(f, PageListeUtilisateurs);
+      ASSERT_NE(page, nullptr);
+      int32_t ligne = 0;
+      for (int32_t l = 1; page->UtilisateurDeLigne(l); ++l)
+        if (page->UtilisateurDeLigne(l) == ad.Numero) ligne = l;
+      ASSERT_GT(ligne, 0);
+      Cliquer(page->Liste()->Liste()->viewport(), Cellule(*page->Liste(), "04", ligne));
+    });
+  };
+  cliquerSonVerrou();
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 0);
+  ouvrirLeMenu();
+  EXPECT_FALSE(offert);
+  cliquerSonVerrou();
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 1);
+  ouvrirLeMenu();
+  EXPECT_TRUE(offert);
+  EXPECT_TRUE(boites.empty()) << boites.front().texte;
   ecran_->close();
 }
 
