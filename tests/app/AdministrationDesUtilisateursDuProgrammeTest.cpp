@@ -2,6 +2,7 @@
 // the profiles page and the assignment page clicked and typed in, and the
 // users base read while the window is open and once it is closed.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "base/users/Utilisateurs.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
+#include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -340,6 +342,42 @@ TEST_F(AdministrationDesUtilisateurs, LeVerrouDeSonPropreMotDePasseSuitDansLeMen
   ouvrirLeMenu();
   EXPECT_TRUE(offert);
   EXPECT_TRUE(boites.empty()) << boites.front().texte;
+  ecran_->close();
+}
+
+// The connected user's password locked since he logged in (by another
+// program on the shared users file): the User menu still offers the change,
+// and the dialog says at once that he may not change it (it called his right
+// password incorrect, three times, then closed).
+TEST_F(AdministrationDesUtilisateurs, UnMotDePasseVerrouilleDepuisLaConnexionEstDitALOuverture) {
+  Programme programme;
+  ASSERT_TRUE(Ouvrir(programme));
+  ASSERT_TRUE(AjouterUtilisateur("AD"));
+  TypeUtilisateur ad = *XiUtilisateurs;
+  ad.MotDePasseModifiable = 1;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  DefinirLoginCourant("AD");
+  DefinirMotDePasseModifiableCourant(true);
+  ad.MotDePasseModifiable = 0;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  // Return in the current password (his, empty) while the dialog stands.
+  int32_t entrees = 0;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<TEcranMotDePasse*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (++entrees > 5) return d->reject();
+    if (auto* ancien = d->findChild<QLineEdit*>("POldPassword")) QTest::keyClick(ancien, Qt::Key_Return);
+  });
+  pilote.start(50);
+  Choisir(ecran_, "Utilisateur", "Changer son mot de passe...");
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 5000);
+  pilote.stop();
+  std::vector<std::string> textes;
+  for (const Boite& b : boites) textes.push_back(b.texte);
+  EXPECT_EQ(textes, std::vector<std::string>{EcrMotDePasseNonModifiable.Texte()});
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 0);
   ecran_->close();
 }
 
