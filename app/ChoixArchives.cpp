@@ -85,6 +85,16 @@ bool ChoisirBaseRestauree(const std::string& extension, std::string& cible) {
   QString fichier = QString::fromStdString(cible);
   if (!DialogueEnregistrer(fichier, options, FenetreDuProgramme())) return false;
   cible = fichier.toStdString();
+  // Over the base that is open, the restored files would be written back
+  // by the closing of that base when the restored one opens (its question
+  // about the last changes, answered Oui, saved them over the restore): the
+  // base is closed first, its question asked before anything is written,
+  // and Annuler leaves it open and the archive unread.
+  const auto& ouverte = PortsArchivage().BaseOuverte;
+  TNetBase* base = ouverte ? ouverte() : nullptr;
+  std::error_code erreur;
+  if (base && !base->NomFichier().empty() && std::filesystem::equivalent(base->NomFichier(), cible, erreur))
+    return TGestionnaireFichier::FermerBaseApresConfirmation(false);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "database/bases/NetFichier.h"
 #include "domain/ParametresTaches.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 
@@ -45,7 +46,13 @@ bool SauvegardeAutomatique() {
                             "", false, 5, 0, 0, nullptr, BD_OK, GB_Information);
     return false;
   }
-  return CopierFichierDisque(base->NomFichier(), CheminSauvegardeAutomatique(base->NomFichier(), dossier));
+  const std::string copie = CheminSauvegardeAutomatique(base->NomFichier(), dossier);
+  if (CopierFichierDisque(base->NomFichier(), copie)) return true;
+  // The planner counts on this copy: one that could not be made is told,
+  // not left for him to find missing the day he needs it.
+  AfficherBoiteDeDialogue(true, Format(NetFichier_RS_CopieImpossible_SS.Texte(), {base->NomFichier(), copie}),
+                          SupConstPreferenceSauvegarde.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  return false;
 }
 
 void ProgrammerSauvegardeAutomatique() {

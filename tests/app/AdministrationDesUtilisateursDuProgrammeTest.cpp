@@ -2,14 +2,17 @@
 // the profiles page and the assignment page clicked and typed in, and the
 // users base read while the window is open and once it is closed.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
 
+#include "app/Lancement.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
+#include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -275,6 +278,106 @@ TEST_F(AdministrationDesUtilisateurs, UnGlisserRefuseVersLAdministrationDitPourq
     EXPECT_EQ(boites[0].texte, ListesAffectationUtilisateursAdministrateurNonAutorise.Texte());
     EXPECT_GT(ligne(abc.Numero, false), ligne(consultation, true));
   });
+  ecran_->close();
+}
+
+// An administrator other than the supervisor, connected, locks his own
+// password in the users list with one click on its lock: the User menu's
+// change of his password is greyed when the menu next opens (it stayed
+// offered, and the dialog then called his right password incorrect); the
+// lock clicked off offers it again.
+TEST_F(AdministrationDesUtilisateurs, LeVerrouDeSonPropreMotDePasseSuitDansLeMenu) {
+  Programme programme;
+  ASSERT_TRUE(Ouvrir(programme));
+  ASSERT_TRUE(AjouterUtilisateur("AD"));
+  TypeUtilisateur ad = *XiUtilisateurs;
+  ad.AdministrateurPotentiel = 1;
+  ad.MotDePasseModifiable = 1;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  ASSERT_TRUE(AffecterUtilisateur(ad.Numero, Profil(NomGroupeAdministration()), NumeroProfilCourant()));
+  // Connected as the login leaves him: his code and his password's state noted.
+  DefinirLoginCourant("AD");
+  DefinirMotDePasseModifiableCourant(true);
+  ASSERT_TRUE(UtilisateurCourantEstAdministrateur());
+  // Whether the entry is offered when the User menu opens.
+  bool offert = false;
+  const auto ouvrirLeMenu = [this, &offert] {
+    offert = false;
+    QMenuBar* barre = ecran_->menuBar();
+    for (QAction* titre : barre->actions()) {
+      if (!titre->menu() || titre->text().toStdString() != EcrMenusUtilisateur.Texte()) continue;
+      for (QAction* a : titre->menu()->actions())
+        if (a->text().toStdString() == EcrMenusChangerMotDePasse.Texte()) {
+          QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+          VT_ATTENDRE_VRAI(titre->menu()->isVisible(), 3000);
+          emit titre->menu()->aboutToShow();
+          offert = a->isEnabled();
+          titre->menu()->close();
+          return;
+        }
+    }
+    ADD_FAILURE() << "no entry";
+  };
+  ouvrirLeMenu();
+  ASSERT_TRUE(offert);
+  const auto cliquerSonVerrou = [&] {
+    DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
+      auto* page = Afficher<TFicheListeUtilisateurs>(f, PageListeUtilisateurs);
+      ASSERT_NE(page, nullptr);
+      int32_t ligne = 0;
+      for (int32_t l = 1; page->UtilisateurDeLigne(l); ++l)
+        if (page->UtilisateurDeLigne(l) == ad.Numero) ligne = l;
+      ASSERT_GT(ligne, 0);
+      Cliquer(page->Liste()->Liste()->viewport(), Cellule(*page->Liste(), "04", ligne));
+    });
+  };
+  cliquerSonVerrou();
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 0);
+  ouvrirLeMenu();
+  EXPECT_FALSE(offert);
+  cliquerSonVerrou();
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 1);
+  ouvrirLeMenu();
+  EXPECT_TRUE(offert);
+  EXPECT_TRUE(boites.empty()) << boites.front().texte;
+  ecran_->close();
+}
+
+// The connected user's password locked since he logged in (by another
+// program on the shared users file): the User menu still offers the change,
+// and the dialog says at once that he may not change it (it called his right
+// password incorrect, three times, then closed).
+TEST_F(AdministrationDesUtilisateurs, UnMotDePasseVerrouilleDepuisLaConnexionEstDitALOuverture) {
+  Programme programme;
+  ASSERT_TRUE(Ouvrir(programme));
+  ASSERT_TRUE(AjouterUtilisateur("AD"));
+  TypeUtilisateur ad = *XiUtilisateurs;
+  ad.MotDePasseModifiable = 1;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  DefinirLoginCourant("AD");
+  DefinirMotDePasseModifiableCourant(true);
+  ad.MotDePasseModifiable = 0;
+  ASSERT_TRUE(ModifierUtilisateur(ad));
+  // Return in the current password (his, empty) while the dialog stands.
+  int32_t entrees = 0;
+  QTimer pilote;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<TEcranMotDePasse*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (++entrees > 5) return d->reject();
+    if (auto* ancien = d->findChild<QLineEdit*>("POldPassword")) QTest::keyClick(ancien, Qt::Key_Return);
+  });
+  pilote.start(50);
+  Choisir(ecran_, "Utilisateur", "Changer son mot de passe...");
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 5000);
+  pilote.stop();
+  std::vector<std::string> textes;
+  for (const Boite& b : boites) textes.push_back(b.texte);
+  EXPECT_EQ(textes, std::vector<std::string>{EcrMotDePasseNonModifiable.Texte()});
+  ASSERT_TRUE(ChercherUtilisateur(ad.Numero));
+  EXPECT_EQ(XiUtilisateurs->MotDePasseModifiable, 0);
   ecran_->close();
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "base/users/Utilisateurs.h"
 #include "foundation/object/Exceptions.h"
@@ -77,6 +78,14 @@ void TEcranMotDePasse::showEvent(QShowEvent* e) {
   if (connu) ancien_->setFocus();
   else code_->setFocus();
   essais_ = 3;
+  // A locked code is told as the code is typed; the connected user's own,
+  // locked since he logged in (another program shares the users file), is
+  // told at once: his right password would otherwise be called incorrect.
+  if (connu && MotDePasseNonModifiable(login))
+    QTimer::singleShot(0, this, [this] {
+      Message(EcrMotDePasseNonModifiable);
+      reject();
+    });
 }
 
 void TEcranMotDePasse::ControlerEtatEdition() {

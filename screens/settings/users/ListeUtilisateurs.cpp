@@ -332,8 +332,13 @@ void TFicheListeUtilisateurs::Basculer(TColonneUtilisateur colonne, int32_t aRow
   if (refus != TRefusUtilisateur::Aucun) return Refuser(refus, l);
   if (colonne == TColonneUtilisateur::Administrateur)
     ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.AdministrateurPotentiel = u.AdministrateurPotentiel ? 0 : 1; });
-  else
-    ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.MotDePasseModifiable = u.MotDePasseModifiable ? 0 : 1; });
+  else if (ChangerUtilisateur(l.Numero, [](TypeUtilisateur& u) { u.MotDePasseModifiable = u.MotDePasseModifiable ? 0 : 1; }) &&
+           l.Numero == NumeroUtilisateurCourant())
+    // The User menu offers the change of one's own password from what the
+    // login noted: the connected user's own lock is noted again, or the
+    // entry would still open on a password he may no longer change (and
+    // stay greyed on one he now may).
+    DefinirMotDePasseModifiableCourant(!l.Modifiable);
   Actualiser();
 }
 
