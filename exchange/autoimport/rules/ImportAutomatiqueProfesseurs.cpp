@@ -368,7 +368,8 @@ void TImportAutomatiqueProfesseurs::InitialiserImport() {
 }
 
 bool TImportAutomatiqueProfesseurs::ChargerFormat(const std::string& chemin) {
-  if (!Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
+  // A file that is no format leaves the columns the planner has.
+  if (!TListeDonneesImportExport::EstFormat(chemin) || !Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
   RetenirFormat(chemin);
   return true;
 }

@@ -126,6 +126,8 @@ class TImportAutomatiqueProfesseurs {
   // "DefautAuto.FIM" beside the file loaded (every column in its default
   // place when there is none).
   void InitialiserImport();
+  // False, the format as it was, when the file is no format (a text or a
+  // picture chosen by mistake) or cannot be read or written.
   bool ChargerFormat(const std::string& chemin);
   bool SauverFormat(const std::string& chemin);
 

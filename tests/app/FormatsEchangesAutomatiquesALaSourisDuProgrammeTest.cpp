@@ -1,0 +1,181 @@
+// The format files of the automatic teacher import and course export
+// windows of the Fichier menu: a format that cannot be written (its folder
+// gone) is said, by its button and on validation, and the window stays with
+// it still to save; a file that is no format (a note, a picture) is refused
+// with a word and the columns and options shown stay; replacing another
+// format file is asked with the refusal as the default.
+#include "tests/AttenteQt.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/autoimport/FicheImportAutomatique.h"
+#include "exchange/catalogue/TextesEcransExport.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/exchange/OutilsEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class FormatsEchangesAutomatiquesALaSouris : public ListeProfesseurs {
+ protected:
+  static void Ecrire(const std::string& nom, std::string_view octets) {
+    std::ofstream(nom, std::ios::binary).write(octets.data(), std::streamsize(octets.size()));
+  }
+  static std::string Lire(const std::string& nom) {
+    std::ifstream f(nom, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  static std::string AvecNom(const char* cle, const std::string& nom) {
+    std::string texte = TraduireCle(cle);
+    const size_t place = texte.find("%s");
+    return place == std::string::npos ? texte : texte.replace(place, 2, nom);
+  }
+  // A control clicked near its left edge, where its text starts (a skinned
+  // button takes its click there).
+  static void ClicAGauche(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    // A planner's click brings the window back to the front after a message
+    // closed; a skinned button takes the click only in the active window.
+    w->window()->activateWindow();
+    VT_ATTENDRE_VRAI(QApplication::activeWindow() == w->window(), 3000);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+  }
+
+  // One window of the Fichier menu: its format's separator changed to ";",
+  // saved into a folder that is gone, a note and a picture loaded, then
+  // validated (the fixture says yes to saving the format, into that gone
+  // folder again). Every refusal is said, the window stays open on the
+  // format it had, nothing is written, the registry still names the former
+  // format.
+  template <class Fiche>
+  void FormatsRefuses(const char* commande, const char* pointVirgule, const char* libelleFormat,
+                      const char* valeurRegistre, const char* question,
+                      const std::function<char(Fiche&)>& separateur) {
+    Programme programme;
+    ASSERT_NE(Ouvrir(programme), nullptr);
+    DossierTemporaire dossier;
+    const std::string parti = dossier / "parti/Nouveau.FMT";
+    const std::string note = dossier / "note.FMT";
+    const std::string image = dossier / "photo.FMT";
+    Ecrire(note, "Des notes de réunion, pas un format.\r\n");
+    static constexpr char png[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0";
+    Ecrire(image, std::string_view(png, sizeof png - 1));
+    const std::string registre = TRegistre().LireChaine("Session", valeurRegistre);
+
+    auto& dialogues = Fiche::Dialogues();
+    const auto choisirAvant = dialogues.ChoisirFormat;
+    std::vector<std::string> reponses{parti, note, image, parti};
+    size_t rang = 0;
+    dialogues.ChoisirFormat = [&](bool, const std::string&, std::string& choisi) {
+      if (rang >= reponses.size()) return false;
+      choisi = reponses[rang++];
+      return true;
+    };
+    std::string libelleAvant, libelleApres;
+    bool sauverOffert = false, separateurGarde = false, resteOuverte = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<Fiche*>(w);
+      ASSERT_NE(f, nullptr);
+      auto* libelle = f->template findChild<QLabel*>(libelleFormat);
+      ASSERT_NE(libelle, nullptr);
+      libelleAvant = libelle->text().toStdString();
+      ClicAGauche(f->template findChild<QAbstractButton*>(pointVirgule));
+      // A button that opens a message is pressed with the space bar: a
+      // mouse click's release would still be under way while it waits.
+      for (const char* bouton : {"BtnSaveFormat", "BtnLoadFormat", "BtnLoadFormat"}) {
+        auto* b = f->template findChild<QAbstractButton*>(bouton);
+        ASSERT_NE(b, nullptr) << bouton;
+        ASSERT_TRUE(b->isEnabled()) << bouton;
+        QTest::keyClick(b, Qt::Key_Space);
+        VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+      }
+      libelleApres = libelle->text().toStdString();
+      sauverOffert = f->template findChild<QAbstractButton*>("BtnSaveFormat")->isEnabled();
+      separateurGarde = f->template findChild<QAbstractButton*>(pointVirgule)->isChecked() && separateur(*f) == ';';
+      ClicAGauche(f->BtnValider);
+      Attendre(300);
+      resteOuverte = QApplication::activeModalWidget() == f;
+      ClicAGauche(f->BtnFermer);
+    }});
+    Choisir(ecran_, commande);
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+    dialogues.ChoisirFormat = choisirAvant;
+    Attendre();
+
+    std::string tout;
+    for (const std::string& m : messages) tout += m + "\n";
+    const std::string sauver = AvecNom("EcrExportFormatNonEnregistre", parti);
+    const std::vector<std::string> attendus{sauver, AvecNom("EcrFormatEchangeIllisible", note),
+                                            AvecNom("EcrFormatEchangeIllisible", image), TraduireCle(question),
+                                            sauver};
+    EXPECT_EQ(messages, attendus) << tout;
+    EXPECT_EQ(libelleApres, libelleAvant);
+    EXPECT_TRUE(sauverOffert);
+    EXPECT_TRUE(separateurGarde);
+    EXPECT_TRUE(resteOuverte);
+    EXPECT_EQ(TRegistre().LireChaine("Session", valeurRegistre), registre);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "parti"));
+    ecran_->close();
+  }
+};
+
+TEST_F(FormatsEchangesAutomatiquesALaSouris, ImportDesEnseignantsRefuseUnFormatQuIlNePeutEcrireOuLire) {
+  FormatsRefuses<TFicheImportAutomatique>("CmdImportASCIIAuto", "SelPointVirgule", "LabelNomFormat",
+                                          "Format Import Automatique", "EcrImportConfirmerEnregistrementFormatImport",
+                                          [](TFicheImportAutomatique& f) { return f.Import.Catalogue.Separateur; });
+}
+
+TEST_F(FormatsEchangesAutomatiquesALaSouris, ExportDesCoursRefuseUnFormatQuIlNePeutEcrireOuLire) {
+  FormatsRefuses<TFicheExportAutomatique>("CmdExportASCIIAuto", "RBSeparateurPointVirgule", "LabelNomFichierFormat",
+                                          "Format Export Automatique", "EcrExporConfirmerEnregistrementFormatExport",
+                                          [](TFicheExportAutomatique& f) { return f.Export.Catalogue.Separateur; });
+}
+
+// Another format file chosen to save into is replaced only on a yes: the
+// planner who presses Return keeps it.
+TEST_F(FormatsEchangesAutomatiquesALaSouris, RemplacerUnAutreFormatSeRefuseParDefaut) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  const std::string autre = dossier / "Autre.FIM";
+  const std::string contenu = "[General]\r\nType=1\r\n";
+  Ecrire(autre, contenu);
+  auto& dialogues = TFicheImportAutomatique::Dialogues();
+  const auto choisirAvant = dialogues.ChoisirFormat;
+  dialogues.ChoisirFormat = [&](bool, const std::string&, std::string& choisi) {
+    choisi = autre;
+    return true;
+  };
+  std::string libelleAvant, libelleApres;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheImportAutomatique*>(w);
+    ASSERT_NE(f, nullptr);
+    libelleAvant = f->LabelNomFormat->text().toStdString();
+    ClicAGauche(f->findChild<QAbstractButton*>("SelPointVirgule"));
+    RepondreParTouche(Qt::Key_Return);
+    QTest::keyClick(f->BtnSaveFormat, Qt::Key_Space);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+    libelleApres = f->LabelNomFormat->text().toStdString();
+    RepondreParTouche(0);
+    ClicAGauche(f->BtnFermer);
+  }});
+  Choisir(ecran_, "CmdImportASCIIAuto");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  dialogues.ChoisirFormat = choisirAvant;
+  Attendre();
+  ASSERT_EQ(messages, std::vector<std::string>{TexteEcranExportRemplacerFormat.Texte()});
+  EXPECT_EQ(Lire(autre), contenu);
+  EXPECT_EQ(libelleApres, libelleAvant);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
