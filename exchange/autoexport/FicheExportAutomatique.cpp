@@ -329,7 +329,8 @@ void TFicheExportAutomatique::MettreAJourFormatExport() {
       case ';': RBSeparateurPointVirgule->setChecked(true); break;
       case 0: RBSeparateurAutre->setChecked(true); break;
       default:
-        EditAutre->setText(QString(QChar(c.Separateur)));
+        // The format holds a Windows-1252 byte: "€" is 0x80 there.
+        EditAutre->setText(Q(TexteDuSeparateur(c.Separateur)));
         RBSeparateurAutre->setChecked(true);
         break;
     }
@@ -388,7 +389,7 @@ void TFicheExportAutomatique::Modifie() {
 void TFicheExportAutomatique::ChoisirSeparateur() {
   const int tag = groupeSeparateur_->checkedId();
   char separateur = char(std::max(tag, 0));
-  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = EditAutre->text().toLatin1().at(0);
+  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = SeparateurDuTexte(EditAutre->text().toStdString());
   Export.Catalogue.Separateur = separateur;
   Modifie();
 }

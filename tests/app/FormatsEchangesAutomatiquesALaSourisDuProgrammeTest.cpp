@@ -3,11 +3,13 @@
 // gone) is said, by its button and on validation, and the window stays with
 // it still to save; a file that is no format (a note, a picture) is refused
 // with a word and the columns and options shown stay; replacing another
-// format file is asked with the refusal as the default.
+// format file is asked with the refusal as the default. The course export's
+// "Autre" separator is the character typed, "€" as any other.
 #include "tests/AttenteQt.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/autoimport/FicheImportAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/export/ListeChamps.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -174,6 +177,54 @@ TEST_F(FormatsEchangesAutomatiquesALaSouris, RemplacerUnAutreFormatSeRefuseParDe
   ASSERT_EQ(messages, std::vector<std::string>{TexteEcranExportRemplacerFormat.Texte()});
   EXPECT_EQ(Lire(autre), contenu);
   EXPECT_EQ(libelleApres, libelleAvant);
+  ecran_->close();
+}
+
+// "€" typed in the course export's "Autre" box separates the preview's
+// columns and goes into the format as Windows-1252 writes it; a format
+// holding that byte shows "€" there again.
+TEST_F(FormatsEchangesAutomatiquesALaSouris, ExportDesCoursSepareParLeCaractereTape) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  const std::string euro = dossier / "Euro.FEX";
+  Ecrire(euro, "[General]\r\nType=2\r\nSeparateur=128\r\n");
+  auto& dialogues = TFicheExportAutomatique::Dialogues();
+  const auto choisirAvant = dialogues.ChoisirFormat;
+  dialogues.ChoisirFormat = [&](bool, const std::string&, std::string& choisi) {
+    choisi = euro;
+    return true;
+  };
+  char separateur = 0;
+  QString premiere, relu;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExportAutomatique*>(w);
+    ASSERT_NE(f, nullptr);
+    ClicAGauche(f->findChild<QAbstractButton*>("RBSeparateurPointVirgule"));
+    ClicAGauche(f->findChild<QAbstractButton*>("RBSeparateurAutre"));
+    auto* autre = f->findChild<QLineEdit*>("EditAutre");
+    ASSERT_NE(autre, nullptr);
+    ClicAGauche(autre);
+    for (QTest::KeyAction a : {QTest::Press, QTest::Release})
+      QTest::sendKeyEvent(a, autre, Qt::Key_unknown, QString::fromUtf8("\u20AC"), Qt::NoModifier);
+    separateur = f->Export.Catalogue.Separateur;
+    auto* apercu = f->findChild<TListeApercuExport*>();
+    ASSERT_NE(apercu, nullptr);
+    if (!apercu->Lignes().isEmpty()) premiere = apercu->Lignes().front();
+    // The same character read back from a format file.
+    ClicAGauche(f->findChild<QAbstractButton*>("RBSeparateurVirgule"));
+    QTest::keyClick(f->BtnLoadFormat, Qt::Key_Space);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+    relu = autre->text();
+    ClicAGauche(f->BtnFermer);
+  }});
+  Choisir(ecran_, "CmdExportASCIIAuto");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  dialogues.ChoisirFormat = choisirAvant;
+  EXPECT_EQ(separateur, '\x80');
+  EXPECT_TRUE(premiere.contains(QString::fromUtf8("\u20AC"))) << premiere.toStdString();
+  EXPECT_EQ(relu, QString::fromUtf8("\u20AC"));
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
 
