@@ -4,7 +4,9 @@
 // it still to save; a file that is no format (a note, a picture) is refused
 // with a word and the columns and options shown stay; replacing another
 // format file is asked with the refusal as the default. The course export's
-// "Autre" separator is the character typed, "€" as any other.
+// "Autre" separator is the character typed, "€" as any other. The unattended
+// teacher import whose reading stops at a line too long for any exchange
+// file is a failure on the status bar, not a success of the lines before.
 #include "tests/AttenteQt.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,10 +16,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "app/EchecsEchanges.h"
+#include "base/product/SupNetBase.h"
+#include "data/ressources/AccesRessources.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/autoimport/FicheImportAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/ListeChamps.h"
+#include "foundation/text/Format.h"
+#include "tests/app/ImportAutomatiqueEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -226,6 +236,34 @@ TEST_F(FormatsEchangesAutomatiquesALaSouris, ExportDesCoursSepareParLeCaractereT
   EXPECT_EQ(relu, QString::fromUtf8("\u20AC"));
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
+}
+
+class ImportAutomatiqueALaSouris : public SessionImportAutomatique {};
+
+// Line 2 is over the reader's limit: line 1 is imported, line 3 is not, and
+// both the window's preview and the run at the save say where it stopped.
+TEST_F(ImportAutomatiqueALaSouris, UneLectureArreteeNEstPasUnSucces) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const std::string fichier = Chemin("enseignants-ligne-longue.txt");
+  std::ofstream(fichier, std::ios::binary) << "M.\tDUR\tDurand\t\tJean\n"
+                                           << "M.\tLON\t" << std::string(TKvdFichierImportExport::LongueurLigneMax, 'x')
+                                           << "\nM.\tBER\tBernard\t\tPaul\n";
+  const std::string arret = Format(ImportAuto_RS_LectureArretee_SD.Texte(), {fichier, 2});
+  ReglerImportAutomatique(ecran, fichier);
+  ASSERT_FALSE(messages.empty());
+  for (const std::string& m : messages) EXPECT_EQ(m, arret);
+  SupBaseCourante()->MarquerModifie();
+  Choisir(ecran, "CmdEnregistrer");
+  QStatusBar* barre = ecran->findChild<QStatusBar*>();
+  VT_ATTENDRE_VRAI(barre && barre->isVisible(), 10000);
+  auto* ligne = barre ? barre->findChild<QPushButton*>("EchecsEchanges") : nullptr;
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_EQ(ligne->text().toStdString(), ImportAuto_RS_Echange.Texte() + " : " + arret);
+  EXPECT_TRUE(ChercherRessourceParNomPrenom(TypeGenreRessource::Professeur, "Durand", "Jean"));
+  EXPECT_FALSE(ChercherRessourceParNomPrenom(TypeGenreRessource::Professeur, "Bernard", "Paul"));
+  ecran->close();
 }
 
 }  // namespace
