@@ -77,8 +77,8 @@ std::optional<std::string> FormatACharger(const TChoixFormatEchange& choisir, co
 }
 
 bool ConfirmerEchange(const std::string& question, const std::string& titre) {
-  return AfficherBoiteDeDialogue(true, question, titre, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) ==
-         BD_ReponseOui;
+  return AfficherBoiteDeDialogue(true, question, titre, false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                                 GB_Confirmation) == BD_ReponseOui;
 }
 
 void DonnerRegistreFormat(std::function<std::string()>& lire, std::function<void(const std::string&)>& ecrire,

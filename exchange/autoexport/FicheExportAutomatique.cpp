@@ -18,7 +18,9 @@
 #include "exchange/autoexport/FenetreEchangeAutomatique.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/ListeChamps.h"
+#include "exchange/files/ChampsImportExport.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "exchange/files/FichierImportExport.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -327,7 +329,8 @@ void TFicheExportAutomatique::MettreAJourFormatExport() {
       case ';': RBSeparateurPointVirgule->setChecked(true); break;
       case 0: RBSeparateurAutre->setChecked(true); break;
       default:
-        EditAutre->setText(QString(QChar(c.Separateur)));
+        // The format holds a Windows-1252 byte: "€" is 0x80 there.
+        EditAutre->setText(Q(TexteDuSeparateur(c.Separateur)));
         RBSeparateurAutre->setChecked(true);
         break;
     }
@@ -386,7 +389,7 @@ void TFicheExportAutomatique::Modifie() {
 void TFicheExportAutomatique::ChoisirSeparateur() {
   const int tag = groupeSeparateur_->checkedId();
   char separateur = char(std::max(tag, 0));
-  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = EditAutre->text().toLatin1().at(0);
+  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = SeparateurDuTexte(EditAutre->text().toStdString());
   Export.Catalogue.Separateur = separateur;
   Modifie();
 }
@@ -448,16 +451,29 @@ void TFicheExportAutomatique::MonterChamp(int sens) {
   Modifie();
 }
 
-void TFicheExportAutomatique::EnregistrerFormat() {
+bool TFicheExportAutomatique::EnregistrerFormat() {
   const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Export.FichierFormat);
-  if (!choisi || !Export.SauverFormat(*choisi)) return;
+  if (!choisi) return false;
+  const auto& signaler = PortsExportAutomatique().Signaler;
+  if (!Export.SauverFormat(*choisi)) {
+    // The format stays the one to save: the former name and the enabled
+    // button say so, beside the message.
+    if (signaler) signaler(FormaterChemin(EcrExportFormatNonEnregistre.Texte(), *choisi));
+    return false;
+  }
   LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   BtnSaveFormat->setEnabled(false);
+  return true;
 }
 
 void TFicheExportAutomatique::ChargerFormat() {
   const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Export.FichierFormat);
-  if (!choisi || !Export.ChargerFormat(*choisi)) return;
+  if (!choisi) return;
+  if (!Export.ChargerFormat(*choisi)) {
+    if (const auto& signaler = PortsExportAutomatique().Signaler)
+      signaler(FormaterChemin(EcrFormatEchangeIllisible.Texte(), *choisi));
+    return;
+  }
   LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatExport();
   BtnSaveFormat->setEnabled(false);
@@ -497,8 +513,11 @@ void TFicheExportAutomatique::Valider() {
     ChargerParametres(p);
   }
   // A format changed and not saved is offered to be kept.
-  if (Export.FormatModifie && Dialogues().Confirmer && Dialogues().Confirmer(TexteEcranExportEnregistrerFormat.Texte()))
-    EnregistrerFormat();
+  // When it was not saved after all, the window stays with it, so that
+  // nothing is lost.
+  if (Export.FormatModifie && Dialogues().Confirmer &&
+      Dialogues().Confirmer(TexteEcranExportEnregistrerFormat.Texte()) && !EnregistrerFormat())
+    return;
   accept();
 }
 

@@ -62,7 +62,10 @@ class TFicheExportAutomatique : public TQLSkinFormArrondie {
   void TousLesChamps();
   void AucunChamp();
   void MonterChamp(int sens);
-  void EnregistrerFormat();
+  // The format saved under the file the planner chooses: false when it was
+  // not (cancelled, or the file could not be written, which is said).
+  bool EnregistrerFormat();
+  // A file that is no format is refused with a word, the format kept.
   void ChargerFormat();
   void Valider();
 

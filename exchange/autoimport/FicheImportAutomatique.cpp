@@ -20,6 +20,7 @@
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/ChoixSeparateur.h"
 #include "exchange/import/FicheImport.h"
+#include "exchange/files/ChampsImportExport.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
@@ -269,16 +270,31 @@ void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
   SignalerParametresModifies(true);
 }
 
-void TFicheImportAutomatique::EnregistrerFormat() {
+bool TFicheImportAutomatique::EnregistrerFormat() {
   const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Import.FichierFormat);
-  if (!choisi || !Import.SauverFormat(*choisi)) return;
+  if (!choisi) return false;
+  if (!Import.SauverFormat(*choisi)) {
+    // The format stays the one to save: the former name and the enabled
+    // button say so, beside the message.
+    if (Dialogues().Signaler)
+      Dialogues().Signaler(FormaterChemin(EcrExportFormatNonEnregistre.Texte(), *choisi),
+                           EcrImportAutomatiqueTitre.Texte());
+    return false;
+  }
   LabelNomFormat->setText(NomFormatEchange(*choisi));
   SignalerParametresModifies(false);
+  return true;
 }
 
 void TFicheImportAutomatique::ChargerFormat() {
   const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Import.FichierFormat);
-  if (!choisi || !Import.ChargerFormat(*choisi)) return;
+  if (!choisi) return;
+  if (!Import.ChargerFormat(*choisi)) {
+    if (Dialogues().Signaler)
+      Dialogues().Signaler(FormaterChemin(EcrFormatEchangeIllisible.Texte(), *choisi),
+                           EcrImportAutomatiqueTitre.Texte());
+    return;
+  }
   LabelNomFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatImport();
   SignalerParametresModifies(false);
@@ -301,10 +317,11 @@ void TFicheImportAutomatique::Valider() {
     LireDeclenchement(*Declenchement, p);
     ChargerParametresImport(p);
   }
-  // A format changed and not saved is offered to be kept.
+  // A format changed and not saved is offered to be kept; when it was not
+  // saved after all, the window stays with it, so that nothing is lost.
   if (Import.FormatModifie && Dialogues().Confirmer &&
-      Dialogues().Confirmer(EcrImportConfirmerEnregistrementFormatImport.Texte()))
-    EnregistrerFormat();
+      Dialogues().Confirmer(EcrImportConfirmerEnregistrementFormatImport.Texte()) && !EnregistrerFormat())
+    return;
   accept();
 }
 

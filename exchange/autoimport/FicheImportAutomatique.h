@@ -68,7 +68,10 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
   void ActiverClique();
   // A column (from 1) given the field of that menu item (0: not imported).
   void ChoisirChamp(int32_t colonne, int32_t numero);
-  void EnregistrerFormat();
+  // The format saved under the file the planner chooses: false when it was
+  // not (cancelled, or the file could not be written, which is said).
+  bool EnregistrerFormat();
+  // A file that is no format is refused with a word, the format kept.
   void ChargerFormat();
   void Valider();
   void MettreAJourFormatImport();

@@ -31,6 +31,7 @@
 #include "database/model/Possede.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/ChampsImportExport.h"
 #include "exchange/files/FichierImportExport.h"
 #include "exchange/export/EntreesExport.h"
 #include "exchange/export/ListeChamps.h"
@@ -80,9 +81,6 @@ const R Exp_ConfirmerRemplacement{"EcrExporConfirmationRemplacementFichier", "Vo
 const R Exp_FichierOuvert{"EcrExportFichierDejaOuvert",
                           "Le fichier ne peut être ni ouvert ni créé : il est peut-être ouvert dans un autre "
                           "programme, ou son dossier est protégé."};
-const R Exp_FormatNonEnregistre{"EcrExportFormatNonEnregistre",
-                                "Le format n'a pas pu être enregistré dans le fichier %s : son dossier est peut-être "
-                                "absent ou protégé."};
 const R Exp_ExporterDans{"EcrExportExporterDans", "Exporter dans :"};
 const R Exp_BoutonExporter{"SupConstExporter", "Exporter"};
 const R Exp_FiltreDBase{"EcrExporFiltreDBase", "Fichiers dBase"};
@@ -1086,7 +1084,7 @@ void TFicheExport::BtnSaveFormatClick() {
   // A format that could not be written stays the one to save: the former
   // name and the enabled button say so, beside the message.
   if (!liste_.SauverFormat(GIE_Export, nom)) {
-    Dire(AvecNom(Exp_FormatNonEnregistre.Texte(), nom), GB_Alerte);
+    Dire(AvecNom(EcrExportFormatNonEnregistre.Texte(), nom), GB_Alerte);
     return;
   }
   RetenirFormat(nom);
@@ -1131,7 +1129,7 @@ void TFicheExport::hideEvent(QHideEvent* e) {
       TRegistre().EcrireChaine("Session", "Format Export", fichierFormat_);
       modifie_ = false;
     } else {
-      Dire(AvecNom(Exp_FormatNonEnregistre.Texte(), fichierFormat_), GB_Alerte);
+      Dire(AvecNom(EcrExportFormatNonEnregistre.Texte(), fichierFormat_), GB_Alerte);
     }
   }
   apercu_.Vider();

@@ -409,6 +409,12 @@ bool TListeDonneesImportExport::ChargerFormat(TypeGenreImportExport genre, const
   return lu;
 }
 
+bool TListeDonneesImportExport::EstFormat(const std::string& nomFichier) {
+  TFichierIniOrdonne ini;
+  bool texte = false;
+  return ini.Charger(nomFichier, &texte) && texte && ini.ContientSection(SECTION_GENERALE);
+}
+
 void TListeDonneesImportExport::LireFormat(TypeGenreImportExport genre, const TFichierIniOrdonne& ini) {
   // An import format holds no export column and the other way round: the
   // columns of the other screen stay as the planner left them.

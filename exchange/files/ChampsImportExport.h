@@ -18,6 +18,12 @@
 namespace vt {
 
 VT_TEXTE(VclImportExportChampIgnore, "(ignoré)")
+// What every screen that saves or loads a format says when it cannot (one
+// "%s": the file's full name).
+VT_TEXTE(EcrExportFormatNonEnregistre,
+         "Le format n'a pas pu être enregistré dans le fichier %s : son dossier est peut-être absent ou protégé.")
+VT_TEXTE(EcrFormatEchangeIllisible,
+         "Le fichier %s n'est pas un format d'import ou d'export lisible : le format actuel est conservé.")
 
 enum TypeGenreImportExport : uint8_t { GIE_Import = 0, GIE_Export = 1 };
 inline constexpr int32_t C_MaxPositions = 3;
@@ -181,6 +187,11 @@ class TListeDonneesImportExport {
   virtual void EcrireOptions(TFichierIniOrdonne& ini);
   // False when the file cannot be read (the format then left as reset).
   virtual bool ChargerFormat(TypeGenreImportExport genre, const std::string& nomFichier);
+  // Whether the file is a format: a text that holds the general section
+  // every saved format begins with. A text file or a picture chosen by
+  // mistake is not, nor a file that cannot be read; a screen checks it
+  // before loading, so that the format it holds stays when it is not.
+  static bool EstFormat(const std::string& nomFichier);
   virtual void LireFormat(TypeGenreImportExport genre, const TFichierIniOrdonne& ini);
   virtual void LireOptions(const TFichierIniOrdonne& ini);
   virtual void Reinitialiser();

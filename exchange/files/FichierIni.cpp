@@ -50,7 +50,7 @@ void TFichierIniOrdonne::Analyser(std::string_view texte) {
   }
 }
 
-bool TFichierIniOrdonne::Charger(const std::string& nomFichier) {
+bool TFichierIniOrdonne::Charger(const std::string& nomFichier, bool* texte) {
   int fd = ::open(nomFichier.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string octets;
@@ -66,6 +66,10 @@ bool TFichierIniOrdonne::Charger(const std::string& nomFichier) {
     octets.append(tampon, size_t(n));
   }
   ::close(fd);
+  if (texte) {
+    std::string decode;
+    *texte = DecoderSource(octets, decode) != SF_Illisible;
+  }
   Analyser(DecoderSourceEchange(octets));
   return true;
 }

@@ -16,8 +16,10 @@ class TFichierIniOrdonne {
   // Reads INI text (UTF-8 or Windows-1252); lines that are neither a
   // section nor a key are skipped, keys before any section are dropped.
   void Analyser(std::string_view texte);
-  // False when the file cannot be read (nothing then read).
-  bool Charger(const std::string& nomFichier);
+  // False when the file cannot be read (nothing then read). `texte`, when
+  // given, tells whether its bytes are text the exchange reader takes: a
+  // binary file is still read as well as it goes, and said not to be.
+  bool Charger(const std::string& nomFichier, bool* texte = nullptr);
   std::string Texte() const;
   // Written beside, flushed and renamed (Windows-1252); false on failure.
   bool Enregistrer(const std::string& nomFichier) const;

@@ -648,7 +648,8 @@ void TExportAutomatiqueCours::AppliquerCapValley() {
 }
 
 bool TExportAutomatiqueCours::ChargerFormat(const std::string& chemin) {
-  if (!Catalogue.ChargerFormat(GIE_Export, chemin)) return false;
+  // A file that is no format leaves the columns the planner has.
+  if (!TListeDonneesImportExport::EstFormat(chemin) || !Catalogue.ChargerFormat(GIE_Export, chemin)) return false;
   FichierFormat = chemin;
   if (Catalogue.ExportCapValley) AppliquerCapValley();
   AppliquerDisponibilites();

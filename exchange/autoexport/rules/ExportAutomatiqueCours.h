@@ -94,6 +94,8 @@ class TExportAutomatiqueCours {
   // The options and the eight columns of the Cap Valley layout.
   void AppliquerCapValley();
   // Loads or saves the format file; the registry then names it.
+  // False, the format as it was, when the file is no format (a text or a
+  // picture chosen by mistake) or cannot be read or written.
   bool ChargerFormat(const std::string& chemin);
   bool SauverFormat(const std::string& chemin);
 

@@ -368,7 +368,8 @@ void TImportAutomatiqueProfesseurs::InitialiserImport() {
 }
 
 bool TImportAutomatiqueProfesseurs::ChargerFormat(const std::string& chemin) {
-  if (!Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
+  // A file that is no format leaves the columns the planner has.
+  if (!TListeDonneesImportExport::EstFormat(chemin) || !Catalogue.ChargerFormat(GIE_Import, chemin)) return false;
   RetenirFormat(chemin);
   return true;
 }
@@ -437,6 +438,11 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
     Echec = Format(ImportAuto_RS_FichierVide_S.Texte(), {Parametres.Repertoire});
   if (Echec.empty() && lecteur.Statut == SF_Illisible)
     Echec = Format(ImportAuto_RS_FichierPasTexte_S.Texte(), {Parametres.Repertoire});
+  // The reader stops at a line past its limit: the lines before it are
+  // imported, the rest of the file is not, and a run that took only part of
+  // the file is no success.
+  if (Echec.empty() && lecteur.Statut == SF_NombreDeChamps)
+    Echec = Format(ImportAuto_RS_LectureArretee_SD.Texte(), {Parametres.Repertoire, lecteur.NbLignesLues});
   if (patienter && attente.Fermer) attente.Fermer();
   donnee->FichierImport = nullptr;
   StatutLecture = lecteur.Statut;

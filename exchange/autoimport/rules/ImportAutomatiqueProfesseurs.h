@@ -36,6 +36,9 @@ VT_TEXTE(ImportAuto_RS_FichierVide_S, "le fichier \"%s\" est vide : aucun enseig
 VT_TEXTE(ImportAuto_RS_FichierPasTexte_S,
          "le fichier \"%s\" n'est pas un fichier texte lisible (UTF-8, UTF-16 avec sa marque ou Windows-1252) : aucun "
          "enseignant n'a été importé.")
+VT_TEXTE(ImportAuto_RS_LectureArretee_SD,
+         "la lecture du fichier \"%s\" s'est arrêtée à sa ligne %d, de plus d'un mégaoctet : les lignes suivantes "
+         "n'ont pas été lues.")
 VT_TEXTE(ImportAuto_RS_LignesRefusees_D, "%d ligne(s) refusée(s), les autres importées :")
 
 inline constexpr const char* NomFormatImportAutoParDefaut = "DefautAuto.FIM";
@@ -126,6 +129,8 @@ class TImportAutomatiqueProfesseurs {
   // "DefautAuto.FIM" beside the file loaded (every column in its default
   // place when there is none).
   void InitialiserImport();
+  // False, the format as it was, when the file is no format (a text or a
+  // picture chosen by mistake) or cannot be read or written.
   bool ChargerFormat(const std::string& chemin);
   bool SauverFormat(const std::string& chemin);
 

@@ -124,6 +124,37 @@ TEST(CatalogueEchanges, FormatRelu) {
   EXPECT_EQ(Positions(relu.matieres, GIE_Export), (std::vector<int32_t>{1, 2, 0}));
 }
 
+// A picture whose bytes happen to hold a format's text.
+constexpr char Image[] = "\x89PNG\r\n\x1A\n\0\0\0\r[General]\r\nType=1\r\n";
+
+// What a screen takes for a format before loading it: a saved one, or one
+// written by hand with its general section, and nothing else.
+TEST(CatalogueEchanges, EstFormat) {
+  DossierTemporaire d;
+  Catalogue c;
+  const std::string sauve = d / "sauve.FEX";
+  ASSERT_TRUE(c.liste.SauverFormat(GIE_Export, sauve));
+  const struct {
+    const char* nom;
+    std::string octets;
+    bool format;
+  } cas[] = {
+      {"main.FIM", "; fait a la main\r\n[general]\r\nType=1\r\n", true},
+      {"note.FIM", "Des notes de réunion, pas un format.\r\n", false},
+      {"autre.ini", "[Fenetre]\r\nLargeur=800\r\n", false},
+      {"vide.FIM", "", false},
+      {"photo.FIM", std::string(Image, sizeof Image - 1), false},
+  };
+  EXPECT_TRUE(TListeDonneesImportExport::EstFormat(sauve));
+  for (const auto& k : cas) {
+    const std::string nom = d / k.nom;
+    essai::EcrireFichier(nom, k.octets);
+    EXPECT_EQ(TListeDonneesImportExport::EstFormat(nom), k.format) << k.nom;
+  }
+  EXPECT_FALSE(TListeDonneesImportExport::EstFormat(d / "absent.FEX"));
+  EXPECT_FALSE(TListeDonneesImportExport::EstFormat(d.chemin));
+}
+
 TEST(CatalogueEchanges, FormatEcritALaMain) {
   DossierTemporaire d;
   Catalogue c;
