@@ -1095,6 +1095,11 @@ void TFicheExport::BtnSaveFormatClick() {
 void TFicheExport::BtnLoadFormatClick() {
   const std::string nom = DemanderFormat(false);
   if (nom.empty()) return;
+  // A note or a picture picked by mistake would reset every column.
+  if (!TListeDonneesImportExport::EstFormat(nom)) {
+    Dire(AvecNom(EcrFormatEchangeIllisible.Texte(), nom), GB_Alerte);
+    return;
+  }
   liste_.ChargerFormat(GIE_Export, nom);
   RetenirFormat(nom);
   DisponibiliteChamps();

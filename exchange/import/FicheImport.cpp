@@ -708,7 +708,13 @@ void TFicheImport::ChargerFormat() {
   PreparerDialogueFormat(dialogue, QFileDialog::AcceptOpen);
   dialogue.setFileMode(QFileDialog::ExistingFile);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-  format_ = dialogue.selectedFiles().first().toStdString();
+  const std::string choisi = dialogue.selectedFiles().first().toStdString();
+  // A note or a picture picked by mistake would reset every column.
+  if (!TListeDonneesImportExport::EstFormat(choisi)) {
+    Information(Remplacer(EcrFormatEchangeIllisible.Texte(), choisi));
+    return;
+  }
+  format_ = choisi;
   labelNomFormat_->setText(Qs(std::filesystem::path(format_).stem().string()));
   ListeDonneesImportExport().ChargerFormat(GIE_Import, format_);
   MontrerOptions();
