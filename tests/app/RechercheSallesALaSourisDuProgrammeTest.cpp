@@ -8,8 +8,12 @@
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "data/cours/EnregistrementCours.h"
+#include "domain/acces/AccesCours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "domain/relations/SupRelationCours.h"
+#include "data/relations/ParcoursCours.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/protection/ProtectionSalles.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "tests/AttenteQt.h"
@@ -33,10 +37,10 @@ class RechercheSallesALaSouris : public ListeProfesseurs {
   // The base given a room, which it has none of.
   bool OuvrirAvecUneSalle(Programme& programme) {
     if (!Ouvrir(programme)) return false;
-    uint32_t n = 0;
-    EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer("S101", "S101", 30, n));
-    return n != 0;
+    EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer("S101", "S101", 30, salle_));
+    return salle_ != 0;
   }
+  uint32_t salle_ = 0;
   // A planner of the modification group, who administers nothing, logged
   // in; his group given or refused that right.
   static void ConnecterPlanificateur(int32_t droit, bool accorde) {
@@ -137,6 +141,40 @@ TEST_F(RechercheSallesALaSouris, UneCreationRefuseeEstDite) {
   VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
   EXPECT_EQ(messages.front(), "Le cours n'a pas pu être créé.");
   EXPECT_EQ(NombreEnregistrements(XiCours), avant);
+  ecran_->close();
+}
+
+// The room ticked, then closed to the planner by its owner before he
+// clicks "Placer le cours": the course is placed without it, and he is told
+// which room it lacks (the placing said nothing, as if every room joined).
+TEST_F(RechercheSallesALaSouris, UneSalleRefuseeEstNommee) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  ConnecterUtilisateurEnModification("MARTIN");
+  Attendre();
+  const uint32_t cours = ChoisirCours(2);
+  ASSERT_NE(cours, 0u);
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  ChercherEtCocher(f);
+  VT_ATTENDRE_VRAI(f->BoutonPlacer()->isEnabled(), 3000);
+  const uint32_t place = f->PlaceChoisie();
+  ASSERT_TRUE(EcrireProtectionSalle(salle_, true, "SPR"));
+  Cliquer(f->BoutonPlacer(), f->BoutonPlacer()->rect().center());
+  VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
+  EXPECT_EQ(messages.front(), "Ces salles n'ont pas pu être ajoutées au cours : S101");
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  EXPECT_EQ(c.place, place);
+  bool avecSalle = false;
+  ParcourirRelationsDuCours(
+      cours,
+      [&] {
+        avecSalle = avecSalle || RelationCoursCourante().ressource == salle_;
+        return false;
+      },
+      true);
+  EXPECT_FALSE(avecSalle);
   ecran_->close();
 }
 
