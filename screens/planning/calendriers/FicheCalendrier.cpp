@@ -21,6 +21,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -123,6 +124,10 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
     e->setMaximumHeight(40);
     e->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     e->setEnabled(modifiable_);
+    // The weeks holding a public holiday stand out over the periods.
+    e->SetCouleurPoliceFerie(clBlanc);
+    e->SetStylePoliceFerie(fsGras | fsBarre);
+    e->SetTraitementCouleurPoliceFerie(Tc_Correspondante);
     e->SurPostModificationDomaine = [this, i](QObject*) { PeriodeModifiee(i); };
     libelles_[size_t(i - 1)] = l;
     editeurs_[size_t(i - 1)] = e;
@@ -134,6 +139,8 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
 
   connect(dupliquer_, &QPushButton::clicked, this, [this] { Dupliquer(); });
   Actualiser();
+  // The page opens on the calendar the week selector shows.
+  Selectionner(CalendrierDuSelecteur());
 }
 
 TFicheCalendrier::~TFicheCalendrier() {
@@ -204,7 +211,9 @@ void TFicheCalendrier::SurSelection() {
   const uint32_t n = CalendrierSelectionne();
   TypeCalendrierXi c{};
   const bool lu = LireCalendrier(n, c);
+  const TypeDomaineHebdomadaire feriees = lu ? SemainesAvecJourFerie() : TypeDomaineHebdomadaire{};
   for (int i = 1; i <= 5; ++i) {
+    editeurs_[size_t(i - 1)]->SetDomaineFerie(feriees);
     const int k = 6 - i;
     editeurs_[size_t(i - 1)]->SetDomaine(lu ? TypeDomaineHebdomadaire::DepuisEntier64(c.Periodes[k - 1]) : TypeDomaineHebdomadaire{});
     libelles_[size_t(i - 1)]->setText(lu ? Q(LibellePeriode(c, k)) : QString());
@@ -254,9 +263,15 @@ void TFicheCalendrier::Nommer(int ligne, const QString& nom) {
 void TFicheCalendrier::Dupliquer() {
   const uint32_t modele = CalendrierSelectionne();
   if (!modele || !modifiable_) return;
-  const uint32_t copie = DupliquerCalendrier(modele);
+  TypeRefusCalendrier refus;
+  const uint32_t copie = DupliquerCalendrier(modele, refus);
   Actualiser();
   Selectionner(copie ? copie : modele);
+  if (!copie) {
+    QApplication::beep();
+    Message(refus == TypeRefusCalendrier::NomPris ? EcrCalenCopieSansNomLibre.Texte()
+                                                  : EcrCalenDuplicationRefusee.Texte());
+  }
 }
 
 void TFicheCalendrier::Supprimer() {

@@ -1,6 +1,8 @@
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "data/joursferies/SupJourFerie.h"
 #include "database/stores/FluxSerialisable.h"
 #include "database/xi/Xi.h"
 #include "foundation/object/InstanceStatique.h"
@@ -65,6 +67,27 @@ bool EstCalendrierParDefaut(uint32_t calendrier) {
   return LireCalendrier(calendrier, c) && c.Libelle.Texte().empty();
 }
 
+uint32_t CalendrierDuSelecteur() {
+  TypeCalendrierXi c{};
+  if (const uint32_t choisi = ParametresUtilisateur().CalendrierCourant(); LireCalendrier(choisi, c)) return choisi;
+  const std::vector<uint32_t> calendriers = CalendriersParNom();
+  return calendriers.empty() ? 0 : calendriers.front();
+}
+
+TypeDomaineHebdomadaire SemainesAvecJourFerie() {
+  // Week n runs from the base's first date + 7 (n - 1), whatever its weekday.
+  TypeDomaineHebdomadaire semaines;
+  if (!XiJourFerie || NombreEnregistrements(XiJourFerie) == 0) return semaines;
+  const TDateTime premiere = TTempsVT::PremiereDate();
+  for (int32_t n = 1; n <= 52; ++n)
+    for (int32_t jour = 0; jour < 7; ++jour)
+      if (EstJourFerie(premiere + 7.0 * (n - 1) + jour)) {
+        semaines.Inclure(n);
+        break;
+      }
+  return semaines;
+}
+
 std::string NomAfficheCalendrier(uint32_t calendrier) {
   TypeCalendrierXi c{};
   if (!LireCalendrier(calendrier, c)) return {};
@@ -101,9 +124,11 @@ uint32_t NommerCalendrier(uint32_t calendrier, const std::string& saisi, TypeRef
   return calendrier;
 }
 
-uint32_t DupliquerCalendrier(uint32_t modele) {
+uint32_t DupliquerCalendrier(uint32_t modele, TypeRefusCalendrier& refus) {
+  refus = TypeRefusCalendrier::Aucun;
   TypeCalendrierXi c{};
   if (!LireCalendrier(modele, c) || !ServicesCalendrier().Creer) return 0;
+  bool libre = false;
   TNomCopie noms;
   noms.Initialiser(c.Libelle.Texte().empty() ? Calendriers_Defaut.Texte() : c.Libelle.Texte(), false, 100,
                    int32_t(LongueurNom));
@@ -111,8 +136,10 @@ uint32_t DupliquerCalendrier(uint32_t modele) {
     const std::string nom = noms.Suivant();
     if (nom.empty()) break;
     if (NomPris(nom, 0)) continue;
+    libre = true;
     if (const uint32_t copie = ServicesCalendrier().Creer(nom, modele)) return copie;
   }
+  if (!libre) refus = TypeRefusCalendrier::NomPris;
   return 0;
 }
 

@@ -27,6 +27,8 @@ VT_TEXTE(EcrCalenCliquezPourCreer, "Cliquez ici pour créer un calendrier")
 VT_TEXTE(EcrCalenCalendrierNonModifiable, "Le calendrier par défaut ne peut pas être renommé.")
 VT_TEXTE(EcrCalenSuppressionImpossibleDefaut, "Le calendrier par défaut ne peut pas être supprimé.")
 VT_TEXTE(EcrCalenCalendrierVideInterdit, "Un calendrier doit comporter au moins une semaine.")
+VT_TEXTE(EcrCalenCopieSansNomLibre, "Le calendrier n'a pas été dupliqué : tous les noms de copie sont déjà pris.")
+VT_TEXTE(EcrCalenDuplicationRefusee, "Le calendrier n'a pas pu être dupliqué.")
 inline const TChaineRessource Calendriers_NomDejaPris{"SupConstCe_nom_est_déjà_dans_la_liste.10",
                                                       "Ce nom est déjà dans la liste."};
 inline const TChaineRessource Calendriers_Libelle{"SupConstLibellé2", "Libellé"};
@@ -49,6 +51,11 @@ TypeServicesCalendrier& ServicesCalendrier();
 std::vector<uint32_t> CalendriersParNom();
 bool LireCalendrier(uint32_t calendrier, TypeCalendrierXi& c);
 bool EstCalendrierParDefaut(uint32_t calendrier);
+// The calendar the main window's week selector shows: the user's own
+// choice, else the first in name order; 0 when there is none.
+uint32_t CalendrierDuSelecteur();
+// The weeks (1 to 52) holding a public holiday, whatever the day.
+TypeDomaineHebdomadaire SemainesAvecJourFerie();
 // The shown name: the default calendar's text for an empty name.
 std::string NomAfficheCalendrier(uint32_t calendrier);
 // The label of period k (1 to 5), "Période k" when unnamed.
@@ -60,8 +67,9 @@ std::string LibellePeriode(const TypeCalendrierXi& c, int k);
 enum class TypeRefusCalendrier : uint8_t { Aucun, Defaut, NomPris, VideInterdit };
 uint32_t NommerCalendrier(uint32_t calendrier, const std::string& saisi, TypeRefusCalendrier& refus);
 // A copy named after the model ("Nom - copie", then numbered); 0 when no
-// name could be made.
-uint32_t DupliquerCalendrier(uint32_t modele);
+// name could be made (refus NomPris: every copy name is taken) or the
+// service refused it.
+uint32_t DupliquerCalendrier(uint32_t modele, TypeRefusCalendrier& refus);
 // Period k (1 to 5) given the weeks; refused when no period would keep a
 // week, the stored weeks then staying.
 bool ModifierPeriodeCalendrier(uint32_t calendrier, int k, uint64_t semaines, TypeRefusCalendrier& refus);

@@ -24,7 +24,10 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/reservations/SupDemandeReservation.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
+#include "data/protection/SupProtectionCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/protection/SupProtectionRessource.h"
@@ -531,6 +534,18 @@ std::function<std::vector<uint32_t>()>& TFicRechercheSallesLibres::DemandesSelec
   return demandes;
 }
 
+namespace {
+// What keeps the sheet's course out of the search, before the count of
+// courses: a cumulable course loaded with its father, whose rooms go with
+// each sitting, or a protected course whose rooms the user may not change.
+QString RefusSurLaFiche(uint32_t premier) {
+  const TypeFicheCours& fiche = FicheCours();
+  if (fiche.NombrePeres == 1 && fiche.NombreSuperposables == 1) return Q(EcrMenusRechercheSallePourSuperposable);
+  if (CoursProtege(premier) && !DroitGererSallesCoursProteges()) return Q(EcrMenusAccesProteges);
+  return {};
+}
+}  // namespace
+
 void TFicRechercheSallesLibres::Actualiser(int32_t) {
   message_->hide();
   demande_ = 0;
@@ -547,6 +562,8 @@ void TFicRechercheSallesLibres::Actualiser(int32_t) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     if (demandes.empty() || (demandes.size() == 1 && !traitable))
       texte = Q(EcrLibreAucuneSelectionDemandeReservation);
+    else if (const QString refus = cours.empty() ? QString() : RefusSurLaFiche(cours.front()); !refus.isEmpty())
+      texte = refus;
     else if (demandes.size() > 1 || cours.size() != 1)
       texte = Q(EcrLibreRechercheSalleMultiSelectionDemandeReservation);
     else
@@ -554,6 +571,7 @@ void TFicRechercheSallesLibres::Actualiser(int32_t) {
   } else if (!creation_) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     if (cours.empty()) texte = Q(EcrLibreAucuneSelectionCours);
+    else if (const QString refus = RefusSurLaFiche(cours.front()); !refus.isEmpty()) texte = refus;
     else if (cours.size() > 1) texte = Q(EcrLibreRechercheSalleMultiSelectionCours);
   }
   if (!texte.isEmpty()) {
@@ -627,7 +645,8 @@ void TFicRechercheSallesLibres::Preparer() {
   selectionnees_->SetCheckedSansNotification(choixSalles == 0 && genreListe_ == 7);
   extraites_->SetCheckedSansNotification((choixSalles == 0 && genreListe_ != 7) || choixSalles == 1);
   toutes_->SetCheckedSansNotification(choixSalles == 2);
-  placer_->setVisible(true);
+  // Under consultation the screen only searches.
+  placer_->setVisible(ModeConnexion() != MC_Consultation);
   // The day grid: one column per working day, one line per place, every
   // place in view however small its cells.
   QStringList jours, heures;
@@ -941,7 +960,7 @@ TQLSkinCustomDomaine* TFicRechercheSallesLibres::CreerEditeurSalle(size_t rangee
     if (!places_ || ligne >= places_->Salles().size()) return;
     places_->Salles()[ligne].choisies = e->Domaine().Semaines() & libres;
     ActualiserCumul();
-    placer_->setEnabled(places_->SemainesChoisies() != 0);
+    placer_->setEnabled(PlacementPossible());
   };
   return e;
 }
@@ -953,7 +972,14 @@ void TFicRechercheSallesLibres::BasculerSalle(int32_t rangee) {
   if (CritereTri() == 1) affichees_ = places_->Charger(placeChoisie_, 1, InfosTri());
   RemplirListe(false);
   ActualiserCumul();
-  placer_->setEnabled(places_->SemainesChoisies() != 0);
+  placer_->setEnabled(PlacementPossible());
+}
+
+bool TFicRechercheSallesLibres::PlacementPossible() const {
+  // Under consultation, or for a profile restricted to viewing room
+  // bookings, the screen only searches.
+  return places_ && places_->SemainesChoisies() != 0 && ModeConnexion() != MC_Consultation &&
+         !DroitVisualiserReservationSalles();
 }
 
 namespace {
@@ -975,13 +1001,21 @@ bool TFicRechercheSallesLibres::CreerCours() {
     const TSalleTrouvee& s = places_->Salles()[r.ligne];
     if (s.coche && s.choisies && std::find(salles.begin(), salles.end(), s.salle) == salles.end()) salles.push_back(s.salle);
   }
-  if (matiere == 0 || salles.empty()) return false;
+  if (salles.empty()) return false;
+  auto refuser = [] {
+    AfficherBoiteDeDialogue(true, EcrLibreCreationCoursRefusee.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK, 3);
+    return false;
+  };
+  if (matiere == 0) return refuser();
   const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies());
   // The creation and the placing make one user operation.
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourBase(OU_Creation, NetBaseApplication(0));
   const uint32_t cours = CreerCoursDesRessourcesParService(matiere, duree_, salles, semaines, false);
-  if (cours == 0) return false;
+  if (cours == 0) {
+    operation = nullptr;
+    return refuser();
+  }
   const TParametresUtilisateur& u = ParametresUtilisateur();
   TypeEnsembleEtatCours etats;
   for (uint8_t i = 0; i < 5; ++i)
@@ -1041,13 +1075,18 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   cours_ = DonnerSemainesVoulues(cours_);
   TypeCoursXi donne{};
   const bool semainesChangees = TCours::Lire(cours_, donne) && donne.domaineCours.semaines.Semaines() != semainesAvant;
-  std::vector<std::string> ajoutees;
+  std::vector<std::string> ajoutees, refusees;
   for (const TSallePlace& r : places_->Charger(placeChoisie_, 2)) {
     const TSalleTrouvee& s = places_->Salles()[r.ligne];
     if (!s.coche || s.choisies == 0) continue;
-    if (std::find(ajoutees.begin(), ajoutees.end(), NomRessource(s.salle)) != ajoutees.end()) continue;
+    const std::string nom = NomRessource(s.salle);
+    if (std::find(ajoutees.begin(), ajoutees.end(), nom) != ajoutees.end() ||
+        std::find(refusees.begin(), refusees.end(), nom) != refusees.end())
+      continue;
     if (AjouterRessourceCoursParService(cours_, s.salle, TypeDomaineHebdomadaire::DepuisEntier64(s.choisies), true))
-      ajoutees.push_back(NomRessource(s.salle));
+      ajoutees.push_back(nom);
+    else
+      refusees.push_back(nom);
   }
   TypeEnsembleEtatCours etats;
   for (uint8_t i = 0; i < 5; ++i)
@@ -1061,16 +1100,22 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   // standing at the place counts as placed.
   TypeCoursXi apres{};
   const bool place_ = resultat != 0 && TCours::Lire(resultat, apres) && EstPlace(apres.etat) && apres.place == place;
+  auto noms = [](const std::vector<std::string>& liste) {
+    std::string texte;
+    for (const std::string& n : liste) texte += (texte.empty() ? "" : ", ") + n;
+    return texte;
+  };
+  // Rooms the service refused are named, the course placed or not: the
+  // planner ticked them.
+  const std::string sansSalles = refusees.empty() ? std::string() : Format(EcrLibreSallesNonAjoutees.Texte(), {noms(refusees)});
   if (!place_) {
     std::string texte = SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte();
-    if (!ajoutees.empty()) {
-      std::string noms;
-      for (const std::string& n : ajoutees) noms += (noms.empty() ? "" : ", ") + n;
-      texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms});
-    }
+    if (!ajoutees.empty()) texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms(ajoutees)});
+    if (!sansSalles.empty()) texte += "\r\n" + sansSalles;
     if (semainesChangees) texte += "\r\n" + EcrLibreSemainesConservees.Texte();
     informer(texte);
   } else {
+    if (!sansSalles.empty()) informer(sansSalles);
     // The course placed becomes the sheet's course.
     FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
     FicheCours().ChargerCours(resultat, true, false);

@@ -157,6 +157,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
 
  private:
   void ToutReinitialiser();
+  // Some week chosen in the ticked rooms, and a profile that may place.
+  bool PlacementPossible() const;
   bool CreerCours();
   void LibellesChoixSalles();
   void Preparer();

@@ -75,5 +75,10 @@ VT_TEXTE(EcrLibreRubriques, "Rubriques des salles :")
 VT_TEXTE(EcrLibreAuMoinsUneRubrique, "Au moins une")
 VT_TEXTE(EcrLibreToutesLesRubriques, "Toutes")
 VT_TEXTE(EcrLibreSemainesConservees, "Le cours garde les semaines voulues.")
+VT_TEXTE(EcrMenusRechercheSallePourSuperposable,
+         "La recherche de salles ne porte pas sur un cours aux séances cumulables.")
+VT_TEXTE(EcrMenusAccesProteges, "Ce cours est protégé et vous n'avez pas le droit de modifier ses salles.")
+VT_TEXTE(EcrLibreSallesNonAjoutees, "Ces salles n'ont pas pu être ajoutées au cours : %s")
+VT_TEXTE(EcrLibreCreationCoursRefusee, "Le cours n'a pas pu être créé.")
 
 }  // namespace vt

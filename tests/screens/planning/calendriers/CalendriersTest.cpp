@@ -93,13 +93,13 @@ TEST_F(Calendriers, DefaultCalendarNamesAndCopies) {
   ASSERT_NE(cree, 0u);
   EXPECT_EQ(NomAfficheCalendrier(cree), std::string(30, 'x'));
   // Copies take the model's name, then a number.
-  const uint32_t c1 = DupliquerCalendrier(lycee), c2 = DupliquerCalendrier(lycee);
+  const uint32_t c1 = DupliquerCalendrier(lycee, refus), c2 = DupliquerCalendrier(lycee, refus);
   EXPECT_EQ(NomAfficheCalendrier(c1), "Lycée - copie");
   EXPECT_EQ(NomAfficheCalendrier(c2), "Lycée - copie  (2)");
   TypeCalendrierXi c{};
   ASSERT_TRUE(LireCalendrier(c2, c));
   EXPECT_EQ(uint64_t{c.Periodes[1]}, D::Plage(21, 40).Semaines());
-  EXPECT_LE(NomAfficheCalendrier(DupliquerCalendrier(cree)).size(), 30u);
+  EXPECT_LE(NomAfficheCalendrier(DupliquerCalendrier(cree, refus)).size(), 30u);
 }
 
 // Emptying the last period that holds a week is refused; the stored weeks stay.

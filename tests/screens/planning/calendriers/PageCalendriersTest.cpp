@@ -159,7 +159,9 @@ TEST_F(Calendriers, EditorPage) {
   ASSERT_EQ(l->FixedRows(), 2);
   EXPECT_EQ(f.Liste()->LibelleCreationCourt(), "Nouveau");
   EXPECT_EQ(NomsListes(f), (std::vector<std::string>{"Défaut", "Collège", "Lycée"}));
-  EXPECT_FALSE(f.GroupePeriodes()->isEnabled());
+  // It opens on the calendar of the week selector.
+  EXPECT_EQ(f.CalendrierSelectionne(), CalendrierDuSelecteur());
+  EXPECT_TRUE(f.GroupePeriodes()->isEnabled());
   // A click on a name selects its calendar and shows its periods.
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDeCalendrier(lycee)).center());
   VT_ATTENDRE_EGAL(f.CalendrierSelectionne(), lycee, 3000);

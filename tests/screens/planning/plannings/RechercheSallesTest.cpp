@@ -18,6 +18,9 @@
 #include "data/familles/SupSousFamille.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include <algorithm>
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -53,6 +56,24 @@ class RechercheSalles : public BaseGrille {
     return r;
   }
   uint32_t grande = 0, petite = 0, autreSite = 0, groupe = 0, g1 = 0, g2 = 0;
+};
+
+// The administrator logged in while it stands: nobody's rights are those of
+// consultation, under which the search does not place.
+struct AdministrateurConnecte {
+  AdministrateurConnecte() {
+    DemarrerUtilisateurs();
+    InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+    LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "essai");
+    EXPECT_TRUE(ChercherProfilServeurParNom(NomProfilServeurParDefaut));
+    DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+    DefinirLoginCourant(std::string(LoginSuperviseur));
+    EXPECT_FALSE(DroitVisualiserReservationSalles());
+  }
+  ~AdministrateurConnecte() {
+    FermerSessionUtilisateur();
+    TerminerUtilisateurs();
+  }
 };
 
 TEST_F(RechercheSalles, SallesCandidates) {
@@ -140,6 +161,7 @@ TEST_F(RechercheSalles, CoursPlacesEtSemainesPartiellementLibres) {
 }
 
 TEST_F(RechercheSalles, FenetreDeRecherche) {
+  AdministrateurConnecte administrateur;
   CoursPlace(2, 4, E::Pose, Sem(1, 30), {grande});
   CoursPlace(44, 4, E::Pose, Sem(1, 30), {salle});
   TFicRechercheSallesLibres f(nullptr, 7);

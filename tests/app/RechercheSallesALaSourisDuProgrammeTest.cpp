@@ -1,0 +1,182 @@
+// The free-room search of the running program for planners who may not do
+// everything: opened beside the course list on the course clicked, or from
+// the rooms' tab to create one, the search clicked, a place clicked on the
+// day grid, a room ticked by a click on its name, then the place button.
+
+#include "base/temps/Grille.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "data/cours/EnregistrementCours.h"
+#include "domain/acces/AccesCours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/relations/SupRelationCours.h"
+#include "data/relations/ParcoursCours.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/courses/protection/ProtectionSalles.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "services/contrats/ServiceVT_Salle.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ProgrammeEssai.h"
+#include "ui/grid/control/Grille.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+#include <QLabel>
+
+namespace vt::essai {
+namespace {
+
+class RechercheSallesALaSouris : public ListeProfesseurs {
+ protected:
+  void TearDown() override {
+    DefinirModeConnexion(MC_Modification);
+    ListeProfesseurs::TearDown();
+  }
+  // The base given a room, which it has none of.
+  bool OuvrirAvecUneSalle(Programme& programme) {
+    if (!Ouvrir(programme)) return false;
+    EXPECT_FALSE(ServiceSalleDeListe(NetBaseApplication(0)->ListeProxiesServices())->Creer("S101", "S101", 30, salle_));
+    return salle_ != 0;
+  }
+  uint32_t salle_ = 0;
+  // A planner of the modification group, who administers nothing, logged
+  // in; his group given or refused that right.
+  static void ConnecterPlanificateur(int32_t droit, bool accorde) {
+    ConnecterUtilisateurEnModification("MARTIN");
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+    TypeAutorisations a = AutorisationsGroupeCourant();
+    a[size_t(droit)] = accorde;
+    ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
+    ASSERT_EQ(DroitAccorde(droit), accorde);
+  }
+  // The search opened from that tab of the main window.
+  TFicRechercheSallesLibres* OuvrirRecherche(const char* onglet) {
+    if (!CliquerAffichage("RESERVATIONSALLE", onglet)) return nullptr;
+    if (!QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() &&
+                                     TFicRechercheSallesLibres::Instance()->isVisible(); }, 5000))
+      return nullptr;
+    return TFicRechercheSallesLibres::Instance();
+  }
+  // Over all rooms, the search clicked; the first place with free rooms
+  // clicked on the day grid, then the first room's name.
+  void ChercherEtCocher(TFicRechercheSallesLibres* f) {
+    ASSERT_FALSE(f->Message()->isVisible()) << f->Message()->text().toStdString();
+    f->SetCapacite(0);
+    f->SetChoixSalles(2);
+    ecran_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ecran_));
+    Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
+    VT_ATTENDRE_VRAI(f->Resultats() && f->GrilleSalles()->isEnabled(), 10000);
+    ASSERT_TRUE(f->Resultats()->Trouve());
+    TCoordonneeGrille place{-1, -1};
+    for (int32_t p = 0; place.Col < 0 && p < int32_t(NombrePlaces()); ++p)
+      if (f->Cellule(p / int32_t(PlacesParJour()), p % int32_t(PlacesParJour())).nombre > 0)
+        place = {p / int32_t(PlacesParJour()), p % int32_t(PlacesParJour())};
+    ASSERT_GE(place.Col, 0);
+    TGrille* cellules = f->GrilleSalles()->findChild<TGrille*>();
+    ASSERT_NE(cellules, nullptr);
+    const TRect r = f->GrilleSalles()->RectangleCellule(place);
+    Cliquer(cellules, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    VT_ATTENDRE_VRAI(!f->SallesAffichees().empty(), 3000);
+    TKvdStringList* l = f->ListeSalles()->Liste();
+    const int32_t nom = f->ListeSalles()->PositionAffichageColonne(f->ListeSalles()->IndiceColonne("2")) - 1;
+    Cliquer(l->viewport(), l->RectangleCellule(nom, l->FixedRows()).center());
+    VT_ATTENDRE_VRAI(f->Resultats()->SemainesChoisies() != 0, 3000);
+  }
+};
+
+// Under consultation the place button is not there once a room is ticked
+// (it was, and placed).
+TEST_F(RechercheSallesALaSouris, SousConsultationLeBoutonDePlacementEstAbsent) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  DefinirModeConnexion(MC_Consultation);
+  ASSERT_NE(ChoisirCours(2), 0u);
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  ChercherEtCocher(f);
+  Attendre();
+  EXPECT_FALSE(f->BoutonPlacer()->isVisible());
+  EXPECT_FALSE(f->BoutonPlacer()->isEnabled());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A course its owner protected, clicked by a planner without the right to
+// change the rooms of protected courses: the search says why it does not
+// run instead of offering rooms it could not add.
+TEST_F(RechercheSallesALaSouris, UnCoursProtegeNEstPasCherche) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  const uint32_t cours = ChoisirCours(2);
+  ASSERT_NE(cours, 0u);
+  ASSERT_TRUE(PortProtection().EcrireProtection(cours, false, true, "SPR"));
+  ConnecterPlanificateur(4, false);
+  ChoisirCours(2);
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Message()->isVisible());
+  EXPECT_EQ(f->Message()->text().toStdString(),
+            "Ce cours est protégé et vous n'avez pas le droit de modifier ses salles.");
+  ecran_->close();
+}
+
+// From the rooms' tab, "Créer le cours" by a planner who may not create
+// courses: he is told the course was not made (the click said nothing).
+TEST_F(RechercheSallesALaSouris, UneCreationRefuseeEstDite) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  const size_t avant = NombreEnregistrements(XiCours);
+  ConnecterPlanificateur(30, false);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE"));
+  Attendre();
+  TFicRechercheSallesLibres* f = OuvrirRecherche("SALLES");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->CreationCours());
+  ChercherEtCocher(f);
+  VT_ATTENDRE_VRAI(f->BoutonPlacer()->isEnabled(), 3000);
+  Cliquer(f->BoutonPlacer(), f->BoutonPlacer()->rect().center());
+  VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
+  EXPECT_EQ(messages.front(), "Le cours n'a pas pu être créé.");
+  EXPECT_EQ(NombreEnregistrements(XiCours), avant);
+  ecran_->close();
+}
+
+// The room ticked, then closed to the planner by its owner before he
+// clicks "Placer le cours": the course is placed without it, and he is told
+// which room it lacks (the placing said nothing, as if every room joined).
+TEST_F(RechercheSallesALaSouris, UneSalleRefuseeEstNommee) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  ConnecterUtilisateurEnModification("MARTIN");
+  Attendre();
+  const uint32_t cours = ChoisirCours(2);
+  ASSERT_NE(cours, 0u);
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  ChercherEtCocher(f);
+  VT_ATTENDRE_VRAI(f->BoutonPlacer()->isEnabled(), 3000);
+  const uint32_t place = f->PlaceChoisie();
+  ASSERT_TRUE(EcrireProtectionSalle(salle_, true, "SPR"));
+  Cliquer(f->BoutonPlacer(), f->BoutonPlacer()->rect().center());
+  VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
+  EXPECT_EQ(messages.front(), "Ces salles n'ont pas pu être ajoutées au cours : S101");
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  EXPECT_EQ(c.place, place);
+  bool avecSalle = false;
+  ParcourirRelationsDuCours(
+      cours,
+      [&] {
+        avecSalle = avecSalle || RelationCoursCourante().ressource == salle_;
+        return false;
+      },
+      true);
+  EXPECT_FALSE(avecSalle);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
