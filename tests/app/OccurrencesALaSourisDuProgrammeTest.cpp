@@ -47,6 +47,7 @@ TEST_F(OccurrencesALaSouris, MemoDeLaSemaineOuvertEtGardeEntier) {
       TKvdStringList* l = d->Liste()->Liste();
       const int colonne = d->Liste()->PositionAffichageColonne(d->Liste()->IndiceColonne("Memo")) - 1;
       ASSERT_GE(colonne, 0) << "no memo column shown";
+      // The memo window the click opens is answered from within it.
       pilote.start();
       QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(colonne, l->FixedRows()).center());
       Attendre();
