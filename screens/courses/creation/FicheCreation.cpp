@@ -30,6 +30,7 @@
 #include "data/civilites/SupPonderation.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -41,6 +42,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/EditionRubriques.h"
+#include "screens/courses/creation/OutilsRubriques.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/fiche/DessinTitreAjout.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -354,9 +356,26 @@ void TFicheCreation::Construire() {
     // The row's index less the number of rows plus 4: 2 potential weeks,
     // 3 course weeks or sessions, 4 the current row's weeks.
     modifie_ = numero - domaine_->NombreDomaines() + 2;
-    if (TQLSkinCustomDomaine* e = Editeur(modifie_)) avant_[size_t(modifie_)] = e->Domaine();
+    if (TQLSkinCustomDomaine* e = Editeur(modifie_)) {
+      avant_[size_t(modifie_)] = e->Domaine();
+      // The click that opens the number of sessions also puts the cursor
+      // where it fell, which would leave the digits typed beside the former
+      // number: the whole number stays selected, to be typed over.
+      if (QLineEdit* champ = e->EditionValeur() ? e->ChampValeur() : nullptr)
+        QTimer::singleShot(0, champ, [champ] { champ->selectAll(); });
+    }
     // The other rows offer nothing until the change is over.
     ActualiserEtatDomaines();
+  };
+  // A number of sessions the row cannot take stays as it was: the planner
+  // is told why (the field still holds what he typed).
+  domaine_->SurSaisieValeurHorsInterval = [this](QObject*, int32_t numero) {
+    const TQLSkinCustomDomaine* e = domaine_->Domaine(numero);
+    if (!e || !e->ChampValeur()) return;
+    bool ok = false;
+    const int32_t tape = e->ChampValeur()->text().toInt(&ok);
+    const TypeRefusSeances refus = RefusNombreSeances(ok ? tape : 0, e->ValeurMaximale(), proprietes_);
+    InformerCreation(refus.Texte, refus.Titre);
   };
   domaine_->SurPostModificationDomaine = [this](QObject*, int32_t) {
     if (actualisation_ || modifie_ < 0) return;
@@ -721,7 +740,7 @@ void TFicheCreation::ControlerCreation() {
   const TypeControleCreation c = vt::ControlerCreation(FicheCreation(), proprietes_);
   creer_->setEnabled(c.Creer);
   Editeur(1)->SetColor(c.Alerte ? 0xFF0000 : 0x000000);
-  if (c.Alerte) InformerCreation(EcrCreatAlerte1.Texte() + "\r\n" + EcrCreatAlerte2.Texte(), EcrCreatAlerteTitre.Texte());
+  if (c.Alerte) InformerCreation(TexteAlerteSeances(), EcrCreatAlerteTitre.Texte());
 }
 
 void TFicheCreation::EditeurModifie(int i) {
@@ -1065,18 +1084,33 @@ bool CreationPossible() { return !ParametresTraitement().DomaineTraitement(true)
 
 namespace {
 
+// The first subject of a teacher's subject list, 0 when he teaches none.
+uint32_t PremiereMatiereDuProfesseur(uint32_t professeur) {
+  uint32_t matiere = 0;
+  ParcourirMatieresDeLaRessource(TypeGenreRessource::Professeur, professeur, [&] {
+    matiere = XiArticleCourant(XiMatiere);
+    return true;
+  });
+  return matiere;
+}
+
 // The dialog filled from the selection of the main window's current list.
+// The resource lists select their rows' composition links, not the
+// resources: each link gives the resource its row shows.
 void PreRemplir(TFicheCreation& dialogue) {
   TypeFicheCours& fiche = FicheCreation();
   const TCardinalDynArray selection = SelectionListeCourante();
   if (selection.empty()) return;
   const int32_t genre = GenreListeCourante();
-  auto ajouter = [&](uint32_t ressource) {
-    if (RessourceProtegee(ressource)) return;
-    const uint8_t k = GenreVersCategorie(uint8_t(TRessource::Genre(ressource)));
-    TEditeurRubriques edition(fiche, k);
-    if (TRubrique* r = edition.AjouterRessourceFiche(nullptr, ressource); r && !dialogue.RubriqueCourante())
-      dialogue.SetRubriqueCourante(r);
+  // The first row of the kind becomes the current one, as the planner sees
+  // it at the top of its list.
+  auto ajouter = [&](const TCardinalDynArray& ressources, uint8_t courante) {
+    for (uint32_t ressource : ressources) {
+      if (RessourceProtegee(ressource)) continue;
+      TEditeurRubriques(fiche, rubriques::CategorieDe(ressource)).AjouterRessourceFiche(nullptr, ressource);
+    }
+    for (TRubrique* r : fiche.ListeRubriquesDeCategorie(courante))
+      if (r->Element) return dialogue.SetRubriqueCourante(r);
   };
   switch (genre) {
     case 1:  // subjects
@@ -1084,17 +1118,23 @@ void PreRemplir(TFicheCreation& dialogue) {
       break;
     case 3:  // teachers
     case 4:  // classes
-    case 7:  // rooms
-      for (uint32_t r : selection) ajouter(r);
+    case 7: {  // rooms
+      const TCardinalDynArray ressources = TRelationRessources::RessourcesDesRelations(selection);
+      if (ressources.empty()) break;
+      ajouter(ressources, rubriques::CategorieDe(ressources[0]));
+      if (genre == 3 && ressources.size() == 1)
+        TEditeurRubriques(fiche, CategorieMatiere)
+            .ChoisirMatiereFiche(nullptr, PremiereMatiereDuProfesseur(ressources[0]));
       break;
+    }
     case 5:  // students: the resources the first one belongs to
       if (TCardinalDynArray ressources; RessourcesDeLEleve(selection[0], ressources) > 0)
-        for (uint32_t r : ressources) ajouter(r);
+        ajouter(ressources, GenreVersCategorie(uint8_t(TypeGenreRessource::Classe)));
       break;
     case 6:  // groups
-      if (selection.size() == 1) {
-        if (NombreComposantesDuGroupe(selection[0]) > 0)
-          ajouter(selection[0]);
+      if (const TCardinalDynArray groupes = TRelationRessources::RessourcesDesRelations(selection); groupes.size() == 1) {
+        if (NombreComposantesDuGroupe(groupes[0]) > 0)
+          ajouter(groupes, rubriques::CategorieDe(groupes[0]));
         else
           AfficherBoiteDeDialogue(true, EcrCreatCreationImpossible.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, 0);
       }

@@ -17,6 +17,8 @@
 #include "foundation/object/InstanceStatique.h"
 #include "services/contrats/Accesseurs.h"
 #include "screens/courses/creation/OutilsRubriques.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "foundation/text/Format.h"
 #include "services/contrats/ServiceVT_Cours.h"
 
 namespace vt {
@@ -70,6 +72,14 @@ TypeControleCreation ControlerCreation(const TypeFicheCours& fiche, const TypePr
     if (r->Element) ++matieres;
   c.Creer = ressource && !c.Alerte && matieres == 1 && potentielles != 0;
   return c;
+}
+
+std::string TexteAlerteSeances() { return ecrcreat::EcrCreatAlerte1.Texte() + "\r\n" + ecrcreat::EcrCreatAlerte2.Texte(); }
+
+TypeRefusSeances RefusNombreSeances(int32_t tape, int32_t maximum, const TypeProprietesPlacement& proprietes) {
+  if (tape < 1) return {SupConstLe_nombre_de_seances_doit_etre_stricteme9.Texte(), {}};
+  if (proprietes.Mobilite == 2) return {Format(ecrcreat::EcrCreatSeancesAuPlus.Texte(), {maximum}), {}};
+  return {TexteAlerteSeances(), ecrcreat::EcrCreatAlerteTitre.Texte()};
 }
 
 std::array<TypeEtatRangSemaines, 3> EtatsRangsSemaines(int modifie, const TypeProprietesPlacement& proprietes,

@@ -23,6 +23,7 @@ namespace ecrcreat {
 VT_TEXTE(EcrCreatAlerte1, "Le nombre de séances est supérieur au nombre de semaines potentielles.")
 VT_TEXTE(EcrCreatAlerte2, "Diminuez le nombre de séances ou ajoutez des semaines.")
 VT_TEXTE(EcrCreatAlerteTitre, "Attention")
+VT_TEXTE(EcrCreatSeancesAuPlus, "Le nombre de séances ne peut pas dépasser %d.")
 }  // namespace ecrcreat
 
 // Variability: 0 fixed place, 1 variable, 2 variable with cumulable
@@ -38,6 +39,16 @@ struct TypeControleCreation {
   bool Alerte = false;
 };
 TypeControleCreation ControlerCreation(const TypeFicheCours& fiche, const TypeProprietesPlacement& proprietes);
+// The alert of more mobile sessions than potential weeks, its two lines.
+std::string TexteAlerteSeances();
+
+// Why a typed number of sessions outside [minimum, maximum] is refused:
+// none below 1; above the potential weeks, the alert of too many sessions;
+// above the bound of cumulable sessions, that bound.
+struct TypeRefusSeances {
+  std::string Texte, Titre;
+};
+TypeRefusSeances RefusNombreSeances(int32_t tape, int32_t maximum, const TypeProprietesPlacement& proprietes);
 
 // The week rows of the dialog: 0 the potential weeks (mobile sessions only),
 // 1 the course weeks or the number of sessions, 2 the current row's weeks.

@@ -362,8 +362,11 @@ void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
     }
   } else if (id == "Memo") {
     const bool modifiable = e.PeutModifier && e.PeutModifier();
-    std::string memo = l.memoPremiereLigne;
-    if (e.SaisirMemo && e.SaisirMemo(memo, modifiable) && modifiable && e.ModifierMemo) {
+    // The whole memo: its first line alone, validated, would cut the others
+    // off that week. Nothing is written when it comes back as it was.
+    const std::string avant = l.memo.empty() ? l.memoPremiereLigne : l.memo;
+    std::string memo = avant;
+    if (e.SaisirMemo && e.SaisirMemo(memo, modifiable) && modifiable && e.ModifierMemo && memo != avant) {
       e.ModifierMemo(l.cours, memo, l.semaine);
       change = true;
     }
