@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "domain/fiche/FicheCours.h"
@@ -254,6 +255,18 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i)
     if (TDestinataire* d = infos_->Destinataire(i); d && d->PeutRecevoirSMS()) lot.AjouterDestinataire(*d);
   const bool ok = lot.Envoyer();
+  if (!ok) {
+    // The requests the gateway took before the one that failed have left and
+    // stay archived: the planner is told they went, so as not to send them
+    // again believing nothing left.
+    const auto partis = std::count_if(lot.Lignes().begin(), lot.Lignes().end(), [](const TypeLigneSMS& l) {
+      return !l.Identifiant.empty() && TSMSEnvoye::NumeroDeIdentifiant(l.Identifiant) != 0;
+    });
+    if (partis > 0) {
+      const std::string texte = Format(SupEditionEtEnvoiSMSEnvoiInterrompu_DD.Texte(), {int32_t(partis), lot.Nombre()});
+      AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    }
+  }
   if (ok) {
     const int32_t envoyes = lot.NombreEnvoyes();
     const std::string texte = envoyes == 1 ? SupEditionEtEnvoiSMS1EnvoisCorrect.Texte()
