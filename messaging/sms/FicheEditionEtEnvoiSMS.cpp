@@ -248,7 +248,10 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   }
   if (!infos_ || infos_->NombreDestinataires() == 0) return false;
   const std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) != BD_ReponseOui)
+  // SMS that leave cannot be called back, and they are paid for: No is the
+  // default answer.
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return false;
   TEnvoiSMS_VT lot(memo_->toPlainText().toStdString());
   lot.Vider();

@@ -1,6 +1,6 @@
-// SMS sent from the program's "Fichier" menu to more teachers than one
-// request of the gateway takes: when a later request fails, the planner is
-// told how many SMS left with the earlier ones.
+// SMS sent from the program's "Fichier" menu: the question before they leave
+// does not offer Oui, and when a later request of the gateway fails, the
+// planner is told how many SMS left with the earlier ones.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -101,6 +101,50 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, UnEnvoiInterrompuDitCombienDeSMSSontPartis)
             std::string::npos)
       << vus;
   EXPECT_EQ(int(TSMSEnvoye::NumerosDuGenre(0).size()), TailleRequeteEnvoiSMS);
+  EXPECT_TRUE(ouverteApres);
+}
+
+// The send question answered with Return, as a planner who takes what the
+// box offers: nothing leaves, since SMS sent cannot be called back. Before,
+// Return sent them.
+TEST_F(EnvoiSMSALaSourisDuProgramme, LaQuestionDEnvoiNeProposePasOui) {
+  essai::PasserelleEssai passerelle;
+  ASSERT_NE(passerelle.Port(), 0);
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+  std::vector<uint32_t> liens;
+  for (uint32_t p : Professeurs()) {
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, "0612345678"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+    liens.push_back(essai::LienDe(p));
+  }
+  liste->SelectionnerElements(liens);
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+  Attendre();
+  uint32_t modele = 0;
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+  ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
+  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  RepondreParTouche(Qt::Key_Return);
+  messages.clear();
+  bool ouverteApres = false;
+  TRepondeur envoi({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(fiche->BtnEnvoyer(), Qt::LeftButton);
+    ouverteApres = fiche->isVisible();
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdPublipostageSMS");
+  VT_ATTENDRE_VRAI(envoi.Fini() && !QApplication::activeModalWidget(), 30000);
+  RepondreParTouche(0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Confirmez-vous l'envoi"), std::string::npos) << messages[0];
+  EXPECT_TRUE(passerelle.Requetes().empty());
+  EXPECT_TRUE(TSMSEnvoye::NumerosDuGenre(0).empty());
   EXPECT_TRUE(ouverteApres);
 }
 
