@@ -148,7 +148,10 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& document, int32_
       if (!image) continue;
       QPageLayout::Orientation voulue = page.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait;
       if (premierePage) {
-        if (!p.begin(imprimante_)) throw EExceptionImpression("Impossible de commencer l'impression");
+        // Told to the planner (a printer gone, a file that cannot be made),
+        // in his language, by the print screen that launched the run.
+        if (!p.begin(imprimante_))
+          throw EExceptionImpressionAnnoncee(ImpressionCible_RS_ImpressionNonCommencee.Texte());
         premierePage = false;
       } else {
         imprimante_->newPage();

@@ -16,6 +16,7 @@ VT_TEXTE(ImpressionCible_RS_MsgInfos, "Vous avez lancé une impression de %d pag
 VT_TEXTE(ImpressionCible_RS_Attention, "Attention !")
 VT_TEXTE(ImpressionMecanismeTxtCibleImpression, "Impression")
 VT_TEXTE(ImpressionMecanismeEnCours, "en cours")
+VT_TEXTE(ImpressionCible_RS_ImpressionNonCommencee, "Impossible de commencer l'impression")
 
 class TCibleRapportImprimante : public TCibleRapport {
  public:

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -24,6 +25,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/letters/FichesCourriers.h"
@@ -31,6 +33,7 @@
 #include "messaging/letters/PlageJours.h"
 #include "messaging/rules/LettresTypes.h"
 #include "messaging/rules/RubriquesCourrier.h"
+#include "printing/CibleImprimante.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
@@ -471,28 +474,44 @@ bool TFicheListeArchiveCourriers::Supprimer(bool confirmer) {
 }
 
 bool TFicheListeArchiveCourriers::Reimprimer(bool confirmer) {
+  auto dire = [](const std::string& texte) {
+    AfficherBoiteDeDialogue(true, texte, ImpressionUtilImpressionImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    return false;
+  };
   const std::vector<uint32_t> courriers = LireSelection();
-  if (courriers.empty()) return false;
+  if (courriers.empty()) return dire(EcrListeArchiveCourrierAucunCourrierSelectionne.Texte());
   if (confirmer && !Confirmer(EcrListeArchiveCourrierConfirmationMultiImpression)) return false;
+  // Read before the printer is asked for: a selection none of whose letters
+  // can be read is told at once, and a sheet is never started for nothing.
+  std::vector<std::unique_ptr<TCourrierVT>> lettres;
+  for (uint32_t n : courriers) {
+    auto lettre = std::make_unique<TCourrierVT>(nullptr, true);
+    if (lettre->ChargerCourrierEnvoye(n)) lettres.push_back(std::move(lettre));
+  }
+  if (lettres.empty()) return dire(EcrListeArchiveCourrierAucunCourrierLisible.Texte());
   QPrinter imprimante(QPrinter::HighResolution);
   QPrintDialog choix(&imprimante, this);
   if (choix.exec() != QDialog::Accepted) return false;
   QPainter p;
-  int imprimees = 0;
-  for (uint32_t n : courriers) {
-    TCourrierVT lettre(nullptr, true);
-    if (!lettre.ChargerCourrierEnvoye(n)) continue;  // letters that cannot be read are skipped
-    lettre.MettreEnPagePeripherique(imprimante);
-    if (imprimees == 0) {
-      if (!p.begin(&imprimante)) return false;
+  for (size_t i = 0; i < lettres.size(); ++i) {
+    lettres[i]->MettreEnPagePeripherique(imprimante);
+    if (i == 0) {
+      if (!p.begin(&imprimante)) return dire(ImpressionCible_RS_ImpressionNonCommencee.Texte());
     } else {
       imprimante.newPage();
     }
-    lettre.DessinerPages(p, imprimante);
-    ++imprimees;
+    lettres[i]->DessinerPages(p, imprimante);
   }
-  if (p.isActive()) p.end();
-  return imprimees > 0;
+  if (!p.end()) return dire(ImpressionCible_RS_ImpressionNonCommencee.Texte());
+  // The letters printed are not all that were asked for: the planner is told
+  // how many were left out.
+  if (lettres.size() < courriers.size()) {
+    const std::string texte = Format(EcrListeArchiveCourrierCourriersIllisibles_DD.Texte(),
+                                     {int32_t(courriers.size() - lettres.size()), int32_t(courriers.size())});
+    AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  }
+  return true;
 }
 
 // ---- The viewer -------------------------------------------------------------------------------

@@ -39,6 +39,11 @@ VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv3, "Détail des courriers")
 inline const TChaineRessource ArchiveCourrierTri1{"SupConstTri1", "1er tri"};
 inline const TChaineRessource ArchiveCourrierTri2{"SupConstTri2", "2e tri"};
 VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
+VT_TEXTE(EcrListeArchiveCourrierAucunCourrierSelectionne, "Aucun courrier n'est sélectionné.")
+VT_TEXTE(EcrListeArchiveCourrierAucunCourrierLisible,
+         "Aucun des courriers sélectionnés n'a pu être lu : leurs fichiers ne sont pas présents.")
+VT_TEXTE(EcrListeArchiveCourrierCourriersIllisibles_DD,
+         "%0:d courriers sur %1:d n'ont pas été réimprimés : leurs fichiers ne sont pas présents.")
 
 // The list genre of the sent letters, and the kind of its columns in the
 // column catalogue.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "domain/fiche/FicheCours.h"
@@ -247,13 +248,28 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   }
   if (!infos_ || infos_->NombreDestinataires() == 0) return false;
   const std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) != BD_ReponseOui)
+  // SMS that leave cannot be called back, and they are paid for: No is the
+  // default answer.
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return false;
   TEnvoiSMS_VT lot(memo_->toPlainText().toStdString());
   lot.Vider();
   for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i)
     if (TDestinataire* d = infos_->Destinataire(i); d && d->PeutRecevoirSMS()) lot.AjouterDestinataire(*d);
   const bool ok = lot.Envoyer();
+  if (!ok) {
+    // The requests the gateway took before the one that failed have left and
+    // stay archived: the planner is told they went, so as not to send them
+    // again believing nothing left.
+    const auto partis = std::count_if(lot.Lignes().begin(), lot.Lignes().end(), [](const TypeLigneSMS& l) {
+      return !l.Identifiant.empty() && TSMSEnvoye::NumeroDeIdentifiant(l.Identifiant) != 0;
+    });
+    if (partis > 0) {
+      const std::string texte = Format(SupEditionEtEnvoiSMSEnvoiInterrompu_DD.Texte(), {int32_t(partis), lot.Nombre()});
+      AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    }
+  }
   if (ok) {
     const int32_t envoyes = lot.NombreEnvoyes();
     const std::string texte = envoyes == 1 ? SupEditionEtEnvoiSMS1EnvoisCorrect.Texte()

@@ -32,6 +32,8 @@ VT_TEXTE(EcrEditionEtEnvoiSMSNoRNENonRenseigne,
 VT_TEXTE(SupEditionEtEnvoiSMSConfirmerEnvoi, "Confirmez-vous l'envoi de %d SMS ?")
 VT_TEXTE(SupEditionEtEnvoiSMS1EnvoisCorrect, "Le SMS a été envoyé.")
 VT_TEXTE(SupEditionEtEnvoiSMSNbEnvoisCorrects, "%d SMS ont été envoyés.")
+VT_TEXTE(SupEditionEtEnvoiSMSEnvoiInterrompu_DD,
+         "L'envoi s'est interrompu : %0:d SMS sur %1:d sont partis, les autres n'ont pas été envoyés.")
 VT_TEXTE(EcrAffSMSEditionTitre, "Rédaction du SMS « %s »")
 VT_TEXTE(EcrAffSMSAjoutNomEnseignant, "Insérer le nom de l'enseignant")
 VT_TEXTE(EcrAffSMSAjoutNomEtudiant, "Insérer le nom de l'étudiant")

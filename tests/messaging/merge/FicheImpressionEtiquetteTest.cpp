@@ -178,7 +178,8 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
     EXPECT_NO_THROW(imprime = fiche.Valider(false));
     EXPECT_FALSE(imprime);
     ASSERT_FALSE(boites.empty());
-    EXPECT_NE(boites.back().find("Impression impossible"), std::string::npos) << boites.back();
+    EXPECT_NE(boites.back().find(ImpressionCible_RS_ImpressionNonCommencee.Texte()), std::string::npos)
+        << boites.back();
   }
   {
     // On the printer too, a landscape sheet comes out on landscape pages.

@@ -1,0 +1,152 @@
+// SMS sent from the program's "Fichier" menu: the question before they leave
+// does not offer Oui, and when a later request of the gateway fails, the
+// planner is told how many SMS left with the earlier ones.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "data/etablissements/SupEtablissement.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/Format.h"
+#include "messaging/rules/EnvoiSMS.h"
+#include "messaging/rules/PasserelleSMS.h"
+#include "messaging/sms/FicheEditionEtEnvoiSMS.h"
+#include "messaging/sms/FichesSMSType.h"
+#include "services/contrats/ServiceVT_Etablissement.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "tests/AttenteQt.h"
+
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/messaging/rules/PasserelleEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+
+namespace vt {
+namespace {
+
+using essai::Programme;
+
+class EnvoiSMSALaSourisDuProgramme : public essai::ListeProfesseurs {};
+
+// The first request taken, the second refused by the gateway (HTTP 500):
+// the gateway's failure is told, then that the first request's SMS left;
+// the archive keeps them, the form stays open.
+TEST_F(EnvoiSMSALaSourisDuProgramme, UnEnvoiInterrompuDitCombienDeSMSSontPartis) {
+  essai::PasserelleEssai passerelle(R"([{}, {"statut": 500}])");
+  ASSERT_NE(passerelle.Port(), 0);
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+  // More teachers than one request carries, each with a mobile number.
+  for (int i = int(Professeurs().size()); i <= TailleRequeteEnvoiSMS; ++i) {
+    uint32_t cree = 0;
+    const std::string code = "S" + std::to_string(i);
+    ASSERT_FALSE(ServiceProfesseur()->Creer(code, "SMS" + std::to_string(i), "P", cree));
+  }
+  const TCardinalDynArray professeurs = Professeurs();
+  ASSERT_GT(int(professeurs.size()), TailleRequeteEnvoiSMS);
+  for (uint32_t p : professeurs) {
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, "0612345678"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+  }
+  // The teachers made shown in the list, unfolded as those the list's own
+  // creation row makes, then all of them selected.
+  for (uint32_t p : professeurs) {
+    TPositionXi position(XiRelationRessources);
+    if (p && ExisteRelationEntreRessources(p, p) && !XiRelationRessources->deplie) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  ActualiserAffichageCourant(true, true, true, 0);
+  Attendre();
+  std::vector<uint32_t> liens;
+  for (uint32_t p : professeurs) liens.push_back(essai::LienDe(p));
+  liste->SelectionnerElements(liens);
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+  Attendre();
+  uint32_t modele = 0;
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+  ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
+  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+
+  messages.clear();
+  bool ouverteApres = false;
+  std::string aEnvoyer;
+  TRepondeur envoi({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    aEnvoyer = fiche->LabelNbSMS()->text().toStdString();
+    ASSERT_TRUE(fiche->BtnEnvoyer()->isEnabled());
+    QTest::mouseClick(fiche->BtnEnvoyer(), Qt::LeftButton);
+    ouverteApres = fiche->isVisible();
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdPublipostageSMS");
+  VT_ATTENDRE_VRAI(envoi.Fini() && !QApplication::activeModalWidget(), 60000);
+  const int total = int(professeurs.size());
+  EXPECT_EQ(aEnvoyer, "Nombre de SMS à envoyer : " + std::to_string(total));
+  ASSERT_EQ(passerelle.Requetes().size(), 2u);
+  std::string vus;
+  for (const std::string& m : messages) vus += m + "\n---\n";
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find(
+                Format(SupEditionEtEnvoiSMSEnvoiInterrompu_DD.Texte(), {TailleRequeteEnvoiSMS, total})),
+            std::string::npos)
+      << vus;
+  EXPECT_EQ(int(TSMSEnvoye::NumerosDuGenre(0).size()), TailleRequeteEnvoiSMS);
+  EXPECT_TRUE(ouverteApres);
+}
+
+// The send question answered with Return, as a planner who takes what the
+// box offers: nothing leaves, since SMS sent cannot be called back. Before,
+// Return sent them.
+TEST_F(EnvoiSMSALaSourisDuProgramme, LaQuestionDEnvoiNeProposePasOui) {
+  essai::PasserelleEssai passerelle;
+  ASSERT_NE(passerelle.Port(), 0);
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+  std::vector<uint32_t> liens;
+  for (uint32_t p : Professeurs()) {
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, "0612345678"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+    liens.push_back(essai::LienDe(p));
+  }
+  liste->SelectionnerElements(liens);
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+  Attendre();
+  uint32_t modele = 0;
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+  ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
+  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  RepondreParTouche(Qt::Key_Return);
+  messages.clear();
+  bool ouverteApres = false;
+  TRepondeur envoi({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(fiche->BtnEnvoyer(), Qt::LeftButton);
+    ouverteApres = fiche->isVisible();
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdPublipostageSMS");
+  VT_ATTENDRE_VRAI(envoi.Fini() && !QApplication::activeModalWidget(), 30000);
+  RepondreParTouche(0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Confirmez-vous l'envoi"), std::string::npos) << messages[0];
+  EXPECT_TRUE(passerelle.Requetes().empty());
+  EXPECT_TRUE(TSMSEnvoye::NumerosDuGenre(0).empty());
+  EXPECT_TRUE(ouverteApres);
+}
+
+}  // namespace
+}  // namespace vt
