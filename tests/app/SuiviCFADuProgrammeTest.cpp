@@ -4,7 +4,9 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
+#include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -131,6 +133,61 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 3), QStringLiteral("30h00"));
   EXPECT_EQ(suivi->TexteTotal(ColonneSuiviCFA::Quotite, 1), QStringLiteral("20h00"));
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(drapeaux);
+}
+
+// The quota dialog from the main menu over week 1: a quota past what a week
+// holds in hundredths is refused in words, the dialog keeps the former value
+// and Valider writes that one.
+TEST_F(SuiviCFADuProgramme, UnQuotaTropGrandEstRefuseEnLeDisant) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const uint32_t drapeaux = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->ModifierActivationCFA(true);
+  bool modifie = false;
+  ecran_->GroupePrincipal().Onglets().Actualiser(0, modifie);
+  ASSERT_TRUE(RevenirALOnglet());
+  liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  liste->Liste()->CliquerLigne(1);
+  Attendre();
+  ASSERT_TRUE(CliquerAffichage("CFASUIVIHEBDO"));
+  TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+  ASSERT_NE(suivi, nullptr);
+  suivi->Liste()->CliquerLigne(1);
+  Attendre();
+  QAction* commande = Commande("CmdModifierQuotiteSemaines");
+  ASSERT_NE(commande, nullptr);
+  ActualiserMenusPrincipaux();
+  ASSERT_TRUE(commande->isEnabled());
+  messages.clear();
+  bool vue = false;
+  QString affiche, garde;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheSaisieQuotite*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    vue = true;
+    garde = fiche->Panneau()->text();
+    TaperPuisEchap(fiche->Panneau(), {QStringLiteral("30000000h00")});
+    QTest::mouseClick(fiche->Panneau(), Qt::LeftButton);
+    Attendre(300);
+    affiche = fiche->Panneau()->text();
+    // The message closed, the dialog takes the click again as its window's.
+    QApplication::setActiveWindow(fiche);
+    QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {},
+                      fiche->Valider()->mapTo(fiche, fiche->Valider()->rect().center()));
+  }});
+  commande->trigger();
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 15000);
+  ASSERT_TRUE(vue);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], EcrAffContenuDureeTropGrande.Texte());
+  EXPECT_EQ(affiche, garde) << "the former value stays";
+  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 1), garde);
   ecran_->close();
   ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(drapeaux);
 }

@@ -418,8 +418,9 @@ void TFicheListeCreationCoursDuCursus::ModifierNombreSeancesSelection() {
 void TFicheListeCreationCoursDuCursus::ChoisirDureeSeances() {
   int32_t rang = -1;
   if (!SelectionnerDuree(liste_, rang) || rang < 0) return;
-  // Row r of the picker is a length of 2r + 2 places.
-  if (lignes_.AppliquerDureeSeance(Selection(), 2 * rang + 2, PlacesHeure())) liste_->Liste()->update();
+  // Row r of the picker is a length of r + 1 places (it writes 2r + 2 half
+  // places), as for the courses' own durations.
+  if (lignes_.AppliquerDureeSeance(Selection(), rang + 1, PlacesHeure())) liste_->Liste()->update();
   MettreAJourEditeur();
 }
 

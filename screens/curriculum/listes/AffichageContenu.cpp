@@ -53,7 +53,6 @@ VT_TEXTE(EcrAffContenuDuree, "Durée")
 VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas être modifié.")
 VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
 VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
-VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
 VT_TEXTE(EcrAffContenuDureesDifferentes, "Les éléments sélectionnés n'ont pas tous la même durée sur cette ligne : donnez-leur une durée commune avec le crayon de la colonne Durée.")
 VT_TEXTE(EcrAffModuleBtnCrayonTypeHint, "Modifier le type de cours des lignes sélectionnées")
 VT_TEXTE(EcrAffModuleBtnCrayonDureeHint, "Modifier la durée des lignes sélectionnées")
@@ -321,8 +320,7 @@ void TFicheAffichageContenu::ModifierDureeSelection() {
 void TFicheAffichageContenu::AffecterDureeSelection(int32_t minutes) {
   const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);
   if (!centiemes) {
-    AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Information);
+    RefuserDureeTropGrande();
     return;
   }
   int32_t faits = 0;
@@ -485,8 +483,7 @@ void TFicheAffichageContenu::ModifierDuree(size_t ligne, const QRect& cellule, T
   if (!SaisirDuree(liste_->Liste()->viewport(), cellule, minutes, 2147483647, touche)) return;
   const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);
   if (!centiemes) {
-    AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0,
-                            nullptr, BD_OK, GB_Information);
+    RefuserDureeTropGrande();
     return;
   }
   const TBilanEditionContenu bilan = ModifierDureeLigneContenu(

@@ -72,17 +72,16 @@ int32_t SemainesDuStatut(uint32_t professeur) {
   return NombreSemainesDomaine(TypeDomaineHebdomadaire::DepuisEntier64(s.DomaineApplication));
 }
 
-// The centre's value of the mode given to one teacher; a refusal is not told.
-void AppliquerAuProfesseur(uint8_t mode, uint32_t professeur, int32_t valeur) {
-  if (mode == MA_Mois) {
-    AppelerService<IServiceProfesseur>(
+// The centre's value of the mode given to one teacher; false when the
+// teacher did not receive it (a value no quota holds, or the refusal).
+bool AppliquerAuProfesseur(uint8_t mode, uint32_t professeur, int32_t valeur) {
+  if (mode == MA_Mois)
+    return AppelerService<IServiceProfesseur>(
         [&](IServiceProfesseur& s) { return s.ModifierNombreMoisDeTravail(professeur, valeur); });
-    return;
-  }
   const std::optional<int32_t> centiemes = CentiemesApportProfesseur(mode, valeur, SemainesDuStatut(professeur));
-  if (!centiemes) return;
+  if (!centiemes) return false;
   const int32_t c = *centiemes;
-  AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) {
+  return AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) {
     switch (mode) {
       case MA_T1: return s.ModifierQuotiteT1(professeur, c);
       case MA_T3: return s.ModifierQuotiteT3(professeur, c);
@@ -201,19 +200,33 @@ void TFicheApport::Appliquer() {
   if (!liste) return;
   TCardinalDynArray liens;
   for (uint32_t lien : liste->LireSelection()) liens.push_back(lien);
+  // The dialog closes on Valider: a teacher left without the value is told,
+  // or the planner would take it as given to all.
+  bool refus = false;
   if (CentreActif()) {
     for (uint32_t lien : liens)
-      if (const uint32_t professeur = Ressource2Existante(lien)) AppliquerAuProfesseur(mode_, professeur, valeur_);
+      if (const uint32_t professeur = Ressource2Existante(lien))
+        refus = !AppliquerAuProfesseur(mode_, professeur, valeur_) || refus;
   } else if (const std::optional<int32_t> centiemes = CentiemesApportProfesseur(MA_Total, valeur_, 0)) {
     const TCardinalDynArray professeurs = TRelationRessources::RessourcesDesRelations(liens);
     Patienter2(Apport_Traitement.Texte(), [&] {
-      AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) {
+      refus = !AppelerService<IServiceProfesseur>([&](IServiceProfesseur& s) {
         return s.ModifierApportAnnuelDuTableau(professeurs, *centiemes, OOT_ContinuerSiErreur);
       });
     });
+  } else {
+    refus = !liens.empty();
   }
   TrierListeEnseignants(2, false, true);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(true);
+  if (refus)
+    AfficherBoiteDeDialogue(true, EcrApporApportNonAffecte.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+}
+
+void RefuserDureeTropGrande() {
+  AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Information);
 }
 
 bool SaisirApport(uint8_t mode) {

@@ -54,6 +54,10 @@ class TFicheApport : public TQLSkinFormArrondie {
   TQLbsSkinButton* valider_ = nullptr;
 };
 
+VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
+// The refusal of a typed duration that no contribution or quota can hold.
+void RefuserDureeTropGrande();
+
 // The value the mode starts from: the default status's share, the base's
 // default contribution or months, 0 otherwise.
 int32_t ValeurInitialeApport(uint8_t mode);

@@ -33,6 +33,7 @@ VT_TEXTE(EcrApporNBMoisTravail, "Affecter à la sélection un nombre de mois de 
 VT_TEXTE(EcrApporApportMensuel, "Affecter à la sélection une quotité mensuelle de")
 VT_TEXTE(EcrApporApportDureeModule, "Affecter aux lignes sélectionnées une durée de :")
 VT_TEXTE(EcrApporNBMoisFourchette, "Le nombre de mois doit être compris entre 1 et 12.")
+VT_TEXTE(EcrApporApportNonAffecte, "Des enseignants sélectionnés n'ont pas reçu cette valeur : elle est trop grande ou refusée.")
 inline const TChaineRessource Apport_T1MaxParSemaine{"EcrApporT1MaxParSemaine", "T1 maximum par semaine"};
 inline const TChaineRessource Apport_T1MaxParCycle{"EcrApporT1MaxParCycle", "T1 maximum par cycle"};
 inline const TChaineRessource Apport_Annuel{"SupConstApport_annuel2", "Apport annuel"};

@@ -29,6 +29,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Domaine.h"
 #include "screens/courses/detail/DetailCours.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Professeur.h"
@@ -698,8 +699,9 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(QWidget* parent, int32_t centiemes)
 
 bool TFicheSaisieQuotite::DefinirMinutes(int64_t minutes) {
   int32_t centiemes = 0;
+  // A beep alone would leave the planner to validate the former quota.
   if (!QuotiteSaisieEnCentiemes(minutes, centiemes)) {
-    QApplication::beep();
+    RefuserDureeTropGrande();
     return false;
   }
   valeur_ = centiemes;

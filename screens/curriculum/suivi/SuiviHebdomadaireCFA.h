@@ -151,8 +151,8 @@ class TFicheSaisieQuotite : public TQLSkinFormArrondie {
  public:
   TFicheSaisieQuotite(QWidget* parent, int32_t centiemes);
   int32_t Valeur() const { return valeur_; }
-  // The typed minutes: false (a beep and the former value) past what a quota
-  // can hold.
+  // The typed minutes: false (the reason told and the former value kept)
+  // past what a quota can hold.
   bool DefinirMinutes(int64_t minutes);
   QLabel* Panneau() const { return panneau_; }
   TQLbsSkinButton* Valider() const { return valider_; }

@@ -11,6 +11,8 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -59,9 +61,19 @@ TEST_F(SuiviHebdomadaireCFAEcran, QuotaDialogCancelledOrValidated) {
   {
     TFicheSaisieQuotite fiche(nullptr, 3550);
     EXPECT_EQ(fiche.Panneau()->text(), "35h30");
-    // Past what a record keeps: refused, the value stays.
+    // Past what a record keeps: refused in words, the value stays.
+    std::vector<std::string> boites;
+    const TBoiteDeDialogue ancienne = InstallerBoiteDeDialogue(
+        [&boites](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+                  uint8_t) {
+          boites.push_back(texte);
+          return BD_ReponseOK;
+        });
     EXPECT_FALSE(fiche.DefinirMinutes(2147483647));
+    InstallerBoiteDeDialogue(ancienne);
+    EXPECT_EQ(boites, std::vector<std::string>{EcrAffContenuDureeTropGrande.Texte()});
     EXPECT_EQ(fiche.Valeur(), 3550);
+    EXPECT_EQ(fiche.Panneau()->text(), "35h30");
     EXPECT_TRUE(fiche.DefinirMinutes(90));
     EXPECT_EQ(fiche.Panneau()->text(), "1h30");
     fiche.show();

@@ -1,0 +1,217 @@
+// The courses created from a diploma's cursus and the teachers' contribution
+// entry, driven with the mouse on the program: the session length chosen
+// with the duration pencil of the creation screen is the one the picker
+// showed; a contribution the teachers did not receive is told, not taken for
+// given.
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include "app/Lancement.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/temps/Grille.h"
+#include "data/cursus/SupCursus.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "screens/curriculum/creation/AffichageApportMatiere.h"
+#include "screens/curriculum/creation/CreationCoursDuCursus.h"
+#include "screens/curriculum/listes/FicheApport.h"
+#include "screens/resources/lists/ListeClasse.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_TypologieCours.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
+ protected:
+  static uint32_t TypologieNommee(const std::string& nom) {
+    for (uint32_t rang = 1; rang <= XiNombre(XiTypologieCours); ++rang) {
+      const uint32_t t = XiArticleDeRang(XiTypologieCours, rang, IndexTypologieNom);
+      TypeTypologieCoursXi x{};
+      if (t && TTypologieCours::Lire(t, x) && x.Nom.Texte() == nom) return t;
+    }
+    return 0;
+  }
+  // A click at a point of a dialog, sent to its system window.
+  static void CliquerDans(QWidget* dialogue, const QWidget* cible, QPoint p) {
+    QApplication::setActiveWindow(dialogue);
+    QTest::mouseClick(dialogue->windowHandle(), Qt::LeftButton, {}, cible->mapTo(dialogue, p));
+    Attendre(100);
+  }
+  // The first diploma follows a cursus asking 20h of a subject in sessions
+  // of a two-hour typology; the diploma alone clicked in the diplomas list,
+  // its subject contributions shown.
+  void PreparerDiplome() {
+    ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
+    TCardinalDynArray diplomes;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+    ASSERT_FALSE(diplomes.empty());
+    diplome_ = diplomes.front();
+    ASSERT_TRUE(CreerCursus("CU1", "Cursus un"));
+    ASSERT_TRUE(ModifierCursusDuTableauRessources({diplome_}, XiArticleCourant(XiCursus)));
+    const uint32_t cursus = XiArticleCourant(XiCursus);
+    ASSERT_TRUE(CreerTypologieCours("Magistral", TypeStructureTypologie::ST_Classe));
+    const uint32_t magistral = TypologieNommee("Magistral");
+    ASSERT_NE(magistral, 0u);
+    ASSERT_TRUE(ModifierDureeTypologieCours(magistral, int32_t(2 * PlacesParHeure())));
+    uint32_t matiere = 0;
+    for (uint32_t rang = 1; rang <= XiNombre(XiMatiere) && !matiere; ++rang)
+      if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != NumeroMatiereParDefaut()) matiere = m;
+    ASSERT_NE(matiere, 0u);
+    ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(2000, matiere, cursus, GA_ApportCursus, false, magistral));
+
+    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
+    Attendre();
+    auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+    int32_t ligne = 0;
+    for (int32_t n = 1; n <= liste->NombreLignesDonnees() && !ligne; ++n)
+      if (liste->PositionnerLigne(n) && XiArticleCourant(XiRessource) == diplome_) ligne = n;
+    ASSERT_NE(ligne, 0) << "the diploma is listed";
+    liste->Liste()->CliquerLignes({uint32_t(ligne)});
+    Attendre();
+    ASSERT_EQ(liste->LireSelection(), std::vector<uint32_t>{LienDe(diplome_)});
+    ASSERT_TRUE(CliquerAffichage("APPMATIERE", "CLASSES"));
+    for (auto* a : ecran_->findChildren<TFicheAffichageApportMatiere*>())
+      if (a->isVisible()) apports_ = a;
+    ASSERT_NE(apports_, nullptr);
+    ASSERT_EQ(apports_->Ressources(), std::vector<uint32_t>{diplome_});
+    ASSERT_TRUE(apports_->BtnCreationCours()->isEnabled());
+  }
+  static int32_t QuotiteDe(uint32_t professeur) {
+    TypeRessourceXi r{};
+    return TRessource::Lire(professeur, r) ? r.prof.quotiteService : -1;
+  }
+  uint32_t diplome_ = 0;
+  TFicheAffichageApportMatiere* apports_ = nullptr;
+  TEntreesEnLigne entrees_;
+};
+
+// The course line selected, the duration pencil clicked, the picker's second
+// row (two places) double-clicked: the line's sessions last two places, not
+// four, and its total follows; Annuler creates nothing.
+TEST_F(CreationCoursEtApportsALaSouris, LaDureeChoisieAuCrayonEstCelleDuSelecteur) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  const uint32_t coursAvant = XiNombre(XiCours);
+  const int32_t pph = int32_t(PlacesParHeure());
+  bool vue = false, choisie = false;
+  int32_t duree = -1, total = -1, seances = 0, exemplaires = 0;
+  // The creation screen answered first; the picker it opens, modal over
+  // it, by an answerer of its own.
+  const auto choisirDeuxPlaces = [&choisie](QWidget* w) {
+    auto* f = qobject_cast<TFicheSelection*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    TKvdStringList* s = f->ListeSelection()->Liste();
+    ASSERT_GE(s->RowCount() - s->FixedRows(), 2);
+    choisie = true;
+    const QPoint p = s->viewport()->mapTo(f, s->RectangleCellule(0, s->FixedRows() + 1).center());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+  };
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* fiche = qobject_cast<TFicheListeCreationCoursDuCursus*>(w);
+      ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+      vue = true;
+      int32_t periode = -1;
+      for (int32_t i = 0; i < fiche->Lignes().Nombre() && periode < 0; ++i)
+        if (fiche->Lignes().Ligne(i).EstPeriode()) periode = i;
+      ASSERT_GE(periode, 0) << "a course line";
+      EXPECT_EQ(fiche->Lignes().Ligne(periode).DureeSeance, 200);
+      TKvdStringList* l = fiche->Liste()->Liste();
+      CliquerDans(fiche, l->viewport(), l->RectangleCellule(1, l->FixedRows() + periode).center());
+      ASSERT_EQ(fiche->Selection(), std::vector<int32_t>{periode});
+      QPushButton* crayon = fiche->Crayon(1);
+      ASSERT_TRUE(crayon->isEnabled());
+      {
+        TRepondeur selecteur({choisirDeuxPlaces});
+        CliquerDans(fiche, crayon, crayon->rect().center());
+        VT_ATTENDRE_VRAI(selecteur.Fini() && QApplication::activeModalWidget() == fiche, 15000);
+      }
+      const TLigneCreationCours& x = fiche->Lignes().Ligne(periode);
+      duree = x.DureeSeance;
+      total = x.DureeTotale;
+      seances = x.NombreSeances;
+      exemplaires = x.NombreExemplaires;
+      auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
+      ASSERT_NE(annuler, nullptr);
+      CliquerDans(fiche, annuler, annuler->rect().center());
+    }});
+    QApplication::setActiveWindow(ecran_);
+    Cliquer(apports_->BtnCreationCours(), apports_->BtnCreationCours()->rect().center());
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  }
+  ASSERT_TRUE(vue);
+  ASSERT_TRUE(choisie);
+  EXPECT_EQ(duree, PlacesVersCentiemes(2, pph)) << pph << " places an hour";
+  EXPECT_EQ(total, duree * seances * exemplaires);
+  EXPECT_EQ(XiNombre(XiCours), coursAvant) << "Annuler creates no course";
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A teacher selected, "Affecter un apport..." from the main menu: a value
+// typed and validated becomes his contribution; one that no quota can hold
+// (past the service's bound, past 32 bits of hundredths) leaves it as it was
+// and says so.
+TEST_F(CreationCoursEtApportsALaSouris, UnApportQueLEnseignantNeRecoitPasLeDit) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray professeurs = Professeurs();
+  ASSERT_FALSE(professeurs.empty());
+  const uint32_t professeur = professeurs.front();
+  CliquerProfesseur(professeur);
+  ASSERT_EQ(AffichageListeCourant()->LireSelection(), std::vector<uint32_t>{LienDe(professeur)});
+  QAction* commande = Commande("CmdAffecterApport");
+  ASSERT_NE(commande, nullptr);
+  ActualiserMenusPrincipaux();
+  ASSERT_TRUE(commande->isEnabled());
+  const struct {
+    const char* texte;
+    int32_t quotite;  // -1: the former one stays, with the message
+  } cas[] = {{"35h00", 3500}, {"600000h00", -1}, {"30000000h00", -1}};
+  for (const auto& c : cas) {
+    const int32_t avant = QuotiteDe(professeur);
+    messages.clear();
+    bool vue = false;
+    {
+      TRepondeur repondeur({[&](QWidget* w) {
+        auto* fiche = qobject_cast<TFicheApport*>(w);
+        ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+        vue = true;
+        entrees_.Repondre({QString::fromLatin1(c.texte)});
+        CliquerDans(fiche, fiche->Panneau(), fiche->Panneau()->rect().center());
+        Attendre(300);
+        EXPECT_EQ(fiche->Panneau()->text(), QString::fromLatin1(c.texte));
+        CliquerDans(fiche, fiche->Valider(), fiche->Valider()->rect().center());
+      }});
+      commande->trigger();
+      VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 15000);
+    }
+    ASSERT_TRUE(vue) << c.texte;
+    if (c.quotite >= 0) {
+      EXPECT_EQ(QuotiteDe(professeur), c.quotite) << c.texte;
+      EXPECT_TRUE(messages.empty()) << c.texte << ": " << messages.front();
+    } else {
+      EXPECT_EQ(QuotiteDe(professeur), avant) << c.texte;
+      ASSERT_EQ(messages.size(), 1u) << c.texte;
+      EXPECT_EQ(messages[0], EcrApporApportNonAffecte.Texte()) << c.texte;
+    }
+  }
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
