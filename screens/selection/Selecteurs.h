@@ -43,7 +43,8 @@ bool SelectionnerPeriode(const QWidget* controle, int32_t& ligne);
 bool SelectionnerPeriodeParmi(const QWidget* controle, const std::vector<QString>& noms, int32_t& ligne);
 // Row 0 "none", row r the grouping at position r.
 bool SelectionnerRegroupement(const QWidget* champ, int32_t& ligne);
-// Row r is a length of 2r + 2 places; over the main window without control.
+// Row r is a length of r + 1 places (the label is given 2r + 2 half places);
+// over the main window without control.
 bool SelectionnerDuree(const QWidget* controle, int32_t& ligne);
 // Rows 0 to 3: none, diploma, parts, option.
 bool SelectionnerStructure(const QWidget* controle, int32_t& ligne);
