@@ -46,18 +46,7 @@ class CoursDesDiplomesDuProgramme : public ListeProfesseurs {
   }
   // The diplomas' list shown, the diploma's row clicked, the Cours menu's entry chosen.
   void ExtraireDuDiplome(uint32_t diplome, const char* entree) {
-    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
-    Attendre();
-    auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
-    ASSERT_NE(liste, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
-    int32_t ligne = 0;
-    for (int32_t n = 1; n <= liste->NombreLignesDonnees() && !ligne; ++n)
-      if (liste->PositionnerLigne(n) && XiArticleCourant(XiRessource) == diplome) ligne = n;
-    ASSERT_NE(ligne, 0) << "the diploma is listed";
-    liste->Liste()->CliquerLignes({uint32_t(ligne)});
-    Attendre();
-    ASSERT_EQ(liste->LireSelection(), std::vector<uint32_t>{LienDe(diplome)});
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome));
     Choisir(ecran_, "Cours", entree);
     Attendre();
   }

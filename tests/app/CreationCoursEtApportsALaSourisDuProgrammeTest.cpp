@@ -69,18 +69,7 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     ASSERT_NE(matiere, 0u);
     ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(2000, matiere, cursus, GA_ApportCursus, false, magistral));
 
-    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
-    Attendre();
-    auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
-    ASSERT_NE(liste, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
-    int32_t ligne = 0;
-    for (int32_t n = 1; n <= liste->NombreLignesDonnees() && !ligne; ++n)
-      if (liste->PositionnerLigne(n) && XiArticleCourant(XiRessource) == diplome_) ligne = n;
-    ASSERT_NE(ligne, 0) << "the diploma is listed";
-    liste->Liste()->CliquerLignes({uint32_t(ligne)});
-    Attendre();
-    ASSERT_EQ(liste->LireSelection(), std::vector<uint32_t>{LienDe(diplome_)});
+    ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
     ASSERT_TRUE(CliquerAffichage("APPMATIERE", "CLASSES"));
     for (auto* a : ecran_->findChildren<TFicheAffichageApportMatiere*>())
       if (a->isVisible()) apports_ = a;

@@ -287,6 +287,23 @@ class ListeProfesseurs : public SessionSurDisque {
     ASSERT_FALSE(cellule.isEmpty());
     Cliquer(liste->Liste()->Liste()->viewport(), cellule.center(), touches);
   }
+  // The list display shown and the resource's row clicked: it alone is
+  // selected. `Liste` is the display's class (the diplomas' list...).
+  template <class Liste>
+  void ChoisirDansLaListe(const char* affichage, uint32_t ressource) {
+    ASSERT_TRUE(ecran_->AfficherParNom(affichage));
+    Attendre();
+    auto* liste = dynamic_cast<Liste*>(AffichageListeCourant());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+    int32_t ligne = 0;
+    for (int32_t n = 1; n <= liste->NombreLignesDonnees() && !ligne; ++n)
+      if (liste->PositionnerLigne(n) && XiArticleCourant(XiRessource) == ressource) ligne = n;
+    ASSERT_NE(ligne, 0) << "the resource is listed";
+    liste->Liste()->CliquerLignes({uint32_t(ligne)});
+    Attendre();
+    ASSERT_EQ(liste->LireSelection(), std::vector<uint32_t>{LienDe(ressource)});
+  }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }
   // The modal window shown at the time, when it is of that class.

@@ -34,6 +34,19 @@ class SuiviCFADuProgramme : public ListeProfesseurs {
     }
     return QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000);
   }
+  // The centre switched on, its displays come in the strip at the tab's next
+  // visit: the first teacher's row clicked, then the follow-up's button.
+  void MontrerLeSuiviDuPremierEnseignant() {
+    bool modifie = false;
+    ecran_->GroupePrincipal().Onglets().Actualiser(0, modifie);
+    ASSERT_TRUE(RevenirALOnglet());
+    auto* liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+    ASSERT_NE(liste, nullptr);
+    liste->Liste()->CliquerLigne(1);
+    Attendre();
+    ASSERT_EQ(AffichageListeCourant()->LireSelection().size(), 1u);
+    ASSERT_TRUE(CliquerAffichage("CFASUIVIHEBDO"));
+  }
   // Types the texts into the in-place entries opened one after another over
   // the list, then leaves the last one with Escape.
   static void TaperPuisEchap(QWidget* viewport, QStringList textes) {
@@ -67,17 +80,7 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
   ASSERT_NE(configuration, nullptr);
   configuration->ModifierActivationCFA(true);
-  // The centre's displays come in the strip at the tab's next visit; the
-  // first teacher's row clicked, then the follow-up's button.
-  bool modifie = false;
-  ecran_->GroupePrincipal().Onglets().Actualiser(0, modifie);
-  ASSERT_TRUE(RevenirALOnglet());
-  liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
-  ASSERT_NE(liste, nullptr);
-  liste->Liste()->CliquerLigne(1);
-  Attendre();
-  ASSERT_EQ(AffichageListeCourant()->LireSelection().size(), 1u);
-  ASSERT_TRUE(CliquerAffichage("CFASUIVIHEBDO"));
+  ASSERT_NO_FATAL_FAILURE(MontrerLeSuiviDuPremierEnseignant());
   TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
   ASSERT_NE(suivi, nullptr);
   EXPECT_TRUE(suivi->Liste()->isVisible());
@@ -148,14 +151,7 @@ TEST_F(SuiviCFADuProgramme, UnQuotaTropGrandEstRefuseEnLeDisant) {
   TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
   ASSERT_NE(configuration, nullptr);
   configuration->ModifierActivationCFA(true);
-  bool modifie = false;
-  ecran_->GroupePrincipal().Onglets().Actualiser(0, modifie);
-  ASSERT_TRUE(RevenirALOnglet());
-  liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
-  ASSERT_NE(liste, nullptr);
-  liste->Liste()->CliquerLigne(1);
-  Attendre();
-  ASSERT_TRUE(CliquerAffichage("CFASUIVIHEBDO"));
+  ASSERT_NO_FATAL_FAILURE(MontrerLeSuiviDuPremierEnseignant());
   TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
   ASSERT_NE(suivi, nullptr);
   suivi->Liste()->CliquerLigne(1);
