@@ -356,14 +356,7 @@ void TFicheCreation::Construire() {
     // The row's index less the number of rows plus 4: 2 potential weeks,
     // 3 course weeks or sessions, 4 the current row's weeks.
     modifie_ = numero - domaine_->NombreDomaines() + 2;
-    if (TQLSkinCustomDomaine* e = Editeur(modifie_)) {
-      avant_[size_t(modifie_)] = e->Domaine();
-      // The click that opens the number of sessions also puts the cursor
-      // where it fell, which would leave the digits typed beside the former
-      // number: the whole number stays selected, to be typed over.
-      if (QLineEdit* champ = e->EditionValeur() ? e->ChampValeur() : nullptr)
-        QTimer::singleShot(0, champ, [champ] { champ->selectAll(); });
-    }
+    if (TQLSkinCustomDomaine* e = Editeur(modifie_)) avant_[size_t(modifie_)] = e->Domaine();
     // The other rows offer nothing until the change is over.
     ActualiserEtatDomaines();
   };

@@ -700,19 +700,59 @@ void TQLSkinCustomDomaine::ConfirmerSaisieValeur(const std::string& texte) {
       break;
   }
   champValeur_->setText(QString::fromStdString(TexteValeur(valeur_)));
+  // Still focused, the field shows the number selected, as the next digit
+  // typed there replaces it.
+  if (champValeur_->hasFocus()) champValeur_->selectAll();
   Notifier(SurPostModificationDomaine);
+}
+
+namespace {
+
+// A key that would change the text of the field it reaches.
+bool ToucheModifiantLeTexte(const QKeyEvent& touche) {
+  if (touche.key() == Qt::Key_Backspace || touche.key() == Qt::Key_Delete) return true;
+  return !touche.text().isEmpty() && touche.text().at(0).isPrint();
+}
+
+}  // namespace
+
+void TQLSkinCustomDomaine::OuvrirSaisieValeur() {
+  if (OnClick) OnClick(this);
+  Notifier(SurPreModificationDomaine);
+  champValeur_->setProperty("saisie", true);
+  EntreeValeurOuverte() = this;
+  champValeur_->setText(valeur_ < 0 ? QStringLiteral("999") : QString::number(valeur_));
+  champValeur_->selectAll();
 }
 
 bool TQLSkinCustomDomaine::eventFilter(QObject* objet, QEvent* e) {
   if (objet == champValeur_) {
-    if (e->type() == QEvent::MouseButtonPress && !champValeur_->property("saisie").toBool() &&
-        champValeur_->isEnabled()) {
-      if (OnClick) OnClick(this);
-      Notifier(SurPreModificationDomaine);
-      champValeur_->setProperty("saisie", true);
-      EntreeValeurOuverte() = this;
-      champValeur_->setText(valeur_ < 0 ? QStringLiteral("999") : QString::number(valeur_));
-      champValeur_->selectAll();
+    const bool ouverte = champValeur_->property("saisie").toBool();
+    if (e->type() == QEvent::MouseButtonPress && !ouverte && champValeur_->isEnabled()) {
+      // The press that opens the entry stays with us: the field would put
+      // its cursor where it fell and drop the selection, and the digits
+      // typed would go in beside the former number instead of replacing it.
+      OuvrirSaisieValeur();
+      pressionOuverture_ = true;
+      return true;
+    } else if (pressionOuverture_ && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
+      // Nor does the hand's tremor while that button is down shrink the
+      // selection: the whole number stays to be typed over.
+      if (e->type() == QEvent::MouseButtonRelease || !(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
+        pressionOuverture_ = false;
+      return true;
+    } else if (e->type() == QEvent::FocusIn && !ouverte && champValeur_->isEnabled() &&
+               (static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason ||
+                static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason)) {
+      // Reached with Tab, the field opens as a click opens it; the field
+      // itself then selects the whole number.
+      OuvrirSaisieValeur();
+    } else if (e->type() == QEvent::KeyPress && !ouverte && champValeur_->isEnabled() &&
+               ToucheModifiantLeTexte(*static_cast<QKeyEvent*>(e))) {
+      // A key typed in the field left focused after an entry opens a new
+      // one, the number it showed selected: in a closed field, what it typed
+      // or erased would be shown and never taken.
+      OuvrirSaisieValeur();
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
                champValeur_->property("saisie").toBool()) {
       ConfirmerSaisieValeur(TexteValeur(valeur_));

@@ -296,6 +296,10 @@ class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   // The value entry as the value field confirms it: OnClick and the
   // pre-modification event have run when the field took the focus.
   void ConfirmerSaisieValeur(const std::string& texte);
+  // Opens the value entry on the current value, wholly selected, as a
+  // click in the field, Tab into it or a key typed in it once an entry is
+  // over does.
+  void OuvrirSaisieValeur();
   // The value entry left open in an editor, confirmed with its text as a
   // Return would; false when none is open. A press elsewhere on the week
   // editors (a row, a month strip, a row's button) ends it so, rather than
@@ -413,6 +417,8 @@ class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   QRect confinementMarqueur_;
   TMinuterieHorloge* minuterieFantome_ = nullptr;
   bool enDisposition_ = false;
+  // The button that opened the value entry is still down.
+  bool pressionOuverture_ = false;
 };
 
 // The editor that owns the ghost window now, if any.

@@ -126,6 +126,42 @@ TEST_F(Editeur, LaValeurSeSaisitDansSesBornes) {
   EXPECT_EQ(e->Valeur(), 0);
 }
 
+// The press that opens the entry leaves the whole number selected, to be
+// typed over, wherever it fell and though the hand slid while the button
+// was down; a press in the entry then open places the cursor as in any field.
+TEST_F(Editeur, LeNombreTapeRemplaceCeluiQueLeClicAOuvert) {
+  e->SetEditionValeur(true);
+  e->SetValeurMinimale(1);
+  e->SetValeurMaximale(60);
+  QLineEdit* champ = e->ChampValeur();
+  const int y = champ->height() / 2, droite = champ->width() - 2;
+  struct Cas {
+    const char* comment;
+    int presse, glisse;
+  };
+  for (const Cas& c : {Cas{"at the right end", droite, droite}, Cas{"at the left end", 1, 1},
+                       Cas{"sliding leftwards", droite, 1}, Cas{"sliding rightwards", 1, droite}}) {
+    e->SetValeur(52);
+    journal.clear();
+    QTest::mousePress(champ, Qt::LeftButton, {}, QPoint(c.presse, y));
+    QMouseEvent glisse(QEvent::MouseMove, QPoint(c.glisse, y), champ->mapToGlobal(QPoint(c.glisse, y)), Qt::NoButton,
+                       Qt::LeftButton, {});
+    QApplication::sendEvent(champ, &glisse);
+    QTest::mouseRelease(champ, Qt::LeftButton, {}, QPoint(c.glisse, y));
+    EXPECT_EQ(champ->selectedText().toStdString(), "52") << c.comment;
+    QTest::keyClicks(champ, "2");
+    EXPECT_EQ(champ->text().toStdString(), "2") << c.comment;
+    QTest::keyClick(champ, Qt::Key_Return);
+    EXPECT_EQ(e->Valeur(), 2) << c.comment;
+    EXPECT_EQ(journal, "pre post ") << c.comment;
+  }
+  e->SetValeur(52);
+  QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(droite, y));
+  QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(droite, y));
+  QTest::keyClicks(champ, "3");
+  EXPECT_EQ(champ->text().toStdString(), "523");
+}
+
 TEST_F(Editeur, LeFantomeAttendSonDelaiSurLHorlogeDonnee) {
   e->SetCellHint(true);
   e->SurAccederInfoFantome = [](QObject*, int32_t s) { return "Semaine " + std::to_string(s); };
