@@ -55,6 +55,11 @@ struct TLigneArchiveSMS {
   int32_t Mois() const;
 };
 
+// What became of a deletion asked from the archive: the planner said no
+// (or nothing was selected), every SMS went, or some could not be deleted
+// (the others may have gone: the rows are to be read again).
+enum class TIssueSuppressionSMS { Abandonnee, Effectuee, Echec };
+
 // The diplomas of a student as the archive writes them.
 using TClassesEleveSMS = std::function<std::string(uint32_t eleve)>;
 
@@ -71,8 +76,8 @@ class TInfosAffichageSMSEnvoyes {
   // Expands or collapses the group row at that position.
   void Basculer(int32_t position);
   static std::string LibelleDate(const TLigneArchiveSMS& ligne);
-  // Asks, then deletes the selected SMS; true when some were deleted.
-  bool SupprimerSelection();
+  // Asks, then deletes the selected SMS.
+  TIssueSuppressionSMS SupprimerSelection();
   // The SMS of the rows at those positions (groups skipped).
   void LireSelection(const std::vector<int32_t>& positions);
 
