@@ -14,6 +14,7 @@
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
+#include "messaging/rules/AffichageSMSType.h"
 
 namespace vt {
 
@@ -54,11 +55,6 @@ struct TLigneArchiveSMS {
   // year x 12 + month.
   int32_t Mois() const;
 };
-
-// What became of a deletion asked from the archive: the planner said no
-// (or nothing was selected), every SMS went, or some could not be deleted
-// (the others may have gone: the rows are to be read again).
-enum class TIssueSuppressionSMS { Abandonnee, Effectuee, Echec };
 
 // The diplomas of a student as the archive writes them.
 using TClassesEleveSMS = std::function<std::string(uint32_t eleve)>;

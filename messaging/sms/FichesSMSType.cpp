@@ -146,10 +146,12 @@ bool TFicheListeSMS::Supprimer() {
   const uint32_t modele = affiche_;
   if (!modele || !DroitLettresEtSMSTypes()) return false;
   if (TFicheAffichageSMS* f = TFicheAffichageSMS::Courante()) f->Valider();
-  if (!donnees_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) return false;
+  const TIssueSuppressionSMS issue = donnees_.SupprimerAvecConfirmation(donnees_.GenreDe(modele), modele);
+  if (issue == TIssueSuppressionSMS::Abandonnee) return false;
+  // Refused, the model may be gone all the same: the list shows the base.
   modeles_->SelectionnerModeles({});
   Actualiser(false);
-  return true;
+  return issue == TIssueSuppressionSMS::Effectuee;
 }
 
 // ---- The editor ------------------------------------------------------------------------

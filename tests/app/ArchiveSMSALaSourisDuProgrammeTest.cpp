@@ -55,6 +55,27 @@ class ArchiveSMSALaSourisDuProgramme : public essai::ListeProfesseurs {
     Cliquer(grille->viewport(), grille->RectangleCellule(grille->FixedCols() + 1, grille->FixedRows() + ligne).center(),
             touches);
   }
+  // The models tab clicked, then its SMS models display.
+  TFicheListeSMS* MontrerModeles() {
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("COURRIERS");
+    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
+    if (!bouton || !QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
+    Cliquer(bouton, bouton->rect().center());
+    if (!CliquerAffichage("SMSTYPE", "COURRIERS")) return nullptr;
+    TFicheListeSMS* liste = nullptr;
+    (void)QTest::qWaitFor(
+        [&] { return (liste = TFicheListeSMS::Courante()) && TFicheAffichageSMS::Courante() && liste->isVisible(); },
+        10000);
+    return liste;
+  }
+  // The centre of a model's row in the models list; null when not shown.
+  static QPoint LigneDuModele(TFicheListeSMS* liste, uint32_t modele) {
+    TKvdStringList* grille = liste->Modeles().Liste()->Liste();
+    for (int32_t p = 1; p <= liste->NombreLignesDonnees(); ++p)
+      if (liste->Modeles().ModeleDeLigne(p) == modele)
+        return grille->RectangleCellule(grille->FixedCols() + 1, grille->FixedRows() + p - 1).center();
+    return {};
+  }
   bool Dit(const std::string& texte) const {
     return std::any_of(messages.begin(), messages.end(),
                        [&](const std::string& m) { return m.find(texte) != std::string::npos; });
@@ -142,26 +163,13 @@ TEST_F(ArchiveSMSALaSourisDuProgramme, UnTexteDeModeleNonEnregistreLeDit) {
   ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
   ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
 
-  TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("COURRIERS");
-  TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
-  ASSERT_NE(bouton, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000));
-  Cliquer(bouton, bouton->rect().center());
-  ASSERT_TRUE(CliquerAffichage("SMSTYPE", "COURRIERS"));
-  TFicheListeSMS* liste = nullptr;
-  TFicheAffichageSMS* editeur = nullptr;
-  VT_ATTENDRE_VRAI((liste = TFicheListeSMS::Courante()) && (editeur = TFicheAffichageSMS::Courante()) &&
-                       liste->isVisible(), 10000);
+  TFicheListeSMS* liste = MontrerModeles();
   ASSERT_NE(liste, nullptr);
+  TFicheAffichageSMS* editeur = TFicheAffichageSMS::Courante();
   ASSERT_NE(editeur, nullptr);
-  // The model's row, clicked.
-  TListeSMSType& modeles = liste->Modeles();
-  int32_t position = 0;
-  for (int32_t p = 1; !position && p <= liste->NombreLignesDonnees(); ++p)
-    if (modeles.ModeleDeLigne(p) == modele) position = p;
-  ASSERT_NE(position, 0);
-  TKvdStringList* grille = modeles.Liste()->Liste();
-  const QPoint ligne = grille->RectangleCellule(grille->FixedCols() + 1, grille->FixedRows() + position - 1).center();
+  TKvdStringList* grille = liste->Modeles().Liste()->Liste();
+  const QPoint ligne = LigneDuModele(liste, modele);
+  ASSERT_FALSE(ligne.isNull());
   Cliquer(grille->viewport(), ligne);
   VT_ATTENDRE_VRAI(editeur->ModeleCharge() == modele, 5000);
   ASSERT_EQ(editeur->ModeleCharge(), modele);
@@ -182,6 +190,37 @@ TEST_F(ArchiveSMSALaSourisDuProgramme, UnTexteDeModeleNonEnregistreLeDit) {
   VT_ATTENDRE_VRAI(!QApplication::activeModalWidget() && !messages.empty(), 5000);
   EXPECT_TRUE(Dit("Le texte du SMS type n'a pas pu être enregistré")) << Vus();
   EXPECT_EQ(memo->toPlainText().toStdString(), "Bonjour demain");
+}
+
+// A model selected in the models tab, deleted meanwhile by another session,
+// then the Delete key and Oui: the planner is told it could not be deleted,
+// and the list no longer shows it. Before, nothing was said and the row
+// stayed.
+TEST_F(ArchiveSMSALaSourisDuProgramme, UneSuppressionDeModeleQuiEchoueLeDit) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ecran_->resize(1280, 900);
+  uint32_t modele = 0;
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+  TFicheListeSMS* liste = MontrerModeles();
+  ASSERT_NE(liste, nullptr);
+  ecran_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ecran_));
+  const QPoint ligne = LigneDuModele(liste, modele);
+  ASSERT_FALSE(ligne.isNull());
+  TKvdStringList* grille = liste->Modeles().Liste()->Liste();
+  Cliquer(grille->viewport(), ligne);
+  VT_ATTENDRE_VRAI(liste->ModeleAffiche() == modele, 5000);
+  ASSERT_EQ(liste->ModeleAffiche(), modele);
+  ASSERT_TRUE(TSMSType::Supprimer(modele, true));
+
+  messages.clear();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget() && messages.size() >= 2, 5000);
+  EXPECT_TRUE(Dit("Confirmez-vous la suppression du SMS type")) << Vus();
+  EXPECT_TRUE(Dit("Le SMS type n'a pas pu être supprimé.")) << Vus();
+  EXPECT_TRUE(LigneDuModele(liste, modele).isNull());
 }
 
 }  // namespace
