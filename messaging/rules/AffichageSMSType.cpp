@@ -75,6 +75,12 @@ const TAffSMSType* TTableAffSMSType::Ligne(int32_t genre, uint32_t numero) const
   return nullptr;
 }
 
+int32_t TTableAffSMSType::GenreDe(uint32_t numero) const {
+  for (const auto& l : lignes_)
+    if (!l.LigneCumul() && l.NumeroArticle == numero) return l.GenreDestinataire;
+  return -1;
+}
+
 int32_t TTableAffSMSType::PositionDe(uint32_t numero) const {
   if (!numero) return 0;
   for (int32_t p = 1; p <= NombreLignesAffichees(); ++p)
@@ -86,14 +92,17 @@ bool TTableAffSMSType::SupprimerModele(uint32_t numero) { return TSMSType::Suppr
 
 bool TTableAffSMSType::EstPreselectionnable(uint32_t numero) const { return TSMSType::EstDefaut(numero); }
 
-bool TTableAffSMSType::SupprimerAvecConfirmation(int32_t genre, uint32_t numero) {
+TIssueSuppressionSMS TTableAffSMSType::SupprimerAvecConfirmation(int32_t genre, uint32_t numero) {
   const TAffSMSType* l = Ligne(genre, numero);
-  if (!l || l->LigneCumul()) return false;
+  if (!l || l->LigneCumul()) return TIssueSuppressionSMS::Abandonnee;
   const std::string question =
       Format(AffichageSMSTypeConfirmezSuppression.Texte(), {l->Libelle + " - " + TexteGenreSMS(genre)});
   if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) != BD_ReponseOui)
-    return false;
-  return SupprimerModele(numero);
+    return TIssueSuppressionSMS::Abandonnee;
+  if (SupprimerModele(numero)) return TIssueSuppressionSMS::Effectuee;
+  AfficherBoiteDeDialogue(true, AffichageSMSTypeSuppressionImpossible.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Alerte);
+  return TIssueSuppressionSMS::Echec;
 }
 
 void TTableAffSMSType::SelectionnerPremier() {

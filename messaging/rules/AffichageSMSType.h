@@ -24,6 +24,13 @@ VT_TEXTE(AffichageSMSTypeConfirmezSuppression, "Confirmez-vous la suppression du
 inline const TChaineRessource AffSMSType_Enseignants{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource AffSMSType_Etudiants{"SupConstMajEtudiants", "Étudiants"};
 
+VT_TEXTE(AffichageSMSTypeSuppressionImpossible, "Le SMS type n'a pas pu être supprimé.")
+
+// What became of a deletion asked of the planner: he said no (or nothing was
+// selected), everything went, or some could not be deleted (the others may
+// have gone: the rows are to be read again).
+enum class TIssueSuppressionSMS { Abandonnee, Effectuee, Echec };
+
 // "Enseignants", "Étudiants", empty for any other kind.
 std::string TexteGenreSMS(int32_t genre);
 
@@ -53,8 +60,11 @@ class TTableAffSMSType {
   const TAffSMSType* Ligne(int32_t genre, uint32_t numero) const;
   // The 1-based display position of a model; 0 when not shown.
   int32_t PositionDe(uint32_t numero) const;
-  // Asks, then deletes the model; true when deleted.
-  bool SupprimerAvecConfirmation(int32_t genre, uint32_t numero);
+  // The kind of a model's row, as read when the rows were built (the model
+  // may have gone from the base since); -1 without row.
+  int32_t GenreDe(uint32_t numero) const;
+  // Asks, then deletes the model; a failure is told to the planner.
+  TIssueSuppressionSMS SupprimerAvecConfirmation(int32_t genre, uint32_t numero);
   // The first shown model, in display order, that is its group's default.
   void SelectionnerPremier();
   static std::string LibelleGenre(int32_t genre);

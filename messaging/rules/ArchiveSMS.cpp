@@ -274,17 +274,18 @@ void TInfosAffichageSMSEnvoyes::LireSelection(const std::vector<int32_t>& positi
   Selection.erase(std::unique(Selection.begin(), Selection.end()), Selection.end());
 }
 
-bool TInfosAffichageSMSEnvoyes::SupprimerSelection() {
-  if (Selection.empty()) return false;
+TIssueSuppressionSMS TInfosAffichageSMSEnvoyes::SupprimerSelection() {
+  if (Selection.empty()) return TIssueSuppressionSMS::Abandonnee;
   const std::string question =
       (Selection.size() == 1 ? ArchiveSMS_ConfirmezUne : ArchiveSMS_ConfirmezPlusieurs).Texte();
   if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) != BD_ReponseOui)
-    return false;
+    return TIssueSuppressionSMS::Abandonnee;
   bool ok = false;
   const TCardinalDynArray numeros(Selection.begin(), Selection.end());
   Patienter2(ArchiveSMS_SuppressionEnCours.Texte(), [&] { ok = TSMSEnvoye::SupprimerTableau(numeros); });
-  if (ok) Selection.clear();
-  return ok;
+  if (!ok) return TIssueSuppressionSMS::Echec;
+  Selection.clear();
+  return TIssueSuppressionSMS::Effectuee;
 }
 
 }  // namespace vt

@@ -14,6 +14,7 @@
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
+#include "messaging/rules/AffichageSMSType.h"
 
 namespace vt {
 
@@ -71,8 +72,8 @@ class TInfosAffichageSMSEnvoyes {
   // Expands or collapses the group row at that position.
   void Basculer(int32_t position);
   static std::string LibelleDate(const TLigneArchiveSMS& ligne);
-  // Asks, then deletes the selected SMS; true when some were deleted.
-  bool SupprimerSelection();
+  // Asks, then deletes the selected SMS.
+  TIssueSuppressionSMS SupprimerSelection();
   // The SMS of the rows at those positions (groups skipped).
   void LireSelection(const std::vector<int32_t>& positions);
 

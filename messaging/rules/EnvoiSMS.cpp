@@ -192,7 +192,7 @@ bool TSMSEnvoye::ModifierEtat(uint32_t numero, int32_t statut, const std::string
 }
 
 bool TSMSEnvoye::EnregistrerEtats(const TypeTabSMS& lignes, size_t debut, size_t fin) {
-  bool ok = true;
+  bool ok = true, tousGardes = true;
   fin = std::min(fin, lignes.size());
   for (size_t i = debut; i < fin; ++i) {
     const TypeLigneSMS& l = lignes[i];
@@ -200,9 +200,12 @@ bool TSMSEnvoye::EnregistrerEtats(const TypeTabSMS& lignes, size_t debut, size_t
     if (!numero)
       Creer(l.Identifiant, GenreDestinataireEtudiant, true, DateIdentifiantSMS(l.Identifiant), 0, 0, l.Telephone,
             l.Texte, numero);
-    if (numero && ok) ok = ModifierEtat(numero, l.CodeStatut, l.Erreur, l.Cout);
+    // A state the table can neither find nor take is lost: not a success,
+    // though the other lines are still written.
+    if (!numero) tousGardes = false;
+    else if (ok) ok = ModifierEtat(numero, l.CodeStatut, l.Erreur, l.Cout);
   }
-  return ok;
+  return ok && tousGardes;
 }
 
 bool TSMSEnvoye::SupprimerLot(const TypeTabSMS& lignes, size_t debut, size_t fin) {
@@ -335,11 +338,11 @@ bool TEnvoiSMS_VT::Envoyer() {
 
 // ---- State update -------------------------------------------------------------------
 
-bool MettreAJourEtatsSMSEnvoyes() {
+TIssueMajEtatsSMS MettreAJourEtatsSMSEnvoyes() {
   if (NumeroRNEEtablissement().empty()) {
     AfficherBoiteDeDialogue(true, SupEnvoiSMSNoRNENonRenseigne.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
                             GB_Alerte);
-    return false;
+    return TIssueMajEtatsSMS::NonFaite;
   }
   TypeTabSMS lignes;
   for (uint32_t n : TSMSEnvoye::NumerosNonRecus()) {
@@ -347,16 +350,19 @@ bool MettreAJourEtatsSMSEnvoyes() {
     l.Identifiant = TSMSEnvoye::Identifiant(n);
     lignes.push_back(std::move(l));
   }
-  bool ok = false;
+  TIssueMajEtatsSMS issue = TIssueMajEtatsSMS::NonFaite;
   Patienter2(EnvoiSMS_MiseAJourEnCours.Texte(), [&] {
     TypeEnteteSMS entete;
     RemplirEnteteSMS(entete);
-    ok = MettreAJourEtatsSMS(entete, lignes);
-    if (!ok) return;
-    ok = TSMSEnvoye::EnregistrerEtats(lignes);
+    if (!MettreAJourEtatsSMS(entete, lignes)) return;
+    if (!TSMSEnvoye::EnregistrerEtats(lignes)) {
+      issue = TIssueMajEtatsSMS::NonEnregistree;
+      return;
+    }
+    issue = TIssueMajEtatsSMS::Effectuee;
     if (TParametresTemps* temps = ParametresTempsDe(NetBaseApplication(0))) temps->ModifierDateMajSMS(Maintenant());
   });
-  return ok;
+  return issue;
 }
 
 }  // namespace vt

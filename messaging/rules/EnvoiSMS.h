@@ -74,7 +74,7 @@ class TSMSEnvoye {
   // the table does not hold adds an SMS for a student, without recipient
   // nor model, dated from its identifier. After a failed change the lines
   // left are still found or added, without state. True when every change
-  // succeeded.
+  // succeeded and every line's SMS was found or added.
   static bool EnregistrerEtats(const TypeTabSMS& lignes, size_t debut = 0, size_t fin = SIZE_MAX);
   // Deletes the stored SMS of lines [debut, fin) at once.
   static bool SupprimerLot(const TypeTabSMS& lignes, size_t debut = 0, size_t fin = SIZE_MAX);
@@ -123,8 +123,15 @@ class TEnvoiSMS_VT : public TEnvoiSMS {
   TRubriquesCourrier rubriques_;
 };
 
+// What became of a state update: done; not made (no establishment number,
+// nothing to ask, the gateway refused or did not answer: the planner was
+// told why); or answered while some states could not be stored.
+enum class TIssueMajEtatsSMS { Effectuee, NonFaite, NonEnregistree };
+
 // Asks the gateway the states of every stored SMS not yet received and
-// writes them back, with the time of the update.
-bool MettreAJourEtatsSMSEnvoyes();
+// writes them back; the time of the update is kept only when every state
+// was stored, as the archive tells the planner that the SMS sent before it
+// are up to date.
+TIssueMajEtatsSMS MettreAJourEtatsSMSEnvoyes();
 
 }  // namespace vt

@@ -441,17 +441,28 @@ void TFicheListeArchiveSMS::Trier(int32_t colonne) {
 
 bool TFicheListeArchiveSMS::Supprimer() {
   if (ModeConnexion() == MC_Consultation) return false;
-  if (!infos_.SupprimerSelection()) return false;
-  Actualiser(false);
-  return true;
+  const TIssueSuppressionSMS issue = infos_.SupprimerSelection();
+  if (issue == TIssueSuppressionSMS::Abandonnee) return false;
+  // After a failure some SMS may have gone all the same: the list shows
+  // what the base holds, those left still selected.
+  const bool echec = issue == TIssueSuppressionSMS::Echec;
+  Actualiser(echec);
+  if (echec)
+    AfficherBoiteDeDialogue(true, EcrListeArchiveSMSSuppressionIncomplete.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Alerte);
+  return !echec;
 }
 
 bool TFicheListeArchiveSMS::MettreAJourEtats() {
-  if (!MettreAJourEtatsSMSEnvoyes()) return false;
+  const TIssueMajEtatsSMS issue = MettreAJourEtatsSMSEnvoyes();
+  // Not made, the planner has been told why and the list stays as it was.
+  if (issue == TIssueMajEtatsSMS::NonFaite) return false;
+  // The states stored before a failure are shown.
   Actualiser(true);
-  AfficherBoiteDeDialogue(true, EcrListeArchiveSMSMajEffectuee.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                          GB_Information);
-  return true;
+  const bool faite = issue == TIssueMajEtatsSMS::Effectuee;
+  AfficherBoiteDeDialogue(true, (faite ? EcrListeArchiveSMSMajEffectuee : EcrListeArchiveSMSEtatsNonEnregistres).Texte(),
+                          "", false, 0, 0, 0, nullptr, BD_OK, faite ? GB_Information : GB_Alerte);
+  return faite;
 }
 
 void InstallerEcransArchiveSMS() {

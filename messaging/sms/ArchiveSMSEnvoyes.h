@@ -35,6 +35,9 @@ VT_TEXTE(EcrListeArchiveSMSHintBtnNiv4, "Détail des SMS")
 VT_TEXTE(EcrListeArchiveSMSInfosDerniereMajEtat1, "Dernière mise à jour de l'état des SMS : %s.")
 VT_TEXTE(EcrListeArchiveSMSInfosDerniereMajEtat2, "Cliquez sur « %s » pour connaître l'état des SMS envoyés depuis.")
 VT_TEXTE(EcrListeArchiveSMSMajEffectuee, "La mise à jour de l'état des SMS a été effectuée.")
+VT_TEXTE(EcrListeArchiveSMSEtatsNonEnregistres,
+         "L'état de certains SMS n'a pas pu être enregistré : la mise à jour est incomplète.")
+VT_TEXTE(EcrListeArchiveSMSSuppressionIncomplete, "Un ou plusieurs des SMS sélectionnés n'ont pas pu être supprimés.")
 VT_TEXTE(EcrListeArchiveSMSNoRNENonRenseigne,
          "Le numéro RNE de l'établissement n'est pas renseigné : les factures ne peuvent pas être consultées.")
 VT_TEXTE(EcrListeArchiveSMSEnvoyeA, "SMS envoyé à %s")

@@ -293,7 +293,8 @@ void TFicheEditionEtEnvoiSMS::LibelleModifie(uint32_t modele, bool cree) {
 void TFicheEditionEtEnvoiSMS::SupprimerSelection() {
   const uint32_t modele = ModeleSelectionne();
   if (!modele || !DroitLettresEtSMSTypes()) return;
-  if (table_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) {
+  // Refused, the model may be gone all the same: the list shows the base.
+  if (table_.SupprimerAvecConfirmation(table_.GenreDe(modele), modele) != TIssueSuppressionSMS::Abandonnee) {
     modeles_->SelectionnerModeles({});
     table_.NumeroSelection = 0;
     Rafraichir(false);

@@ -11,6 +11,7 @@
 
 #include "base/users/DroitsFonctionnels.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/rules/EnvoiSMS.h"
@@ -145,10 +146,12 @@ bool TFicheListeSMS::Supprimer() {
   const uint32_t modele = affiche_;
   if (!modele || !DroitLettresEtSMSTypes()) return false;
   if (TFicheAffichageSMS* f = TFicheAffichageSMS::Courante()) f->Valider();
-  if (!donnees_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) return false;
+  const TIssueSuppressionSMS issue = donnees_.SupprimerAvecConfirmation(donnees_.GenreDe(modele), modele);
+  if (issue == TIssueSuppressionSMS::Abandonnee) return false;
+  // Refused, the model may be gone all the same: the list shows the base.
   modeles_->SelectionnerModeles({});
   Actualiser(false);
-  return true;
+  return issue == TIssueSuppressionSMS::Effectuee;
 }
 
 // ---- The editor ------------------------------------------------------------------------
@@ -214,6 +217,9 @@ TFicheAffichageSMS::TFicheAffichageSMS(QWidget* parent) : QWidget(parent) {
 }
 
 TFicheAffichageSMS::~TFicheAffichageSMS() {
+  // The editor loses the focus as it is destroyed: nothing is stored, nor a
+  // box shown, from a window going away.
+  memo_->removeEventFilter(this);
   if (editeurCourant == this) editeurCourant = nullptr;
 }
 
@@ -221,12 +227,31 @@ TFicheAffichageSMS* TFicheAffichageSMS::Courante() { return editeurCourant; }
 
 void TFicheAffichageSMS::Afficher() { Actualiser(2); }
 
-void TFicheAffichageSMS::Masquer() { Valider(); }
+void TFicheAffichageSMS::Masquer() { Valider(true); }
 
-void TFicheAffichageSMS::Valider() {
-  if (!modifie_ || !modele_ || !TFicheListeSMS::Courante()) return;
+void TFicheAffichageSMS::Valider(bool differer) {
+  // The box of a failure takes the focus from the editor: not saved again
+  // from inside it.
+  if (enregistrement_ || !modifie_ || !modele_ || !TFicheListeSMS::Courante()) return;
   modifie_ = false;
-  if (DroitLettresEtSMSTypes()) TSMSType::ModifierTexte(modele_, memo_->toPlainText().toStdString());
+  if (!DroitLettresEtSMSTypes()) return;
+  enregistrement_ = true;
+  // Not stored, the typed text stays in the editor and is stored at the
+  // next try.
+  modifie_ = !TSMSType::ModifierTexte(modele_, memo_->toPlainText().toStdString());
+  enregistrement_ = false;
+  if (!modifie_) return;
+  const auto dire = [] {
+    AfficherBoiteDeDialogue(true, EcrAffSMSTexteNonEnregistre.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  };
+  // A display left is freed at once: the box waits for the main window's
+  // loop, and goes with the window when the program closes.
+  if (differer) QMetaObject::invokeMethod(window(), dire, Qt::QueuedConnection);
+  else {
+    enregistrement_ = true;
+    dire();
+    enregistrement_ = false;
+  }
 }
 
 void TFicheAffichageSMS::Actualiser(int32_t) {

@@ -26,6 +26,7 @@ VT_TEXTE(EcrListeSMSTousLesSMSTypes, "Tous les SMS types")
 VT_TEXTE(SupConstSMSTypes, "SMS types")
 VT_TEXTE(EcrAffCourrierRedactionSMSTypes, "Rédaction des SMS types")
 VT_TEXTE(EcrAffSMSMessageAucuneSelection, "Sélectionnez un SMS type dans la liste pour le rédiger.")
+VT_TEXTE(EcrAffSMSTexteNonEnregistre, "Le texte du SMS type n'a pas pu être enregistré.")
 
 class TQLbsSkinButton;
 
@@ -74,8 +75,10 @@ class TFicheAffichageSMS : public QWidget, public IAffichageFiche {
   void Afficher() override;
   void Masquer() override;
   void Actualiser(int32_t code) override;
-  // Stores the typed text in the model shown, when it changed.
-  void Valider();
+  // Stores the typed text in the model shown, when it changed; a failure is
+  // told at once, or once the screens' loop turns again (differer), as a
+  // display being left goes before its box could stand.
+  void Valider(bool differer = false);
 
   uint32_t ModeleCharge() const noexcept { return modele_; }
   QPlainTextEdit* MemoTexte() const noexcept { return memo_; }
@@ -97,6 +100,7 @@ class TFicheAffichageSMS : public QWidget, public IAffichageFiche {
   TQLbsSkinButton* ajoutNom_;
   uint32_t modele_ = 0;
   bool modifie_ = false;
+  bool enregistrement_ = false;
 };
 
 // The tag of the name field of a kind (0 teachers, 1 students).

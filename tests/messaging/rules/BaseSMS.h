@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/etablissements/SupEtablissement.h"
 #include "data/sms/SupSMS.h"
 #include "services/impl/ImplServiceVT_SMS.h"
@@ -26,7 +27,11 @@ class BaseSMS : public BaseFamilles {
     EnregistrerTablesSMS();
     EnregistrerParametresTemps();
   }
+  // The planner's settings live beside the base and outlive it: the
+  // archives' periods, levels and sort columns a test chose are not the
+  // next test's.
   void SetUp() override {
+    ReinitialiserParametresUtilisateur();
     BaseFamilles::SetUp();
     ConnecterSuperviseurEssai();
     auto* proxies = base_->ListeProxiesServices();
@@ -37,6 +42,7 @@ class BaseSMS : public BaseFamilles {
     services_ = {};
     TerminerUtilisateurs();
     BaseFamilles::TearDown();
+    ReinitialiserParametresUtilisateur();
   }
   // A teacher who accepts SMS, with that mobile number (none when empty).
   uint32_t ProfesseurAvecPortable(const std::string& nom, const std::string& numero, const std::string& prenom = "") {

@@ -280,7 +280,7 @@ TEST_F(EnvoiSMSTest, ArchiveParMoisClasseEtDestinataire) {
   PasserelleEssai boites;
   archive.DefinirNiveau(4);
   archive.LireSelection({4, 5, 7});
-  EXPECT_TRUE(archive.SupprimerSelection());
+  EXPECT_EQ(archive.SupprimerSelection(), TIssueSuppressionSMS::Effectuee);
   EXPECT_EQ(boites.Messages.size(), 1u);
   EXPECT_NE(boites.Messages[0].find("sélectionnés ?"), std::string::npos);
   EXPECT_EQ(TSMSEnvoye::NumerosDuGenre(1).size(), 3u);
