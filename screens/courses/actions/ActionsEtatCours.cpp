@@ -13,6 +13,7 @@
 #include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/selection/Confirmation.h"
 #include "ui/grid/week/GrilleCours.h"
 
@@ -69,6 +70,14 @@ TypeIndices CoursConcernes(bool depuisFiche) {
 }
 
 }  // namespace
+
+bool AucunCoursConcerne(const TypeIndices& cours) {
+  if (cours.Nombre != 0) return false;
+  // Asked about no course, the planner would answer for nothing and then
+  // see nothing happen: they are told first, as the sheet's other entries do.
+  Informer(SupAffDomaineAucunCoursAModifier.Texte());
+  return true;
+}
 
 int32_t DemanderActionCours(const std::string& question) { return Demander(question); }
 void InformerActionCours(const std::string& texte) { Informer(texte); }
@@ -135,6 +144,7 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
 
 bool ConfirmerActionEtat(TypeModificationEtatCours action, bool depuisFiche, bool sansConfirmation) {
   const TypeIndices cours = CoursConcernes(depuisFiche);
+  if (AucunCoursConcerne(cours)) return false;
   if (!sansConfirmation) {
     uint32_t verrouilles = 0;
     if (action == MEC_Depositionner && XiCours) {
@@ -202,6 +212,7 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
 
 bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, bool seances) {
   const TypeIndices cours = CoursConcernes(true);
+  if (AucunCoursConcerne(cours)) return false;
   if (cours.Nombre == 1 && XiCours) {
     TypeCoursXi c;
     if (XiLireDans(XiCours, IndiceA(cours, 1), &c) && Etat(c) == TypeEtatCours::Impose) {

@@ -56,6 +56,9 @@ bool ConfirmerActionEtat(TypeModificationEtatCours action, bool depuisFiche, boo
 // Deletion of the given courses over the weeks.
 bool SupprimerCours(bool sansConfirmation, const TypeIndices& cours, const TypeDomaineHebdomadaire& semaines);
 bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, bool seances);
+// True, after telling the planner that there is no course to change, when
+// the courses of a command are none.
+bool AucunCoursConcerne(const TypeIndices& cours);
 
 // The question (6 for Yes) and the information box of the actions, through
 // the port or the program's boxes.

@@ -78,6 +78,8 @@ bool ChoisirEtatCours(bool sansConfirmation) {
   TypeIndices cours;
   InitialiserIndices(cours);
   SelectionnerCoursFiche(cours);
+  // Nothing to choose a change for: said before the dialog opens.
+  if (AucunCoursConcerne(cours)) return false;
   uint8_t actions = ToutesActionsEtat;
   if (cours.Nombre == 1 && XiCours) {
     TypeCoursXi c;
@@ -90,7 +92,7 @@ bool ChoisirEtatCours(bool sansConfirmation) {
     return false;
   }
   TypeModificationEtatCours action = MEC_Depositionner;
-  if (!ChoisirModificationEtatCours(actions, action) || cours.Nombre == 0) return false;
+  if (!ChoisirModificationEtatCours(actions, action)) return false;
   if (!sansConfirmation) {
     const auto& demander = PortActionsCours().Demander;
     const std::string q = SupAffCoursConfirmationChangerProprietesPlacement.Texte();
