@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "database/bases/NetBase.h"
@@ -19,6 +20,7 @@
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "publishing/icalendar/ExportICal.h"
+#include "publishing/rules/DossierProvisoire.h"
 #include "ui/toolkit/forms/ChoixRepertoire.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -180,25 +182,21 @@ void TFicheExportICAL::showEvent(QShowEvent* e) {
 }
 
 void TFicheExportICAL::Parcourir() {
-  std::error_code erreur;
+  // A folder made only to open the chooser in goes again, with the parents
+  // made for it, unless the chosen one lies inside it.
   std::string depart = Repertoire;
-  // A folder made only to open the chooser in goes again, unless the
-  // chosen one lies inside it.
-  std::string cree;
+  std::optional<TDossierProvisoire> cree;
+  std::error_code erreur;
   if (!fs::is_directory(depart, erreur)) {
-    if (!fs::create_directories(depart, erreur) || erreur) {
+    cree.emplace(depart);
+    if (!cree->Cree()) {
       depart = RepertoireParDefaut();
-      fs::create_directories(depart, erreur);
+      cree.emplace(depart);
     }
-    if (fs::is_directory(depart, erreur)) cree = depart;
   }
   std::string choisi = depart;
   const bool valide = ChoisirRepertoire(choisi, windowTitle().toStdString(), ICal_Valider.Texte());
-  if (!cree.empty()) {
-    const fs::path c = fs::weakly_canonical(cree, erreur), d = fs::weakly_canonical(choisi, erreur);
-    const bool dedans = valide && std::mismatch(c.begin(), c.end(), d.begin(), d.end()).first == c.end();
-    if (!dedans) fs::remove(cree, erreur);
-  }
+  if (cree) cree->Retirer(valide ? choisi : std::string());
   if (valide && choisi != Repertoire) {
     Repertoire = choisi;
     repertoire_->setText(QString::fromStdString(Repertoire));
@@ -214,9 +212,19 @@ bool TFicheExportICAL::Exporter() {
   options.avecDate = AvecDateCreation;
   TTableauIndices elements;
   ListeRessourcesAImprimer(choix_->Choix, GenreListe(), elements, 0);
+  // A scope with nobody in it writes nothing: said, no folder made, the
+  // form kept open for another choice.
+  auto rien = [this] {
+    SauverOptions();
+    AfficherBoiteDeDialogue(true, EcrExportICALAucuneRessource.Texte(), FicheExportICAL_RS_ExportImpossible.Texte(),
+                            false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    return false;
+  };
+  if (elements.Nombre() == 0) return rien();
   bool fait = false;
+  TExportICAL export_(options);
   try {
-    fait = TExportICAL(options).Exporter(elements);
+    fait = export_.Exporter(elements);
   } catch (const Exception& e) {
     // A time the clock change skips, or a file that could not be written:
     // the files written so far stay, the form stays open with its reason.
@@ -231,6 +239,8 @@ bool TFicheExportICAL::Exporter() {
                             FicheExportICAL_RS_ExportImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
     return false;
   }
+  // Chosen rows whose timetable gave no calendar (no longer in the base).
+  if (export_.FichiersEcrits().empty()) return rien();
   accept();
   AfficherBoiteDeDialogue(true, EcrExportExportTermine.Texte(), windowTitle().toStdString(), false, 0, 0, 0, nullptr,
                           BD_OK, GB_Information);

@@ -34,6 +34,7 @@ VT_TEXTE(FicheExportICAL_RS_AvecFuseau, "Utiliser le fuseau horaire des paramèt
 VT_TEXTE(FicheExportICAL_RS_SansFuseau, "Ne pas se référer au fuseau horaire")
 VT_TEXTE(FicheExportICAL_RS_RepertoireIntrouvable_S, "Le répertoire de destination \"%s\" est introuvable.")
 VT_TEXTE(FicheExportICAL_RS_ExportImpossible, "Export impossible")
+VT_TEXTE(EcrExportICALAucuneRessource, "Aucune ressource à exporter : aucun fichier n'a été écrit.")
 
 class TFicheExportICAL : public TQLSkinFormImpression {
   Q_OBJECT

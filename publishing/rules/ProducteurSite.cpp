@@ -231,16 +231,19 @@ bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource gen
   std::string octets;
   TypeFichierGrille grille;
   std::error_code ec;
-  if (LireTout(xml, octets) && LireFichierGrille(octets, grille)) {
+  const bool lue = LireTout(xml, octets) && LireFichierGrille(octets, grille);
+  // The grid file goes first: one that stays keeps its images, so that the
+  // site never lists a timetable whose pictures are gone.
+  fs::remove(xml, ec);
+  if (ec || fs::exists(xml, ec)) return false;
+  if (lue) {
     // A name that would leave the folder gives an empty path: skipped.
     for (const TypeImagePubliee& image : grille.images)
       if (const std::string png = CheminDansDossier(dossier, image.nom, "png"); !png.empty()) fs::remove(png, ec);
     for (const std::string& gif : grille.imagesGif)
       if (const std::string chemin = CheminDansDossier(dossier, gif, "gif"); !chemin.empty()) fs::remove(chemin, ec);
   }
-  ec.clear();
-  fs::remove(xml, ec);
-  return !ec && !fs::exists(xml, ec);
+  return true;
 }
 
 std::array<bool, 3> DossiersPresents(std::string_view dossierSite) {

@@ -95,7 +95,8 @@ std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre)
 
 // Deletes a grid file of a kind folder with the images it lists (PNG, and
 // the GIF of older sites); a name that is no plain file name deletes
-// nothing. False when the grid file could not be deleted.
+// nothing. False when the grid file could not be deleted: its images are
+// then kept.
 bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource genre, std::string_view nom);
 
 // Which of the three kind folders exist.

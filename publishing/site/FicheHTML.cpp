@@ -386,6 +386,7 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
   patience->SetValeurMin(0);
   patience->SetValeurMax(uint32_t(fichiers.size()));
   patience->Afficher();
+  std::string disparues;
   try {
     for (const TFichierARegenerer& f : fichiers) {
       const bool periode = f.semaines.EstVide() != (f.mois == 0);
@@ -393,8 +394,10 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
       if (site && f.ressource && !f.nom.empty() && periode) {
         const std::string chemin =
             CheminDansDossier((std::filesystem::path(dossier_) / site->dossier).string(), f.nom, "xml");
-        // A grid file gone since the list was read is skipped.
+        // A grid file gone since the list was read is skipped, and named
+        // at the end: the planner asked for it and would think it done.
         if (std::string contenu; !chemin.empty() && LireTout(chemin, contenu)) regenerer(f, contenu);
+        else disparues += "\n" + Designation(f.genre, f.ressource, f.nom);
       }
       patience->Avancer(1);
       if (patience->Interrompu()) throw EExceptionImpressionInterruption("Interruption impression utilisateur");
@@ -406,6 +409,12 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
     Alerter(e.what());
   }
   patience->Masquer();
+  if (!disparues.empty()) Alerter(EcrWebGrillesDisparues.Texte() + disparues);
+}
+
+std::string TFicheHTML::Designation(TypeGenreRessource genre, uint32_t ressource, const std::string& nom) const {
+  const auto libelle = source_.libelle ? source_.libelle(genre, ressource) : std::nullopt;
+  return libelle && !libelle->empty() ? *libelle : nom;
 }
 
 void TFicheHTML::RegenererTout() {
@@ -442,15 +451,18 @@ void TFicheHTML::SupprimerSelection() {
   patience->SetValeurMin(0);
   patience->SetValeurMax(uint32_t(choisis.size()));
   patience->Afficher();
+  std::string restees;
   for (size_t r : choisis) {
-    SupprimerFichierGrille(dossier_, genre_, index_[r].nom);
+    const TypeFichierWeb& f = index_[r];
+    if (!SupprimerFichierGrille(dossier_, genre_, f.nom)) restees += "\n" + Designation(f.genre, f.ressource, f.nom);
     patience->Avancer(1);
   }
-  if (!GenererSite(cheminIndex_, genre_, TextesSiteDuJour(), source_)) {
-    patience->Masquer();
-    Alerter(GestionDossierHTML_RS_EchecCreation.Texte());
-  }
+  const bool site = GenererSite(cheminIndex_, genre_, TextesSiteDuJour(), source_);
   patience->Masquer();
+  // The timetables that stay are named, the others gone: the planner sees
+  // which part of the deletion was done.
+  if (!restees.empty()) Alerter(EcrWebSuppressionsImpossibles.Texte() + restees);
+  if (!site) Alerter(GestionDossierHTML_RS_EchecCreation.Texte());
   Charger();
 }
 

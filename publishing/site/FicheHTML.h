@@ -39,6 +39,8 @@ VT_TEXTE(EcrWebMiseAJourPageHTML, "Mise à jour des pages Web en cours...")
 VT_TEXTE(EcrWebVoulezVousVraimentSupprimer, "Voulez-vous vraiment supprimer")
 VT_TEXTE(EcrWebFichierSélectionné, "l'emploi du temps sélectionné ?")
 VT_TEXTE(EcrWebFichiersSélectionnés, "les emplois du temps sélectionnés ?")
+VT_TEXTE(EcrWebSuppressionsImpossibles, "Ces emplois du temps n'ont pas pu être supprimés :")
+VT_TEXTE(EcrWebGrillesDisparues, "Ces emplois du temps n'ont pas été régénérés, leur fichier n'existe plus :")
 inline const TChaineRessource EcrWeb_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource EcrWeb_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
 inline const TChaineRessource EcrWeb_SupConstSalles1{"SupConstSalles1", "Salles"};
@@ -104,6 +106,7 @@ class TFicheHTML : public TQLSkinFormArrondie {
   std::vector<size_t> RecordsSelectionnes() const;
   void Executer(const std::vector<TFichierARegenerer>& fichiers);
   const TypeFichierWeb* Ligne(int32_t aRow) const;
+  std::string Designation(TypeGenreRessource genre, uint32_t ressource, const std::string& nom) const;
   double Cle(const TypeFichierWeb& f, size_t position, const QString& colonne) const;
 
   TypeSourceSite source_;

@@ -14,6 +14,8 @@
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "publishing/rules/DossierProvisoire.h"
 #include "publishing/rules/DossierSite.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -144,18 +146,25 @@ void TFicheRepertoireDestination::MettreAJourAffichage() {
 }
 
 void TFicheRepertoireDestination::Modifier() {
-  const QString dossier = DossierDe(racine_);
-  const bool cree = !QDir(dossier).exists() && QDir().mkpath(dossier);
+  TDossierProvisoire cree(DossierDe(racine_).toStdString());
   std::string choisi;
   const bool choix = Dialogues().ChoisirFichier && Dialogues().ChoisirFichier(racine_, choisi);
   // A folder made only to open the dialog in goes again when it was left,
-  // and only while empty: nothing the user put there is removed.
-  if (cree && (!choix || !QString::fromStdString(choisi).startsWith(dossier))) QDir().rmdir(dossier);
+  // with the parents made for it, and only while empty: nothing the user
+  // put there is removed.
+  cree.Retirer(choix ? DossierDe(choisi).toStdString() : std::string());
   if (!choix) return;
   const bool existe = QFileInfo::exists(QString::fromStdString(racine_));
   switch (ChangementRacine(racine_, existe, choisi)) {
     case TypeChangementRacine::Renommer:
-      QFile::rename(QString::fromStdString(racine_), QString::fromStdString(choisi));
+      // A page already there under the new name is not taken over: the site
+      // would write its root page over the planner's file at the next
+      // publication, the old root left behind.
+      if (!QFile::rename(QString::fromStdString(racine_), QString::fromStdString(choisi))) {
+        AfficherBoiteDeDialogue(true, Format(EcrRepDestRenommageImpossible_SS.Texte(), {racine_, choisi}),
+                                EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+        return;
+      }
       break;
     case TypeChangementRacine::ProposerCopie:
       if (Dialogues().ConfirmerCopie && Dialogues().ConfirmerCopie()) {

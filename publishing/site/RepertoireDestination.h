@@ -34,6 +34,8 @@ VT_TEXTE(EcrParametrePreferenceDossierHTMLEnregistrerSous, "Choisir le fichier r
 VT_TEXTE(EcrParametrePreferenceDossierHTMLVoulezVousCopier,
          "Voulez-vous copier les pages déjà publiées dans le nouveau dossier ?")
 VT_TEXTE(EcrParametrePreferenceDossierHTMLCopieEnCours, "Copie des pages publiées en cours...")
+VT_TEXTE(EcrRepDestRenommageImpossible_SS,
+         "La page \"%s\" n'a pas pu être renommée en \"%s\" : le fichier racine reste inchangé.")
 inline const TChaineRessource RepDestValider{"SupConstValider", "Valider"};
 inline const TChaineRessource RepDestFermer{"SupConstFermer", "Fermer"};
 

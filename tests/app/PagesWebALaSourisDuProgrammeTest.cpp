@@ -1,0 +1,194 @@
+// The supervision of the published timetables driven with the mouse: the
+// teachers' timetables published from "Création des pages Web", then
+// "Supervision des pages Web" opened from the "Fichier" menu, its rows
+// clicked where they are drawn and its buttons clicked. A timetable whose
+// grid file cannot be deleted, or has gone since the list was read, is
+// named to the planner; the others of the same click are done. In
+// "Dossier de publication...", a root page renamed onto a page already there
+// is refused with its reason, the planner's page and the root kept.
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "publishing/site/FicheHTML.h"
+#include "publishing/site/PagesWeb.h"
+#include "publishing/site/RepertoireDestination.h"
+#include "foundation/text/Format.h"
+#include "services/contrats/ServiceVT_ParametresBase.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PagesWebALaSourisDuProgramme : public ListeProfesseurs {
+ protected:
+  // Every teacher's timetable published from the menu, the supervision that
+  // follows the publication closed.
+  void Publier() {
+    ServiceParametresConfiguration()->ModifierFichierRacineHTML(Chemin("site/index.htm"));
+    TRepondeur repondeur({[](QWidget* w) {
+                            auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
+                            ASSERT_NE(f, nullptr);
+                            QTest::mouseClick(f->CadreDonnees()->RadioButton(2), Qt::LeftButton);
+                            QTest::mouseClick(f->ButtonImprimer(), Qt::LeftButton);
+                          },
+                          [](QWidget* w) {
+                            if (auto* f = qobject_cast<TFicheHTML*>(w)) f->reject();
+                          }});
+    Choisir(ecran_, "CmdCreationPagesWeb");
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+    messages.clear();
+  }
+  // A click at that point of a widget of the supervision, sent to its
+  // window as a planner's mouse.
+  static void CliquerDans(TFicheHTML* f, const QWidget* w, QPoint p, Qt::KeyboardModifiers touches = {}) {
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, touches, w->mapTo(f, p));
+    Attendre();
+  }
+  static void CliquerLigne(TFicheHTML* f, int rang, Qt::KeyboardModifiers touches = {}) {
+    TKvdStringList* k = f->Liste()->Liste();
+    CliquerDans(f, k->viewport(), k->RectangleCellule(1, k->FixedRows() + rang - 1).center(), touches);
+  }
+  static void CliquerBouton(TFicheHTML* f, QWidget* bouton) { CliquerDans(f, bouton, bouton->rect().center()); }
+  static const TypeFichierWeb& Rangee(TFicheHTML* f, int rang) { return f->Index()[f->Lignes()[size_t(rang - 1)]]; }
+  std::string Grille(const TypeFichierWeb& r) const { return Chemin("site/enseignants/" + r.nom + ".xml"); }
+  static std::string Libelle(const TypeFichierWeb& r) {
+    return ParametresFicheHTMLDeLaBase().source.libelle(r.genre, r.ressource).value_or("");
+  }
+  // The message that begins with that text, empty when none.
+  std::string Message(const std::string& debut) const {
+    for (const std::string& m : messages)
+      if (m.rfind(debut, 0) == 0) return m;
+    return {};
+  }
+};
+
+// Two rows chosen (the second with Ctrl) and deleted, the first one's grid
+// file held by a folder in its place: the second is gone, the first is
+// named as left, not the second.
+TEST_F(PagesWebALaSourisDuProgramme, UneSuppressionManqueeEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  Publier();
+  std::string reste, parti, libelleReste, libelleParti;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheHTML*>(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(f->Lignes().size(), 2u);
+    reste = Grille(Rangee(f, 1));
+    parti = Grille(Rangee(f, 2));
+    libelleReste = Libelle(Rangee(f, 1));
+    libelleParti = Libelle(Rangee(f, 2));
+    fs::remove(reste);
+    fs::create_directories(reste + "/occupe");
+    CliquerLigne(f, 1);
+    CliquerLigne(f, 2, Qt::ControlModifier);
+    ASSERT_TRUE(f->BtnSupprimerSelection()->isEnabled());
+    CliquerBouton(f, f->BtnSupprimerSelection());
+    VT_ATTENDRE_VRAI(!Message(EcrWebSuppressionsImpossibles.Texte()).empty(), 10000);
+    Attendre();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdSupervisionPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(libelleReste.empty());
+  EXPECT_FALSE(fs::exists(parti));
+  EXPECT_TRUE(fs::exists(reste + "/occupe"));
+  const std::string dit = Message(EcrWebSuppressionsImpossibles.Texte());
+  EXPECT_NE(dit.find(libelleReste), std::string::npos) << dit;
+  if (libelleParti != libelleReste) {
+    EXPECT_EQ(dit.find(libelleParti), std::string::npos) << dit;
+  }
+  ecran_->close();
+}
+
+// A row whose grid file went after the list was read, regenerated with
+// another: the gone one is named, the other regenerated without a word.
+TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierDisparuEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  Publier();
+  std::string disparu, garde, libelleDisparu, libelleGarde;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheHTML*>(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_GE(f->Lignes().size(), 2u);
+    disparu = Grille(Rangee(f, 1));
+    garde = Grille(Rangee(f, 2));
+    libelleDisparu = Libelle(Rangee(f, 1));
+    libelleGarde = Libelle(Rangee(f, 2));
+    ASSERT_TRUE(fs::remove(disparu));
+    CliquerLigne(f, 1);
+    CliquerLigne(f, 2, Qt::ControlModifier);
+    ASSERT_TRUE(f->BtnGenererSelection()->isEnabled());
+    CliquerBouton(f, f->BtnGenererSelection());
+    VT_ATTENDRE_VRAI(!Message(EcrWebGrillesDisparues.Texte()).empty(), 20000);
+    Attendre();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdSupervisionPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(libelleDisparu.empty());
+  EXPECT_TRUE(fs::exists(garde));
+  const std::string dit = Message(EcrWebGrillesDisparues.Texte());
+  EXPECT_NE(dit.find(libelleDisparu), std::string::npos) << dit;
+  if (libelleGarde != libelleDisparu) {
+    EXPECT_EQ(dit.find(libelleGarde), std::string::npos) << dit;
+  }
+  ecran_->close();
+}
+
+// The root page renamed in its folder to the name of a page the planner
+// keeps there: refused and said, nothing renamed, the configuration kept.
+TEST_F(PagesWebALaSourisDuProgramme, UnRenommageSurUnePageExistanteEstRefuse) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const std::string index = Chemin("site/index.htm"), accueil = Chemin("site/accueil.htm");
+  fs::create_directories(Chemin("site"));
+  std::ofstream(index) << "racine";
+  std::ofstream(accueil) << "page du planificateur";
+  ServiceParametresConfiguration()->ModifierFichierRacineHTML(index);
+  const TFicheRepertoireDestination::TDialogues avant = TFicheRepertoireDestination::Dialogues();
+  // The save dialog answers with the planner's page.
+  TFicheRepertoireDestination::Dialogues().ChoisirFichier = [&](const std::string&, std::string& choisi) {
+    choisi = accueil;
+    return true;
+  };
+  QString montree;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheRepertoireDestination*>(w);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->BtnModifier()->isEnabled());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                      f->BtnModifier()->mapTo(f, f->BtnModifier()->rect().center()));
+    Attendre();
+    montree = f->LabelRacine()->text();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdDossierPublication");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  TFicheRepertoireDestination::Dialogues() = avant;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Format(EcrRepDestRenommageImpossible_SS.Texte(), {index, accueil}));
+  EXPECT_EQ(montree, "index.htm");
+  EXPECT_EQ(CheminIndexSite(), index);
+  EXPECT_TRUE(fs::exists(index));
+  std::ifstream lu(accueil);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "page du planificateur");
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
