@@ -52,6 +52,8 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/Images.h"
+#include "database/xi/Xi.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -92,6 +94,27 @@ constexpr TCouleur clSilver = 0x00C0C0C0;
 // Kept from one search to the next while the program runs.
 uint8_t choixSalles = 0;
 uint32_t dureeCreation = 0;
+
+// A working day (its index among the working days) that is a public
+// holiday in some of the weeks: no place of that day is proposed then.
+bool JourOuvreFerie(uint32_t jour, const TypeDomaineHebdomadaire& semaines) {
+  const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
+  return JourFerieDansDomaine(static_cast<uint16_t>(j - 1), semaines);
+}
+
+// The weeks in which some working day is a public holiday.
+TypeDomaineHebdomadaire SemainesOuvreesFeriees() {
+  TypeDomaineHebdomadaire feriees;
+  if (!XiJourFerie || NombreEnregistrements(XiJourFerie) == 0) return feriees;
+  const uint32_t jours = static_cast<uint32_t>(TTempsVT::JoursOuvres().Nombre());
+  for (int32_t n = 1; n <= 52; ++n)
+    for (uint32_t jour = 0; jour < jours; ++jour)
+      if (JourOuvreFerie(jour, TypeDomaineHebdomadaire::Plage(n, n))) {
+        feriees.Inclure(n);
+        break;
+      }
+  return feriees;
+}
 
 QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
@@ -159,6 +182,11 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   domaineCours_ = new TQLSkinCustomDomaine(groupeCours_);
   ParametrerEditeurDomaine(*domaineCours_, 0x0090FB90, "");
   domaineCours_->SetLibelle(TextesPlannings_SupConstPeriode2.Texte());
+  // Without placing on public holidays, the weeks holding one stand out
+  // over the wanted weeks: a day off in one of them closes that day.
+  domaineCours_->SetCouleurPoliceFerie(clBlanc);
+  domaineCours_->SetStylePoliceFerie(fsGras | fsBarre);
+  domaineCours_->SetTraitementCouleurPoliceFerie(Tc_Correspondante);
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
@@ -626,6 +654,14 @@ void TFicRechercheSallesLibres::Preparer() {
     saisieDuree_->setCurrentIndex(static_cast<int>(duree_) - 1);
     saisieDuree_->blockSignals(false);
   }
+  const TypeDomaineHebdomadaire feriees =
+      ParametresUtilisateur().OccupationJoursFeries() ? TypeDomaineHebdomadaire{} : SemainesOuvreesFeriees();
+  domaineCours_->SetDomaineFerie(feriees);
+  // A course to create leaves those weeks out, or a day off in one of them
+  // would close that day in every week. A course to place keeps its own
+  // weeks: the planner sees them marked and decides.
+  if (creation_)
+    voulues = TypeDomaineHebdomadaire::DepuisEntier64(voulues.Semaines() & ~feriees.Semaines());
   domaineCours_->SetDomaine(voulues);
   // The course's own site is the first choice; a new course has none.
   uint32_t site = 0;
@@ -812,10 +848,7 @@ bool TFicRechercheSallesLibres::Rechercher() {
   cadre.voulues = voulues;
   const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(voulues);
   if (!ParametresUtilisateur().OccupationJoursFeries())
-    cadre.JourFerie = [semaines](uint32_t jour) {
-      const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
-      return JourFerieDansDomaine(static_cast<uint16_t>(j - 1), semaines);
-    };
+    cadre.JourFerie = [semaines](uint32_t jour) { return JourOuvreFerie(jour, semaines); };
   // Placing an existing course: only where the course itself may go, or
   // where its diagnosis holds nothing but tolerated symptoms.
   std::shared_ptr<TValPlaces> possibles;

@@ -98,6 +98,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   // ticked ones, their counts as its text, read-only.
   TQLSkinListe* ListeCumul() const { return cumul_; }
   TQLSkinCustomDomaine* DomaineCumul() const { return domaineCumul_; }
+  // The wanted weeks' editor.
+  TQLSkinCustomDomaine* DomaineCours() const { return domaineCours_; }
   TQLCustomGrille* GrilleSalles() const { return grille_; }
   // The rooms of the chosen place: "1" the tick, "2" the name, "4" the
   // access, "5" the capacity; a click on a row ticks or unticks its room.

@@ -1,0 +1,103 @@
+// The free-room search of the running program over a week holding a public
+// holiday: without placing on public holidays, the wanted weeks' editor
+// marks that week; a course still to create from the rooms' tab leaves it
+// out of its weeks, a course clicked in the course list keeps its own.
+
+#include <QTest>
+#include <bit>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "data/cours/EnregistrementCours.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "services/contrats/ServiceVT_JourFerie.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ProgrammeEssai.h"
+#include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+#include <QLabel>
+
+namespace vt::essai {
+namespace {
+
+class FeriesRechercheSallesALaSouris : public ListeProfesseurs {
+ protected:
+  void TearDown() override {
+    ParametresUtilisateur().DefinirOccupationJoursFeries(false);
+    ListeProfesseurs::TearDown();
+  }
+  // The first working day of week n made a public holiday.
+  static bool FerierSemaine(int32_t n) {
+    const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(0);
+    const TDateTime date = TTempsVT::PremiereDate() + 7.0 * (n - 1) + (jour - 1);
+    uint32_t ferie = 0;
+    EXPECT_FALSE(ServiceJourFerieDeListe(NetBaseApplication(0)->ListeProxiesServices())->Ajouter(date, date, ferie));
+    return ferie != 0;
+  }
+  TFicRechercheSallesLibres* OuvrirRecherche(const char* onglet) {
+    if (!CliquerAffichage("RESERVATIONSALLE", onglet)) return nullptr;
+    if (!QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() &&
+                                     TFicRechercheSallesLibres::Instance()->isVisible(); }, 5000))
+      return nullptr;
+    return TFicRechercheSallesLibres::Instance();
+  }
+};
+
+// A holiday on a working day of one of the course's weeks, the search
+// opened beside the course list then from the rooms' tab, the setting
+// "placing on public holidays" off and on. The week was never marked, and
+// the course to create kept it, so that the day off closed that day in
+// every week searched.
+TEST_F(FeriesRechercheSallesALaSouris, LaSemaineFerieeEstMarqueeEtLaisseeHorsDuCoursACreer) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  const uint64_t siennes = c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  ASSERT_NE(siennes, 0u) << "the course has no displayed week";
+  const int32_t semaine = std::countr_zero(siennes);
+  ASSERT_TRUE(FerierSemaine(semaine));
+  const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
+  const uint64_t bit = uint64_t(1) << semaine;
+  ASSERT_NE(traitement & bit, 0u) << "week " << semaine << " is not processed";
+
+  struct Cas {
+    const char* nom;
+    bool surFeries;
+    const char* onglet;
+    uint64_t voulues;
+  };
+  for (const Cas& k : {Cas{"course list, holidays closed", false, "COURS", siennes},
+                       Cas{"rooms' tab, holidays closed", false, "SALLES", traitement & ~bit},
+                       Cas{"course list, holidays open", true, "COURS", siennes},
+                       Cas{"rooms' tab, holidays open", true, "SALLES", traitement}}) {
+    ParametresUtilisateur().DefinirOccupationJoursFeries(k.surFeries);
+    if (std::string(k.onglet) == "COURS") {
+      ASSERT_EQ(ChoisirCours(1), cours) << k.nom;
+    } else {
+      ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE")) << k.nom;
+      Attendre();
+    }
+    TFicRechercheSallesLibres* f = OuvrirRecherche(k.onglet);
+    ASSERT_NE(f, nullptr) << k.nom;
+    ASSERT_EQ(f->CreationCours(), std::string(k.onglet) == "SALLES") << k.nom;
+    ASSERT_FALSE(f->Message()->isVisible()) << k.nom << ": " << f->Message()->text().toStdString();
+    EXPECT_EQ(f->DomaineCours()->DomaineFerie().Contient(semaine), !k.surFeries) << k.nom;
+    EXPECT_EQ(f->SemainesVoulues(), k.voulues) << k.nom;
+    // Struck out and bold, in the colour that stands out of its cell.
+    EXPECT_EQ(f->DomaineCours()->StylePoliceFerie(), fsGras | fsBarre) << k.nom;
+    EXPECT_EQ(f->DomaineCours()->TraitementCouleurPoliceFerie(), Tc_Correspondante) << k.nom;
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
