@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,10 @@ class PagesWebALaSourisDuProgramme : public ListeProfesseurs {
   // Every teacher's timetable published from the menu, the supervision that
   // follows the publication closed.
   void Publier() {
+    // The teachers' tab in front: the session opens on the tab last left,
+    // and the publication takes the kind of the tab in front.
+    ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+    Attendre();
     ServiceParametresConfiguration()->ModifierFichierRacineHTML(Chemin("site/index.htm"));
     TRepondeur repondeur({[](QWidget* w) {
                             auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
@@ -61,6 +66,12 @@ class PagesWebALaSourisDuProgramme : public ListeProfesseurs {
     TKvdStringList* k = f->Liste()->Liste();
     CliquerDans(f, k->viewport(), k->RectangleCellule(1, k->FixedRows() + rang - 1).center(), touches);
   }
+  // The supervision opens on the kind of the last timetable shown, which an
+  // earlier session may have left on another kind: the teachers' tab clicked.
+  static void ChoisirEnseignants(TFicheHTML* f) {
+    QTabBar* onglets = f->Onglets();
+    CliquerDans(f, onglets, onglets->tabRect(0).center());
+  }
   static void CliquerBouton(TFicheHTML* f, QWidget* bouton) { CliquerDans(f, bouton, bouton->rect().center()); }
   static const TypeFichierWeb& Rangee(TFicheHTML* f, int rang) { return f->Index()[f->Lignes()[size_t(rang - 1)]]; }
   std::string Grille(const TypeFichierWeb& r) const { return Chemin("site/enseignants/" + r.nom + ".xml"); }
@@ -81,11 +92,12 @@ class PagesWebALaSourisDuProgramme : public ListeProfesseurs {
 TEST_F(PagesWebALaSourisDuProgramme, UneSuppressionManqueeEstDite) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  Publier();
+  ASSERT_NO_FATAL_FAILURE(Publier());
   std::string reste, parti, libelleReste, libelleParti;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheHTML*>(w);
     ASSERT_NE(f, nullptr);
+    ChoisirEnseignants(f);
     ASSERT_GE(f->Lignes().size(), 2u);
     reste = Grille(Rangee(f, 1));
     parti = Grille(Rangee(f, 2));
@@ -119,11 +131,12 @@ TEST_F(PagesWebALaSourisDuProgramme, UneSuppressionManqueeEstDite) {
 TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierDisparuEstDite) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  Publier();
+  ASSERT_NO_FATAL_FAILURE(Publier());
   std::string disparu, garde, libelleDisparu, libelleGarde;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheHTML*>(w);
     ASSERT_NE(f, nullptr);
+    ChoisirEnseignants(f);
     ASSERT_GE(f->Lignes().size(), 2u);
     disparu = Grille(Rangee(f, 1));
     garde = Grille(Rangee(f, 2));
