@@ -250,13 +250,17 @@ std::string Executer(const std::string& commande) {
 
 TEST(Rtf, EcritLisibleParUnAutreLecteur) {
   if (std::system("command -v unrtf > /dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf absent (tools/setup)";
-  const auto chemin = std::filesystem::temp_directory_path() / ("vt_rtf_" + std::to_string(getpid()) + ".rtf");
+  // The reader writes the document's pictures into the folder it runs in:
+  // a folder of the test's own, removed after it.
+  const auto dossier = std::filesystem::temp_directory_path() / ("vt_rtf_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dossier);
+  const auto chemin = dossier / "lettre.rtf";
   {
     std::ofstream f(chemin, std::ios::binary);
     f << EcrireRtf(DocumentComplet());
   }
-  const std::string html = Executer("unrtf --html '" + chemin.string() + "' 2>/dev/null");
-  std::filesystem::remove(chemin);
+  const std::string html = Executer("cd '" + dossier.string() + "' && unrtf --html lettre.rtf 2>/dev/null");
+  std::filesystem::remove_all(dossier);
   EXPECT_NE(html.find("&Eacute;l&eacute;phant {x} \\ &euro;"), std::string::npos) << html;
   EXPECT_NE(html.find("Times New Roman"), std::string::npos) << html;
   EXPECT_NE(html.find("<b>"), std::string::npos) << html;
