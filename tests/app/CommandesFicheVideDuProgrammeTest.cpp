@@ -2,10 +2,11 @@
 // click on a row of a list whose rows bring no course into the course
 // sheet: every entry that changes the sheet's courses (their type, subject,
 // weightings, head-count, site, memo, duration, grouping, placement
-// properties, pause rule, export status) and the sessions' detail now say
-// that there is no course to change, as the period's entry does, before
-// any picker asks for a value; the courses' and the rooms' protection say
-// where their items are picked, and the rooms' opens over a room clicked in
+// properties, pause rule, export status, state, deletion) and the sessions'
+// detail now say that there is no course to change, as the period's entry
+// does, before any picker asks for a value or any question is asked; the
+// courses' and the rooms' protection say where their items are picked, and
+// the rooms' opens over a room clicked in
 // the rooms' list (whose rows are display links, once read as rooms). With
 // a course in the sheet the commands act, or open their picker, as before,
 // without a word.
@@ -13,8 +14,12 @@
 #include <QDialog>
 #include <tuple>
 
+#include "app/Lancement.h"
+#include "data/cours/EnregistrementCours.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/actions/FicheGroupementCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -142,6 +147,42 @@ TEST_F(CommandesFicheVide, SansCoursDansLaFicheChaqueCommandeDitPourquoi) {
       EXPECT_EQ(messages, std::vector<std::string>{message});
       EXPECT_TRUE(fenetres.empty()) << fenetres.front();
     }
+  }
+  ecran_->close();
+}
+
+// A teacher's row clicked leaves the course sheet empty: each change of
+// state and the deletion of the selected courses says that there is no
+// course to change, before any question or dialog, and changes no course.
+// Before, the planner was asked about "the selected course" (or shown the
+// change-of-state dialog), and once they answered Oui nothing followed,
+// without a word.
+TEST_F(CommandesFicheVide, SansCoursChaqueChangementDEtatDitPourquoi) {
+  Programme programme;
+  ASSERT_TRUE(Demarrer(programme));
+  ASSERT_EQ(CliquerPremiereLigne("PRINCIPAL.PROFESSEURS.LISTE").size(), 1u);
+  ASSERT_EQ(FicheCours().Cours.Nombre, 0u);
+  const auto etats = [] {
+    std::vector<int> r;
+    for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+      TypeCoursXi c{};
+      EXPECT_TRUE(TCours::Lire(XiArticleDeRang(XiCours, rang, 0), c)) << rang;
+      r.push_back(int(Etat(c)));
+    }
+    return r;
+  };
+  const std::vector<int> avant = etats();
+  const std::string aucun = SupAffDomaineAucunCoursAModifier.Texte();
+  for (const TChaineRessource* entree :
+       {&EcrMenusModifierEtatCours, &EcrMenusDepositionnerSelection, &EcrMenusVerrouillerSelection,
+        &EcrMenusDeverrouillerSelection, &EcrMenusRendreNonPlacable, &EcrMenusRendrePlacable,
+        &EcrMenusSupprimerCours}) {
+    const QString texte = Q(*entree).remove('&');
+    SCOPED_TRACE(texte.toStdString());
+    Lancer(QString(), texte);
+    EXPECT_EQ(messages, std::vector<std::string>{aucun});
+    EXPECT_TRUE(fenetres.empty()) << fenetres.front();
+    EXPECT_EQ(etats(), avant);
   }
   ecran_->close();
 }
