@@ -221,6 +221,9 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
                                   "+33612345678", "Rappel " + std::to_string(i), n));
     ASSERT_TRUE(TSMSEnvoye::ModifierEtat(n, -1, "", 0));
   }
+  // No week selected: the period is the one given, not the selected weeks'
+  // days, which fresh settings place in the base's year, whatever today is.
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire{});
   TFicheListeArchiveSMS archive(nullptr, 0);
   archive.resize(900, 500);
   archive.show();
