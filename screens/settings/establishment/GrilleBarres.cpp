@@ -129,6 +129,12 @@ void TBarreGlissee::mouseReleaseEvent(QMouseEvent* e) {
   if (Deposer) Deposer(l);
 }
 
+void TPageGrilleJour::PlacerReperes(QWidget& gauche, QWidget& droite, int32_t ligne) const {
+  const int32_t y = LigneVersY(*grille_, ligne) - 2;
+  gauche.setGeometry(1, y, 25, 5);
+  droite.setGeometry(grille_->CellArea()->width() - 26, y, 25, 5);
+}
+
 void TPageGrilleJour::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   PlacerGrilleJour(*grille_, *this);

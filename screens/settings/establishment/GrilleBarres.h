@@ -61,6 +61,9 @@ class TPageGrilleJour : public QWidget {
  protected:
   // The bars (and what follows them) put back on the rows they stand for.
   virtual void PlacerBarres() = 0;
+  // The other page's setting shown beside these bars: two short marks at the
+  // grid's left and right edges on the top edge of a row, never dragged.
+  void PlacerReperes(QWidget& gauche, QWidget& droite, int32_t ligne) const;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   // Made by the page's constructor, with CreerGrilleJour.

@@ -105,17 +105,13 @@ void TFicheParametreEtablissementPauseDejeuner::PlacerBarres() {
 
 void TFicheParametreEtablissementPauseDejeuner::AfficherPauses() {
   const TParametresDemiPension* dp = DemiPension();
-  const int32_t largeur = grille_->CellArea()->width();
   for (TypePause n = 1; n <= NombrePauses; ++n) {
     TBarreGlissee* gauche = pauses_[2 * (n - 1)];
     TBarreGlissee* droite = pauses_[2 * (n - 1) + 1];
     const bool active = dp && dp->PauseActive(n);
     gauche->setVisible(active);
     droite->setVisible(active);
-    if (!active) continue;
-    const int32_t y = LigneVersY(*grille_, dp->PausePlace(n)) - 2;
-    gauche->setGeometry(1, y, 25, 5);
-    droite->setGeometry(largeur - 26, y, 25, 5);
+    if (active) PlacerReperes(*gauche, *droite, int32_t(dp->PausePlace(n)));
   }
 }
 

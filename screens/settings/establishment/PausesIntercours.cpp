@@ -125,13 +125,8 @@ TEtatPauses TFicheParametresListeIntercours::Etat() const {
 void TFicheParametresListeIntercours::AfficherDemiPension() {
   const TParametresDemiPension* dp = Parametres();
   if (!dp) return;
-  const int32_t largeur = grille_->CellArea()->width();
-  const int32_t yDebut = LigneVersY(*grille_, int32_t(dp->Activation ? dp->Debut : dp->PlaceDemiJournee)) - 2;
-  const int32_t yFin = LigneVersY(*grille_, int32_t(dp->Fin)) - 2;
-  demiPension_[0]->setGeometry(1, yDebut, 25, 5);
-  demiPension_[1]->setGeometry(largeur - 26, yDebut, 25, 5);
-  demiPension_[2]->setGeometry(1, yFin, 25, 5);
-  demiPension_[3]->setGeometry(largeur - 26, yFin, 25, 5);
+  PlacerReperes(*demiPension_[0], *demiPension_[1], int32_t(dp->Activation ? dp->Debut : dp->PlaceDemiJournee));
+  PlacerReperes(*demiPension_[2], *demiPension_[3], int32_t(dp->Fin));
   demiPension_[2]->setVisible(dp->Activation);
   demiPension_[3]->setVisible(dp->Activation);
 }
