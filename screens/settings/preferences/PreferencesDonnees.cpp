@@ -291,27 +291,22 @@ TFicheParametresListeCours::TFicheParametresListeCours(QWidget* parent)
 
 // ---- Plannings --------------------------------------------------------------------------------------
 
-TFicheParametresGrilleDisposition::TFicheParametresGrilleDisposition(QWidget* parent)
-    : TFicheParametresDonnees("FicheParametresGrilleDisposition", parent) {
+TFicheParametresPlanning::TFicheParametresPlanning(const char* nom, QWidget* parent, QWidget* (*bloc)(QWidget* page))
+    : TFicheParametresDonnees(nom, parent) {
   Titre(EcrParametresGrillePreferenceGrille);
-  Ajouter(new TFicheParametresGrilleJours(this));
+  Ajouter(bloc(this));
   Terminer();
 }
 
-TFicheParametresGrilleDisposition::~TFicheParametresGrilleDisposition() {
-  ActualiserAffichageCourant(true, true, true, 0);
-}
+TFicheParametresPlanning::~TFicheParametresPlanning() { ActualiserAffichageCourant(true, true, true, 0); }
+
+TFicheParametresGrilleDisposition::TFicheParametresGrilleDisposition(QWidget* parent)
+    : TFicheParametresPlanning("FicheParametresGrilleDisposition", parent,
+                               [](QWidget* page) -> QWidget* { return new TFicheParametresGrilleJours(page); }) {}
 
 TFicheParametresPlanningsContenuCours::TFicheParametresPlanningsContenuCours(QWidget* parent)
-    : TFicheParametresDonnees("FicheParametresPlanningsContenuCours", parent) {
-  Titre(EcrParametresGrillePreferenceGrille);
-  Ajouter(new TFicheChoixAffichageCoursOrdre(this));
-  Terminer();
-}
-
-TFicheParametresPlanningsContenuCours::~TFicheParametresPlanningsContenuCours() {
-  ActualiserAffichageCourant(true, true, true, 0);
-}
+    : TFicheParametresPlanning("FicheParametresPlanningsContenuCours", parent,
+                               [](QWidget* page) -> QWidget* { return new TFicheChoixAffichageCoursOrdre(page); }) {}
 
 void EnregistrerPagesDonnees() {
   EnregistrerPage("DOMAT", [](QWidget* p) -> QWidget* { return new TFicheParametresListeMatieres(p); });

@@ -147,19 +147,28 @@ class TFicheParametresListeCours : public TFicheParametresDonnees {
   QCheckBox* tousLesFils_;
 };
 
-// The planning pages refresh the current display when they go.
-class TFicheParametresGrilleDisposition : public TFicheParametresDonnees {
+// The planning pages: one block of the planning screens under the grids'
+// title; what they changed shows on the current display when they go.
+class TFicheParametresPlanning : public TFicheParametresDonnees {
+  Q_OBJECT
+ public:
+  ~TFicheParametresPlanning() override;
+
+ protected:
+  // The block is made by `bloc`, the page its parent.
+  TFicheParametresPlanning(const char* nom, QWidget* parent, QWidget* (*bloc)(QWidget* page));
+};
+
+class TFicheParametresGrilleDisposition : public TFicheParametresPlanning {
   Q_OBJECT
  public:
   explicit TFicheParametresGrilleDisposition(QWidget* parent = nullptr);
-  ~TFicheParametresGrilleDisposition() override;
 };
 
-class TFicheParametresPlanningsContenuCours : public TFicheParametresDonnees {
+class TFicheParametresPlanningsContenuCours : public TFicheParametresPlanning {
   Q_OBJECT
  public:
   explicit TFicheParametresPlanningsContenuCours(QWidget* parent = nullptr);
-  ~TFicheParametresPlanningsContenuCours() override;
 };
 
 // Registers the data and planning pages under their tab codes.
