@@ -102,37 +102,35 @@ TFicheReductionListe::TFicheReductionListe(QWidget* parent) : QWidget(parent) {
     const int32_t r = aRow - liste_->Liste()->FixedRows();
     return r < 0 || r >= int32_t(lignes_.size()) ? nullptr : &lignes_[size_t(r)];
   };
-  auto* coche = NouvelleColonneAdministration("1", 30, QString());
-  coche->SurDessinerCellule = [ligne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
-                                      TListKvdDrawState) {
-    QPainter* p = liste->Canvas();
-    const TypeLigneFiltrage* e = ligne(aRow);
-    if (!p || !e) return;
-    p->fillRect(rect, Qt::white);
-    if (!e->actif) return;
-    static const QPixmap coche = ImageCocheVerte();
-    p->drawPixmap(QRect(QPoint(0, 0), coche.size()).translated(rect.center() - QPoint(coche.width() / 2, coche.height() / 2)),
-                  coche);
+  // Every cell white, then what its column shows of the row.
+  auto colonne = [this, ligne](const char* id, int32_t largeur, auto dessiner) {
+    auto* c = NouvelleColonneAdministration(id, largeur, QString());
+    c->SurDessinerCellule = [ligne, dessiner](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                              TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      const TypeLigneFiltrage* e = ligne(aRow);
+      if (!p || !e) return;
+      p->fillRect(rect, Qt::white);
+      dessiner(*p, *e, rect);
+    };
+    liste_->AjouterInfoColonne(c);
   };
-  auto* nom = NouvelleColonneAdministration("2", 240, QString());
-  nom->SurDessinerCellule = [ligne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
-                                    TListKvdDrawState) {
-    QPainter* p = liste->Canvas();
-    const TypeLigneFiltrage* e = ligne(aRow);
-    if (!p || !e) return;
-    p->fillRect(rect, Qt::white);
-    p->save();
-    p->setPen(Qt::black);
-    QFont f = p->font();
+  colonne("1", 30, [](QPainter& p, const TypeLigneFiltrage& e, const QRect& rect) {
+    if (!e.actif) return;
+    static const QPixmap coche = ImageCocheVerte();
+    p.drawPixmap(QRect(QPoint(0, 0), coche.size()).translated(rect.center() - QPoint(coche.width() / 2, coche.height() / 2)),
+                 coche);
+  });
+  colonne("2", 240, [](QPainter& p, const TypeLigneFiltrage& e, const QRect& rect) {
+    p.save();
+    p.setPen(Qt::black);
+    QFont f = p.font();
     f.setBold(false);
     f.setItalic(false);
-    p->setFont(f);
-    p->drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignVCenter | Qt::AlignLeft,
-                Q(e->nom) + (e->personnalise ? " *" : ""));
-    p->restore();
-  };
-  liste_->AjouterInfoColonne(coche);
-  liste_->AjouterInfoColonne(nom);
+    p.setFont(f);
+    p.drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignVCenter | Qt::AlignLeft, Q(e.nom) + (e.personnalise ? " *" : ""));
+    p.restore();
+  });
   liste_->SurAccederAuPremier = [ligne](TQLSkinListe*, TListCoord c) { return ligne(c.Y) != nullptr; };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
   liste_->SurSelection = [this](TQLSkinListe* s) {
