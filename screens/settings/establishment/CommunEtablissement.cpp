@@ -58,6 +58,13 @@ std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nomb
   return ElementsDesLignesSelectionnees(*liste, [&](uint32_t r) { return r >= 1 && r <= nombre ? numeroDe(r - 1) : 0; });
 }
 
+int32_t LigneDuNumero(const TQLSkinListe* liste, size_t nombre, const std::function<uint32_t(size_t)>& numeroDe,
+                      uint32_t numero) {
+  for (size_t i = 0; i < nombre; ++i)
+    if (numeroDe(i) == numero) return int32_t(i) + liste->Liste()->FixedRows();
+  return -1;
+}
+
 bool AppelSilencieux(const std::function<void()>& appel) {
   try {
     appel();

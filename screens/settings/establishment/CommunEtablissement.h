@@ -40,6 +40,9 @@ void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& nume
 // gives the record of a data row (0 the first), for rows below `nombre`.
 std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
                                           const std::function<uint32_t(size_t)>& numeroDe);
+// The grid row of record `numero` (numeroDe as above), -1 when no row holds it.
+int32_t LigneDuNumero(const TQLSkinListe* liste, size_t nombre, const std::function<uint32_t(size_t)>& numeroDe,
+                      uint32_t numero);
 
 // After a change of the lunch break or of the breaks: the timetable grids
 // shown draw them again, the base is marked changed and the current list

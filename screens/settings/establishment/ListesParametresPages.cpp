@@ -83,9 +83,7 @@ uint32_t TFicheParametresListePonderations::PonderationDeLigne(int32_t ligne) co
 }
 
 int32_t TFicheParametresListePonderations::LigneDePonderation(uint32_t numero) const {
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].first == numero) return int32_t(i) + liste_->Liste()->FixedRows();
-  return -1;
+  return LigneDuNumero(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].first; }, numero);
 }
 
 std::vector<uint32_t> TFicheParametresListePonderations::Selection() const {

@@ -244,9 +244,7 @@ uint32_t TFicheParametreCCCAStatutsEnseignants::StatutDeLigne(int32_t ligne) con
 }
 
 int32_t TFicheParametreCCCAStatutsEnseignants::LigneDeStatut(uint32_t statut) const {
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (lignes_[i].numero == statut) return int32_t(i) + liste_->Liste()->FixedRows();
-  return -1;
+  return LigneDuNumero(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].numero; }, statut);
 }
 
 std::vector<uint32_t> TFicheParametreCCCAStatutsEnseignants::Selection() const {
