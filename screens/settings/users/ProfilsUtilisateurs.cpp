@@ -243,17 +243,18 @@ void TFicheProfilsUtilisateurs::Construire() {
     auto* pile = new QVBoxLayout(g);
     pile->setSpacing(2);
     if (groupes_.empty()) {
-      // The general group: its modification part, then its common part.
-      auto* modif = Nomme(new QWidget(g), "PanelModif");
-      auto* pileModif = new QVBoxLayout(modif);
-      pileModif->setContentsMargins(0, 0, 0, 0);
-      pileModif->setSpacing(2);
-      ajouter(modif, pileModif, PartieModification());
-      auto* commun = Nomme(new QWidget(g), "PanelModifEtConsult");
-      auto* pileCommun = new QVBoxLayout(commun);
-      pileCommun->setContentsMargins(0, 0, 0, 0);
-      pileCommun->setSpacing(2);
-      ajouter(commun, pileCommun, PartieCommune());
+      // The general group: its modification part, then its common part,
+      // each on a panel of its own that the kind of profile shows or hides.
+      auto partie = [g, &ajouter](const char* nom, const std::vector<TElement>& elements) {
+        auto* panneau = Nomme(new QWidget(g), nom);
+        auto* pilePartie = new QVBoxLayout(panneau);
+        pilePartie->setContentsMargins(0, 0, 0, 0);
+        pilePartie->setSpacing(2);
+        ajouter(panneau, pilePartie, elements);
+        return panneau;
+      };
+      QWidget* modif = partie("PanelModif", PartieModification());
+      QWidget* commun = partie("PanelModifEtConsult", PartieCommune());
       pile->addWidget(modif);
       pile->addWidget(commun);
     } else {
