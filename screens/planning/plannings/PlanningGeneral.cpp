@@ -59,6 +59,17 @@ uint32_t LienPlanning(uint32_t ressource) {
   return ab;
 }
 
+std::vector<uint32_t> RessourcesDesLiensPlanning(const std::vector<uint32_t>& ressources) {
+  std::vector<uint32_t> liens, lignes;
+  for (uint32_t r : ressources) {
+    const uint32_t l = LienPlanning(r);
+    if (l == 0 || std::find(liens.begin(), liens.end(), l) != liens.end()) continue;
+    liens.push_back(l);
+    lignes.push_back(TRelationRessources::Ressource2(l));
+  }
+  return lignes;
+}
+
 std::function<bool(uint8_t, std::vector<uint32_t>&)>& TFicheAffichagePlanningGeneral::ChoisirRessources() {
   static std::function<bool(uint8_t, std::vector<uint32_t>&)> choisir;
   return choisir;

@@ -6,6 +6,7 @@
 // program runs, and a row whose link was deleted meanwhile goes.
 
 #include <functional>
+#include <vector>
 
 #include "screens/planning/plannings/CadrePlanning.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -20,6 +21,10 @@ class TQLbsSkinButton;
 // resource (a TD group's or option's main class, otherwise itself), second
 // the resource; 0 when the base holds none.
 uint32_t LienPlanning(uint32_t ressource);
+// The rows of the day and resource plannings for resources picked elsewhere:
+// each link's resource, each link once, in the resources' order; a resource
+// without a link has no row.
+std::vector<uint32_t> RessourcesDesLiensPlanning(const std::vector<uint32_t>& ressources);
 
 class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   Q_OBJECT

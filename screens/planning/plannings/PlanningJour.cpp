@@ -7,7 +7,6 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/RelationRessources.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -68,14 +67,7 @@ void TFicheAffichagePlanning::Actualiser(int32_t) {
 void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& ressources) {
   grille_->hide();
   grille_->MasquerBlocs();
-  ressources_.clear();
-  std::vector<uint32_t> liens;
-  for (uint32_t r : ressources) {
-    const uint32_t l = LienPlanning(r);
-    if (l == 0 || std::find(liens.begin(), liens.end(), l) != liens.end()) continue;
-    liens.push_back(l);
-    ressources_.push_back(TRelationRessources::Ressource2(l));
-  }
+  ressources_ = RessourcesDesLiensPlanning(ressources);
   const int32_t w = static_cast<int32_t>(PlacesParJour());
   const int32_t n = static_cast<int32_t>(ressources_.size());
   const TypeDomaineHebdomadaire semaines = ParametresUtilisateur().SemainesSelectionnees();

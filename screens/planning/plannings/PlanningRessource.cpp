@@ -1,11 +1,8 @@
 #include "screens/planning/plannings/PlanningRessource.h"
 
-#include <algorithm>
-
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
-#include "data/ressources/RelationRessources.h"
 #include "ui/lists/labels/LibellesRessources.h"
 
 namespace vt {
@@ -44,16 +41,7 @@ void TFicheAffichagePlanningRessource::Masquer() {
 }
 
 void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint32_t>& ressources) {
-  // The rows are the resources' composition links, each once, in the
-  // selection's order: a resource without a link has no row.
-  std::vector<uint32_t> liens;
-  ressources_.clear();
-  for (uint32_t r : ressources) {
-    const uint32_t l = LienPlanning(r);
-    if (l == 0 || std::find(liens.begin(), liens.end(), l) != liens.end()) continue;
-    liens.push_back(l);
-    ressources_.push_back(TRelationRessources::Ressource2(l));
-  }
+  ressources_ = RessourcesDesLiensPlanning(ressources);
   AfficherLignesRessources(ressources_);
   message_->setVisible(ressources_.empty());
   titre_->setVisible(!ressources_.empty());
