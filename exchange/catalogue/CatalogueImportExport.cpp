@@ -743,67 +743,93 @@ std::vector<TColonneCatalogue> ColonnesLiensParties(const TRoutinesPartagees& p)
 
 // ---- Teaching services, calendars and the statutory base ----------------------------------
 
-// The four services displays' rows; their durations are right-justified by
-// their routines.
+// The four services displays' rows, export only; their durations are
+// right-justified by their routines. A rubric's keys and type are the same
+// in every services kind that shows it, a text 31 wide and a duration 10:
+// only its number, its name and its place differ.
+struct TRubriqueService {
+  const char* cleCourte;
+  const char* cleLongue;
+  int32_t type;
+};
+constexpr TRubriqueService SV_Famille{"SupImportExportFamilleC", "SupConstFamille1", T},
+    SV_Enseignant{"SupImportExportEnseignantC", "SupConstEnseignant1", T},
+    SV_Matiere{"SupImportExportMatiereC", "SupConstMatière2", T},
+    SV_Diplome{"SupImportExportDiplomeC", "SupConstDiplome2", T},
+    SV_Salle{"SupImportExportSalleC", "SupConstSalle1", T},
+    SV_TdOption{"SupImportExportTdOptionC", "SupConstTd_-_option5", T},
+    SV_Apport{"SupImportExportApportC", "SupConstApport1", D}, SV_EcartApport{"SupImportExportEcartC", "SupConstEcart1", D},
+    SV_Enseigne{"SupImportExportDureeEnseigneC", "SupConstEnseigné2", D},
+    SV_Duree{"SupImportExportDureeC", "SupConstDurée2", D}, SV_Places{"SupImportExportPlacesC", "SupConstPlacés2", D},
+    SV_SurFerie{"SupImportExportDureeSurFerieC", "SupConstSur_férié4", D},
+    SV_NonPlace{"SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D},
+    SV_Ponderation{"SupImportExportPonderationC", "SupConstPondération2", D},
+    SV_Total{"SupImportExportDureeTotalC", "SupConstTotal1", D},
+    SV_EcartPeriode{"SupImportExportEcartPeriodeC", "SupConstEcart_période3", D};
+
+TColonneCatalogue ColonneService(const TRubriqueService& r, int32_t numero, const char* nom, int32_t positionExport) {
+  return {numero, nom, r.cleCourte, r.cleLongue, r.type, r.type == T ? 31 : 10, __, positionExport};
+}
+
 std::vector<TColonneCatalogue> ColonnesServicesProfs() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_enseignant3", T, 7, __, 0},
-      {2, "ColFamilleSP", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColProfesseurSP", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 2},
-      {4, "ColMatiereSP", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
-      {5, "ColDiplomeSP", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
-      {6, "ColApportSP", "SupImportExportApportC", "SupConstApport1", D, 10, __, 5},
-      {7, "ColEcartApportSP", "SupImportExportEcartC", "SupConstEcart1", D, 10, __, 6},
-      {8, "ColDureeEnseigneeSP", "SupImportExportDureeEnseigneC", "SupConstEnseigné2", D, 10, __, 7},
-      {9, "ColDureeSurFeriesSP", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 8},
-      {10, "ColDureeNonPlacesSP", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 9},
-      {11, "ColDureePondereeSP", "SupImportExportPonderationC", "SupConstPondération2", D, 10, __, 10},
-      {12, "ColDureeTotaleSP", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 11},
-      {13, "Ecart période", "SupImportExportEcartPeriodeC", "SupConstEcart_période3", D, 10, __, 12},
+      ColonneService(SV_Famille, 2, "ColFamilleSP", 1),
+      ColonneService(SV_Enseignant, 3, "ColProfesseurSP", 2),
+      ColonneService(SV_Matiere, 4, "ColMatiereSP", 3),
+      ColonneService(SV_Diplome, 5, "ColDiplomeSP", 4),
+      ColonneService(SV_Apport, 6, "ColApportSP", 5),
+      ColonneService(SV_EcartApport, 7, "ColEcartApportSP", 6),
+      ColonneService(SV_Enseigne, 8, "ColDureeEnseigneeSP", 7),
+      ColonneService(SV_SurFerie, 9, "ColDureeSurFeriesSP", 8),
+      ColonneService(SV_NonPlace, 10, "ColDureeNonPlacesSP", 9),
+      ColonneService(SV_Ponderation, 11, "ColDureePondereeSP", 10),
+      ColonneService(SV_Total, 12, "ColDureeTotaleSP", 11),
+      ColonneService(SV_EcartPeriode, 13, "Ecart période", 12),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesMatieres() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupImportExportNumeroServiceMatiere", T, 7, __, 0},
-      {2, "ColFamilleSM", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {5, "ColMatiereSM", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 2},
-      {6, "ColProfesseurSM", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 3},
-      {3, "ColDiplomeSM", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
-      {7, "ColDureeEnseigneeSM", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 5},
-      {8, "ColDureeSurFeriesSM", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 6},
-      {9, "ColDureeNonPlacesSM", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
+      ColonneService(SV_Famille, 2, "ColFamilleSM", 1),
+      ColonneService(SV_Matiere, 5, "ColMatiereSM", 2),
+      ColonneService(SV_Enseignant, 6, "ColProfesseurSM", 3),
+      ColonneService(SV_Diplome, 3, "ColDiplomeSM", 4),
+      ColonneService(SV_Duree, 7, "ColDureeEnseigneeSM", 5),
+      ColonneService(SV_SurFerie, 8, "ColDureeSurFeriesSM", 6),
+      ColonneService(SV_NonPlace, 9, "ColDureeNonPlacesSM", 7),
       // Position 9 with none at 8: the export renumbers without gaps.
-      {10, "ColDureeTotaleSM", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+      ColonneService(SV_Total, 10, "ColDureeTotaleSM", 9),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesClasses() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_diplôme4", T, 7, __, 0},
-      {2, "ColFamilleSC", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColDiplomeSC", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 2},
-      {4, "ColComposanteSC", "SupImportExportTdOptionC", "SupConstTd_-_option5", T, 31, __, 3},
-      {5, "ColMatiereSC", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 4},
-      {6, "ColProfesseurSC", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 5},
-      {7, "ColDureeEnseigneeSC", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 6},
-      {8, "ColDureeSurFeriesSC", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 7},
-      {9, "ColDureeNonPlacesSC", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 8},
-      {10, "ColDureeTotaleSC", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+      ColonneService(SV_Famille, 2, "ColFamilleSC", 1),
+      ColonneService(SV_Diplome, 3, "ColDiplomeSC", 2),
+      ColonneService(SV_TdOption, 4, "ColComposanteSC", 3),
+      ColonneService(SV_Matiere, 5, "ColMatiereSC", 4),
+      ColonneService(SV_Enseignant, 6, "ColProfesseurSC", 5),
+      ColonneService(SV_Duree, 7, "ColDureeEnseigneeSC", 6),
+      ColonneService(SV_SurFerie, 8, "ColDureeSurFeriesSC", 7),
+      ColonneService(SV_NonPlace, 9, "ColDureeNonPlacesSC", 8),
+      ColonneService(SV_Total, 10, "ColDureeTotaleSC", 9),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesSalles() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_salle3", T, 7, __, 0},
-      {2, "ColFamilleSS", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColSalleSS", "SupImportExportSalleC", "SupConstSalle1", T, 31, __, 2},
-      {4, "ColMatiereSS", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
-      {5, "ColProfesseurSS", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 4},
-      {6, "ColDiplomeSS", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 5},
-      {7, "ColDureeEnseigneeSS", "SupImportExportPlacesC", "SupConstPlacés2", D, 10, __, 6},
-      {8, "ColNonPlacesSS", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
-      {9, "ColDureeTotaleSS", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 8},
+      ColonneService(SV_Famille, 2, "ColFamilleSS", 1),
+      ColonneService(SV_Salle, 3, "ColSalleSS", 2),
+      ColonneService(SV_Matiere, 4, "ColMatiereSS", 3),
+      ColonneService(SV_Enseignant, 5, "ColProfesseurSS", 4),
+      ColonneService(SV_Diplome, 6, "ColDiplomeSS", 5),
+      ColonneService(SV_Places, 7, "ColDureeEnseigneeSS", 6),
+      ColonneService(SV_NonPlace, 8, "ColNonPlacesSS", 7),
+      ColonneService(SV_Total, 9, "ColDureeTotaleSS", 8),
   };
 }
 
