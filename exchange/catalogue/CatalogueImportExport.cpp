@@ -412,6 +412,37 @@ std::vector<TColonneCatalogue> ColonnesModules(const std::vector<TColonneCatalog
   };
 }
 
+// ---- A person's address and phones -------------------------------------------------------
+
+// The address and phone columns of a teacher and of a student: their keys,
+// width and reading are the same in both kinds, only their number, name and
+// place differ. Each has the same place both ways; the international mobile
+// number, export only, is not read.
+enum TCoordonnee { CO_Adresse1, CO_Adresse2, CO_CodePostal, CO_Ville, CO_TelFixe, CO_TelPortable, CO_TelPortableIndic };
+
+TColonneCatalogue ColonneCoordonnee(TCoordonnee coordonnee, int32_t numero, const char* nom, int32_t position) {
+  struct TRubrique {
+    const char* cleCourte;
+    const char* cleLongue;
+    int32_t largeur;
+    std::string TLigneImport::*champ;
+    int32_t longueur;
+  };
+  static constexpr TRubrique rubriques[] = {
+      {"SupImportExportAdresse1C", "SupConstAdresse1", 61, &L::Adresse1, 60},
+      {"SupImportExportAdresse2C", "SupConstAdresseAdresse2", 61, &L::Adresse2, 60},
+      {"SupImportExportCodePostalC", "SupConstCodePostal", 6, &L::CodePostal, 5},
+      {"SupImportExportVilleC", "SupConstVille", 31, &L::Ville, 30},
+      {"SupImportExportTelFixeC", "SupConstTelFixe", 21, &L::TelFixe, 20},
+      {"SupImportExportTelPortC", "SupConstTelPort", 21, &L::TelPortable, 20},
+      {"SupImportExportTelPortIndicC", "SupConstTelPortIndic", 41, nullptr, 0},
+  };
+  const TRubrique& r = rubriques[coordonnee];
+  if (!r.champ) return {numero, nom, r.cleCourte, r.cleLongue, T, r.largeur, __, position};
+  return {numero, nom, r.cleCourte, r.cleLongue, T, r.largeur, position, position,
+          RoutineTexte(r.champ, 0, r.longueur)};
+}
+
 // ---- Teachers ------------------------------------------------------------------------------
 
 // The columns the file names a teacher by are shared with the other kinds:
@@ -441,16 +472,13 @@ std::vector<TColonneCatalogue> ColonnesProfesseurs(const TRoutinesPartagees& p, 
        RoutineEMail(&L::EMail, 50)},
       {17, "DateNaiss", "SupImportExportNaissanceC", "SupConstNaissance", D, 11, 11, 11,
        RoutineDateNaissance(false)},
-      {18, "Adresse1", "SupImportExportAdresse1C", "SupConstAdresse1", T, 61, 12, 12, RoutineTexte(&L::Adresse1, 0, 60)},
-      {19, "Adresse2", "SupImportExportAdresse2C", "SupConstAdresseAdresse2", T, 61, 13, 13,
-       RoutineTexte(&L::Adresse2, 0, 60)},
-      {20, "CodePostal", "SupImportExportCodePostalC", "SupConstCodePostal", T, 6, 14, 14,
-       RoutineTexte(&L::CodePostal, 0, 5)},
-      {21, "Ville", "SupImportExportVilleC", "SupConstVille", T, 31, 15, 15, RoutineTexte(&L::Ville, 0, 30)},
-      {22, "TelFixe", "SupImportExportTelFixeC", "SupConstTelFixe", T, 21, 16, 16, RoutineTexte(&L::TelFixe, 0, 20)},
-      {23, "TelPortable", "SupImportExportTelPortC", "SupConstTelPort", T, 21, 17, 17,
-       RoutineTexte(&L::TelPortable, 0, 20)},
-      {33, "TelPortableIndic", "SupImportExportTelPortIndicC", "SupConstTelPortIndic", T, 41, __, 18},
+      ColonneCoordonnee(CO_Adresse1, 18, "Adresse1", 12),
+      ColonneCoordonnee(CO_Adresse2, 19, "Adresse2", 13),
+      ColonneCoordonnee(CO_CodePostal, 20, "CodePostal", 14),
+      ColonneCoordonnee(CO_Ville, 21, "Ville", 15),
+      ColonneCoordonnee(CO_TelFixe, 22, "TelFixe", 16),
+      ColonneCoordonnee(CO_TelPortable, 23, "TelPortable", 17),
+      ColonneCoordonnee(CO_TelPortableIndic, 33, "TelPortableIndic", 18),
       {24, "ColProfIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 18, 19, p.identifiant},
       {25, "ColProfMatiere", "SupImportExportMatiereC", "SupImportExportNomMat", T, 255, 19, 20,
        RoutineTexte(&L::NomsMatieres, 0, 255)},
@@ -625,16 +653,13 @@ std::vector<TColonneCatalogue> ColonnesEleves(const TRoutinesPartagees& p) {
        RoutineTexte(&L::Nationalite, 0, 30)},
       {5, "ColEleveSexe", "SupImportExportSexeC", "SupConstSexe", T, 5, 7, 7, RoutineTexte(&L::Sexe, 0, 1)},
       {10, "EMail", "SupImportExportEMailC", "SupConstAdresse_mail2", T, 61, 8, 8, RoutineEMail(&L::EMail, 60)},
-      {14, "Adresse1", "SupImportExportAdresse1C", "SupConstAdresse1", T, 61, 9, 9, RoutineTexte(&L::Adresse1, 0, 60)},
-      {15, "Adresse2", "SupImportExportAdresse2C", "SupConstAdresseAdresse2", T, 61, 10, 10,
-       RoutineTexte(&L::Adresse2, 0, 60)},
-      {16, "CodePostal", "SupImportExportCodePostalC", "SupConstCodePostal", T, 6, 11, 11,
-       RoutineTexte(&L::CodePostal, 0, 5)},
-      {17, "Ville", "SupImportExportVilleC", "SupConstVille", T, 31, 12, 12, RoutineTexte(&L::Ville, 0, 30)},
-      {18, "TelFixe", "SupImportExportTelFixeC", "SupConstTelFixe", T, 21, 13, 13, RoutineTexte(&L::TelFixe, 0, 20)},
-      {19, "TelPort", "SupImportExportTelPortC", "SupConstTelPort", T, 21, 14, 14,
-       RoutineTexte(&L::TelPortable, 0, 20)},
-      {25, "TelPortIndic", "SupImportExportTelPortIndicC", "SupConstTelPortIndic", T, 41, __, 15},
+      ColonneCoordonnee(CO_Adresse1, 14, "Adresse1", 9),
+      ColonneCoordonnee(CO_Adresse2, 15, "Adresse2", 10),
+      ColonneCoordonnee(CO_CodePostal, 16, "CodePostal", 11),
+      ColonneCoordonnee(CO_Ville, 17, "Ville", 12),
+      ColonneCoordonnee(CO_TelFixe, 18, "TelFixe", 13),
+      ColonneCoordonnee(CO_TelPortable, 19, "TelPort", 14),
+      ColonneCoordonnee(CO_TelPortableIndic, 25, "TelPortIndic", 15),
       {7, "ColEleveNoNation", "SupImportExportNumeroNationalC", "SupConstNumeroNational", T, 17, 15, 16,
        RoutineTexte(&L::NumeroNational, 0, 16)},
       {12, "CodeDiplome", "SupImportExportCodeDiplomeC", "SupImportExportCodeClasse", T, 17, 16, 17,
@@ -743,67 +768,95 @@ std::vector<TColonneCatalogue> ColonnesLiensParties(const TRoutinesPartagees& p)
 
 // ---- Teaching services, calendars and the statutory base ----------------------------------
 
-// The four services displays' rows; their durations are right-justified by
-// their routines.
+// The four services displays' rows, export only; their durations are
+// right-justified by their routines. A rubric's keys and type are the same
+// in every services kind that shows it, a text 31 wide and a duration 10:
+// only its number, its name and its place differ.
+struct TRubriqueService {
+  const char* cleCourte;
+  const char* cleLongue;
+  int32_t type;
+};
+constexpr TRubriqueService SV_Famille{"SupImportExportFamilleC", "SupConstFamille1", T},
+    SV_Enseignant{"SupImportExportEnseignantC", "SupConstEnseignant1", T},
+    SV_Matiere{"SupImportExportMatiereC", "SupConstMatière2", T},
+    SV_Diplome{"SupImportExportDiplomeC", "SupConstDiplome2", T},
+    SV_Salle{"SupImportExportSalleC", "SupConstSalle1", T},
+    SV_TdOption{"SupImportExportTdOptionC", "SupConstTd_-_option5", T},
+    SV_Apport{"SupImportExportApportC", "SupConstApport1", D},
+    SV_EcartApport{"SupImportExportEcartC", "SupConstEcart1", D},
+    SV_Enseigne{"SupImportExportDureeEnseigneC", "SupConstEnseigné2", D},
+    SV_Duree{"SupImportExportDureeC", "SupConstDurée2", D},
+    SV_Places{"SupImportExportPlacesC", "SupConstPlacés2", D},
+    SV_SurFerie{"SupImportExportDureeSurFerieC", "SupConstSur_férié4", D},
+    SV_NonPlace{"SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D},
+    SV_Ponderation{"SupImportExportPonderationC", "SupConstPondération2", D},
+    SV_Total{"SupImportExportDureeTotalC", "SupConstTotal1", D},
+    SV_EcartPeriode{"SupImportExportEcartPeriodeC", "SupConstEcart_période3", D};
+
+TColonneCatalogue ColonneService(const TRubriqueService& r, int32_t numero, const char* nom, int32_t positionExport) {
+  return {numero, nom, r.cleCourte, r.cleLongue, r.type, r.type == T ? 31 : 10, __, positionExport};
+}
+
 std::vector<TColonneCatalogue> ColonnesServicesProfs() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_enseignant3", T, 7, __, 0},
-      {2, "ColFamilleSP", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColProfesseurSP", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 2},
-      {4, "ColMatiereSP", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
-      {5, "ColDiplomeSP", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
-      {6, "ColApportSP", "SupImportExportApportC", "SupConstApport1", D, 10, __, 5},
-      {7, "ColEcartApportSP", "SupImportExportEcartC", "SupConstEcart1", D, 10, __, 6},
-      {8, "ColDureeEnseigneeSP", "SupImportExportDureeEnseigneC", "SupConstEnseigné2", D, 10, __, 7},
-      {9, "ColDureeSurFeriesSP", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 8},
-      {10, "ColDureeNonPlacesSP", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 9},
-      {11, "ColDureePondereeSP", "SupImportExportPonderationC", "SupConstPondération2", D, 10, __, 10},
-      {12, "ColDureeTotaleSP", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 11},
-      {13, "Ecart période", "SupImportExportEcartPeriodeC", "SupConstEcart_période3", D, 10, __, 12},
+      ColonneService(SV_Famille, 2, "ColFamilleSP", 1),
+      ColonneService(SV_Enseignant, 3, "ColProfesseurSP", 2),
+      ColonneService(SV_Matiere, 4, "ColMatiereSP", 3),
+      ColonneService(SV_Diplome, 5, "ColDiplomeSP", 4),
+      ColonneService(SV_Apport, 6, "ColApportSP", 5),
+      ColonneService(SV_EcartApport, 7, "ColEcartApportSP", 6),
+      ColonneService(SV_Enseigne, 8, "ColDureeEnseigneeSP", 7),
+      ColonneService(SV_SurFerie, 9, "ColDureeSurFeriesSP", 8),
+      ColonneService(SV_NonPlace, 10, "ColDureeNonPlacesSP", 9),
+      ColonneService(SV_Ponderation, 11, "ColDureePondereeSP", 10),
+      ColonneService(SV_Total, 12, "ColDureeTotaleSP", 11),
+      ColonneService(SV_EcartPeriode, 13, "Ecart période", 12),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesMatieres() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupImportExportNumeroServiceMatiere", T, 7, __, 0},
-      {2, "ColFamilleSM", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {5, "ColMatiereSM", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 2},
-      {6, "ColProfesseurSM", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 3},
-      {3, "ColDiplomeSM", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
-      {7, "ColDureeEnseigneeSM", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 5},
-      {8, "ColDureeSurFeriesSM", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 6},
-      {9, "ColDureeNonPlacesSM", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
+      ColonneService(SV_Famille, 2, "ColFamilleSM", 1),
+      ColonneService(SV_Matiere, 5, "ColMatiereSM", 2),
+      ColonneService(SV_Enseignant, 6, "ColProfesseurSM", 3),
+      ColonneService(SV_Diplome, 3, "ColDiplomeSM", 4),
+      ColonneService(SV_Duree, 7, "ColDureeEnseigneeSM", 5),
+      ColonneService(SV_SurFerie, 8, "ColDureeSurFeriesSM", 6),
+      ColonneService(SV_NonPlace, 9, "ColDureeNonPlacesSM", 7),
       // Position 9 with none at 8: the export renumbers without gaps.
-      {10, "ColDureeTotaleSM", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+      ColonneService(SV_Total, 10, "ColDureeTotaleSM", 9),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesClasses() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_diplôme4", T, 7, __, 0},
-      {2, "ColFamilleSC", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColDiplomeSC", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 2},
-      {4, "ColComposanteSC", "SupImportExportTdOptionC", "SupConstTd_-_option5", T, 31, __, 3},
-      {5, "ColMatiereSC", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 4},
-      {6, "ColProfesseurSC", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 5},
-      {7, "ColDureeEnseigneeSC", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 6},
-      {8, "ColDureeSurFeriesSC", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 7},
-      {9, "ColDureeNonPlacesSC", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 8},
-      {10, "ColDureeTotaleSC", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+      ColonneService(SV_Famille, 2, "ColFamilleSC", 1),
+      ColonneService(SV_Diplome, 3, "ColDiplomeSC", 2),
+      ColonneService(SV_TdOption, 4, "ColComposanteSC", 3),
+      ColonneService(SV_Matiere, 5, "ColMatiereSC", 4),
+      ColonneService(SV_Enseignant, 6, "ColProfesseurSC", 5),
+      ColonneService(SV_Duree, 7, "ColDureeEnseigneeSC", 6),
+      ColonneService(SV_SurFerie, 8, "ColDureeSurFeriesSC", 7),
+      ColonneService(SV_NonPlace, 9, "ColDureeNonPlacesSC", 8),
+      ColonneService(SV_Total, 10, "ColDureeTotaleSC", 9),
   };
 }
 
 std::vector<TColonneCatalogue> ColonnesServicesSalles() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_salle3", T, 7, __, 0},
-      {2, "ColFamilleSS", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
-      {3, "ColSalleSS", "SupImportExportSalleC", "SupConstSalle1", T, 31, __, 2},
-      {4, "ColMatiereSS", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
-      {5, "ColProfesseurSS", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 4},
-      {6, "ColDiplomeSS", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 5},
-      {7, "ColDureeEnseigneeSS", "SupImportExportPlacesC", "SupConstPlacés2", D, 10, __, 6},
-      {8, "ColNonPlacesSS", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
-      {9, "ColDureeTotaleSS", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 8},
+      ColonneService(SV_Famille, 2, "ColFamilleSS", 1),
+      ColonneService(SV_Salle, 3, "ColSalleSS", 2),
+      ColonneService(SV_Matiere, 4, "ColMatiereSS", 3),
+      ColonneService(SV_Enseignant, 5, "ColProfesseurSS", 4),
+      ColonneService(SV_Diplome, 6, "ColDiplomeSS", 5),
+      ColonneService(SV_Places, 7, "ColDureeEnseigneeSS", 6),
+      ColonneService(SV_NonPlace, 8, "ColNonPlacesSS", 7),
+      ColonneService(SV_Total, 9, "ColDureeTotaleSS", 8),
   };
 }
 

@@ -65,50 +65,82 @@ TContextePublipostage* TDestinataire::Contexte(int32_t i) const {
 
 int32_t TDestinataire::CategorieModele() const { return infos_ ? infos_->Categorie(Genre()) : 0; }
 
+// The table a person recipient's number points in and the accessors of its
+// current record.
+struct TTablePersonnes {
+  int32_t genre;
+  void* (*xi)();
+  void (*empiler)();
+  void (*depiler)();
+  int32_t indexRang;
+  std::string (*email)();
+  std::string (*indicatif)();
+  std::string (*portable)();
+  bool (*sms)();
+  std::string (*nom)();
+};
+
+namespace {
+
 // Teachers: records of the resource table.
-bool TDestinataireEnseignant::PositionnerPersonne() {
-  EmpilerPositionRessource();
-  return XiRessource && XiExiste(XiRessource, Numero) && XiLire(XiRessource, Numero);
-}
-void TDestinataireEnseignant::DepositionnerPersonne() { DepilerPositionRessource(); }
-std::string TDestinataireEnseignant::Email() { return Lire([] { return EmailRessourceCourante(); }); }
-std::string TDestinataireEnseignant::IndicatifPortable() {
-  return Lire([] { return IndicatifPortableRessourceCourante(); });
-}
-std::string TDestinataireEnseignant::NumeroPortable() {
-  return NumeroPortableNettoye(Lire([] { return TelephonePortableRessourceCourante(); }));
-}
-bool TDestinataireEnseignant::AccepteSMS() { return Lire([] { return AvecReceptionSMSRessourceCourante(); }); }
-std::string TDestinataireEnseignant::Nom() {
-  return Lire([] { return NomCompletProfesseurCourant(false, true); });
-}
-uint32_t TDestinataireEnseignant::Rang() {
-  return XiRessource && XiExiste(XiRessource, Numero) ? XiRangArticle(XiRessource, Numero, IR_GenrePartitionNomPrenomCode)
-                                                      : 0;
-}
+const TTablePersonnes TableEnseignants{
+    GenreDestinataireEnseignant,
+    [] { return static_cast<void*>(XiRessource); },
+    &EmpilerPositionRessource,
+    &DepilerPositionRessource,
+    IR_GenrePartitionNomPrenomCode,
+    &EmailRessourceCourante,
+    &IndicatifPortableRessourceCourante,
+    &TelephonePortableRessourceCourante,
+    &AvecReceptionSMSRessourceCourante,
+    [] { return NomCompletProfesseurCourant(false, true); },
+};
 
 // Students: records of the student table.
-bool TDestinataireEtudiant::PositionnerPersonne() {
-  EmpilerPositionEleve();
-  return XiEleve && XiExiste(XiEleve, Numero) && XiLire(XiEleve, Numero);
+const TTablePersonnes TableEtudiants{
+    GenreDestinataireEtudiant,
+    [] { return XiEleve; },
+    &EmpilerPositionEleve,
+    &DepilerPositionEleve,
+    IndexEleveNomPrenomDate,
+    &EmailEleveCourant,
+    &IndicatifPortableEleveCourant,
+    &PortableEleveCourant,
+    &AvecReceptionSMSEleveCourant,
+    [] {
+      std::string nom = NomEleveCourant();
+      const std::string prenom = PrenomEleveCourant();
+      if (!prenom.empty()) nom += " " + prenom;
+      return nom;
+    },
+};
+
+}  // namespace
+
+TDestinatairePersonne::TDestinatairePersonne(const TTablePersonnes& table, TInfosPublipostage* infos, bool inscrire)
+    : TDestinataire(infos, inscrire), table_(table) {}
+
+TDestinataireEnseignant::TDestinataireEnseignant(TInfosPublipostage* infos, bool inscrire)
+    : TDestinatairePersonne(TableEnseignants, infos, inscrire) {}
+
+TDestinataireEtudiant::TDestinataireEtudiant(TInfosPublipostage* infos, bool inscrire)
+    : TDestinatairePersonne(TableEtudiants, infos, inscrire) {}
+
+int32_t TDestinatairePersonne::Genre() const { return table_.genre; }
+bool TDestinatairePersonne::PositionnerPersonne() {
+  table_.empiler();
+  void* xi = table_.xi();
+  return xi && XiExiste(xi, Numero) && XiLire(xi, Numero);
 }
-void TDestinataireEtudiant::DepositionnerPersonne() { DepilerPositionEleve(); }
-std::string TDestinataireEtudiant::Email() { return Lire([] { return EmailEleveCourant(); }); }
-std::string TDestinataireEtudiant::IndicatifPortable() { return Lire([] { return IndicatifPortableEleveCourant(); }); }
-std::string TDestinataireEtudiant::NumeroPortable() {
-  return NumeroPortableNettoye(Lire([] { return PortableEleveCourant(); }));
-}
-bool TDestinataireEtudiant::AccepteSMS() { return Lire([] { return AvecReceptionSMSEleveCourant(); }); }
-std::string TDestinataireEtudiant::Nom() {
-  return Lire([] {
-    std::string nom = NomEleveCourant();
-    const std::string prenom = PrenomEleveCourant();
-    if (!prenom.empty()) nom += " " + prenom;
-    return nom;
-  });
-}
-uint32_t TDestinataireEtudiant::Rang() {
-  return XiEleve && XiExiste(XiEleve, Numero) ? XiRangArticle(XiEleve, Numero, IndexEleveNomPrenomDate) : 0;
+void TDestinatairePersonne::DepositionnerPersonne() { table_.depiler(); }
+std::string TDestinatairePersonne::Email() { return Lire(table_.email); }
+std::string TDestinatairePersonne::IndicatifPortable() { return Lire(table_.indicatif); }
+std::string TDestinatairePersonne::NumeroPortable() { return NumeroPortableNettoye(Lire(table_.portable)); }
+bool TDestinatairePersonne::AccepteSMS() { return Lire(table_.sms); }
+std::string TDestinatairePersonne::Nom() { return Lire(table_.nom); }
+uint32_t TDestinatairePersonne::Rang() {
+  void* xi = table_.xi();
+  return xi && XiExiste(xi, Numero) ? XiRangArticle(xi, Numero, table_.indexRang) : 0;
 }
 
 // ---- Mobile numbers -------------------------------------------------------------

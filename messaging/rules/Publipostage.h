@@ -129,10 +129,15 @@ class TDestinataire {
   std::vector<TContextePublipostage*> contextes_;
 };
 
-class TDestinataireEnseignant : public TDestinataire {
+// How a person recipient reads its kind's table (defined with the kinds).
+struct TTablePersonnes;
+
+// A teacher or a student: the record of its number in its kind's table,
+// read by that kind's accessors of the current record. The two kinds differ
+// only in the table, so one code reads both.
+class TDestinatairePersonne : public TDestinataire {
  public:
-  using TDestinataire::TDestinataire;
-  int32_t Genre() const override { return GenreDestinataireEnseignant; }
+  int32_t Genre() const override;
   std::string Email() override;
   std::string IndicatifPortable() override;
   std::string NumeroPortable() override;
@@ -141,24 +146,22 @@ class TDestinataireEnseignant : public TDestinataire {
   uint32_t Rang() override;
 
  protected:
+  TDestinatairePersonne(const TTablePersonnes& table, TInfosPublipostage* infos, bool inscrire);
   bool PositionnerPersonne() override;
   void DepositionnerPersonne() override;
+
+ private:
+  const TTablePersonnes& table_;
 };
 
-class TDestinataireEtudiant : public TDestinataire {
+class TDestinataireEnseignant : public TDestinatairePersonne {
  public:
-  using TDestinataire::TDestinataire;
-  int32_t Genre() const override { return GenreDestinataireEtudiant; }
-  std::string Email() override;
-  std::string IndicatifPortable() override;
-  std::string NumeroPortable() override;
-  bool AccepteSMS() override;
-  std::string Nom() override;
-  uint32_t Rang() override;
+  TDestinataireEnseignant(TInfosPublipostage* infos, bool inscrire);
+};
 
- protected:
-  bool PositionnerPersonne() override;
-  void DepositionnerPersonne() override;
+class TDestinataireEtudiant : public TDestinatairePersonne {
+ public:
+  TDestinataireEtudiant(TInfosPublipostage* infos, bool inscrire);
 };
 
 // A mobile number is valid with exactly 10 characters, or 9 with the prefix
