@@ -187,6 +187,10 @@ void TAllocateurParBloc::LibererTout() noexcept {
     }
   // The next block is again of the first size.
   tailleBlocSuivant_ = premierBloc_;
+  OublierArticles();
+}
+
+void TAllocateurParBloc::OublierArticles() noexcept {
   libres_ = nullptr;
   prochain_ = nullptr;
   restants_ = 0;
@@ -200,10 +204,7 @@ void TAllocateurParBloc::Recycler() noexcept {
     reserve_ = blocs_;
     blocs_ = suivant;
   }
-  libres_ = nullptr;
-  prochain_ = nullptr;
-  restants_ = 0;
-  nombreAlloues_ = 0;
+  OublierArticles();
 }
 
 uint32_t TAllocateurParBloc::NombreBlocs() const noexcept {

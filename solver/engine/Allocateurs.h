@@ -102,6 +102,9 @@ class TAllocateurParBloc {
 
  private:
   void* AllouerDansNouveauBloc();
+  // Once the blocks are gone or recycled: no article is out or free, and the
+  // next one starts a block.
+  void OublierArticles() noexcept;
 
   struct EnTeteBloc {
     void* premier;

@@ -201,11 +201,7 @@ TCumulParPlace* TCumulParPlaceParId::Trouver(uint32_t ident) const noexcept {
 // ---- TCumuls ----------------------------------------------------------------------------------
 
 void TCumuls::Valeurs(uint32_t ident, uint8_t genre, uint32_t cle, TypeValeursSemaines& valeurs) const noexcept {
-  const uint32_t n = Trouver({ident, genre, cle});
-  if (n)
-    valeurs = (*this)[n].valeurs;
-  else
-    valeurs.fill(0);
+  ValeursDe({ident, genre, cle}, valeurs);
 }
 
 uint32_t TCumuls::Bornes(uint32_t ident, uint8_t genre, uint32_t cle, TypeValeursSemaines& debuts,
@@ -273,11 +269,7 @@ void TCumuls::EtendrePlages(const TCousinageVT& c, uint8_t genre, const D& semai
 
 void TCumulsSynchrones::Valeurs(int32_t valeur, uint32_t ident, TypeValeursSemaines& valeurs, uint32_t cle,
                                 uint8_t genre) const noexcept {
-  const uint32_t n = Trouver({valeur, ident, genre, cle});
-  if (n)
-    valeurs = (*this)[n].valeurs;
-  else
-    valeurs.fill(0);
+  ValeursDe({valeur, ident, genre, cle}, valeurs);
 }
 
 void TCumulsSynchrones::Ajouter(int32_t valeur, uint32_t ident, int32_t montant, const D& semaines, uint32_t cle,

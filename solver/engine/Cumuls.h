@@ -186,6 +186,14 @@ class TTableCumuls {
   }
   Enregistrement& operator[](uint32_t numero) { return enregistrements_[numero - 1]; }
   const Enregistrement& operator[](uint32_t numero) const { return enregistrements_[numero - 1]; }
+  // The week values of the key's record, zeros when the key has none.
+  void ValeursDe(const Cle& cle, TypeValeursSemaines& valeurs) const noexcept {
+    const uint32_t n = Trouver(cle);
+    if (n)
+      valeurs = (*this)[n].valeurs;
+    else
+      valeurs.fill(0);
+  }
   // Record numbers in key order.
   const std::vector<uint32_t>& Index() const noexcept { return index_; }
 

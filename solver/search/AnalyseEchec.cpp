@@ -351,11 +351,7 @@ bool TAnalyseRessources::Analyser(TypeDomaineHebdomadaire restantes, TypeRaisonE
 
 bool AnalyserEchec(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                    bool fractionnerFixes) {
-  monde.EmpilerPosition();
-  struct Depiler {
-    IMondeRecherche& m;
-    ~Depiler() { m.DepilerPosition(); }
-  } depiler{monde};
+  const TGardePositionMonde position(monde);
   TypeCoursRecherche c;
   if (!monde.LireCours(cours, c)) return false;
   const TypeDomaineHebdomadaire aPlacer = Inter(c.domainePotentiel, semaines);

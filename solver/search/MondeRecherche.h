@@ -217,4 +217,17 @@ class IMondeRecherche {
   }
 };
 
+// Keeps the course table's position for the life of a block, whatever way
+// the block is left (a search that raises gives the position back too).
+class TGardePositionMonde {
+ public:
+  explicit TGardePositionMonde(IMondeRecherche& monde) : monde_(monde) { monde_.EmpilerPosition(); }
+  ~TGardePositionMonde() { monde_.DepilerPosition(); }
+  TGardePositionMonde(const TGardePositionMonde&) = delete;
+  TGardePositionMonde& operator=(const TGardePositionMonde&) = delete;
+
+ private:
+  IMondeRecherche& monde_;
+};
+
 }  // namespace vt

@@ -166,7 +166,10 @@ void TPlacementAuto::NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCour
     compteParNumero_[cours] = nombre;
   }
   if (!ordreAJour_) return;
-  const TypeCleOrdre cle{nombre, parente, cours};
+  ReclasserDansLOrdre(cours, {nombre, parente, cours});
+}
+
+void TPlacementAuto::ReclasserDansLOrdre(uint32_t cours, const TypeCleOrdre& cle) {
   auto [i, nouveau] = ordreCles_.try_emplace(cours, cle);
   if (!nouveau) {
     ordre_.erase(i->second);
@@ -348,13 +351,7 @@ void TPlacementAuto::RevoirOrdreChanges() {
   for (uint32_t n : changes) {
     TypeCoursRecherche c;
     if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
-    const TypeCleOrdre cle = CleOrdre(n, c);
-    auto [i, nouveau] = ordreCles_.try_emplace(n, cle);
-    if (!nouveau) {
-      ordre_.erase(i->second);
-      i->second = cle;
-    }
-    ordre_.insert(cle);
+    ReclasserDansLOrdre(n, CleOrdre(n, c));
   }
 }
 

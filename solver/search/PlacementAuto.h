@@ -134,6 +134,8 @@ class TPlacementAuto {
   // ordreCles_ holds each course's entry.
   using TypeCleOrdre = std::tuple<int32_t, TypeParenteCours, uint32_t>;
   TypeCleOrdre CleOrdre(uint32_t n, const TypeCoursRecherche& c);
+  // The course's entry in the order takes that key, its former one removed.
+  void ReclasserDansLOrdre(uint32_t cours, const TypeCleOrdre& cle);
   std::set<TypeCleOrdre> ordre_;
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;

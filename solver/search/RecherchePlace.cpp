@@ -50,11 +50,7 @@ class TEssai {
 
 // Keeps the course table's position around the processing of events.
 void AvancerPatienceEnGardantPosition(IMondeRecherche& monde) {
-  monde.EmpilerPosition();
-  struct Depiler {
-    IMondeRecherche& m;
-    ~Depiler() { m.DepilerPosition(); }
-  } depiler{monde};
+  const TGardePositionMonde position(monde);
   AvancerPatience();
 }
 

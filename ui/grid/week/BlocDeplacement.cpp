@@ -32,6 +32,14 @@ uint64_t SemainesVerrouillees() {
 
 constexpr uint32_t Bit(TypeSymptome s) { return 1u << s; }
 
+// The rows of the grid that show the block's first course, when the block
+// spreads over several rows; none otherwise.
+std::vector<TKvdJourneeRessource*> LignesDuPremierCours(const TBlocDeplacement& b) {
+  TGrilleZoom* g = b.GrilleCours();
+  if (!b.PlusieursLignes || !g || b.NombreCours() == 0) return {};
+  return g->LignesDuBloc(b.Cours(1), -1);
+}
+
 }  // namespace
 
 // ---- shape
@@ -385,18 +393,14 @@ bool TBlocDeplacement::Afficher(uint32_t cours, TBloc* b) {
 }
 
 void TBlocDeplacement::CreerShapes() {
-  TGrilleZoom* g = GrilleCours();
-  if (!PlusieursLignes || !g || NombreCours() == 0) return;
-  const auto lignes = g->LignesDuBloc(Cours(1), -1);
+  const auto lignes = LignesDuPremierCours(*this);
   if (lignes.empty()) return;
   RemplacerPaires(lignes, [this] { return NouvelleShape(); });
   Actualiser();
 }
 
 void TBlocDeplacement::CompleterShapes() {
-  TGrilleZoom* g = GrilleCours();
-  if (!PlusieursLignes || !g || NombreCours() == 0) return;
-  const auto lignes = g->LignesDuBloc(Cours(1), -1);
+  const auto lignes = LignesDuPremierCours(*this);
   if (lignes.empty()) return;
   GarderPaireCourante();
   for (TKvdJourneeRessource* l : lignes)

@@ -77,6 +77,17 @@ QPoint VersCellules(const TBlocShape* s, const TCustomGrille* g, QPoint p) {
   return p + s->pos() + QPoint(g->PositionAscenseur(true), g->PositionAscenseur(false));
 }
 
+// The first pair that holds what is sought becomes current; false when none does.
+template <class Tient>
+bool RendreCourante(const std::vector<TPaireBlocShapeKvdJourneeRessource>& paires, int32_t& courante, Tient&& tient) {
+  for (size_t i = 0; i < paires.size(); ++i)
+    if (tient(paires[i])) {
+      courante = static_cast<int32_t>(i);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
@@ -154,22 +165,12 @@ int32_t TBloc::IndiceCours(uint32_t cours) const {
 
 bool TBloc::SelectionnerShape(TBlocShape* shape) {
   if (EstShapeCourante(shape)) return false;
-  for (size_t i = 0; i < paires_.size(); ++i)
-    if (paires_[i].Shape == shape) {
-      courante_ = static_cast<int32_t>(i);
-      return true;
-    }
-  return false;
+  return RendreCourante(paires_, courante_, [&](const auto& p) { return p.Shape == shape; });
 }
 
 bool TBloc::SelectionnerJournee(TJourneeGrille* journee) {
   if (JourneeCourante() == journee) return false;
-  for (size_t i = 0; i < paires_.size(); ++i)
-    if (paires_[i].Journee == journee) {
-      courante_ = static_cast<int32_t>(i);
-      return true;
-    }
-  return false;
+  return RendreCourante(paires_, courante_, [&](const auto& p) { return p.Journee == journee; });
 }
 
 void TBloc::SetVisible(bool visible) {
@@ -202,7 +203,7 @@ void TBloc::LibererPaire(size_t i) {
 }
 
 void TBloc::GarderPaireCourante() {
-  if (courante_ < 0 || courante_ >= static_cast<int32_t>(paires_.size())) {
+  if (!CouranteExiste()) {
     LibererPaires();
     return;
   }
@@ -254,16 +255,15 @@ bool TBloc::EstVisible() const {
 }
 
 TBlocShape* TBloc::ShapeCourante() const {
-  return courante_ >= 0 && courante_ < static_cast<int32_t>(paires_.size()) ? paires_[courante_].Shape.data()
-                                                                           : nullptr;
+  return CouranteExiste() ? paires_[courante_].Shape.data() : nullptr;
 }
 
 TJourneeGrille* TBloc::JourneeCourante() const {
-  return courante_ >= 0 && courante_ < static_cast<int32_t>(paires_.size()) ? paires_[courante_].Journee : nullptr;
+  return CouranteExiste() ? paires_[courante_].Journee : nullptr;
 }
 
 void TBloc::SetJourneeCourante(TJourneeGrille* journee) {
-  if (courante_ < 0 || courante_ >= static_cast<int32_t>(paires_.size()) || paires_[courante_].Journee == journee)
+  if (!CouranteExiste() || paires_[courante_].Journee == journee)
     return;
   paires_[courante_].Journee = journee;
   Positionner();

@@ -152,6 +152,7 @@ class TBloc {
 
  private:
   void LibererPaire(size_t i);
+  bool CouranteExiste() const noexcept { return courante_ >= 0 && courante_ < static_cast<int32_t>(paires_.size()); }
   QPointer<TCustomGrilleZoom> grille_;
   uint32_t debut_ = 0;
   int32_t duree_ = 0;

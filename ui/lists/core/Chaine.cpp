@@ -62,12 +62,7 @@ void InsererMaillon(TypeMaillon* maillon, int32_t position, TypeChaine* chaine) 
     chaine->Premier = maillon;
     return;
   }
-  uint32_t n = 1;
-  TypeMaillon* r = chaine->Premier;
-  while (r && n < p) {
-    r = r->Suivant;
-    ++n;
-  }
+  TypeMaillon* r = MaillonA(position, chaine);
   if (r) {
     maillon->Precedent = r->Precedent;
     maillon->Suivant = r;

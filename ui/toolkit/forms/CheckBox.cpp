@@ -292,10 +292,7 @@ void TQLSkinCheckBox::AppliquerSkin(TQLbsSkinData* skin) {
     QFont f = font();
     if (f.family() != police.police.family()) f.setFamily(police.police.family());
     if (f.pointSizeF() != police.police.pointSizeF()) f.setPointSizeF(police.police.pointSizeF());
-    f.setBold(police.police.bold());
-    f.setItalic(police.police.italic());
-    f.setUnderline(police.police.underline());
-    f.setStrikeOut(police.police.strikeOut());
+    police.DonnerStyle(f);
     setFont(f);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, VersQColor(police.couleur));

@@ -14,6 +14,12 @@ namespace vt {
 
 namespace {
 
+// A count of the gauge written in its label, which takes the text's size.
+void EcrireNombre(QLabel* l, uint32_t nombre) {
+  l->setText(QString::number(nombre));
+  l->adjustSize();
+}
+
 QFont Arial(int points, bool gras) {
   QFont f("Arial");
   f.setPointSize(points);
@@ -117,8 +123,7 @@ void TJauge::Repeindre() {
 void TJauge::SetProgress(uint32_t v) {
   if (v == progress_ || v < depart_ || v > arrive_) return;
   progress_ = v;
-  labelProgress_->setText(QString::number(v));
-  labelProgress_->adjustSize();
+  EcrireNombre(labelProgress_, v);
   Repeindre();
 }
 
@@ -126,13 +131,11 @@ void TJauge::SetDepart(uint32_t v) {
   if (v == depart_ || v >= arrive_) return;
   if (progress_ < v) {
     progress_ = v;
-    labelProgress_->setText(QString::number(v));
-    labelProgress_->adjustSize();
+    EcrireNombre(labelProgress_, v);
   }
   depart_ = v;
   if (departVisible_) {
-    labelDepart_->setText(QString::number(v));
-    labelDepart_->adjustSize();
+    EcrireNombre(labelDepart_, v);
   }
   Repeindre();
 }
@@ -142,12 +145,10 @@ void TJauge::SetArrive(uint32_t v) {
   arrive_ = v;
   if (progress_ > v) {
     progress_ = v;
-    labelProgress_->setText(QString::number(v));
-    labelProgress_->adjustSize();
+    EcrireNombre(labelProgress_, v);
   }
   if (arriveVisible_) {
-    labelArrive_->setText(QString::number(v));
-    labelArrive_->adjustSize();
+    EcrireNombre(labelArrive_, v);
   }
   Repeindre();
 }
@@ -155,8 +156,7 @@ void TJauge::SetArrive(uint32_t v) {
 namespace {
 void MontrerNombre(QLabel* l, bool visible, uint32_t nombre) {
   if (visible) {
-    l->setText(QString::number(nombre));
-    l->adjustSize();
+    EcrireNombre(l, nombre);
     l->show();
   } else {
     l->clear();
@@ -267,8 +267,7 @@ void TJauge::Disposer() {
   else
     labelProgress_->move(-500, labelProgress_->y());
   if (resteVisible_) {
-    labelReste_->setText(QString::number(arrive_ - progress_));
-    labelReste_->adjustSize();
+    EcrireNombre(labelReste_, arrive_ - progress_);
     labelReste_->move(marqueur_->x() + marqueur_->width() + 1, labelProgress_->y());
   } else {
     labelReste_->move(-500, labelReste_->y());

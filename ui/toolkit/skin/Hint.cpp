@@ -167,12 +167,36 @@ QRegion RegionBulle(int32_t w, int32_t h, int32_t r, int32_t queue) {
   return RegionDeRectangles(RectanglesRectangleArrondi(cadre, 2 * r, 2 * r)) + QRegion(triangle);
 }
 
-TQLHintBulle::TQLHintBulle(QWidget* parent) : TQLHintSansAnimation(parent) {}
+void TQLHintDecoupe::ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) {
+  TQLHintSansAnimation::ActivateHintData(rect, texte, std::move(donnees));
+  regionAFixer_ = true;
+  update();
+}
+
+QRect TQLHintDecoupe::MesurerEtArrondir(int32_t largeurMax, const QString& texte) {
+  const QRect r = MesureTexte(largeurMax, texte);
+  rayon_ = std::min({r.width() / 2, r.height() / 2, 8});
+  return r;
+}
+
+void TQLHintDecoupe::FixerForme(const QRegion& forme) {
+  if (regionAFixer_) {
+    setMask(forme);
+    regionAFixer_ = false;
+  }
+}
+
+void TQLHintDecoupe::PeindreFond(QPainter& p, const QRegion& contour, const QColor& fond) {
+  p.fillRect(rect(), fond);
+  for (const QRect& r : CadreRegion(contour, 1, 1)) p.fillRect(r, Qt::black);
+  p.setPen(VersQColor(clInfoText));
+}
+
+TQLHintBulle::TQLHintBulle(QWidget* parent) : TQLHintDecoupe(parent) {}
 
 QRect TQLHintBulle::CalcHintRect(int32_t, const QString& texte, const TQLHintData*) {
   // Balloons keep to 200 pixels whatever their caller allows.
-  QRect r = MesureTexte(200, texte);
-  rayon_ = std::min({r.width() / 2, r.height() / 2, 8});
+  QRect r = MesurerEtArrondir(200, texte);
   r.setWidth(r.width() + 2 * rayon_ + 10);
   r.setHeight(r.height() + 10);
   return r;
@@ -186,9 +210,7 @@ void TQLHintBulle::ActivateHintData(const QRect& rect, const QString& texte, std
     const TRect c = VersTRect(QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size()));
     place = VersQRect(PlacerBulle(VersTRect(rect), c, VersTRect(ecran), queue_));
   }
-  TQLHintSansAnimation::ActivateHintData(place, texte, std::move(donnees));
-  regionAFixer_ = true;
-  update();
+  TQLHintDecoupe::ActivateHintData(place, texte, std::move(donnees));
 }
 
 TRect TQLHintBulle::RectangleTexte() const {
@@ -208,30 +230,18 @@ TRect TQLHintBulle::RectangleTexte() const {
 
 void TQLHintBulle::paintEvent(QPaintEvent*) {
   const QRegion region = RegionBulle(width(), height(), rayon_, queue_);
-  if (regionAFixer_) {
-    setMask(region);
-    regionAFixer_ = false;
-  }
+  FixerForme(region);
   QPainter p(this);
-  p.fillRect(rect(), VersQColor(clInfoBk));
-  for (const QRect& r : CadreRegion(region, 1, 1)) p.fillRect(r, Qt::black);
-  p.setPen(VersQColor(clInfoText));
+  PeindreFond(p, region, VersQColor(clInfoBk));
   p.drawText(VersQRect(RectangleTexte()), FormatTexte, texte_);
 }
 
-TQLHintArrondi::TQLHintArrondi(QWidget* parent) : TQLHintSansAnimation(parent) {}
+TQLHintArrondi::TQLHintArrondi(QWidget* parent) : TQLHintDecoupe(parent) {}
 
 QRect TQLHintArrondi::CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData*) {
-  QRect r = MesureTexte(largeurMax, texte);
-  rayon_ = std::min({r.width() / 2, r.height() / 2, 8});
+  QRect r = MesurerEtArrondir(largeurMax, texte);
   r.setWidth(r.width() + 2 * rayon_);
   return r;
-}
-
-void TQLHintArrondi::ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) {
-  TQLHintSansAnimation::ActivateHintData(rect, texte, std::move(donnees));
-  regionAFixer_ = true;
-  update();
 }
 
 TRect TQLHintArrondi::RectangleTexte() const {
@@ -247,14 +257,9 @@ void TQLHintArrondi::DessinerTexte(QPainter& p, const TRect& rect) {
 void TQLHintArrondi::paintEvent(QPaintEvent*) {
   const QRegion region =
       RegionDeRectangles(RectanglesRectangleArrondi({0, 0, width() + 1, height() + 1}, 2 * rayon_, 2 * rayon_));
-  if (regionAFixer_) {
-    setMask(region);
-    regionAFixer_ = false;
-  }
+  FixerForme(region);
   QPainter p(this);
-  p.fillRect(rect(), CouleurFond());
-  for (const QRect& r : CadreRegion(region & QRegion(rect()), 1, 1)) p.fillRect(r, Qt::black);
-  p.setPen(VersQColor(clInfoText));
+  PeindreFond(p, region & QRegion(rect()), CouleurFond());
   DessinerTexte(p, RectangleTexte());
 }
 

@@ -73,13 +73,35 @@ TRect PlacerBulle(TRect bulle, const TRect& controle, const TRect& bureau, int32
 // away from the tail's corner, and the tail's triangle.
 QRegion RegionBulle(int32_t w, int32_t h, int32_t rayon, int32_t queue);
 
-class TQLHintBulle : public TQLHintSansAnimation {
+// What the balloon and the rounded hints share: the corners' radius follows
+// the text, the window takes its shape on the first paint after each
+// activation, and it is painted inside a black line.
+class TQLHintDecoupe : public TQLHintSansAnimation {
+  Q_OBJECT
+ public:
+  explicit TQLHintDecoupe(QWidget* parent = nullptr) : TQLHintSansAnimation(parent) {}
+  void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) override;
+  int32_t Rayon() const noexcept { return rayon_; }
+
+ protected:
+  // The text's measure; the radius becomes half its smaller side, 8 at most.
+  QRect MesurerEtArrondir(int32_t largeurMax, const QString& texte);
+  // Before the painter opens: the shape, when an activation asked for it.
+  void FixerForme(const QRegion& forme);
+  // The background, the black line along the outline, and the text's pen.
+  void PeindreFond(QPainter& p, const QRegion& contour, const QColor& fond);
+  int32_t rayon_ = 8;
+
+ private:
+  bool regionAFixer_ = false;
+};
+
+class TQLHintBulle : public TQLHintDecoupe {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TQLHintBulle(QWidget* parent = nullptr);
   QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees) override;
   void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) override;
-  int32_t Rayon() const noexcept { return rayon_; }
   int32_t Queue() const noexcept { return queue_; }
   // The text's rectangle in the window.
   TRect RectangleTexte() const;
@@ -88,26 +110,20 @@ class TQLHintBulle : public TQLHintSansAnimation {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  bool regionAFixer_ = false;
   int32_t queue_ = 0;
-  int32_t rayon_ = 8;
 };
 
-class TQLHintArrondi : public TQLHintSansAnimation {
+class TQLHintArrondi : public TQLHintDecoupe {
   Q_OBJECT
  public:
   Q_INVOKABLE explicit TQLHintArrondi(QWidget* parent = nullptr);
   QRect CalcHintRect(int32_t largeurMax, const QString& texte, const TQLHintData* donnees) override;
-  void ActivateHintData(const QRect& rect, const QString& texte, std::unique_ptr<TQLHintData> donnees) override;
-  int32_t Rayon() const noexcept { return rayon_; }
   TRect RectangleTexte() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   virtual void DessinerTexte(QPainter& p, const TRect& rect);
   virtual QColor CouleurFond() const;
-  bool regionAFixer_ = false;
-  int32_t rayon_ = 8;
 };
 
 class TQLHintArrondiBlanc : public TQLHintArrondi {

@@ -100,26 +100,32 @@ bool TBitmapChangeColor::Appliquer(QImage& image) {
   return true;
 }
 
-bool RecolorerImages(const std::vector<QImage*>& images, const TJeuxCouleurs& de, bool seulementConnues,
-                     const TJeuxCouleurs& vers) {
-  TBitmapChangeColor changement;
-  if (TUtilitairesCouleur::EstGris(vers.Teinte(7))) changement.sauterGris = false;
-  changement.seulementConnues = seulementConnues;
-  for (int32_t i = 7; i >= 1; --i) changement.AjouterCouleur(de.Teinte(i), vers.Teinte(i));
+namespace {
+
+// Every image is recoloured, even after one that failed; true when all took it.
+bool AppliquerAToutes(TBitmapChangeColor& changement, const std::vector<QImage*>& images) {
   bool tout = true;
   for (QImage* image : images)
     if (!image || !changement.Appliquer(*image)) tout = false;
   return tout;
 }
 
+}  // namespace
+
+bool RecolorerImages(const std::vector<QImage*>& images, const TJeuxCouleurs& de, bool seulementConnues,
+                     const TJeuxCouleurs& vers) {
+  TBitmapChangeColor changement;
+  if (TUtilitairesCouleur::EstGris(vers.Teinte(7))) changement.sauterGris = false;
+  changement.seulementConnues = seulementConnues;
+  for (int32_t i = 7; i >= 1; --i) changement.AjouterCouleur(de.Teinte(i), vers.Teinte(i));
+  return AppliquerAToutes(changement, images);
+}
+
 bool ChangerCouleurImages(const std::vector<QImage*>& images, TCouleur source, bool seulementConnues, TCouleur cible) {
   TBitmapChangeColor changement;
   changement.seulementConnues = seulementConnues;
   changement.AjouterCouleur(source, cible);
-  bool tout = true;
-  for (QImage* image : images)
-    if (!image || !changement.Appliquer(*image)) tout = false;
-  return tout;
+  return AppliquerAToutes(changement, images);
 }
 
 }  // namespace vt

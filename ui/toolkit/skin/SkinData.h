@@ -24,6 +24,14 @@ namespace vt {
 struct TPolice {
   QFont police;
   TCouleur couleur = clNoir;
+  // Gives f this font's bold, italic, underline and strike-out; its family
+  // and size each control takes in its own way.
+  void DonnerStyle(QFont& f) const {
+    f.setBold(police.bold());
+    f.setItalic(police.italic());
+    f.setUnderline(police.underline());
+    f.setStrikeOut(police.strikeOut());
+  }
 };
 
 // A named picture.

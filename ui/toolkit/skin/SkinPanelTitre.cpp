@@ -17,12 +17,7 @@ void PrendrePolice(TQLCustomPanelTitre& panel, const TPolice& police, bool nom, 
     f.setPointSize(police.police.pointSize());
   else if (police.police.pixelSize() > 0)
     f.setPixelSize(police.police.pixelSize());
-  if (style) {
-    f.setBold(police.police.bold());
-    f.setItalic(police.police.italic());
-    f.setUnderline(police.police.underline());
-    f.setStrikeOut(police.police.strikeOut());
-  }
+  if (style) police.DonnerStyle(f);
   panel.setFont(f);
   panel.Libelle()->setFont(f);
   if (couleur) panel.SetCouleurTexte(police.couleur);
