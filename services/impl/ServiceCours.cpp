@@ -14,6 +14,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/commun/TablesLiens.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -1073,46 +1074,38 @@ IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_
 
 IPtr<IResultat> TServiceCours::ModifierValeurTableau(const TC& liste, uint8_t genre, const char* table, uint32_t valeur,
                                                      const TD& domaine, TC& dest, OOT option,
-                                                     uint32_t (*lire)(const TypeCoursXi&),
-                                                     void (*ecrire)(TypeCoursXi&, uint32_t)) {
+                                                     uint32_t TypeCoursXi::*champ) {
   return ModifierTableauSurDomaine(
       liste, genre, table, valeur, domaine, dest, option,
-      [&](void* c) { ecrire(*static_cast<TypeCoursXi*>(c), valeur); },
-      [&](const void* c) { return lire(*static_cast<const TypeCoursXi*>(c)) == valeur; });
+      [&](void* c) { EcrireChampLien(*static_cast<TypeCoursXi*>(c), champ, valeur); },
+      [&](const void* c) { return LireChampLien(*static_cast<const TypeCoursXi*>(c), champ) == valeur; });
 }
 
 IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
                                                           const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                           OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
-      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderation; },
-      [](TypeCoursXi& c, uint32_t v) { c.ponderation = v; });
+  return ModifierValeurTableau(ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation,
+                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::ponderation);
 }
 
 IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
                                                             const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                             OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationPonderationT2, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
-      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderationT2; },
-      [](TypeCoursXi& c, uint32_t v) { c.ponderationT2 = v; });
+  return ModifierValeurTableau(ATableauCours, OU_ModificationPonderationT2, NomTablePonderations, ANumeroPonderation,
+                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::ponderationT2);
 }
 
 IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
                                                         const TD& ADomaineTraitement, TC& ATableauCoursDest,
                                                         OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie, ADomaineTraitement, ATableauCoursDest,
-      AOption, [](const TypeCoursXi& c) -> uint32_t { return c.typologie; },
-      [](TypeCoursXi& c, uint32_t v) { c.typologie = v; });
+  return ModifierValeurTableau(ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie,
+                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::typologie);
 }
 
 IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
                                                    const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement, ATableauCoursDest, AOption,
-      [](const TypeCoursXi& c) -> uint32_t { return c.site; }, [](TypeCoursXi& c, uint32_t v) { c.site = v; });
+  return ModifierValeurTableau(ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement,
+                               ATableauCoursDest, AOption, &TypeCoursXi::site);
 }
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {

@@ -264,9 +264,10 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
                                             const TD& domaine, TC& dest, OOT option,
                                             const std::function<void(void* cours)>& modification,
                                             const std::function<bool(const void* cours)>& dejaFait);
+  // The same for a reference field of the course record, named by its member.
   IPtr<IResultat> ModifierValeurTableau(const TC& cours, uint8_t operation, const char* table, uint32_t valeur,
                                         const TD& domaine, TC& dest, OOT option,
-                                        uint32_t (*lire)(const TypeCoursXi&), void (*ecrire)(TypeCoursXi&, uint32_t));
+                                        uint32_t TypeCoursXi::*champ);
   // One transaction per element under the array policy; the value written
   // to the course and, as the reach says, its family; what follows each.
   IPtr<IResultat> ModifierFamilles(const TC& cours, uint8_t operation, OOT option, TypePorteeFamille portee,
