@@ -1081,32 +1081,22 @@ IPtr<IResultat> TServiceCours::ModifierValeurTableau(const TC& liste, uint8_t ge
       [&](const void* c) { return LireChampLien(*static_cast<const TypeCoursXi*>(c), champ) == valeur; });
 }
 
-IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
-                                                          const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                          OOT AOption) {
-  return ModifierValeurTableau(ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation,
-                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::ponderation);
-}
+// An array change of one reference field of the course record, on the
+// treated weeks: the operation told, the table the value names, the field.
+#define VT_COURS_VALEUR_TABLEAU(Methode, Operation, Table, Champ)                                                   \
+  IPtr<IResultat> TServiceCours::Methode(const TC& ATableauCours, uint32_t AValeur, const TD& ADomaineTraitement,   \
+                                         TC& ATableauCoursDest, OOT AOption) {                                      \
+    return ModifierValeurTableau(ATableauCours, Operation, Table, AValeur, ADomaineTraitement, ATableauCoursDest,   \
+                                 AOption, &TypeCoursXi::Champ);                                                     \
+  }
 
-IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
-                                                            const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                            OOT AOption) {
-  return ModifierValeurTableau(ATableauCours, OU_ModificationPonderationT2, NomTablePonderations, ANumeroPonderation,
-                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::ponderationT2);
-}
+VT_COURS_VALEUR_TABLEAU(ModifierPonderationTableau, OU_ModificationPonderation, NomTablePonderations, ponderation)
 
-IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
-                                                        const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                        OOT AOption) {
-  return ModifierValeurTableau(ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie,
-                               ADomaineTraitement, ATableauCoursDest, AOption, &TypeCoursXi::typologie);
-}
+VT_COURS_VALEUR_TABLEAU(ModifierPonderationT2Tableau, OU_ModificationPonderationT2, NomTablePonderations, ponderationT2)
 
-IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
-                                                   const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
-  return ModifierValeurTableau(ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement,
-                               ATableauCoursDest, AOption, &TypeCoursXi::site);
-}
+VT_COURS_VALEUR_TABLEAU(ModifierTypologieTableau, OU_ModificationType, NomTableTypologies, typologie)
+
+VT_COURS_VALEUR_TABLEAU(ModifierSiteTableau, OU_ModificationSite, NomTableSites, site)
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
   return ModifierFamilles(ATableauCours, OU_ModificationEffectif, AOption, TypePorteeFamille::Famille,
