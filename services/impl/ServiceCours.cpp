@@ -202,10 +202,7 @@ uint32_t TServiceCours::CreerRelation(const TTablesRelation& tables, uint32_t co
 IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, const uint32_t& ANumeroRessource,
                                                   const TD& ADomaine, const bool& ATesterSiRessourceProtegee,
                                                   uint32_t& ANumeroCree) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   // Nothing created (no week left): the number stays as it was.
   if (const uint32_t n = CreerRelation(ANumeroCours, ANumeroRessource, ADomaine.Semaines(), ATesterSiRessourceProtegee))
     ANumeroCree = n;
@@ -233,10 +230,7 @@ void TServiceCours::ModifierRelation(uint32_t relation, uint64_t semaines) {
 }
 
 IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   ModifierRelation(ANumeroRelationCours, ADomaine.Semaines());
   return nullptr;
 }
@@ -273,22 +267,14 @@ void TServiceCours::SupprimerRelation(uint32_t relation, bool aussiLesFils) {
 }
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   SupprimerRelation(ANumeroRelationCours, AAussiLesFils);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
                                                                       const uint32_t& ANumeroRessource) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_ModificationPeriode, ANumeroCours);
   VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
   TCardinalDynArray liste;
   RelationsRessourceCours(ANumeroRessource, ANumeroCours, liste);
@@ -340,10 +326,7 @@ IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t& A
 
 IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t& ANumero, const uint32_t& ANumeroGroupeDeSalles,
                                                      const TD& ADomaine) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_AjoutRessources, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_AjoutRessources);
   TCardinalDynArray liste;
   RelationsRessourceCours(ANumeroGroupeDeSalles, ANumero, liste);
   uint64_t w = ADomaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
@@ -1140,12 +1123,7 @@ IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableau
 
 IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                                                  const std::string& AProprietaire) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModifDroitsAcces, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_ModifDroitsAcces, ANumeroCours);
   TypeReferenceUtilisateur proprietaire;
   proprietaire.DepuisChaine(AProprietaire);
   // A family shares its protection: the sons follow their father.
