@@ -90,6 +90,11 @@ TNetXi* TServiceCours::TableNommee(const char* nom) const {
 
 void TServiceCours::LireCours(uint32_t numero, void* cours) const { LireArticleVerifie(Cours(), numero, 0, cours); }
 
+void TServiceCours::LireCoursDeParente(uint32_t numero, TypeCoursXi& cours, TypeParenteCours parente) const {
+  LireCours(numero, &cours);
+  if (Parente(cours) != parente) Refuser<TResultatBaseContexteIncorrect>();
+}
+
 // ---- Creation ---------------------------------------------------------------------------
 
 IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TC& AListeRessource,
@@ -284,8 +289,7 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint
 
 void TServiceCours::MAJRelationsPere(uint32_t pere) {
   TypeCoursXi p;
-  LireCours(pere, &p);
-  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(pere, p, TypeParenteCours::CoursPere);
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   std::set<uint32_t> ressources;
@@ -585,8 +589,7 @@ IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const T
 
 void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
   TypeCoursXi o;
-  LireCours(fils, &o);
-  if (Parente(o) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(fils, o, TypeParenteCours::CoursFils);
   // While the link still tells whether the father shares the memo.
   LibererMemo(fils, o);
   TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
@@ -602,8 +605,7 @@ void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
 
 void TServiceCours::ReinitialiserPere(uint32_t pere) {
   TypeCoursXi p;
-  LireCours(pere, &p);
-  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(pere, p, TypeParenteCours::CoursPere);
   const uint32_t ancienMemo = p.memo;
   p.etat = uint8_t(TypeEtatCours::NonPlacable);
   DefinirCours(p, 0);
@@ -615,8 +617,7 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
   bool premier = true;
   for (uint32_t f : fils) {
     TypeCoursXi s;
-    LireCours(f, &s);
-    if (Parente(s) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+    LireCoursDeParente(f, s, TypeParenteCours::CoursFils);
     LireCours(pere, &p);
     if (premier) {
       p.duree = s.duree;

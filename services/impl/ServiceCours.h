@@ -197,6 +197,9 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   TNetXi* TableNommee(const char* nom) const;
   // The course read with its checks; a missing one raises.
   void LireCours(uint32_t numero, void* cours) const;
+  // The same for a course that the work at hand needs as a father or as a
+  // son: another one is a wrong context.
+  void LireCoursDeParente(uint32_t numero, TypeCoursXi& cours, TypeParenteCours parente) const;
   // The unchecked inner forms, for the service's own calls.
   uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
   // The tables a relation is made with, looked up once for all the
