@@ -43,12 +43,7 @@ namespace {
 
 std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
   std::multiset<uint32_t> ressources;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) { ressources.insert(r.ressource); });
   return ressources;
 }
 
