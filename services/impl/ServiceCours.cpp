@@ -14,6 +14,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/commun/TablesLiens.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
@@ -42,12 +43,7 @@ namespace {
 
 std::multiset<uint32_t> RessourcesDuCours(uint32_t cours) {
   std::multiset<uint32_t> ressources;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r)) ressources.insert(r.ressource);
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) { ressources.insert(r.ressource); });
   return ressources;
 }
 
@@ -88,6 +84,11 @@ TNetXi* TServiceCours::TableNommee(const char* nom) const {
 }
 
 void TServiceCours::LireCours(uint32_t numero, void* cours) const { LireArticleVerifie(Cours(), numero, 0, cours); }
+
+void TServiceCours::LireCoursDeParente(uint32_t numero, TypeCoursXi& cours, TypeParenteCours parente) const {
+  LireCours(numero, &cours);
+  if (Parente(cours) != parente) Refuser<TResultatBaseContexteIncorrect>();
+}
 
 // ---- Creation ---------------------------------------------------------------------------
 
@@ -201,10 +202,7 @@ uint32_t TServiceCours::CreerRelation(const TTablesRelation& tables, uint32_t co
 IPtr<IResultat> TServiceCours::CreerRelationCours(const uint32_t& ANumeroCours, const uint32_t& ANumeroRessource,
                                                   const TD& ADomaine, const bool& ATesterSiRessourceProtegee,
                                                   uint32_t& ANumeroCree) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   // Nothing created (no week left): the number stays as it was.
   if (const uint32_t n = CreerRelation(ANumeroCours, ANumeroRessource, ADomaine.Semaines(), ATesterSiRessourceProtegee))
     ANumeroCree = n;
@@ -232,10 +230,7 @@ void TServiceCours::ModifierRelation(uint32_t relation, uint64_t semaines) {
 }
 
 IPtr<IResultat> TServiceCours::ModifierRelationCours(const uint32_t& ANumeroRelationCours, const TD& ADomaine) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   ModifierRelation(ANumeroRelationCours, ADomaine.Semaines());
   return nullptr;
 }
@@ -272,22 +267,14 @@ void TServiceCours::SupprimerRelation(uint32_t relation, bool aussiLesFils) {
 }
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCours(const uint32_t& ANumeroRelationCours, const bool& AAussiLesFils) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
   SupprimerRelation(ANumeroRelationCours, AAussiLesFils);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint32_t& ANumeroCours,
                                                                       const uint32_t& ANumeroRessource) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriode, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_ModificationPeriode, ANumeroCours);
   VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
   TCardinalDynArray liste;
   RelationsRessourceCours(ANumeroRessource, ANumeroCours, liste);
@@ -297,8 +284,7 @@ IPtr<IResultat> TServiceCours::SupprimerRelationCoursCoursEtRessource(const uint
 
 void TServiceCours::MAJRelationsPere(uint32_t pere) {
   TypeCoursXi p;
-  LireCours(pere, &p);
-  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(pere, p, TypeParenteCours::CoursPere);
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   std::set<uint32_t> ressources;
@@ -339,10 +325,7 @@ IPtr<IResultat> TServiceCours::MAJRelationsCoursPourPereNumero(const uint32_t& A
 
 IPtr<IResultat> TServiceCours::AjouterGroupeDeSalles(const uint32_t& ANumero, const uint32_t& ANumeroGroupeDeSalles,
                                                      const TD& ADomaine) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_AjoutRessources, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
+  VT_OUVRIR_MODIFICATION_COURS(operation, OU_AjoutRessources);
   TCardinalDynArray liste;
   RelationsRessourceCours(ANumeroGroupeDeSalles, ANumero, liste);
   uint64_t w = ADomaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
@@ -601,8 +584,7 @@ IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const T
 
 void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
   TypeCoursXi o;
-  LireCours(fils, &o);
-  if (Parente(o) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(fils, o, TypeParenteCours::CoursFils);
   // While the link still tells whether the father shares the memo.
   LibererMemo(fils, o);
   TNetXi* liens = TableNommee("RELATIONPARENTECOURS");
@@ -618,8 +600,7 @@ void TServiceCours::SupprimerFilsFusionne(uint32_t fils) {
 
 void TServiceCours::ReinitialiserPere(uint32_t pere) {
   TypeCoursXi p;
-  LireCours(pere, &p);
-  if (Parente(p) != TypeParenteCours::CoursPere) Refuser<TResultatBaseContexteIncorrect>();
+  LireCoursDeParente(pere, p, TypeParenteCours::CoursPere);
   const uint32_t ancienMemo = p.memo;
   p.etat = uint8_t(TypeEtatCours::NonPlacable);
   DefinirCours(p, 0);
@@ -631,8 +612,7 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
   bool premier = true;
   for (uint32_t f : fils) {
     TypeCoursXi s;
-    LireCours(f, &s);
-    if (Parente(s) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+    LireCoursDeParente(f, s, TypeParenteCours::CoursFils);
     LireCours(pere, &p);
     if (premier) {
       p.duree = s.duree;
@@ -1073,47 +1053,29 @@ IPtr<IResultat> TServiceCours::ModifierTableauSurDomaine(const TC& liste, uint8_
 
 IPtr<IResultat> TServiceCours::ModifierValeurTableau(const TC& liste, uint8_t genre, const char* table, uint32_t valeur,
                                                      const TD& domaine, TC& dest, OOT option,
-                                                     uint32_t (*lire)(const TypeCoursXi&),
-                                                     void (*ecrire)(TypeCoursXi&, uint32_t)) {
+                                                     uint32_t TypeCoursXi::*champ) {
   return ModifierTableauSurDomaine(
       liste, genre, table, valeur, domaine, dest, option,
-      [&](void* c) { ecrire(*static_cast<TypeCoursXi*>(c), valeur); },
-      [&](const void* c) { return lire(*static_cast<const TypeCoursXi*>(c)) == valeur; });
+      [&](void* c) { EcrireChampLien(*static_cast<TypeCoursXi*>(c), champ, valeur); },
+      [&](const void* c) { return LireChampLien(*static_cast<const TypeCoursXi*>(c), champ) == valeur; });
 }
 
-IPtr<IResultat> TServiceCours::ModifierPonderationTableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
-                                                          const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                          OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationPonderation, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
-      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderation; },
-      [](TypeCoursXi& c, uint32_t v) { c.ponderation = v; });
-}
+// An array change of one reference field of the course record, on the
+// treated weeks: the operation told, the table the value names, the field.
+#define VT_COURS_VALEUR_TABLEAU(Methode, Operation, Table, Champ)                                                   \
+  IPtr<IResultat> TServiceCours::Methode(const TC& ATableauCours, uint32_t AValeur, const TD& ADomaineTraitement,   \
+                                         TC& ATableauCoursDest, OOT AOption) {                                      \
+    return ModifierValeurTableau(ATableauCours, Operation, Table, AValeur, ADomaineTraitement, ATableauCoursDest,   \
+                                 AOption, &TypeCoursXi::Champ);                                                     \
+  }
 
-IPtr<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TC& ATableauCours, uint32_t ANumeroPonderation,
-                                                            const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                            OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationPonderationT2, NomTablePonderations, ANumeroPonderation, ADomaineTraitement,
-      ATableauCoursDest, AOption, [](const TypeCoursXi& c) -> uint32_t { return c.ponderationT2; },
-      [](TypeCoursXi& c, uint32_t v) { c.ponderationT2 = v; });
-}
+VT_COURS_VALEUR_TABLEAU(ModifierPonderationTableau, OU_ModificationPonderation, NomTablePonderations, ponderation)
 
-IPtr<IResultat> TServiceCours::ModifierTypologieTableau(const TC& ATableauCours, uint32_t ANumeroTypologie,
-                                                        const TD& ADomaineTraitement, TC& ATableauCoursDest,
-                                                        OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationType, NomTableTypologies, ANumeroTypologie, ADomaineTraitement, ATableauCoursDest,
-      AOption, [](const TypeCoursXi& c) -> uint32_t { return c.typologie; },
-      [](TypeCoursXi& c, uint32_t v) { c.typologie = v; });
-}
+VT_COURS_VALEUR_TABLEAU(ModifierPonderationT2Tableau, OU_ModificationPonderationT2, NomTablePonderations, ponderationT2)
 
-IPtr<IResultat> TServiceCours::ModifierSiteTableau(const TC& ATableauCours, uint32_t ANumeroSite,
-                                                   const TD& ADomaineTraitement, TC& ATableauCoursDest, OOT AOption) {
-  return ModifierValeurTableau(
-      ATableauCours, OU_ModificationSite, NomTableSites, ANumeroSite, ADomaineTraitement, ATableauCoursDest, AOption,
-      [](const TypeCoursXi& c) -> uint32_t { return c.site; }, [](TypeCoursXi& c, uint32_t v) { c.site = v; });
-}
+VT_COURS_VALEUR_TABLEAU(ModifierTypologieTableau, OU_ModificationType, NomTableTypologies, typologie)
+
+VT_COURS_VALEUR_TABLEAU(ModifierSiteTableau, OU_ModificationSite, NomTableSites, site)
 
 IPtr<IResultat> TServiceCours::ModifierEffectifTableau(const TC& ATableauCours, uint32_t AEffectif, OOT AOption) {
   return ModifierFamilles(ATableauCours, OU_ModificationEffectif, AOption, TypePorteeFamille::Famille,
@@ -1157,12 +1119,7 @@ IPtr<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TC& ATableau
 
 IPtr<IResultat> TServiceCours::ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
                                                  const std::string& AProprietaire) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_ModifDroitsAcces, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_ModifDroitsAcces, ANumeroCours);
   TypeReferenceUtilisateur proprietaire;
   proprietaire.DepuisChaine(AProprietaire);
   // A family shares its protection: the sons follow their father.

@@ -197,6 +197,9 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   TNetXi* TableNommee(const char* nom) const;
   // The course read with its checks; a missing one raises.
   void LireCours(uint32_t numero, void* cours) const;
+  // The same for a course that the work at hand needs as a father or as a
+  // son: another one is a wrong context.
+  void LireCoursDeParente(uint32_t numero, TypeCoursXi& cours, TypeParenteCours parente) const;
   // The unchecked inner forms, for the service's own calls.
   uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
   // The tables a relation is made with, looked up once for all the
@@ -264,9 +267,10 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
                                             const TD& domaine, TC& dest, OOT option,
                                             const std::function<void(void* cours)>& modification,
                                             const std::function<bool(const void* cours)>& dejaFait);
+  // The same for a reference field of the course record, named by its member.
   IPtr<IResultat> ModifierValeurTableau(const TC& cours, uint8_t operation, const char* table, uint32_t valeur,
                                         const TD& domaine, TC& dest, OOT option,
-                                        uint32_t (*lire)(const TypeCoursXi&), void (*ecrire)(TypeCoursXi&, uint32_t));
+                                        uint32_t TypeCoursXi::*champ);
   // One transaction per element under the array policy; the value written
   // to the course and, as the reach says, its family; what follows each.
   IPtr<IResultat> ModifierFamilles(const TC& cours, uint8_t operation, OOT option, TypePorteeFamille portee,

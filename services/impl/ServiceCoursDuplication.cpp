@@ -97,8 +97,7 @@ uint32_t TServiceCours::DupliquerCours(uint32_t source, uint64_t reference, uint
   TypeCoursXi c;
   uint64_t potentielPere = 0;
   if (nouveauPere) {
-    LireCours(source, &c);
-    if (Parente(c) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+    LireCoursDeParente(source, c, TypeParenteCours::CoursFils);
     TypeCoursXi f;
     LireCours(nouveauPere, &f);
     potentielPere = Potentiel64(f);

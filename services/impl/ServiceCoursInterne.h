@@ -28,16 +28,20 @@ using TResultatTableauCours = TResultatBaseModificationTableauPartielle;
 // Refuser and VerifierDroit are the services' own (Refus.h, through
 // CadreServices.h).
 
-// What a change of one course opens with, in this order: the user operation
+// What a change of courses opens with, in this order: the user operation
 // told to its listeners (named `Notifieur`, so that it ends after the
-// transaction), the service's transaction, the right to change courses, and
-// the course read into `c`.
-//   VT_OUVRIR_CHANGEMENT_COURS(operation, OU_AjoutRessources, ANumeroCours);
-#define VT_OUVRIR_CHANGEMENT_COURS(Notifieur, Operation, Numero)            \
+// transaction), the service's transaction and the right to change courses.
+//   VT_OUVRIR_MODIFICATION_COURS(operation, OU_ModificationPeriode);
+#define VT_OUVRIR_MODIFICATION_COURS(Notifieur, Operation)                  \
   IPtr<INotifieurDebutFinOperationCours> Notifieur =                         \
       TOperationUtilisateur::CreerNotifieurPourService(Operation, this);    \
   TTransactionService transaction(this);                                     \
-  VerifierDroit(DroitModifierCours());                                       \
+  VerifierDroit(DroitModifierCours())
+
+// The same for a change of one course, then the course read into `c`.
+//   VT_OUVRIR_CHANGEMENT_COURS(operation, OU_AjoutRessources, ANumeroCours);
+#define VT_OUVRIR_CHANGEMENT_COURS(Notifieur, Operation, Numero)            \
+  VT_OUVRIR_MODIFICATION_COURS(Notifieur, Operation);                        \
   TypeCoursXi c;                                                             \
   LireCours(Numero, &c)
 

@@ -88,8 +88,7 @@ IPtr<IResultat> TServiceCours::DepositionnerUnCours(uint32_t cours, TypeEnsemble
     const uint8_t nonCompactable = uint8_t(1u << uint8_t(TypeCompactabilite::NonCompactable));
     for (uint32_t f : fils) {
       TypeCoursXi s;
-      LireCours(f, &s);
-      if (Parente(s) != TypeParenteCours::CoursFils) Refuser<TResultatBaseContexteIncorrect>();
+      LireCoursDeParente(f, s, TypeParenteCours::CoursFils);
       if ((s.compactabilite & nonCompactable) == 0) liste.push_back(f);
     }
   } else {

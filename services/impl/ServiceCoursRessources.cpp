@@ -117,12 +117,9 @@ bool Retirable(uint32_t cours, uint32_t ressource) {
 bool RetraitPossible(uint32_t ressource, uint32_t cours) {
   if (EstGroupe(ressource)) return true;
   std::set<uint32_t> autres;
-  TCardinalDynArray relations;
-  TRelationCours::RelationsDuCours(cours, relations);
-  for (uint32_t n : relations) {
-    TypeRelationCoursXi r;
-    if (TRelationCours::Lire(n, r) && !TSalle::EstGroupeDeSalles(r.ressource)) autres.insert(r.ressource);
-  }
+  PourChaqueRelationDuCours(cours, [&](uint32_t, const TypeRelationCoursXi& r) {
+    if (!TSalle::EstGroupeDeSalles(r.ressource)) autres.insert(r.ressource);
+  });
   return autres.size() >= 2;
 }
 

@@ -88,18 +88,21 @@ int32_t TConsoleTestsCharge::MinutesDeLEntree(int32_t indice) const {
   return PeriodesMinutes()[size_t(indice - 1)];
 }
 
+void TConsoleTestsCharge::ReglerTache(int32_t indice, bool activer) {
+  if (!tache_) return;
+  if (indice <= 0) {
+    tache_->SetActif(false);
+    tache_->DefinirPeriodeMinutes(PeriodeParDefautMinutes);
+  } else {
+    tache_->DefinirPeriodeMinutes(MinutesDeLEntree(indice));
+    // An active task is armed again with the new period.
+    tache_->SetActif(activer || tache_->Actif());
+  }
+}
+
 void TConsoleTestsCharge::ChoisirPeriodicite(int32_t indice) {
   indicePeriode_ = indice;
-  if (tache_) {
-    if (indice <= 0) {
-      tache_->SetActif(false);
-      tache_->DefinirPeriodeMinutes(PeriodeParDefautMinutes);
-    } else {
-      tache_->DefinirPeriodeMinutes(MinutesDeLEntree(indice));
-      // An active task is armed again with the new period.
-      tache_->SetActif(tache_->Actif());
-    }
-  }
+  ReglerTache(indice, false);
   ActualiserBoutons(false, false);
 }
 
@@ -111,15 +114,7 @@ void TConsoleTestsCharge::LancerOuArreter(bool reprendre) {
     return;
   }
   arretDemande_ = false;
-  if (tache_) {
-    if (indicePeriode_ <= 0) {
-      tache_->SetActif(false);
-      tache_->DefinirPeriodeMinutes(PeriodeParDefautMinutes);
-    } else {
-      tache_->DefinirPeriodeMinutes(MinutesDeLEntree(indicePeriode_));
-      tache_->SetActif(true);
-    }
-  }
+  ReglerTache(indicePeriode_, true);
   ActualiserBoutons(true, false);
   LancerTests(reprendre);
 }

@@ -91,6 +91,10 @@ class TConsoleTestsCharge : public ITesteurDeCharge {
   void ActualiserTout();
   void ActualiserBoutons(bool forcerEnCours, bool prochainRecalcule);
   int32_t MinutesDeLEntree(int32_t indice) const;
+  // The task follows the periodicity entry: "OneShot" (0) leaves it off at
+  // the default period; another entry gives it its period, and it runs when
+  // asked to or when it ran already.
+  void ReglerTache(int32_t indice, bool activer);
 
   TGestionnaireTestsChargePtr gestionnaire_;
   std::vector<TTestDeChargePtr> tous_;
