@@ -5,6 +5,8 @@
 // all lie in week 1; its locked course takes one place, the others wait to
 // be placed.
 
+#include <filesystem>
+
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -126,6 +128,38 @@ TEST_F(PlanningsEtFiche, LePlanningGeneralChoisitLeCoursAPlacer) {
   VT_ATTENDRE_VRAI(!Cadre(g).isNull(), 2000);
 
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// The general planning's rows are links of the base they were chosen in:
+// once the base is closed and another opened, the planning starts empty.
+// Before, the closed base's rows came back as the new base's links of the
+// same numbers.
+TEST_F(PlanningsEtFiche, LesLignesDuPlanningGeneralRestentASaBase) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(ChoisirCoursNonPlace(), 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
+  Attendre(300);
+  TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+  ASSERT_NE(general, nullptr);
+  QApplication::setActiveWindow(ecran_);
+  TQLbsSkinButton* b = general->BoutonCours();
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  VT_ATTENDRE_VRAI(!general->LiensAffiches().empty(), 2000);
+  ASSERT_FALSE(general->LiensAffiches().empty());
+
+  ASSERT_TRUE(TGestionnaireFichier::FermerBase(false));
+  Attendre();
+  std::filesystem::copy_file(std::filesystem::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt",
+                             Chemin("Autre.vlt"));
+  ASSERT_TRUE(TGestionnaireFichier::OuvrirBase(Chemin("Autre.vlt")));
+  Attendre();
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
+  Attendre(300);
+  general = TFicheAffichagePlanningGeneral::Instance();
+  ASSERT_NE(general, nullptr);
+  EXPECT_TRUE(general->LiensAffiches().empty()) << general->LiensAffiches().size() << " rows of the closed base";
   ecran_->FermerSansQuestion();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/planning/plannings/InstallationPlannings.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/product/SupNetBase.h"
 #include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/product/PortsImpression.h"
@@ -23,6 +24,14 @@ int32_t GenreListeCourant() { return AffichageListeCourant() ? AffichageListeCou
 }  // namespace
 
 void InstallerEcransPlannings() {
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    // The general planning's rows are links of the base they were chosen
+    // in: the next base's links of the same numbers are other resources.
+    AbonnerEtapeBase(TypeEtapeBase::ApresViderClient,
+                     [](TSupNetBase&) { TFicheAffichagePlanningGeneral::ViderRessources(); });
+  }
   // The prints of courses print the rows of the general planning when it is open.
   PortsImpression().RessourcesPlanningGeneral = [](TCardinalDynArray& liens) {
     const TFicheAffichagePlanningGeneral* planning = TFicheAffichagePlanningGeneral::Instance();
