@@ -15,6 +15,7 @@
 #include "database/bases/SessionDeTravail.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/actions/ReglesEtatCours.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
@@ -46,6 +47,22 @@ class SuppressionCoursALaSouris : public ListeProfesseurs {
     ecran = k->viewport()->mapToGlobal(k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center());
     return cours;
   }
+  // The row of the list's locked course, 0 when none.
+  static int RangDuCoursVerrouille() {
+    for (uint32_t rang = 1; rang <= 20; ++rang) {
+      TypeCoursXi c{};
+      if (TCours::Lire(TFicheListeCours2::CoursDeLaLigne(rang), c) && Etat(c) == TypeEtatCours::Impose)
+        return int(rang);
+    }
+    return 0;
+  }
+  // That row joins the list's selection, clicked with Ctrl.
+  void AjouterLigne(int rang) {
+    TKvdStringList* k = ecran_->findChild<TQLSkinListe*>("ListeCours")->Liste();
+    Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center(),
+            Qt::ControlModifier);
+    Attendre(300);
+  }
   // The row's menu entry clicked and its question answered Yes: the texts of
   // the boxes shown, once the last one has been answered.
   std::vector<std::string> SupprimerParLeMenu(QPoint ligne) {
@@ -64,7 +81,8 @@ std::string Question() {
 
 // Without the right to delete courses, a course that is not his own stays:
 // it went to the base, which refused it, and the planner saw nothing, as
-// if it had gone. Given the right, the same planner deletes it.
+// if it had gone. Given the right, the same planner deletes it; the locked
+// course chosen with it stays, and he reads that one of the two went.
 TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlanificateurLeSait) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -86,8 +104,15 @@ TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlani
 
   DonnerDroitDeSupprimer(true);
   ASSERT_EQ(ChoisirLigne(2, ligne), cours);
-  EXPECT_EQ(SupprimerParLeMenu(ligne), std::vector<std::string>{Question()});
+  const int rangVerrouille = RangDuCoursVerrouille();
+  ASSERT_NE(rangVerrouille, 0);
+  const uint32_t verrouille = TFicheListeCours2::CoursDeLaLigne(uint32_t(rangVerrouille));
+  AjouterLigne(rangVerrouille);
+  ASSERT_EQ(FicheCours().Cours.Nombre, 2u);
+  EXPECT_EQ(SupprimerParLeMenu(ligne),
+            (std::vector<std::string>{Question(), SupAffCoursCoursSupprimes.Texte() + " (1 / 2)."}));
   VT_ATTENDRE_VRAI(!TCours::Existe(cours), 3000);
+  EXPECT_TRUE(TCours::Existe(verrouille));
   ecran_->FermerSansQuestion();
 }
 
