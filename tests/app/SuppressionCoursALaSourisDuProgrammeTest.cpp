@@ -61,15 +61,13 @@ class SuppressionCoursALaSouris : public ListeProfesseurs {
     TKvdStringList* k = ecran_->findChild<TQLSkinListe*>("ListeCours")->Liste();
     Cliquer(k->viewport(), k->RectangleCellule(k->FixedCols() + 1, k->FixedRows() + rang - 1).center(),
             Qt::ControlModifier);
-    Attendre(300);
   }
   // The row's menu entry clicked and its question answered Yes: the texts of
-  // the boxes shown, once the last one has been answered.
+  // the question and of the outcome's box, once both have been shown.
   std::vector<std::string> SupprimerParLeMenu(QPoint ligne) {
     messages.clear();
     EXPECT_TRUE(ClicDroitPuis(ligne, Q(EcrMenusSupprimerCours)));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }, 3000));
-    Attendre(300);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return messages.size() >= 2; }, 3000)) << "no outcome told";
     return messages;
   }
 };
@@ -108,7 +106,7 @@ TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlani
   ASSERT_NE(rangVerrouille, 0);
   const uint32_t verrouille = TFicheListeCours2::CoursDeLaLigne(uint32_t(rangVerrouille));
   AjouterLigne(rangVerrouille);
-  ASSERT_EQ(FicheCours().Cours.Nombre, 2u);
+  VT_ATTENDRE_EGAL(FicheCours().Cours.Nombre, 2u, 3000);
   EXPECT_EQ(SupprimerParLeMenu(ligne),
             (std::vector<std::string>{Question(), SupAffCoursCoursSupprimes.Texte() + " (1 / 2)."}));
   VT_ATTENDRE_VRAI(!TCours::Existe(cours), 3000);
