@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/protection/SupProtectionCours.h"
@@ -57,6 +58,14 @@ TypeEnsembleEtatCours EnsembleEtats(uint8_t octet) {
   for (uint8_t i = 0; i < 5; ++i)
     if (octet & (1u << i)) e.Inclure(TypeEtatCours(i));
   return e;
+}
+
+// The logged-in user owns the course's protection (a course nobody owns is
+// no one's).
+bool ProprietaireDuCours(const TypeCoursXi& c) {
+  TypeReferenceUtilisateur proprietaire = c.proprietaire;
+  const uint32_t utilisateur = NumeroUtilisateurCourant();
+  return utilisateur != 0 && proprietaire.Numero() == utilisateur;
 }
 
 // The courses of the action: the sheet's selection, or the extracted
@@ -172,7 +181,7 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
   TCardinalDynArray selection;
   SelectionnerCoursFicheTableau(selection);
   const bool droit = DroitSupprimer();
-  uint32_t total = 0, refuses = 0;
+  uint32_t total = 0, refuses = 0, poidsSoumis = 0;
   TCardinalDynArray soumis;
   for (uint32_t i = 1; i <= donnes.Nombre; ++i) {
     const uint32_t n = IndiceA(donnes, i);
@@ -189,17 +198,25 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
       poids = uint32_t(std::max<size_t>(1, fils.size()));
     }
     total += poids;
-    // The owner of a course's protection may delete it without the right.
-    if (VerifierSuppression(c, droit || !CoursFermeAUtilisateur(n), CoursFermeAUtilisateur(n)) != 0) refuses += poids;
-    else soumis.push_back(n);
+    // The owner of a course's protection may delete it without the right;
+    // a course that is nobody's, or another's, is not deleted without it.
+    if (VerifierSuppression(c, droit || ProprietaireDuCours(c), CoursFermeAUtilisateur(n)) != 0) {
+      refuses += poids;
+    } else {
+      soumis.push_back(n);
+      poidsSoumis += poids;
+    }
   }
   uint32_t echecs = 0;
-  if (!soumis.empty())
-    SupprimerTableauCoursParService(soumis, semaines,
-                                    EnsembleEtats(ParametresUtilisateur().OptionPlacement(soumis.size() == 1)),
-                                    echecs);
-  else
-    echecs = 0;
+  // A partial failure names its failed courses; a call the service raised
+  // or refused as a whole names none and deleted none of the courses it was
+  // given: they count as not done, never as deleted.
+  if (!soumis.empty() &&
+      !SupprimerTableauCoursParService(soumis, semaines,
+                                       EnsembleEtats(ParametresUtilisateur().OptionPlacement(soumis.size() == 1)),
+                                       echecs) &&
+      echecs == 0)
+    echecs = poidsSoumis;
   const uint32_t nonFaits = std::min(total, echecs + refuses);
   if (nonFaits == total) {
     Informer(SupConstAucun_cours_na_pu_etre_supprime_10.Texte());
