@@ -166,6 +166,12 @@ QString TexteOccupationImp(uint32_t ressource, const TypeRessourceXi& r, bool an
                                options));
 }
 
+TypeRessourceXi VolumesRessourceImp(uint32_t ressource) {
+  RecalculerVolumesRessource(ressource);
+  XiLire(XiRessource, ressource);
+  return *XiRessource;
+}
+
 bool AffichagePresence() {
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   return nom && nom() == "PRESENCE";

@@ -223,6 +223,9 @@ QString RubriquesRessourceCourante(uint32_t rangFamille, uint8_t genreFamille);
 // user's form, from its record read after its volumes were computed
 // (RecalculerVolumesRessource).
 QString TexteOccupationImp(uint32_t ressource, const TypeRessourceXi& r, bool annee);
+// That record: the resource's volumes computed again, then the resource
+// read, the resource table's cursor left on it.
+TypeRessourceXi VolumesRessourceImp(uint32_t ressource);
 // The main window's current display is the presence display.
 bool AffichagePresence();
 // A yes/no picture cell.
