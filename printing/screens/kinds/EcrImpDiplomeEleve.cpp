@@ -116,7 +116,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
         return;
       }
       case lr::kEleveTitres:
-        EcrireTitreColonneEleves(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+        EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
           return Titre(quoi, largeur, mesure);
         });
         return;

@@ -210,13 +210,11 @@ class TImprimablePresence : public TImprimableOldListe {
 
   void Titre(const std::string& id, const TRectImp& r, QPainter& p) {
     const auto d = RechercherDefinitionColonne(genre_.SorteColonnes, id);
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
-    const int32_t i = p.fontMetrics().horizontalAdvance('i');
-    QString titre = d ? Q(LibelleLongColonne(*d)) : QString();
-    if (d && p.fontMetrics().horizontalAdvance(titre) > r.Largeur() - 2 * i) titre = Q(LibelleCourtColonne(*d));
-    EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, titre);
+    EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+      QString titre = d ? Q(LibelleLongColonne(*d)) : QString();
+      if (d && mesure.horizontalAdvance(titre) > largeur) titre = Q(LibelleCourtColonne(*d));
+      return titre;
+    });
   }
 
   void CelluleCalendrier(int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p) {

@@ -99,7 +99,7 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
         return;
       }
       case Entetes:
-        EcrireTitreColonneEleves(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+        EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
           return Entete(quoi, largeur, mesure);
         });
         return;
@@ -155,16 +155,6 @@ void EcrireTitreListeEleves(const TImprimableOldListe& imprimable, QPainter& p, 
   imprimable.EcrireCellule(p, z, true, kCouleurNoire, style, kCouleurBlanche, 0, Qt::AlignLeft | Qt::AlignVCenter,
                            texte);
   p.restore();
-}
-
-void EcrireTitreColonneEleves(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r,
-                              const std::function<QString(int32_t largeur, const QFontMetrics& mesure)>& titre) {
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  const int32_t i = p.fontMetrics().horizontalAdvance('i');
-  imprimable.EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
-                           titre(r.Largeur() - 2 * i, p.fontMetrics()));
 }
 
 std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,

@@ -48,10 +48,6 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
 // ligne across the colonnes columns, a point larger, in its style.
 void EcrireTitreListeEleves(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r, int32_t ligne,
                             int32_t colonnes, int32_t style, const QString& texte);
-// A column's title in a cell, bold on silver: titre gives it fitted within
-// the width of the cell less an "i" each side, in the bold font.
-void EcrireTitreColonneEleves(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r,
-                              const std::function<QString(int32_t largeur, const QFontMetrics& mesure)>& titre);
 
 class TFicheImpGroupeEleve : public TFicheImpressionOldListe {
   Q_OBJECT

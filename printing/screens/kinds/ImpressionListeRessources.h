@@ -40,6 +40,12 @@ namespace vt {
 // when the long one is wider than `largeur`; empty for an unknown column.
 QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure);
 
+// A column's title cell of a printed list, bold on silver: titre gives the
+// title fitted within the cell's width less an "i" each side, measured in
+// the bold font, which the painter keeps.
+void EcrireTitreColonneImp(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r,
+                           const std::function<QString(int32_t largeur, const QFontMetrics& mesure)>& titre);
+
 // A title cell of a print's column editor, on grey: the picture of that
 // name centred (image given), else in bold the title that titre gives for
 // the cell's font.
