@@ -513,15 +513,12 @@ void TImprimableGrille::EchelleCoursColonne(TBlocImpression& bloc, TCoordsUtiles
   const int32_t align = droite ? kAlignGauche : kAlignDroite;
   const int32_t nh = c.NombreHoraires();
   if (c.AvecJours()) {
-    int32_t debut = 0;
-    for (int32_t i = 0; i < nh; ++i) {
-      if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
+    c.ParJours(0, [&](int32_t debut, int32_t i) {
       EcrireTexteCellule(p, bloc.RectCellule(debut, colonne), ".", true, kAlignHaut, align,
                          QString::fromStdString(c.LibelleHoraire(0, c.Horaire(debut), true)));
       EcrireTexteCellule(p, bloc.RectCellule(i, colonne), ".", true, kAlignBas, align,
                          QString::fromStdString(c.LibelleHoraire(1, c.Horaire(i), true)));
-      debut = i + 1;
-    }
+    });
     return;
   }
   const TRectImp r = bloc.RectCellules(0, colonne, 1, nh);
@@ -598,9 +595,7 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
     // Per day: the day's start in its first cell, its end in its last; a
     // label wider than its cell runs on over the day's empty scale rather
     // than being cut to nothing.
-    int32_t debut = 0;
-    for (int32_t i = 0; i < nh; ++i) {
-      if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
+    c.ParJours(0, [&](int32_t debut, int32_t i) {
       const TRectImp premiere = bloc.RectCellule(0, debut + 1), derniere = bloc.RectCellule(0, i + 1);
       TDessinImp::EcrireTexte(p, RectSansMarges(premiere, true, true), "", false, vertical, kAlignGauche,
                               QString::fromStdString(c.LibelleHoraire(0, c.Horaire(debut), true)));
@@ -608,8 +603,7 @@ void TImprimableGrille::EchelleLigne(TBlocImpression& bloc, TCoordsUtilesGrille&
       TDessinImp::EcrireTexte(p, RectSansMarges(derniere, true, true), "", false, vertical, kAlignDroite,
                               QString::fromStdString(c.LibelleHoraire(1, c.Horaire(i), true)));
       if (i + 1 == nh) bloc.Encadrer(derniere, kBordDroit);
-      debut = i + 1;
-    }
+    });
     return;
   }
   // Mode 0: one box per segment; start labels that overflow their box are
@@ -689,13 +683,13 @@ int32_t TImprimableGrille::HauteurEchelleLigne(TBlocImpression& bloc, TCoordsUti
 
 std::vector<TRectJour> TImprimableGrille::CalculerRectsJours(TBlocImpression& bloc, TCoordsUtilesGrille& c) {
   std::vector<TRectJour> r;
-  const int32_t nh = c.NombreHoraires();
-  int32_t debut = 0;
-  for (int32_t i = 0; i < nh; ++i) {
-    if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i) && c.Horaire(i + 1) == c.Horaire(i) + 1) continue;
-    r.push_back({bloc.RectCellules(0, debut + 1, i - debut + 1, 1), c.Jour(0, debut)});
-    debut = i + 1;
-  }
+  // A day's run breaks where hidden horaires fall between two shown.
+  ParSuitesHoraires(
+      c.NombreHoraires(),
+      [&](int32_t i) { return c.Jour(0, i + 1) == c.Jour(0, i) && c.Horaire(i + 1) == c.Horaire(i) + 1; },
+      [&](int32_t debut, int32_t i) {
+        r.push_back({bloc.RectCellules(0, debut + 1, i - debut + 1, 1), c.Jour(0, debut)});
+      });
   return r;
 }
 
@@ -721,14 +715,11 @@ void TImprimableGrille::DessinerJours(TBlocImpression& bloc, TCoordsUtilesGrille
   if (o.RenduGrille.HorairesEnLignes) {
     const int32_t nt = c.NombreTranches();
     const int32_t bande = souhaitee + Options().RetraitInterieur();
-    const int32_t nh = c.NombreHoraires();
     for (bool droite : {false, true}) {
       if (!(o.PositionsHoraire & (droite ? 2 : 1))) continue;
       const int32_t colonne = droite ? colonnes_.Nombre() + 2 : 0;
-      int32_t debut = 0;
       TRectImp dernier{};
-      for (int32_t i = 0; i < nh; ++i) {
-        if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
+      c.ParJours(0, [&](int32_t debut, int32_t i) {
         const TRectImp run = bloc.RectCellules(debut, colonne, 1, i - debut + 1);
         TRectImp bandeRect = run;
         (droite ? bandeRect.Gauche = run.Droite - bande : bandeRect.Droite = run.Gauche + bande);
@@ -748,8 +739,7 @@ void TImprimableGrille::DessinerJours(TBlocImpression& bloc, TCoordsUtilesGrille
         int32_t cotes = kBordHaut | (droite ? kBordDroit : kBordGauche);
         bloc.Encadrer(travers, cotes);
         dernier = travers;
-        debut = i + 1;
-      }
+      });
       if (!dernier.EstVide()) bloc.Encadrer(dernier, kBordBas);
     }
   } else {
@@ -788,20 +778,16 @@ void TImprimableGrille::ImprimerAucunCours(QPainter& p, const TRectImp& rect, bo
 void TImprimableGrille::DessinerTextesFond(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& c) {
   auto& o = OptionsGrille();
   QPainter& p = PeintreDuBloc(bloc);
-  const int32_t nh = c.NombreHoraires();
   for (int32_t k = 0; k < c.NombreTranches(); ++k) {
     const int32_t tranche = c.Tranches[size_t(k)];
-    int32_t debut = 0;
-    for (int32_t i = 0; i < nh; ++i) {
-      if (i + 1 < nh && c.Jour(tranche, i + 1) == c.Jour(tranche, i)) continue;
+    c.ParJours(tranche, [&](int32_t debut, int32_t i) {
       const std::string texte = sources_->TexteFond(tranche, c.Jour(tranche, debut), o);
       if (!texte.empty()) {
         const TRectImp r = horairesEnLignes ? bloc.RectCellules(debut, k + 1, 1, i - debut + 1)
                                             : bloc.RectCellules(k, debut + 1, i - debut + 1, 1);
         DessinerTexteFond(p, r, horairesEnLignes, texte);
       }
-      debut = i + 1;
-    }
+    });
   }
 }
 

@@ -338,37 +338,36 @@ void TImprimableEmploi::DessinerTextesFond(bool horairesEnLignes, TBlocImpressio
   const int32_t nh = c.NombreHoraires();
   for (int32_t k = 0; k < c.NombreTranches(); ++k) {
     const int32_t tranche = c.Tranches[size_t(k)];
-    int32_t debut = 0;
-    for (int32_t i = 0; i < nh; ++i) {
-      if (i + 1 < nh && JourHoraire(c, tranche, i + 1) == JourHoraire(c, tranche, i)) continue;
-      const std::string texte = SourceEmploi().TexteFond(tranche, JourHoraire(c, tranche, debut), OptionsEmploi());
-      if (!texte.empty()) {
-        const TRectImp r = horairesEnLignes ? bloc.RectCellules(debut, k + 1, 1, i - debut + 1)
-                                            : bloc.RectCellules(k, debut + 1, i - debut + 1, 1);
-        const QString t = QString::fromStdString(texte);
-        Police(p, "", 200, true);
-        p.setPen(CouleurImp(0xC0C0C0));
-        Police(p, "", std::abs(TDessinImp::HauteurPoliceInclinee(p, r, 45, t)), true);
-        TDessinImp::EcrireTexteIncline(p, r, 45, t);
-        // Repeated in bands along a long run of horaires.
-        const int32_t a = TDessinImp::LargeurTexte(p, t) * 5 / 4;
-        const int32_t longueur = horairesEnLignes ? r.Hauteur() : r.Largeur();
-        if (a > 0 && longueur > a) {
-          for (int32_t d = 0; d + a <= longueur; d += a) {
-            TRectImp b = r;
-            if (horairesEnLignes) {
-              b.Bas = r.Bas - d;
-              b.Haut = b.Bas - a;
-            } else {
-              b.Gauche = r.Gauche + d;
-              b.Droite = b.Gauche + a;
+    ParSuitesHoraires(
+        nh, [&](int32_t i) { return JourHoraire(c, tranche, i + 1) == JourHoraire(c, tranche, i); },
+        [&](int32_t debut, int32_t i) {
+          const std::string texte = SourceEmploi().TexteFond(tranche, JourHoraire(c, tranche, debut), OptionsEmploi());
+          if (!texte.empty()) {
+            const TRectImp r = horairesEnLignes ? bloc.RectCellules(debut, k + 1, 1, i - debut + 1)
+                                                : bloc.RectCellules(k, debut + 1, i - debut + 1, 1);
+            const QString t = QString::fromStdString(texte);
+            Police(p, "", 200, true);
+            p.setPen(CouleurImp(0xC0C0C0));
+            Police(p, "", std::abs(TDessinImp::HauteurPoliceInclinee(p, r, 45, t)), true);
+            TDessinImp::EcrireTexteIncline(p, r, 45, t);
+            // Repeated in bands along a long run of horaires.
+            const int32_t a = TDessinImp::LargeurTexte(p, t) * 5 / 4;
+            const int32_t longueur = horairesEnLignes ? r.Hauteur() : r.Largeur();
+            if (a > 0 && longueur > a) {
+              for (int32_t d = 0; d + a <= longueur; d += a) {
+                TRectImp b = r;
+                if (horairesEnLignes) {
+                  b.Bas = r.Bas - d;
+                  b.Haut = b.Bas - a;
+                } else {
+                  b.Gauche = r.Gauche + d;
+                  b.Droite = b.Gauche + a;
+                }
+                TDessinImp::EcrireTexteIncline(p, b, 45, t);
+              }
             }
-            TDessinImp::EcrireTexteIncline(p, b, 45, t);
           }
-        }
-      }
-      debut = i + 1;
-    }
+        });
   }
 }
 

@@ -82,16 +82,13 @@ void TImprimablePlanning::DessinerTextesFond(bool horairesEnLignes, TBlocImpress
     DessinerTexteEnPiles(p, r, ajustement, texte);
     return;
   }
-  int32_t debut = 0;
-  for (int32_t i = 0; i < nh; ++i) {
-    if (i + 1 < nh && c.Jour(0, i + 1) == c.Jour(0, i)) continue;
+  c.ParJours(0, [&](int32_t debut, int32_t i) {
     const std::string texte = source.TexteFond(0, c.Jour(0, debut), o);
     if (!texte.empty()) {
       const TRectImp r = rect(debut, i - debut + 1);
       DessinerTexteEnPiles(p, r, r, texte);
     }
-    debut = i + 1;
-  }
+  });
 }
 
 }  // namespace vt

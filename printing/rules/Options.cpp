@@ -54,6 +54,12 @@ bool EstBlanc(const std::string& s) {
 
 }  // namespace
 
+void SousEnsembleVide(TProprietes& p, const std::string& cle) {
+  TypeValeurProp v;
+  if (p.Chercher(cle, v) && v.genre == tvProprietes) return;
+  p.DefinirValeur(cle, ValeurPropDepuisProprietes(new TProprietes()));
+}
+
 int32_t TPoliceImpression::TailleSouhaiteePixels(int32_t delta) const {
   return ConvertisseurRequis().PointsVersPixels(TailleSouhaitee + delta);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/serialisation/Proprietes.h"
@@ -19,6 +20,18 @@ namespace vt {
 // or writes (mode 1) every key, so that the two never drift apart.
 inline constexpr int32_t kLireOptions = 0;
 inline constexpr int32_t kEcrireOptions = 1;
+
+// The options that are only read back key by key: a key the set holds is
+// turned into v's kind by lire (a ValeurPropVers... routine); a missing key
+// keeps v.
+template <class T, class Lire>
+void SiPresente(const TProprietes& p, std::string_view cle, T& v, Lire lire) {
+  TypeValeurProp valeur;
+  if (p.Chercher(cle, valeur)) v = T(lire(valeur));
+}
+// Before the keys under cle are written: the sub-set there, made empty when
+// the key is missing or holds a value of another kind.
+void SousEnsembleVide(TProprietes& p, const std::string& cle);
 
 struct TPoliceImpression {
   int32_t TailleSouhaitee = 0;  // points

@@ -1,32 +1,31 @@
 #include "printing/rules/OptionsGrille.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/text/Format.h"
 
 namespace vt {
 
-void EcrireOctetBrut(TProprietes& p, std::string_view cle, uint8_t v) {
-  p.DefinirValeur(cle, ValeurPropDepuisBlob(&v, 1));
+void EcrireOctetBrut(TProprietes& p, std::string_view cle, uint8_t v) { EcrireBrut(p, cle, &v, 1); }
+void LireOctetBrut(const TProprietes& p, std::string_view cle, uint8_t& v) { LireBrut(p, cle, &v, 1); }
+
+void EcrireBrut(TProprietes& p, std::string_view cle, const void* octets, uint32_t taille) {
+  p.DefinirValeur(cle, ValeurPropDepuisBlob(octets, taille));
 }
-void LireOctetBrut(const TProprietes& p, std::string_view cle, uint8_t& v) {
+void LireBrut(const TProprietes& p, std::string_view cle, void* octets, size_t taille) {
   TypeValeurProp valeur;
   if (!p.Chercher(cle, valeur)) return;
   if (valeur.genre != tvBlob)
-    throw EExceptionProprieteTypeMismatch(Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(tvBlob), int(valeur.genre)}));
-  if (!valeur.blob.empty()) v = uint8_t(valeur.blob[0]);
+    throw EExceptionProprieteTypeMismatch(
+        Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(tvBlob), int(valeur.genre)}));
+  std::memcpy(octets, valeur.blob.data(), std::min(taille, valeur.blob.size()));
 }
 
 namespace {
 
 int32_t EnPixels(long double millimetres) {
   return std::max(ConvertisseurRequis().CentimetresVersPixelsX(millimetres / 10), 1);
-}
-
-template <class T, class Lire>
-void SiPresente(const TProprietes& p, std::string_view cle, T& v, Lire lire) {
-  TypeValeurProp valeur;
-  if (p.Chercher(cle, valeur)) v = T(lire(valeur));
 }
 
 }  // namespace

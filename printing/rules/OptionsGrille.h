@@ -17,6 +17,10 @@ namespace vt {
 // value of another kind is refused.
 void EcrireOctetBrut(TProprietes& p, std::string_view cle, uint8_t v);
 void LireOctetBrut(const TProprietes& p, std::string_view cle, uint8_t& v);
+// The same for a value of taille raw bytes; a shorter stored value fills
+// only its first bytes.
+void EcrireBrut(TProprietes& p, std::string_view cle, const void* octets, uint32_t taille);
+void LireBrut(const TProprietes& p, std::string_view cle, void* octets, size_t taille);
 
 // The rendering of one course in a grid; the product's gives its content.
 class TRenduCours {

@@ -38,12 +38,6 @@ void Remplacer(std::string& texte, const std::string& balise, const std::string&
     texte.replace(p, balise.size(), valeur);
 }
 
-void SousEnsembleEmail(TProprietes& p, const std::string& cle) {
-  TypeValeurProp v;
-  if (p.Chercher(cle, v) && v.genre == tvProprietes) return;
-  p.DefinirValeur(cle, ValeurPropDepuisProprietes(new TProprietes()));
-}
-
 std::string Chaine(const TProprietes& p, const std::string& cle, const std::string& valeur) {
   TypeValeurProp v;
   return p.Chercher(cle, v) ? ValeurPropVersString(v) : valeur;
@@ -115,8 +109,8 @@ void TOptionsEmail::Echanger(TProprietes& p, int32_t mode) {
     }
     return;
   }
-  SousEnsembleEmail(p, racine);
-  SousEnsembleEmail(p, racine + ".AdressesDestinataires");
+  SousEnsembleVide(p, racine);
+  SousEnsembleVide(p, racine + ".AdressesDestinataires");
   for (int i = 0; i < 3; ++i)
     p.DefinirValeur(racine + ".AdressesDestinataires." + kCleLigne[i], ValeurPropDepuisString(adresses_[i]));
   p.DefinirValeur(racine + ".Destinataires", ValeurPropDepuisBlob(&Destinataires, 1));
@@ -125,7 +119,7 @@ void TOptionsEmail::Echanger(TProprietes& p, int32_t mode) {
   for (uint8_t k = 0; k < 4; ++k) {
     if (!((DestinatairesPossibles >> k) & 1)) continue;
     const std::string cle = racine + "." + kCleGenre[k];
-    SousEnsembleEmail(p, cle);
+    SousEnsembleVide(p, cle);
     p.DefinirValeur(cle + ".Objet", ValeurPropDepuisString(textes_[k].Objet));
     p.DefinirValeur(cle + ".Contenu", ValeurPropDepuisString(textes_[k].Contenu));
   }

@@ -16,18 +16,12 @@ namespace {
 
 constexpr const char* kCotes[4] = {"Gauche", "Haut", "Droite", "Bas"};
 
+// A label's sizes and gaps, read back when the set has them.
 void LireReel(const TProprietes& p, const std::string& cle, long double& v) {
-  TypeValeurProp valeur;
-  if (p.Chercher(cle, valeur)) v = ValeurPropVersExtended(valeur);
+  SiPresente(p, cle, v, ValeurPropVersExtended);
 }
 void LireEntier(const TProprietes& p, const std::string& cle, int32_t& v) {
-  TypeValeurProp valeur;
-  if (p.Chercher(cle, valeur)) v = ValeurPropVersInteger(valeur);
-}
-void SousEnsembleEtiquette(TProprietes& p, const std::string& cle) {
-  TypeValeurProp v;
-  if (p.Chercher(cle, v) && v.genre == tvProprietes) return;
-  p.DefinirValeur(cle, ValeurPropDepuisProprietes(new TProprietes()));
+  SiPresente(p, cle, v, ValeurPropVersInteger);
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ void TRenduEtiquette::Charger(const TProprietes& p) {
 void TRenduEtiquette::Sauver(TProprietes& p) const {
   p.DefinirValeur("Largeur", ValeurPropDepuisInteger(largeur_));
   p.DefinirValeur("Hauteur", ValeurPropDepuisInteger(hauteur_));
-  SousEnsembleEtiquette(p, "Padding");
+  SousEnsembleVide(p, "Padding");
   for (int i = 0; i < 4; ++i)
     p.DefinirValeur(std::string("Padding.") + kCotes[i], ValeurPropDepuisExtended(Padding.Valeurs[size_t(i)]));
   p.DefinirValeur("AvecStyleBold", ValeurPropDepuisBoolean(AvecStyleBold));
@@ -87,9 +81,9 @@ void TOptionsImprimableEtiquette::Charger(const TProprietes& p) {
 void TOptionsImprimableEtiquette::Sauver(TProprietes& p) const {
   TOptionsImprimable::Sauver(p);
   p.DefinirValeur("OrdreParcours", ValeurPropDepuisInteger(OrdreParcours));
-  SousEnsembleEtiquette(p, "RenduPlanche");
-  SousEnsembleEtiquette(p, "RenduPlanche.Marges");
-  SousEnsembleEtiquette(p, "RenduPlanche.Gouttieres");
+  SousEnsembleVide(p, "RenduPlanche");
+  SousEnsembleVide(p, "RenduPlanche.Marges");
+  SousEnsembleVide(p, "RenduPlanche.Gouttieres");
   p.DefinirValeur("RenduPlanche.NombreEtiquettesX", ValeurPropDepuisInteger(Planche.NombreEtiquettesX()));
   p.DefinirValeur("RenduPlanche.NombreEtiquettesY", ValeurPropDepuisInteger(Planche.NombreEtiquettesY()));
   auto& g = const_cast<TGouttieres&>(Planche.Gouttieres);

@@ -5,38 +5,12 @@
 #include "base/temps/Grille.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
-#include "foundation/text/Format.h"
 #include "printing/product/rules/OptionsCommunes.h"
 #include "printing/rules/Blocs.h"
 
 namespace vt {
 
 namespace {
-
-template <class T, class Lire>
-void SiPresente(const TProprietes& p, std::string_view cle, T& v, Lire lire) {
-  TypeValeurProp valeur;
-  if (p.Chercher(cle, valeur)) v = T(lire(valeur));
-}
-
-// Raw bytes of a value kept as they are in the property set.
-void EcrireBrut(TProprietes& p, std::string_view cle, const void* octets, uint32_t taille) {
-  p.DefinirValeur(cle, ValeurPropDepuisBlob(octets, taille));
-}
-void LireBrut(const TProprietes& p, std::string_view cle, void* octets, size_t taille) {
-  TypeValeurProp valeur;
-  if (!p.Chercher(cle, valeur)) return;
-  if (valeur.genre != tvBlob)
-    throw EExceptionProprieteTypeMismatch(
-        Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(tvBlob), int(valeur.genre)}));
-  std::memcpy(octets, valeur.blob.data(), std::min(taille, valeur.blob.size()));
-}
-
-void SousEnsembleVide(TProprietes& p, const std::string& cle) {
-  TypeValeurProp v;
-  if (p.Chercher(cle, v) && v.genre == tvProprietes) return;
-  p.DefinirValeur(cle, ValeurPropDepuisProprietes(new TProprietes()));
-}
 
 // The elements with a name choice, in the order they are read.
 constexpr int32_t kElementsAvecRenduLus[] = {kElementMatiere, kElementEnseignant, kElementDiplome,

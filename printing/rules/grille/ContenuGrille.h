@@ -91,6 +91,20 @@ struct TypeSegmentsHoraires {
   }
 };
 
+// The horaires 0 .. nombre - 1 taken in runs, in order: fait(premier,
+// dernier) for each run, where suite(i) tells whether horaire i + 1 carries
+// on the run of horaire i. The grids draw a day's scale, names and
+// background texts once over the day's run of horaires.
+template <class Suite, class Fait>
+void ParSuitesHoraires(int32_t nombre, Suite suite, Fait fait) {
+  int32_t debut = 0;
+  for (int32_t i = 0; i < nombre; ++i) {
+    if (i + 1 < nombre && suite(i)) continue;
+    fait(debut, i);
+    debut = i + 1;
+  }
+}
+
 // The tranches and horaires shown by one grid.
 class TCoordsUtilesGrille {
  public:
@@ -120,6 +134,12 @@ class TCoordsUtilesGrille {
   uint32_t Creneau(int32_t i) const;
   uint32_t Jour(int32_t defaut, int32_t i) const;
   bool AvecJours() const noexcept { return PlacesParJour != 0; }
+  // The runs of the visible horaires of one day each (the day of tranche
+  // `defaut`, as Jour gives it).
+  template <class Fait>
+  void ParJours(int32_t defaut, Fait fait) const {
+    ParSuitesHoraires(NombreHoraires(), [&](int32_t i) { return Jour(defaut, i + 1) == Jour(defaut, i); }, fait);
+  }
   bool FinDistincte(uint32_t h);
 
   void DebuterSegments() { indiceSegment_ = 0; }

@@ -231,8 +231,11 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   // states printed and the courses taken for a diploma, TD or option.
   std::array<QRadioButton*, 5> niveaux_{};
   std::array<TQLFlatBoutonImage*, 5> niveauxImages_{};
-  std::array<QCheckBox*, 3> titre_{};
-  std::vector<std::pair<QCheckBox*, bool coursressource::TOptionsKVD::*>> pourParties_;
+  // Each box with the option it ticks, shown and read back through the same
+  // pairs: the cumulated list's, and the timetable list's (the title's, then
+  // the parts' courses).
+  std::vector<std::pair<QCheckBox*, bool coursressource::TOptionsCumul::*>> casesCumul_;
+  std::vector<std::pair<QCheckBox*, bool coursressource::TOptionsKVD::*>> casesKVD_;
   QLabel* etats_ = nullptr;
   QPushButton* choixEtats_ = nullptr;
   std::unique_ptr<TRenduCoursVT> renduInformations_;

@@ -213,6 +213,9 @@ void TFicheImpCoursDeRessource::Construire() {
   total_ = coche(boiteCumul_, cumul, TraduireCle("SupConstTotal1"), "CheckBoxColTotalOcc");
   apport_ = coche(boiteCumul_, cumul, TraduireCle("SupConstApport1"), "CheckBoxColApport");
   cursus_ = coche(boiteCumul_, cumul, TraduireCle("SupConstCursus1"), "CheckBoxColCursus");
+  casesCumul_ = {{unParPage_, &TOptionsCumul::AvecUneRessourceParPage}, {salle_, &TOptionsCumul::AvecColSalle},
+                 {ponderation_, &TOptionsCumul::AvecColPonderation},    {total_, &TOptionsCumul::AvecColTotalOcc},
+                 {apport_, &TOptionsCumul::AvecColApport},              {cursus_, &TOptionsCumul::AvecColCursus}};
   ponderation_->setVisible(genre_ == kEnseignants || genre_ == kDiplomes);
   total_->setVisible(genre_ == kEnseignants || genre_ == kDiplomes);
   apport_->setVisible(genre_ == kEnseignants);
@@ -275,7 +278,12 @@ void TFicheImpCoursDeRessource::Construire() {
     const bool enseignants = genre_ == kEnseignants;
     const char* cles[] = {"SupConstCode1", enseignants ? "SupConstCivilité2" : "SupConstNom",
                           enseignants ? "SupConstNom1" : "SupConstLibellé_long3"};
-    for (size_t i = 0; i < 3; ++i) titre_[i] = coche(groupe, ligne, TraduireCle(cles[i]), "CheckBoxTitre");
+    bool TOptionsKVD::* const options[] = {
+        enseignants ? &TOptionsKVD::AvecCodeEnseignant : &TOptionsKVD::AvecTitreCode,
+        enseignants ? &TOptionsKVD::AvecCiviliteEnseignant : &TOptionsKVD::AvecTitreNom,
+        enseignants ? &TOptionsKVD::AvecNomEnseignant : &TOptionsKVD::AvecTitreLibelleLong};
+    for (size_t i = 0; i < 3; ++i)
+      casesKVD_.emplace_back(coche(groupe, ligne, TraduireCle(cles[i]), "CheckBoxTitre"), options[i]);
     kvd->addWidget(groupe);
   }
   // The courses printed: their states, and for a diploma, TD or option the
@@ -316,7 +324,7 @@ void TFicheImpCoursDeRessource::Construire() {
         for (const auto& [texte, membre] : l.cases) {
           auto* c = new QCheckBox(Q(texte->Texte()), groupe);
           grille->addWidget(c, rang, colonneCase++);
-          pourParties_.emplace_back(c, membre);
+          casesKVD_.emplace_back(c, membre);
         }
         ++rang;
       }
@@ -356,8 +364,7 @@ void TFicheImpCoursDeRessource::Construire() {
            triCumul_, triChrono_, triMatiere_, triDates_, parSeance_, parPeriode_, unParPage_, date_, noSemaine_, salle_,
            ponderation_, total_, apport_, cursus_, composantes_})
     connect(b, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
-  for (QCheckBox* c : titre_) connect(c, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
-  for (const auto& [c, membre] : pourParties_) connect(c, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
+  for (const auto& [c, membre] : casesKVD_) connect(c, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
   connect(boutonCumul_, &QRadioButton::toggled, this, [this](bool coche) {
     if (!copie_) ChoisirMode(coche ? 0 : 1);
   });
@@ -493,12 +500,7 @@ void TFicheImpCoursDeRessource::AfficherOptions() {
   const TOptionsKVD& k = imprimable_->KVD;
   triCumul_->setChecked(c.TriListe == 1);
   triChrono_->setChecked(c.TriListe == 0);
-  unParPage_->setChecked(c.AvecUneRessourceParPage);
-  salle_->setChecked(c.AvecColSalle);
-  ponderation_->setChecked(c.AvecColPonderation);
-  total_->setChecked(c.AvecColTotalOcc);
-  apport_->setChecked(c.AvecColApport);
-  cursus_->setChecked(c.AvecColCursus);
+  for (const auto& [boite, membre] : casesCumul_) boite->setChecked(c.*membre);
   triMatiere_->setChecked(k.TriCours == 0);
   triDates_->setChecked(k.TriCours == 1);
   parSeance_->setChecked(k.AvecParSeanceEnseignement);
@@ -513,11 +515,7 @@ void TFicheImpCoursDeRessource::AfficherOptions() {
     niveaux_[n]->setEnabled(c.TriListe == 1);
     niveauxImages_[n]->setEnabled(c.TriListe == 1);
   }
-  const bool enseignants = genre_ == kEnseignants;
-  titre_[0]->setChecked(enseignants ? k.AvecCodeEnseignant : k.AvecTitreCode);
-  titre_[1]->setChecked(enseignants ? k.AvecCiviliteEnseignant : k.AvecTitreNom);
-  titre_[2]->setChecked(enseignants ? k.AvecNomEnseignant : k.AvecTitreLibelleLong);
-  for (const auto& [caseParties, membre] : pourParties_) caseParties->setChecked(k.*membre);
+  for (const auto& [boite, membre] : casesKVD_) boite->setChecked(k.*membre);
   AfficherEtats();
   AfficherInformations();
   apport_->setEnabled(c.TriListe == 1);
@@ -592,12 +590,7 @@ void TFicheImpCoursDeRessource::CopierOptions() {
   TOptionsKVD& k = imprimable_->KVD;
   if (mode_ == 0) {
     c.TriListe = triCumul_->isChecked() ? 1 : 0;
-    c.AvecUneRessourceParPage = unParPage_->isChecked();
-    c.AvecColSalle = salle_->isChecked();
-    c.AvecColPonderation = ponderation_->isChecked();
-    c.AvecColTotalOcc = total_->isChecked();
-    c.AvecColApport = apport_->isChecked();
-    c.AvecColCursus = cursus_->isChecked();
+    for (const auto& [boite, membre] : casesCumul_) c.*membre = boite->isChecked();
     c.AvecCumulDetailComposante = composantes_->isChecked();
     for (QRadioButton* n : niveaux_) n->setEnabled(c.TriListe == 1);
     for (TQLFlatBoutonImage* n : niveauxImages_) n->setEnabled(c.TriListe == 1);
@@ -607,11 +600,7 @@ void TFicheImpCoursDeRessource::CopierOptions() {
     k.TriCours = triDates_->isChecked() ? 1 : 0;
     k.AvecParSeanceEnseignement = parSeance_->isChecked();
     k.AvecKVDDetailComposante = composantes_->isChecked();
-    const bool enseignants = genre_ == kEnseignants;
-    (enseignants ? k.AvecCodeEnseignant : k.AvecTitreCode) = titre_[0]->isChecked();
-    (enseignants ? k.AvecCiviliteEnseignant : k.AvecTitreNom) = titre_[1]->isChecked();
-    (enseignants ? k.AvecNomEnseignant : k.AvecTitreLibelleLong) = titre_[2]->isChecked();
-    for (const auto& [caseParties, membre] : pourParties_) k.*membre = caseParties->isChecked();
+    for (const auto& [boite, membre] : casesKVD_) k.*membre = boite->isChecked();
   }
   imprimable_->OptionsCours().AvecDate = date_->isChecked();
   imprimable_->OptionsCours().AvecNumeroSemaine = noSemaine_->isChecked();

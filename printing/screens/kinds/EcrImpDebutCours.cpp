@@ -1,9 +1,7 @@
 #include "printing/screens/kinds/EcrImpDebutCours.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +28,6 @@
 #include "data/matieres/SupMatiere.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/InfosListes.h"
-#include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -278,9 +275,7 @@ void TFicheImpDebutCours::PeindrePanneaux() {
   const TOptionsDebutCours& o = imprimable_->OptionsDebutCours();
   const uint32_t couleurs[] = {o.CouleurPresence, o.CouleurFond, o.CouleurAlternee};
   for (int i = 0; i < 3; ++i)
-    if (panneaux_[size_t(i)])
-      panneaux_[size_t(i)]->setStyleSheet(
-          QStringLiteral("background-color: %1; border: 1px solid black;").arg(CouleurImp(couleurs[i]).name()));
+    if (panneaux_[size_t(i)]) PeindrePanneauCouleur(*panneaux_[size_t(i)], couleurs[i]);
 }
 
 void TFicheImpDebutCours::ApresChargement() {
@@ -289,27 +284,15 @@ void TFicheImpDebutCours::ApresChargement() {
   Panneau()->FixerNombreSelection(uint32_t(InfosListe(genre_).Selection.size()), true);
   Panneau()->FixerNombreExtraction(NombreRessourcesDuGenre(genre, 2), true);
   Panneau()->FixerNombreTout(tout, true);
-  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(ImpressionCouleur) + QStringLiteral(" "));
-  auto* lg = new QGridLayout(couleurs);
-  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
-  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
-  for (int i = 0; i < 3; ++i) {
-    auto* b = new QPushButton;
-    b->setFixedSize(40, 20);
-    panneaux_[size_t(i)] = b;
-    connect(b, &QPushButton::clicked, this, [this, i] {
-      TOptionsDebutCours& o = imprimable_->OptionsDebutCours();
-      uint32_t* cibles[] = {&o.CouleurPresence, &o.CouleurFond, &o.CouleurAlternee};
-      const QColor q = CouleurImp(*cibles[i]);
-      uint32_t c = uint32_t(q.red()) | uint32_t(q.green()) << 8 | uint32_t(q.blue()) << 16;
-      if (ChoisirCouleur(c)) *cibles[i] = c;
-      PeindrePanneaux();
-    });
-    lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
-  }
-  auto* retablir = new QPushButton(Q(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut));
-  connect(retablir, &QPushButton::clicked, this, [this] { CouleursParDefaut(); });
-  lg->addWidget(retablir, 2, 0, 1, 3);
+  auto* couleurs = CreerGroupeCouleurs(
+      panneaux_,
+      [this](int i) {
+        TOptionsDebutCours& o = imprimable_->OptionsDebutCours();
+        uint32_t* cibles[] = {&o.CouleurPresence, &o.CouleurFond, &o.CouleurAlternee};
+        ChoisirCouleurImp(*cibles[i]);
+        PeindrePanneaux();
+      },
+      [this] { CouleursParDefaut(); });
   auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(ImpressionDisposition) + QStringLiteral(" "));
   auto* ld = new QVBoxLayout(disposition);
   uneParPage_ = new QCheckBox(Q(genre_ == 4 ? EcrImpDebutCours_UnDiplomeParPage : EcrImpDebutCours_UnProfesseurParPage));

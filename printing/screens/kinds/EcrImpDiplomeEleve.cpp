@@ -109,29 +109,17 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
       case lr::kEleveEntete: {
         if (k != 1) return;
         const TListeDiplomeEleve& liste = Listes[size_t(l.Liste)];
-        TRectImp z = r;
-        ColonnesRect(z, 1, int32_t(colonnes_.size()));
-        LignesRect(z, ligne, ligne + 1);
         QString texte = Q(liste.Nom) + QStringLiteral("  (") + QString::number(liste.Eleves.size()) + ')';
         if (l.Suite) texte += QStringLiteral(" - ") + Q(SupImpressionSuite);
-        p.save();
-        QFont f = p.font();
-        ChangerTaillePolice(f, p, 1);
-        p.setFont(f);
-        EcrireCellule(p, z, true, kCouleurNoire, G(liste.Genre) == G::Classe ? kStyleGras : kStyleItalique,
-                      kCouleurBlanche, 0, gauche, texte);
-        p.restore();
+        EcrireTitreListeEleves(*this, p, r, ligne, int32_t(colonnes_.size()),
+                               G(liste.Genre) == G::Classe ? kStyleGras : kStyleItalique, texte);
         return;
       }
-      case lr::kEleveTitres: {
-        QFont gras = p.font();
-        gras.setBold(true);
-        p.setFont(gras);
-        const int32_t i = p.fontMetrics().horizontalAdvance('i');
-        EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
-                      Titre(quoi, r.Largeur() - 2 * i, p.fontMetrics()));
+      case lr::kEleveTitres:
+        EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+          return Titre(quoi, largeur, mesure);
+        });
         return;
-      }
       case lr::kEleve: {
         const TEleveDiplomeImp& e = Listes[size_t(l.Liste)].Eleves[size_t(l.Eleve)];
         const std::string* textes[] = {&e.Nom, &e.Naissance, &e.Diplomes, &e.TD, &e.Options, &e.Email};

@@ -7,7 +7,6 @@
 #include "data/textes/TextesRessources.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
-#include "domain/occupation/TauxOccupation.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -64,9 +63,7 @@ TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool 
   c["ColClasseProprietaire"] = CelluleTexte(Q(r.proprietaire.EnChaine()));
   c["ColClasseIdentifiant"] = CelluleTexte(Q(r.identifiant.Texte()).trimmed());
   c["ColClasseLiensEleve"] = CelluleImage("CocheVerte", diplome && r.groupe.liensSelonEleves != 0, oui);
-  RecalculerVolumesRessource(n);
-  XiLire(XiRessource, n);
-  const TypeRessourceXi volumes = *XiRessource;
+  const TypeRessourceXi volumes = VolumesRessourceImp(n);
   if (!ConditionsColonnesCourantes().CFA)
     c["ColClasseOccAnnuel"] = CelluleTexte(TexteOccupationImp(n, volumes, true), kDroiteDiplome);
   c["ColClasseOccPeriode"] = CelluleTexte(TexteOccupationImp(n, volumes, false), kDroiteDiplome);

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +43,6 @@
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/labels/LibellesRessources.h"
-#include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -212,13 +210,11 @@ class TImprimablePresence : public TImprimableOldListe {
 
   void Titre(const std::string& id, const TRectImp& r, QPainter& p) {
     const auto d = RechercherDefinitionColonne(genre_.SorteColonnes, id);
-    QFont gras = p.font();
-    gras.setBold(true);
-    p.setFont(gras);
-    const int32_t i = p.fontMetrics().horizontalAdvance('i');
-    QString titre = d ? Q(LibelleLongColonne(*d)) : QString();
-    if (d && p.fontMetrics().horizontalAdvance(titre) > r.Largeur() - 2 * i) titre = Q(LibelleCourtColonne(*d));
-    EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, titre);
+    EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+      QString titre = d ? Q(LibelleLongColonne(*d)) : QString();
+      if (d && mesure.horizontalAdvance(titre) > largeur) titre = Q(LibelleCourtColonne(*d));
+      return titre;
+    });
   }
 
   void CelluleCalendrier(int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p) {
@@ -289,14 +285,12 @@ void TFicheImpDomaineDePresence::CouleursParDefaut() {
 
 void TFicheImpDomaineDePresence::FixerCouleur(int i, uint32_t couleur) {
   couleurs_[size_t(i)] = couleur;
-  if (QPushButton* b = panneaux_[size_t(i)])
-    b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(CouleurImp(couleur).name()));
+  if (QPushButton* b = panneaux_[size_t(i)]) PeindrePanneauCouleur(*b, couleur);
 }
 
 void TFicheImpDomaineDePresence::ChoisirCouleurPanneau(int i) {
-  uint32_t c = CouleurImp(couleurs_[size_t(i)]).rgb() & 0xFFFFFF;
-  c = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
-  if (ChoisirCouleur(c)) FixerCouleur(i, c);
+  uint32_t c = couleurs_[size_t(i)];
+  if (ChoisirCouleurImp(c)) FixerCouleur(i, c);
 }
 
 TProprietes* TFicheImpDomaineDePresence::SousEnsemble(bool calendrier) {
@@ -361,20 +355,8 @@ void TFicheImpDomaineDePresence::SauverReglages() {
 void TFicheImpDomaineDePresence::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(genre_.GenreListe));
 
-  groupeCouleurs_ = new QGroupBox(CadrePresence(Q(ImpressionCouleur)));
-  auto* lg = new QGridLayout(groupeCouleurs_);
-  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
-  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
-  for (int i = 0; i < 3; ++i) {
-    auto* b = new QPushButton;
-    b->setFixedSize(40, 20);
-    panneaux_[size_t(i)] = b;
-    connect(b, &QPushButton::clicked, this, [this, i] { ChoisirCouleurPanneau(i); });
-    lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
-  }
-  auto* retablir = new QPushButton(Q(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut));
-  connect(retablir, &QPushButton::clicked, this, [this] { CouleursParDefaut(); });
-  lg->addWidget(retablir, 2, 0, 1, 3);
+  groupeCouleurs_ = CreerGroupeCouleurs(
+      panneaux_, [this](int i) { ChoisirCouleurPanneau(i); }, [this] { CouleursParDefaut(); });
 
   auto* page = new QWidget;
   auto* lp = new QVBoxLayout(page);

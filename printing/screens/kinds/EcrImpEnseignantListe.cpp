@@ -82,9 +82,7 @@ TLigneRessourceImp TFicheImpEnseignantListe::Ligne(uint32_t n, bool presence, bo
     const int32_t quotite = r.prof.quotiteService;
     texte("ColProfApportAnnuel", quotite > 0 ? TexteDureeSaisie(quotite * 60 / 100) : QStringLiteral("-"), kDroite);
     // The volumes and weighted figures of the teacher computed, then read.
-    RecalculerVolumesRessource(n);
-    XiLire(XiRessource, n);
-    const TypeRessourceXi calcule = *XiRessource;
+    const TypeRessourceXi calcule = VolumesRessourceImp(n);
     texte("ColProfPond", Q(TexteEcartServiceCourant(false, separateur)));
     texte("ColProfOccPond", Q(TexteServiceEffectueCourant(false, separateur)), kDroite);
     texte("ColProfOccAnnuel", TexteOccupationImp(n, calcule, true), kDroite);

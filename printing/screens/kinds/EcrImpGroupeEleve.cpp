@@ -91,30 +91,18 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
     switch (l.Genre) {
       case TitreListe: {
         if (k != 1) return;
-        TRectImp z = r;
-        ColonnesRect(z, 1, int32_t(colonnes_.size()));
-        LignesRect(z, ligne, ligne + 1);
         const auto genre = TypeGenreRessource(l.GenreRessource);
         const int32_t style = genre == TypeGenreRessource::Groupe    ? kStyleGras
                               : genre == TypeGenreRessource::Classe ? kStyleGras | kStyleItalique
                                                                     : kStyleItalique;
-        p.save();
-        QFont f = p.font();
-        ChangerTaillePolice(f, p, 1);
-        p.setFont(f);
-        EcrireCellule(p, z, true, kCouleurNoire, style, kCouleurBlanche, 0, gauche, Q(l.Titre));
-        p.restore();
+        EcrireTitreListeEleves(*this, p, r, ligne, int32_t(colonnes_.size()), style, Q(l.Titre));
         return;
       }
-      case Entetes: {
-        QFont gras = p.font();
-        gras.setBold(true);
-        p.setFont(gras);
-        const int32_t i = p.fontMetrics().horizontalAdvance('i');
-        EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
-                      Entete(quoi, r.Largeur() - 2 * i, p.fontMetrics()));
+      case Entetes:
+        EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+          return Entete(quoi, largeur, mesure);
+        });
         return;
-      }
       case LigneEleve: {
         if (!l.Eleve) return;
         const auto& t = l.Eleve->Textes;
@@ -153,6 +141,20 @@ void SauverChoixListesEleves(TProprietes& p, const char* cleUneListe, const TCho
   p.DefinirValeur("AvecColTD", ValeurPropDepuisBoolean(*c.TD));
   p.DefinirValeur("AvecColOption", ValeurPropDepuisBoolean(*c.Options));
   p.DefinirValeur("AvecColEmail", ValeurPropDepuisBoolean(*c.Email));
+}
+
+void EcrireTitreListeEleves(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r, int32_t ligne,
+                            int32_t colonnes, int32_t style, const QString& texte) {
+  TRectImp z = r;
+  imprimable.ColonnesRect(z, 1, colonnes);
+  imprimable.LignesRect(z, ligne, ligne + 1);
+  p.save();
+  QFont f = p.font();
+  ChangerTaillePolice(f, p, 1);
+  p.setFont(f);
+  imprimable.EcrireCellule(p, z, true, kCouleurNoire, style, kCouleurBlanche, 0, Qt::AlignLeft | Qt::AlignVCenter,
+                           texte);
+  p.restore();
 }
 
 std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,

@@ -44,6 +44,10 @@ void SauverChoixListesEleves(TProprietes& p, const char* cleUneListe, const TCho
 // panel's options; each click writes its choice. Gives the two layout boxes.
 std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,
                                                          const QString& libelleUneListe, const TChoixListesEleves& c);
+// The title rows the students prints draw alike. A list's title, on line
+// ligne across the colonnes columns, a point larger, in its style.
+void EcrireTitreListeEleves(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r, int32_t ligne,
+                            int32_t colonnes, int32_t style, const QString& texte);
 
 class TFicheImpGroupeEleve : public TFicheImpressionOldListe {
   Q_OBJECT

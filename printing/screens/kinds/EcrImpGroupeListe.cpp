@@ -7,7 +7,6 @@
 #include "data/textes/TextesRessources.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
-#include "domain/occupation/TauxOccupation.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -67,9 +66,7 @@ TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
   c["ColGroupeProprietaire"] = CelluleTexte(Q(r.proprietaire.EnChaine()));
   c["ColGroupeVisible"] = CelluleImage("Oeil", RessourceCouranteVisible(), Q(EcrImpMatiereListeEstImprimable));
   c["ColGroupeIdentifiant"] = CelluleTexte(Q(r.identifiant.Texte()).trimmed());
-  RecalculerVolumesRessource(n);
-  XiLire(XiRessource, n);
-  const TypeRessourceXi volumes = *XiRessource;
+  const TypeRessourceXi volumes = VolumesRessourceImp(n);
   c["ColGroupeOccAnnuelle"] = CelluleTexte(TexteOccupationImp(n, volumes, true), kDroiteGroupe);
   c["ColGroupeOccPeriode"] = CelluleTexte(TexteOccupationImp(n, volumes, false), kDroiteGroupe);
   return l;

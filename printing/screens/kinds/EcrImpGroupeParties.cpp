@@ -12,7 +12,6 @@
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
-#include "domain/occupation/TauxOccupation.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -145,9 +144,7 @@ std::vector<impgroupes::TGroupeParties> TFicheImpGroupeParties::Groupes(int choi
     const std::string effectif = std::to_string(EffectifRessourceCourante());
     std::string texte;
     if (AvecOcc) {
-      RecalculerVolumesRessource(n);
-      XiLire(XiRessource, n);
-      const TypeRessourceXi volumes = *XiRessource;
+      const TypeRessourceXi volumes = VolumesRessourceImp(n);
       texte = SupConstOccupation1.Texte() + " : " + TexteOccupationImp(n, volumes, true).toStdString();
     }
     if (AvecEff) texte += (texte.empty() ? "" : " - ") + ImpressionEffectif.Texte() + " : " + effectif;

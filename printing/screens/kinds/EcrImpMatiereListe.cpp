@@ -165,14 +165,10 @@ class TImprimableMatieresListe : public TImprimableOldListe {
                                   ImageColonne(palette ? "PaletteDesCouleurs" : "Oeil"));
         return;
       }
-      QFont gras = p.font();
-      gras.setBold(true);
-      p.setFont(gras);
-      const int32_t i = p.fontMetrics().horizontalAdvance('i');
-      const QString titre = c == TColonneMatiere::Famille && !TitreFamille.isEmpty()
-                                ? TitreFamille
-                                : TitreColonne(id, r.Largeur() - 2 * i, p.fontMetrics());
-      EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, centre, titre);
+      EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+        return c == TColonneMatiere::Famille && !TitreFamille.isEmpty() ? TitreFamille
+                                                                         : TitreColonne(id, largeur, mesure);
+      });
       return;
     }
     if (courante_ < 1 || size_t(courante_) > Lignes.size()) return;

@@ -8,7 +8,6 @@
 #include "data/textes/TextesRessources.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
-#include "domain/occupation/TauxOccupation.h"
 #include "domain/sites/SingletonSites.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/product/ListesImpression.h"
@@ -61,9 +60,7 @@ TLigneRessourceImp TFicheImpSalleListe::Ligne(uint32_t n, uint32_t famille, bool
   const uint32_t effectif = r.effectifSaisi;
   c["ColSalleEff"] = CelluleTexte(effectif ? QString::number(effectif) : QString(), kDroiteSalle);
   c["ColSalleNb"] = CelluleTexte(QString::number(nombre), kDroiteSalle);
-  RecalculerVolumesRessource(n);
-  XiLire(XiRessource, n);
-  const TypeRessourceXi calcule = *XiRessource;
+  const TypeRessourceXi calcule = VolumesRessourceImp(n);
   c["ColSalleOccAnnuelle"] = CelluleTexte(TexteOccupationImp(n, calcule, true), kDroiteSalle);
   c["ColSalleOccPeriode"] = CelluleTexte(TexteOccupationImp(n, calcule, false), kDroiteSalle);
   TCelluleImp acces = CelluleTexte(Q(r.proprietaire.EnChaine()));

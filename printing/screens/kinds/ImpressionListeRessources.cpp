@@ -166,6 +166,12 @@ QString TexteOccupationImp(uint32_t ressource, const TypeRessourceXi& r, bool an
                                options));
 }
 
+TypeRessourceXi VolumesRessourceImp(uint32_t ressource) {
+  RecalculerVolumesRessource(ressource);
+  XiLire(XiRessource, ressource);
+  return *XiRessource;
+}
+
 bool AffichagePresence() {
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   return nom && nom() == "PRESENCE";
@@ -250,6 +256,16 @@ void TImprimableListeRessources::DeclarerColonnes() {
   }
 }
 
+void EcrireTitreColonneImp(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r,
+                           const std::function<QString(int32_t largeur, const QFontMetrics& mesure)>& titre) {
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  const int32_t i = p.fontMetrics().horizontalAdvance('i');
+  imprimable.EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
+                           titre(r.Largeur() - 2 * i, p.fontMetrics()));
+}
+
 void TImprimableListeRessources::DessinerTitre(const std::string& id, const TRectImp& r, QPainter& p) {
   const auto image = ImagesTitres.find(id);
   if (image != ImagesTitres.end() && !EnNoirEtBlanc()) {
@@ -257,15 +273,11 @@ void TImprimableListeRessources::DessinerTitre(const std::string& id, const TRec
     ImageCarree(p, r, QColor(192, 192, 192), image->second);
     return;
   }
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  const int32_t i = p.fontMetrics().horizontalAdvance('i');
-  const auto remplace = Titres.find(id);
-  const QString titre = remplace != Titres.end() && !remplace->second.isEmpty()
-                            ? remplace->second
-                            : TitreCatalogue(sorte_, id, r.Largeur() - 2 * i, p.fontMetrics());
-  EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, kCentreRes, titre);
+  EcrireTitreColonneImp(*this, p, r, [&](int32_t largeur, const QFontMetrics& mesure) {
+    const auto remplace = Titres.find(id);
+    return remplace != Titres.end() && !remplace->second.isEmpty() ? remplace->second
+                                                                  : TitreCatalogue(sorte_, id, largeur, mesure);
+  });
 }
 
 void TImprimableListeRessources::Dessiner(const std::string& id, uint16_t nature, const TRectImp& r, QPainter& p) {

@@ -40,6 +40,12 @@ namespace vt {
 // when the long one is wider than `largeur`; empty for an unknown column.
 QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure);
 
+// A column's title cell of a printed list, bold on silver: titre gives the
+// title fitted within the cell's width less an "i" each side, measured in
+// the bold font, which the painter keeps.
+void EcrireTitreColonneImp(const TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r,
+                           const std::function<QString(int32_t largeur, const QFontMetrics& mesure)>& titre);
+
 // A title cell of a print's column editor, on grey: the picture of that
 // name centred (image given), else in bold the title that titre gives for
 // the cell's font.
@@ -223,6 +229,9 @@ QString RubriquesRessourceCourante(uint32_t rangFamille, uint8_t genreFamille);
 // user's form, from its record read after its volumes were computed
 // (RecalculerVolumesRessource).
 QString TexteOccupationImp(uint32_t ressource, const TypeRessourceXi& r, bool annee);
+// That record: the resource's volumes computed again, then the resource
+// read, the resource table's cursor left on it.
+TypeRessourceXi VolumesRessourceImp(uint32_t ressource);
 // The main window's current display is the presence display.
 bool AffichagePresence();
 // A yes/no picture cell.

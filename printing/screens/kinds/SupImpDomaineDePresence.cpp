@@ -1,10 +1,13 @@
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/serialisation/Proprietes.h"
@@ -14,7 +17,9 @@
 #include "foundation/calendar/Calendrier.h"
 #include "printing/DessinImp.h"
 #include "printing/listes/ImprimableOldListe.h"
+#include "printing/rules/TextesImpression.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
+#include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -64,6 +69,36 @@ QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& edite
   l->addWidget(e);
   editeur = e;
   return groupe;
+}
+
+QGroupBox* CreerGroupeCouleurs(std::array<QPushButton*, 3>& panneaux, const std::function<void(int)>& choisir,
+                               const std::function<void()>& retablir) {
+  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(ImpressionCouleur) + QStringLiteral(" "));
+  auto* lg = new QGridLayout(groupe);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceSemaine)), 0, 0);
+  lg->addWidget(new QLabel(Q(ecrImpDiplomeDomaineDePresenceFondAlterne)), 1, 0);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton;
+    b->setFixedSize(40, 20);
+    panneaux[size_t(i)] = b;
+    QObject::connect(b, &QPushButton::clicked, b, [choisir, i] { choisir(i); });
+    lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
+  }
+  auto* bouton = new QPushButton(Q(ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut));
+  QObject::connect(bouton, &QPushButton::clicked, bouton, [retablir] { retablir(); });
+  lg->addWidget(bouton, 2, 0, 1, 3);
+  return groupe;
+}
+
+void PeindrePanneauCouleur(QPushButton& panneau, uint32_t couleur) {
+  panneau.setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(CouleurImp(couleur).name()));
+}
+
+bool ChoisirCouleurImp(uint32_t& couleur) {
+  uint32_t c = EnBBGGRR(CouleurImp(couleur));
+  if (!ChoisirCouleur(c)) return false;
+  couleur = c;
+  return true;
 }
 
 uint32_t CouleurFaceBouton() { return EnBBGGRR(QGuiApplication::palette().color(QPalette::Button)); }

@@ -5,6 +5,7 @@
 // marked when the teacher or student has a course that day; the presence
 // weeks of a resource and the bands of the months across one cell.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +15,7 @@
 
 class QGroupBox;
 class QPainter;
+class QPushButton;
 
 namespace vt {
 
@@ -90,6 +92,19 @@ TProprietes* SousEnsembleImpression(TProprietes& racine, const char* nom);
 // year's first day, selecting *mois (month positions 1 to 13), which each
 // edit updates.
 QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& editeur);
+
+// The colours box of the presence prints and of the courses' start: a
+// button a colour (the presence weeks, then the two month backgrounds that
+// alternate), placed in *panneaux, a click on one calling choisir with its
+// rank; and the button that calls retablir to put the defaults back. The
+// screens keep the colours: the buttons only show them.
+QGroupBox* CreerGroupeCouleurs(std::array<QPushButton*, 3>& panneaux, const std::function<void(int)>& choisir,
+                               const std::function<void()>& retablir);
+// A colour button filled with a colour of the cell kit.
+void PeindrePanneauCouleur(QPushButton& panneau, uint32_t couleur);
+// The colour chooser opened on a colour of the cell kit, which it gets in
+// its plain form (a system colour resolved); false when the planner gives up.
+bool ChoisirCouleurImp(uint32_t& couleur);
 
 // The button face of the platform, as the cell kit takes colours.
 uint32_t CouleurFaceBouton();
