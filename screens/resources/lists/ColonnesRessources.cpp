@@ -335,29 +335,32 @@ void TInfoColonneVTListeRessource::ModifierLibelleLong(TInfoModificationCellule&
   if (salle ? AjouterLibelleSalle(n, libelle) : AjouterLibelleClasse(n, libelle)) Reussir(m, true);
 }
 
-void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m, bool parJour) {
-  if (EnCreation()) return;
-  if (RefuserSiProtegee(m)) return;
+std::optional<uint32_t> TInfoColonneVTListeRessource::ChoisirMaxHeures(TInfoModificationCellule& m, bool parJour) {
   TListeSelecteur l;
   l.Titre = Q(parJour ? ColRes_Mhj : ColRes_Mhh);
   l.Nombre = int32_t(NombreLignesMaxHeuresGrille(parJour));
   l.Texte = [parJour](int32_t ligne) { return QString::fromStdString(TexteLigneMaxHeures(parJour, uint32_t(ligne))); };
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
-  l.Rectangle = cellule;
+  l.Rectangle = CelluleEcran(Liste, Cellule(m));
   int32_t ligne = -1;
   if (!ChoisirDansListe(l, ligne)) {
     // Closed without a choice: the walk stops here rather than open the
     // picker again over the next row.
     m.Continuer = false;
-    return;
+    return std::nullopt;
   }
-  if (ligne < 0) return;
-  const uint32_t n = RessourceLigneListe();
+  if (ligne < 0) return std::nullopt;
   // The stored maximum is in places: per day the row itself, per week its
   // hours times the places of an hour.
-  const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
-  const bool ok = parJour ? ModifierMaxHeuresJourRessource(n, places) : ModifierMaxHeuresHebdoRessource(n, places);
+  return PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
+}
+
+void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m, bool parJour) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  const std::optional<uint32_t> places = ChoisirMaxHeures(m, parJour);
+  if (!places) return;
+  const uint32_t n = RessourceLigneListe();
+  const bool ok = parJour ? ModifierMaxHeuresJourRessource(n, *places) : ModifierMaxHeuresHebdoRessource(n, *places);
   if (ok) Reussir(m, true);
 }
 
@@ -383,8 +386,7 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
   if (EnCreation()) return;
   const uint32_t ressource = RessourceLigneListe();
   const TypeRessourceXi r = LireRessourceLigneListe();
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  const QRect cellule = CelluleEcran(Liste, Cellule(m));
   uint32_t calendrier = 0;
   if (!ChoisirCalendrier(cellule, calendrier) || calendrier == r.groupe.calendrier) return;
   // The contributions by period follow the calendar's periods: the planner is asked first.
@@ -403,8 +405,7 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
 void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  const QRect cellule = CelluleEcran(Liste, Cellule(m));
   uint32_t cursus = 0;
   if (!ChoisirCursus(cellule, cursus)) return;
   const uint32_t ressource = RessourceLigneListe();

@@ -139,6 +139,10 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   bool RefuserSiProtegee(TInfoModificationCellule& m);
   // The cell's rectangle in the list.
   QRect Cellule(const TInfoModificationCellule& m) const;
+  // The maximum-hours picker over the cell, for a resource or a subject
+  // alike: the places the chosen row stores; none without a choice (closed
+  // without one, Continuer is false).
+  std::optional<uint32_t> ChoisirMaxHeures(TInfoModificationCellule& m, bool parJour);
   // After a change accepted by the service.
   void Reussir(TInfoModificationCellule& m, bool actualiser);
   // A code or name the service refused: silent for lack of rights, else
