@@ -517,10 +517,7 @@ void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawS
     DessinerTexte(rect, etat, !liste6, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
     return;
   }
-  TypePartitionXi partition{};
-  if (TPartition::LireParIdent(r.identPartition, partition)) {
-    p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 5), VersQColor((partition.couleurParties)));
-  }
+  DessinerCouleurPartition(*p, QRect(rect.left() + 10, rect.top() + 5, 5, 5), r);
   p->save();
   QFont f = p->font();
   f.setItalic(true);
@@ -596,6 +593,16 @@ bool TInfoColonneVTListeRessource::BasculerSiZoneDeploiement(TInfoModificationCe
 
 bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point) {
   return point.x() >= cellule.left() && point.x() < cellule.left() + 15;
+}
+
+void TInfoColonneVTListeRessource::DessinerMarqueDeploiement(const QRect& cellule, bool ouvert) {
+  DessinerCentree(QRect(cellule.left(), cellule.top(), 15, cellule.height()),
+                  ImageColonne(ouvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme"));
+}
+
+void DessinerCouleurPartition(QPainter& p, const QRect& carre, const TypeRessourceXi& r) {
+  TypePartitionXi partition{};
+  if (TPartition::LireParIdent(r.identPartition, partition)) p.fillRect(carre, VersQColor(partition.couleurParties));
 }
 
 uint32_t RessourceLigneListe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }

@@ -121,6 +121,9 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton);
   // Whether the point (list coordinates) lies in the 15 leftmost pixels of the cell.
   static bool ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point);
+  // The mark drawn in that zone of a row that can show what it holds: open
+  // while it shows it.
+  void DessinerMarqueDeploiement(const QRect& cellule, bool ouvert);
   // The press that started the edit fell in the deploy zone of a row's cell
   // (not on the creation line): the chain ends there and `basculer` shows or
   // hides what the row's resource holds; when it did, the list sorted again
@@ -192,6 +195,10 @@ void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<v
 // The last title row of a list, above its creation line when it has one: a
 // title spread over the title rows is drawn there alone.
 int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
+
+// The square of a TD group's or option's partition colour at `carre`, as the
+// lists mark a part under its diploma or group; nothing without a partition.
+void DessinerCouleurPartition(QPainter& p, const QRect& carre, const TypeRessourceXi& r);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

@@ -184,15 +184,10 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
     DessinerTexteRessource(rect, etat, QString());
     DessinerTexteRessource(rect.adjusted(15, 0, 0, 0), etat, Q(r.nom.Texte()));
     // The mark of a diploma with components: open when they are shown.
-    if (NombreRessourcesLieesCourante() != 0)
-      DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
-                      ImageColonne(ComposantesDiplomeAffichees(n) ? "DeployerDetailLigneOuvert"
-                                                                  : "DeployerDetailLigneFerme"));
+    if (NombreRessourcesLieesCourante() != 0) DessinerMarqueDeploiement(rect, ComposantesDiplomeAffichees(n));
     return;
   }
-  TypePartitionXi partition{};
-  if (TPartition::LireParIdent(r.identPartition, partition))
-    p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
+  DessinerCouleurPartition(*p, QRect(rect.left() + 25, rect.top() + 5, 5, 7), r);
   p->save();
   QFont f = p->font();
   f.setItalic(true);

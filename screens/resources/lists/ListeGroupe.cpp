@@ -146,9 +146,7 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
   MettreAJourRessourceCouranteSiNecessaire();
   if (r.genre == G::Groupe) {
     DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
-    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
-                    ImageColonne(ComposantesDuGroupeDeployees(n) ? "DeployerDetailLigneOuvert"
-                                                                 : "DeployerDetailLigneFerme"));
+    DessinerMarqueDeploiement(rect, ComposantesDuGroupeDeployees(n));
     TCardinalDynArray composantes;
     p->save();
     // A group without components is written in red.
@@ -162,9 +160,7 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
   const QString texte = Q(LibelleRessourceSelonAffichage(n, false, GA_Liste));
   p->save();
   if (r.genre == G::TD || r.genre == G::Option) {
-    TypePartitionXi partition{};
-    if (TPartition::LireParIdent(r.identPartition, partition))
-      p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
+    DessinerCouleurPartition(*p, QRect(rect.left() + 25, rect.top() + 5, 5, 7), r);
     QFont f = p->font();
     f.setItalic(true);
     p->setFont(f);

@@ -171,11 +171,7 @@ void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState 
   if (EstGroupeDeSallesLu(r) && NomAffichageListes() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
   MettreAJourRessourceCouranteSiNecessaire();
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
-  if (EstGroupeDeSallesLu(r)) {
-    const QImage image =
-        ImageColonne(SallesDuGroupeDeployees(RessourceLigneListe()) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
-    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()), image);
-  }
+  if (EstGroupeDeSallesLu(r)) DessinerMarqueDeploiement(rect, SallesDuGroupeDeployees(RessourceLigneListe()));
   p->save();
   if (membre) {
     QFont f = p->font();
