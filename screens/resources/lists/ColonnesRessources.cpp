@@ -42,6 +42,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/core/ListeDessinee.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/VisibiliteDonnees.h"
@@ -576,6 +577,14 @@ void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const Q
   DessinerTitreColonne(reste);
 }
 
+void TInfoColonneVTListeRessource::DessinerTitreFamilleAvecBouton(const QRect& rect, uint8_t genreFamille,
+                                                                  Qt::Alignment alignement) {
+  QPainter* p = Peintre();
+  if (!p || !Fiche) return;
+  const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
+  DessinerTitreFamille(*p, reste, FamilleAfficheeListes(genreFamille), genreFamille, alignement);
+}
+
 bool TInfoColonneVTListeRessource::BasculerSiZoneDeploiement(TInfoModificationCellule& m, bool (*basculer)(uint32_t),
                                                              TypeListeTriee tri, void (*trier)(uint8_t, bool, bool)) {
   // The press that started the edit, in the list's viewport.
@@ -621,6 +630,13 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero) {
 uint32_t FamilleAfficheeListes(uint8_t genreFamille) {
   const auto& f = PortsChoixFamille().FamilleAffichee;
   return f ? f(TypeGenreFamilles(genreFamille)) : 0;
+}
+
+QString TexteFamilleAfficheeListes(uint8_t genreFamille) {
+  std::string t;
+  if (const uint32_t f = FamilleAfficheeListes(genreFamille))
+    LibelleSousFamilles(f, TypeGenreFamilles(genreFamille), false, t);
+  return QString::fromStdString(t);
 }
 
 std::string NomAffichageListes() {

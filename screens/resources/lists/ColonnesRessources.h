@@ -119,6 +119,8 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void DessinerTitreColonne(const QRect& rect);
   // A title with a button of the frame on its last title row.
   void DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton);
+  // The family column's title beside the frame's family button.
+  void DessinerTitreFamilleAvecBouton(const QRect& rect, uint8_t genreFamille, Qt::Alignment alignement = Qt::AlignLeft);
   // Whether the point (list coordinates) lies in the 15 leftmost pixels of the cell.
   static bool ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point);
   // The mark drawn in that zone of a row that can show what it holds: open
@@ -173,6 +175,9 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero);
 // The family the lists show for the kind (a `TypeGenreFamilles`; its place
 // among the kind's families from 1, 0 none).
 uint32_t FamilleAfficheeListes(uint8_t genreFamille);
+// The family cell's text: the current item's rubrics in that family, empty
+// when the lists show none for the kind.
+QString TexteFamilleAfficheeListes(uint8_t genreFamille);
 // The name of the display the main window shows, empty until the shell
 // answers: a list beside the timetable or a components display behaves
 // otherwise.

@@ -85,8 +85,6 @@ namespace {
 
 QString IdentifiantColonneClasse(uint8_t genre) { return IdentifiantColonneDeLaSorte(SorteListeClasses, genre); }
 
-uint32_t FamilleAfficheeClasses() { return FamilleAfficheeListes(GF_Classes); }
-
 bool GestionParEleves() {
   const TParametresConfiguration* c = ConfigurationBaseCourante();
   return c && c->GestionParEleves();
@@ -146,11 +144,7 @@ QString TInfoColonneVTListeClasse::TexteCellule() const {
     case CC_Code: return Q(r.code.Texte());
     case CC_Nom: return Q(r.nom.Texte());
     case CC_Cursus: return r.groupe.cursus ? Q(LibelleCursus(r.groupe.cursus)) : QString();
-    case CC_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeClasses()) LibelleSousFamilles(f, GF_Classes, false, t);
-      return Q(t);
-    }
+    case CC_Famille: return TexteFamilleAfficheeListes(GF_Classes);
     case CC_Effectif:
     case CC_EffSaisi: return QString::number(r.effectifSaisi);
     case CC_EffCalcule: return QString::number(r.effectifCalcule);
@@ -230,12 +224,9 @@ void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect
   const int32_t derniere = DerniereLigneDeTitre(*Liste);
   auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
   switch (NumeroColonne) {
-    case CC_Famille: {
-      if (aRow != derniere) return;
-      const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      DessinerTitreFamille(*p, reste, FamilleAfficheeClasses(), GF_Classes);
+    case CC_Famille:
+      if (aRow == derniere) DessinerTitreFamilleAvecBouton(rect, GF_Classes);
       return;
-    }
     case CC_OccAnnuel: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
     case CC_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
     case CC_Visible:

@@ -639,11 +639,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   // No hint: the title names the family shown.
   auto* famille = new TColonneEleve("ColEleveFamille", 92, QString(), this);
   liste_->AjouterInfoColonne(famille);
-  famille->Texte = [] {
-    std::string t;
-    if (const uint32_t f = FamilleAfficheeEleves()) LibelleSousFamilles(f, GF_Eleves, false, t);
-    return Q(t);
-  };
+  famille->Texte = [] { return TexteFamilleAfficheeListes(GF_Eleves); };
   famille->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
     QPainter* p = c.PeintreCellule();
     if (!p || aRow != 0) return;

@@ -110,11 +110,7 @@ QString TInfoColonneVTListeMatiere::TexteCellule() const {
   switch (NumeroColonne) {
     case CM_Code: return Q(s.Code.Texte());
     case CM_Libelle: return Q(s.Libelle.Texte());
-    case CM_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeListes(GF_Matieres)) LibelleSousFamilles(f, GF_Matieres, false, t);
-      return Q(t);
-    }
+    case CM_Famille: return TexteFamilleAfficheeListes(GF_Matieres);
     case CM_Coeff: return TexteCentiemes(s.Coefficient);
     case CM_MHJ: return s.MaxHeuresJour ? Q(LibelleHeure(2 * s.MaxHeuresJour)) : QString();
     case CM_MHH: return s.MaxHeuresHebdo ? Q(LibelleHeure(2 * s.MaxHeuresHebdo)) : QString();
@@ -158,11 +154,7 @@ void TInfoColonneVTListeMatiere::DessinerTitre(int32_t, int32_t aRow, const QRec
   if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CM_Couleur: DessinerCentree(rect, ImageColonne("PaletteDesCouleurs")); return;
-    case CM_Famille: {
-      const QRect reste = fiche_->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      DessinerTitreFamille(*p, reste, FamilleAfficheeListes(GF_Matieres), GF_Matieres, Qt::AlignCenter);
-      return;
-    }
+    case CM_Famille: DessinerTitreFamilleAvecBouton(rect, GF_Matieres, Qt::AlignCenter); return;
     case CM_Visible: DessinerTitreOeil(0, rect); return;
     default: DessinerTitreColonne(rect); return;
   }
