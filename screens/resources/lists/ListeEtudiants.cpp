@@ -648,9 +648,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
-    QRect cellule = liste_->Liste()->RectangleCellule(aCol, aRow);
-    cellule.moveTopLeft(liste_->Liste()->viewport()->mapToGlobal(cellule.topLeft()));
-    if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, cellule)) {
+    if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, liste_->Liste()->RectangleCelluleEcran(aCol, aRow))) {
       SignalerModificationBase();
       ActualiserAffichageCourant(true, true, true, 1);
     }
