@@ -338,13 +338,6 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
 
 TFicheListeClasse::~TFicheListeClasse() = default;
 
-bool TFicheListeClasse::AvecListeEtudiants() const {
-  if (!GestionParEleves()) return false;
-  // Only beside the timetable: the zoomed grid's frame outlives its display,
-  // so that it is merely built says nothing of the display shown now.
-  return NomAffichageListes() == AffichageEmploiDuTemps;
-}
-
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) dernierClic_ = static_cast<QMouseEvent*>(e)->position().toPoint();
   return TFicheListeRessource::eventFilter(objet, e);
@@ -404,10 +397,7 @@ void TFicheListeClasse::Activer() {
   ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
-  MettreAJourPanneauEtudiants();
-  // The main window activates the list before it names the new display:
-  // looked at again once the switch is over.
-  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
+  ActiverPanneauEtudiants();
 }
 
 void TFicheListeClasse::AfficherCompteursDiplomes() {
@@ -444,11 +434,6 @@ void TFicheListeClasse::BasculerDeploiement() {
 
 void TFicheListeClasse::MettreAJourBoutonDeploiement() {
   MontrerBoutonDeploiement(DiplomesDeployes(), ListeClasse_MasquerComposantes, ListeClasse_AfficherComposantes);
-}
-
-void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {
-  TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
 }
 
 void InstallerListeClasse() {

@@ -283,24 +283,7 @@ void TFicheListeGroupe::Activer() {
   ActiverAvecCreation(false, true, {IdentifiantColonneGroupe(CG_Nom)});
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
-  MettreAJourPanneauEtudiants();
-  // The main window activates the list before it names the new display:
-  // looked at again once the switch is over.
-  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
-}
-
-bool TFicheListeGroupe::AvecListeEtudiants() const {
-  const TParametresConfiguration* configuration =
-      ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
-  if (!configuration || !configuration->GestionParEleves()) return false;
-  // Only beside the timetable: the zoomed grid's frame outlives its display,
-  // so that it is merely built says nothing of the display shown now.
-  return NomAffichageListes() == AffichageEmploiDuTemps;
-}
-
-void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
-  TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
+  ActiverPanneauEtudiants();
 }
 
 TFicheListeGroupe::~TFicheListeGroupe() = default;
