@@ -518,13 +518,8 @@ void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawS
     DessinerTexte(rect, etat, !liste6, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
     return;
   }
-  DessinerCouleurPartition(*p, QRect(rect.left() + 10, rect.top() + 5, 5, 5), r);
-  p->save();
-  QFont f = p->font();
-  f.setItalic(true);
-  p->setFont(f);
-  DessinerTexteAvecMarges(*p, rect.adjusted(20, 0, 0, 0), QString::fromStdString(r.code.Texte()), 0, 2);
-  p->restore();
+  DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 10, rect.top() + 5, 5, 5), 20,
+                          QString::fromStdString(r.code.Texte()));
 }
 
 void TInfoColonneVTListeRessource::DessinerTexteRessource(const QRect& rect, TListKvdDrawState etat,
@@ -609,9 +604,16 @@ void TInfoColonneVTListeRessource::DessinerMarqueDeploiement(const QRect& cellul
                   ImageColonne(ouvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme"));
 }
 
-void DessinerCouleurPartition(QPainter& p, const QRect& carre, const TypeRessourceXi& r) {
+void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessourceXi& r, const QRect& carre,
+                             int32_t retrait, const QString& texte) {
   TypePartitionXi partition{};
   if (TPartition::LireParIdent(r.identPartition, partition)) p.fillRect(carre, VersQColor(partition.couleurParties));
+  p.save();
+  QFont f = p.font();
+  f.setItalic(true);
+  p.setFont(f);
+  DessinerTexteAvecMarges(p, rect.adjusted(retrait, 0, 0, 0), texte, 0, 2);
+  p.restore();
 }
 
 uint32_t RessourceLigneListe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }

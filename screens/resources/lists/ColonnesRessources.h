@@ -201,9 +201,11 @@ void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<v
 // title spread over the title rows is drawn there alone.
 int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
 
-// The square of a TD group's or option's partition colour at `carre`, as the
-// lists mark a part under its diploma or group; nothing without a partition.
-void DessinerCouleurPartition(QPainter& p, const QRect& carre, const TypeRessourceXi& r);
+// A TD group or option as the lists show a part under its diploma or group:
+// its partition's colour square at `carre` (none without a partition), then
+// `texte` in italics from `retrait` pixels into the cell.
+void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessourceXi& r, const QRect& carre,
+                             int32_t retrait, const QString& texte);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

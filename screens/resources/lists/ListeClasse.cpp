@@ -181,13 +181,7 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
     if (NombreRessourcesLieesCourante() != 0) DessinerMarqueDeploiement(rect, ComposantesDiplomeAffichees(n));
     return;
   }
-  DessinerCouleurPartition(*p, QRect(rect.left() + 25, rect.top() + 5, 5, 7), r);
-  p->save();
-  QFont f = p->font();
-  f.setItalic(true);
-  p->setFont(f);
-  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), Q(r.nom.Texte()), 0, 2);
-  p->restore();
+  DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 25, rect.top() + 5, 5, 7), 35, Q(r.nom.Texte()));
 }
 
 void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {

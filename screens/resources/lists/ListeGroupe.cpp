@@ -158,15 +158,10 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
   // A component under its group: on the skin's colour, moved right.
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
   const QString texte = Q(LibelleRessourceSelonAffichage(n, false, GA_Liste));
-  p->save();
-  if (r.genre == G::TD || r.genre == G::Option) {
-    DessinerCouleurPartition(*p, QRect(rect.left() + 25, rect.top() + 5, 5, 7), r);
-    QFont f = p->font();
-    f.setItalic(true);
-    p->setFont(f);
-  }
-  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), texte, 0, 2);
-  p->restore();
+  if (r.genre == G::TD || r.genre == G::Option)
+    DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 25, rect.top() + 5, 5, 7), 35, texte);
+  else
+    DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), texte, 0, 2);
 }
 
 void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
