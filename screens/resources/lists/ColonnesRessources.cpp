@@ -42,6 +42,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/core/ListeDessinee.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/VisibiliteDonnees.h"
@@ -335,29 +336,32 @@ void TInfoColonneVTListeRessource::ModifierLibelleLong(TInfoModificationCellule&
   if (salle ? AjouterLibelleSalle(n, libelle) : AjouterLibelleClasse(n, libelle)) Reussir(m, true);
 }
 
-void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m, bool parJour) {
-  if (EnCreation()) return;
-  if (RefuserSiProtegee(m)) return;
+std::optional<uint32_t> TInfoColonneVTListeRessource::ChoisirMaxHeures(TInfoModificationCellule& m, bool parJour) {
   TListeSelecteur l;
   l.Titre = Q(parJour ? ColRes_Mhj : ColRes_Mhh);
   l.Nombre = int32_t(NombreLignesMaxHeuresGrille(parJour));
   l.Texte = [parJour](int32_t ligne) { return QString::fromStdString(TexteLigneMaxHeures(parJour, uint32_t(ligne))); };
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
-  l.Rectangle = cellule;
+  l.Rectangle = CelluleEcran(Liste, Cellule(m));
   int32_t ligne = -1;
   if (!ChoisirDansListe(l, ligne)) {
     // Closed without a choice: the walk stops here rather than open the
     // picker again over the next row.
     m.Continuer = false;
-    return;
+    return std::nullopt;
   }
-  if (ligne < 0) return;
-  const uint32_t n = RessourceLigneListe();
+  if (ligne < 0) return std::nullopt;
   // The stored maximum is in places: per day the row itself, per week its
   // hours times the places of an hour.
-  const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
-  const bool ok = parJour ? ModifierMaxHeuresJourRessource(n, places) : ModifierMaxHeuresHebdoRessource(n, places);
+  return PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
+}
+
+void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m, bool parJour) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  const std::optional<uint32_t> places = ChoisirMaxHeures(m, parJour);
+  if (!places) return;
+  const uint32_t n = RessourceLigneListe();
+  const bool ok = parJour ? ModifierMaxHeuresJourRessource(n, *places) : ModifierMaxHeuresHebdoRessource(n, *places);
   if (ok) Reussir(m, true);
 }
 
@@ -383,8 +387,7 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
   if (EnCreation()) return;
   const uint32_t ressource = RessourceLigneListe();
   const TypeRessourceXi r = LireRessourceLigneListe();
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  const QRect cellule = CelluleEcran(Liste, Cellule(m));
   uint32_t calendrier = 0;
   if (!ChoisirCalendrier(cellule, calendrier) || calendrier == r.groupe.calendrier) return;
   // The contributions by period follow the calendar's periods: the planner is asked first.
@@ -403,8 +406,7 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
 void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  const QRect cellule = CelluleEcran(Liste, Cellule(m));
   uint32_t cursus = 0;
   if (!ChoisirCursus(cellule, cursus)) return;
   const uint32_t ressource = RessourceLigneListe();
@@ -516,16 +518,8 @@ void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawS
     DessinerTexte(rect, etat, !liste6, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
     return;
   }
-  TypePartitionXi partition{};
-  if (TPartition::LireParIdent(r.identPartition, partition)) {
-    p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 5), VersQColor((partition.couleurParties)));
-  }
-  p->save();
-  QFont f = p->font();
-  f.setItalic(true);
-  p->setFont(f);
-  DessinerTexteAvecMarges(*p, rect.adjusted(20, 0, 0, 0), QString::fromStdString(r.code.Texte()), 0, 2);
-  p->restore();
+  DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 10, rect.top() + 5, 5, 5), 20,
+                          QString::fromStdString(r.code.Texte()));
 }
 
 void TInfoColonneVTListeRessource::DessinerTexteRessource(const QRect& rect, TListKvdDrawState etat,
@@ -578,6 +572,14 @@ void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const Q
   DessinerTitreColonne(reste);
 }
 
+void TInfoColonneVTListeRessource::DessinerTitreFamilleAvecBouton(const QRect& rect, uint8_t genreFamille,
+                                                                  Qt::Alignment alignement) {
+  QPainter* p = Peintre();
+  if (!p || !Fiche) return;
+  const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
+  DessinerTitreFamille(*p, reste, FamilleAfficheeListes(genreFamille), genreFamille, alignement);
+}
+
 bool TInfoColonneVTListeRessource::BasculerSiZoneDeploiement(TInfoModificationCellule& m, bool (*basculer)(uint32_t),
                                                              TypeListeTriee tri, void (*trier)(uint8_t, bool, bool)) {
   // The press that started the edit, in the list's viewport.
@@ -597,6 +599,23 @@ bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule,
   return point.x() >= cellule.left() && point.x() < cellule.left() + 15;
 }
 
+void TInfoColonneVTListeRessource::DessinerMarqueDeploiement(const QRect& cellule, bool ouvert) {
+  DessinerCentree(QRect(cellule.left(), cellule.top(), 15, cellule.height()),
+                  ImageColonne(ouvert ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme"));
+}
+
+void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessourceXi& r, const QRect& carre,
+                             int32_t retrait, const QString& texte) {
+  TypePartitionXi partition{};
+  if (TPartition::LireParIdent(r.identPartition, partition)) p.fillRect(carre, VersQColor(partition.couleurParties));
+  p.save();
+  QFont f = p.font();
+  f.setItalic(true);
+  p.setFont(f);
+  DessinerTexteAvecMarges(p, rect.adjusted(retrait, 0, 0, 0), texte, 0, 2);
+  p.restore();
+}
+
 uint32_t RessourceLigneListe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 
 TypeRessourceXi LireRessourceLigneListe() {
@@ -613,6 +632,13 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero) {
 uint32_t FamilleAfficheeListes(uint8_t genreFamille) {
   const auto& f = PortsChoixFamille().FamilleAffichee;
   return f ? f(TypeGenreFamilles(genreFamille)) : 0;
+}
+
+QString TexteFamilleAfficheeListes(uint8_t genreFamille) {
+  std::string t;
+  if (const uint32_t f = FamilleAfficheeListes(genreFamille))
+    LibelleSousFamilles(f, TypeGenreFamilles(genreFamille), false, t);
+  return QString::fromStdString(t);
 }
 
 std::string NomAffichageListes() {

@@ -119,8 +119,13 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void DessinerTitreColonne(const QRect& rect);
   // A title with a button of the frame on its last title row.
   void DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton);
+  // The family column's title beside the frame's family button.
+  void DessinerTitreFamilleAvecBouton(const QRect& rect, uint8_t genreFamille, Qt::Alignment alignement = Qt::AlignLeft);
   // Whether the point (list coordinates) lies in the 15 leftmost pixels of the cell.
   static bool ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point);
+  // The mark drawn in that zone of a row that can show what it holds: open
+  // while it shows it.
+  void DessinerMarqueDeploiement(const QRect& cellule, bool ouvert);
   // The press that started the edit fell in the deploy zone of a row's cell
   // (not on the creation line): the chain ends there and `basculer` shows or
   // hides what the row's resource holds; when it did, the list sorted again
@@ -139,6 +144,10 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   bool RefuserSiProtegee(TInfoModificationCellule& m);
   // The cell's rectangle in the list.
   QRect Cellule(const TInfoModificationCellule& m) const;
+  // The maximum-hours picker over the cell, for a resource or a subject
+  // alike: the places the chosen row stores; none without a choice (closed
+  // without one, Continuer is false).
+  std::optional<uint32_t> ChoisirMaxHeures(TInfoModificationCellule& m, bool parJour);
   // After a change accepted by the service.
   void Reussir(TInfoModificationCellule& m, bool actualiser);
   // A code or name the service refused: silent for lack of rights, else
@@ -166,6 +175,9 @@ QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero);
 // The family the lists show for the kind (a `TypeGenreFamilles`; its place
 // among the kind's families from 1, 0 none).
 uint32_t FamilleAfficheeListes(uint8_t genreFamille);
+// The family cell's text: the current item's rubrics in that family, empty
+// when the lists show none for the kind.
+QString TexteFamilleAfficheeListes(uint8_t genreFamille);
 // The name of the display the main window shows, empty until the shell
 // answers: a list beside the timetable or a components display behaves
 // otherwise.
@@ -188,6 +200,12 @@ void BrancherEditeurColonnes(TQLSkinListe& liste, uint8_t sorte, std::function<v
 // The last title row of a list, above its creation line when it has one: a
 // title spread over the title rows is drawn there alone.
 int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
+
+// A TD group or option as the lists show a part under its diploma or group:
+// its partition's colour square at `carre` (none without a partition), then
+// `texte` in italics from `retrait` pixels into the cell.
+void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessourceXi& r, const QRect& carre,
+                             int32_t retrait, const QString& texte);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

@@ -85,8 +85,6 @@ namespace {
 
 QString IdentifiantColonneClasse(uint8_t genre) { return IdentifiantColonneDeLaSorte(SorteListeClasses, genre); }
 
-uint32_t FamilleAfficheeClasses() { return FamilleAfficheeListes(GF_Classes); }
-
 bool GestionParEleves() {
   const TParametresConfiguration* c = ConfigurationBaseCourante();
   return c && c->GestionParEleves();
@@ -146,11 +144,7 @@ QString TInfoColonneVTListeClasse::TexteCellule() const {
     case CC_Code: return Q(r.code.Texte());
     case CC_Nom: return Q(r.nom.Texte());
     case CC_Cursus: return r.groupe.cursus ? Q(LibelleCursus(r.groupe.cursus)) : QString();
-    case CC_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeClasses()) LibelleSousFamilles(f, GF_Classes, false, t);
-      return Q(t);
-    }
+    case CC_Famille: return TexteFamilleAfficheeListes(GF_Classes);
     case CC_Effectif:
     case CC_EffSaisi: return QString::number(r.effectifSaisi);
     case CC_EffCalcule: return QString::number(r.effectifCalcule);
@@ -184,21 +178,10 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
     DessinerTexteRessource(rect, etat, QString());
     DessinerTexteRessource(rect.adjusted(15, 0, 0, 0), etat, Q(r.nom.Texte()));
     // The mark of a diploma with components: open when they are shown.
-    if (NombreRessourcesLieesCourante() != 0)
-      DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
-                      ImageColonne(ComposantesDiplomeAffichees(n) ? "DeployerDetailLigneOuvert"
-                                                                  : "DeployerDetailLigneFerme"));
+    if (NombreRessourcesLieesCourante() != 0) DessinerMarqueDeploiement(rect, ComposantesDiplomeAffichees(n));
     return;
   }
-  TypePartitionXi partition{};
-  if (TPartition::LireParIdent(r.identPartition, partition))
-    p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
-  p->save();
-  QFont f = p->font();
-  f.setItalic(true);
-  p->setFont(f);
-  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), Q(r.nom.Texte()), 0, 2);
-  p->restore();
+  DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 25, rect.top() + 5, 5, 7), 35, Q(r.nom.Texte()));
 }
 
 void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
@@ -235,12 +218,9 @@ void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect
   const int32_t derniere = DerniereLigneDeTitre(*Liste);
   auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
   switch (NumeroColonne) {
-    case CC_Famille: {
-      if (aRow != derniere) return;
-      const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      DessinerTitreFamille(*p, reste, FamilleAfficheeClasses(), GF_Classes);
+    case CC_Famille:
+      if (aRow == derniere) DessinerTitreFamilleAvecBouton(rect, GF_Classes);
       return;
-    }
     case CC_OccAnnuel: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
     case CC_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
     case CC_Visible:
@@ -352,13 +332,6 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
 
 TFicheListeClasse::~TFicheListeClasse() = default;
 
-bool TFicheListeClasse::AvecListeEtudiants() const {
-  if (!GestionParEleves()) return false;
-  // Only beside the timetable: the zoomed grid's frame outlives its display,
-  // so that it is merely built says nothing of the display shown now.
-  return NomAffichageListes() == AffichageEmploiDuTemps;
-}
-
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) dernierClic_ = static_cast<QMouseEvent*>(e)->position().toPoint();
   return TFicheListeRessource::eventFilter(objet, e);
@@ -418,10 +391,7 @@ void TFicheListeClasse::Activer() {
   ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
-  MettreAJourPanneauEtudiants();
-  // The main window activates the list before it names the new display:
-  // looked at again once the switch is over.
-  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
+  ActiverPanneauEtudiants();
 }
 
 void TFicheListeClasse::AfficherCompteursDiplomes() {
@@ -458,11 +428,6 @@ void TFicheListeClasse::BasculerDeploiement() {
 
 void TFicheListeClasse::MettreAJourBoutonDeploiement() {
   MontrerBoutonDeploiement(DiplomesDeployes(), ListeClasse_MasquerComposantes, ListeClasse_AfficherComposantes);
-}
-
-void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {
-  TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
 }
 
 void InstallerListeClasse() {

@@ -66,8 +66,6 @@ class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
 class TFicheListeClasse : public TFicheListeAvecEtudiants {
   Q_OBJECT
  public:
-  // The students panel follows the selected diplomas.
-  void SelectionChangee(bool actualiserFiche) override;
   // presence: made for the display "PRESENCE".
   TFicheListeClasse(QWidget* parent, bool presence);
   ~TFicheListeClasse() override;
@@ -85,10 +83,6 @@ class TFicheListeClasse : public TFicheListeAvecEtudiants {
   QPoint DernierClic() const noexcept { return dernierClic_; }
   // Keeps where the mouse was pressed in the list.
   bool eventFilter(QObject* objet, QEvent* e) override;
-
-  // The students panel under the list, beside the timetable on a base
-  // managed by students: its tab folds it to a tenth of the height.
-  bool AvecListeEtudiants() const override;
 
  protected:
   void DeclarerColonnes() override;

@@ -639,11 +639,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   // No hint: the title names the family shown.
   auto* famille = new TColonneEleve("ColEleveFamille", 92, QString(), this);
   liste_->AjouterInfoColonne(famille);
-  famille->Texte = [] {
-    std::string t;
-    if (const uint32_t f = FamilleAfficheeEleves()) LibelleSousFamilles(f, GF_Eleves, false, t);
-    return Q(t);
-  };
+  famille->Texte = [] { return TexteFamilleAfficheeListes(GF_Eleves); };
   famille->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
     QPainter* p = c.PeintreCellule();
     if (!p || aRow != 0) return;
@@ -652,9 +648,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
-    QRect cellule = liste_->Liste()->RectangleCellule(aCol, aRow);
-    cellule.moveTopLeft(liste_->Liste()->viewport()->mapToGlobal(cellule.topLeft()));
-    if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, cellule)) {
+    if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, liste_->Liste()->RectangleCelluleEcran(aCol, aRow))) {
       SignalerModificationBase();
       ActualiserAffichageCourant(true, true, true, 1);
     }

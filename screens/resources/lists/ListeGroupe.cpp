@@ -146,9 +146,7 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
   MettreAJourRessourceCouranteSiNecessaire();
   if (r.genre == G::Groupe) {
     DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
-    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
-                    ImageColonne(ComposantesDuGroupeDeployees(n) ? "DeployerDetailLigneOuvert"
-                                                                 : "DeployerDetailLigneFerme"));
+    DessinerMarqueDeploiement(rect, ComposantesDuGroupeDeployees(n));
     TCardinalDynArray composantes;
     p->save();
     // A group without components is written in red.
@@ -160,17 +158,10 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
   // A component under its group: on the skin's colour, moved right.
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
   const QString texte = Q(LibelleRessourceSelonAffichage(n, false, GA_Liste));
-  p->save();
-  if (r.genre == G::TD || r.genre == G::Option) {
-    TypePartitionXi partition{};
-    if (TPartition::LireParIdent(r.identPartition, partition))
-      p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
-    QFont f = p->font();
-    f.setItalic(true);
-    p->setFont(f);
-  }
-  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), texte, 0, 2);
-  p->restore();
+  if (r.genre == G::TD || r.genre == G::Option)
+    DessinerPartieEnRetrait(*p, rect, r, QRect(rect.left() + 25, rect.top() + 5, 5, 7), 35, texte);
+  else
+    DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), texte, 0, 2);
 }
 
 void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
@@ -287,24 +278,7 @@ void TFicheListeGroupe::Activer() {
   ActiverAvecCreation(false, true, {IdentifiantColonneGroupe(CG_Nom)});
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
-  MettreAJourPanneauEtudiants();
-  // The main window activates the list before it names the new display:
-  // looked at again once the switch is over.
-  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
-}
-
-bool TFicheListeGroupe::AvecListeEtudiants() const {
-  const TParametresConfiguration* configuration =
-      ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
-  if (!configuration || !configuration->GestionParEleves()) return false;
-  // Only beside the timetable: the zoomed grid's frame outlives its display,
-  // so that it is merely built says nothing of the display shown now.
-  return NomAffichageListes() == AffichageEmploiDuTemps;
-}
-
-void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
-  TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
+  ActiverPanneauEtudiants();
 }
 
 TFicheListeGroupe::~TFicheListeGroupe() = default;

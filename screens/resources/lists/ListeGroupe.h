@@ -81,11 +81,6 @@ class TFicheListeGroupe : public TFicheListeAvecEtudiants {
   bool TerminerCreation();
   void MettreAJourBoutonComposantes();
   void BasculerDeploiement();
-  // The students panel under the list: in the grid display, when the base
-  // manages students.
-  bool AvecListeEtudiants() const override;
-  // The students panel follows the selection.
-  void SelectionChangee(bool actualiserFiche) override;
 
  protected:
   void DeclarerColonnes() override;

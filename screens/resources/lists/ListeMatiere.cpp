@@ -74,8 +74,6 @@ const TChaineRessource ListeMat_HintProfil{"EcrListeMatiereHintProfilUtilisation
 const TChaineRessource ListeMat_HintVisible{"EcrMatiereHintColMatVisible", "Matière visible"};
 const TChaineRessource ListeMat_HintPublie{"EcrMatiereHintColMatierePublie", "Matière publiée"};
 const TChaineRessource ListeMat_MatiereMin{"SupConstMatiereMin", "matière"};
-const TChaineRessource ListeMat_Mhj{"SupConstMhj3", "Max. d'heures par jour"};
-const TChaineRessource ListeMat_Mhh{"SupConstMhh3", "Max. d'heures par semaine"};
 
 QString IdentifiantColonneMatiere(uint8_t genre) { return IdentifiantColonneDeLaSorte(SorteListeMatieres, genre); }
 
@@ -112,11 +110,7 @@ QString TInfoColonneVTListeMatiere::TexteCellule() const {
   switch (NumeroColonne) {
     case CM_Code: return Q(s.Code.Texte());
     case CM_Libelle: return Q(s.Libelle.Texte());
-    case CM_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeListes(GF_Matieres)) LibelleSousFamilles(f, GF_Matieres, false, t);
-      return Q(t);
-    }
+    case CM_Famille: return TexteFamilleAfficheeListes(GF_Matieres);
     case CM_Coeff: return TexteCentiemes(s.Coefficient);
     case CM_MHJ: return s.MaxHeuresJour ? Q(LibelleHeure(2 * s.MaxHeuresJour)) : QString();
     case CM_MHH: return s.MaxHeuresHebdo ? Q(LibelleHeure(2 * s.MaxHeuresHebdo)) : QString();
@@ -160,11 +154,7 @@ void TInfoColonneVTListeMatiere::DessinerTitre(int32_t, int32_t aRow, const QRec
   if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
     case CM_Couleur: DessinerCentree(rect, ImageColonne("PaletteDesCouleurs")); return;
-    case CM_Famille: {
-      const QRect reste = fiche_->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      DessinerTitreFamille(*p, reste, FamilleAfficheeListes(GF_Matieres), GF_Matieres, Qt::AlignCenter);
-      return;
-    }
+    case CM_Famille: DessinerTitreFamilleAvecBouton(rect, GF_Matieres, Qt::AlignCenter); return;
     case CM_Visible: DessinerTitreOeil(0, rect); return;
     default: DessinerTitreColonne(rect); return;
   }
@@ -299,22 +289,10 @@ void TInfoColonneVTListeMatiere::ModifierCoefficient(TInfoModificationCellule& m
 
 void TInfoColonneVTListeMatiere::ModifierMaximum(TInfoModificationCellule& m, bool parJour) {
   if (EnCreation()) return;
-  TListeSelecteur l;
-  l.Titre = Q(parJour ? ListeMat_Mhj : ListeMat_Mhh);
-  l.Nombre = int32_t(NombreLignesMaxHeuresGrille(parJour));
-  l.Texte = [parJour](int32_t ligne) { return Q(TexteLigneMaxHeures(parJour, uint32_t(ligne))); };
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
-  l.Rectangle = cellule;
-  int32_t ligne = -1;
-  if (!ChoisirDansListe(l, ligne)) {
-    m.Continuer = false;
-    return;
-  }
-  if (ligne < 0) return;
+  const std::optional<uint32_t> places = ChoisirMaxHeures(m, parJour);
+  if (!places) return;
   const uint32_t n = MatiereLigneListe();
-  const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
-  if (parJour ? ModifierMaxHeuresJourMatiere(n, places) : ModifierMaxHeuresHebdoMatiere(n, places)) {
+  if (parJour ? ModifierMaxHeuresJourMatiere(n, *places) : ModifierMaxHeuresHebdoMatiere(n, *places)) {
     m.Avancer = true;
     ApresChangementMatiere();
   }
@@ -349,8 +327,7 @@ void TInfoColonneVTListeMatiere::ModifierCellule(TInfoModificationCellule& m) {
       return;
     }
     case CM_Famille: {
-      QRect cellule = Cellule(m);
-      if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+      const QRect cellule = CelluleEcran(Liste, Cellule(m));
       m.Continuer = OuvrirChoixFamille(GF_Matieres, {n}, {}, cellule);
       if (m.Continuer) {
         SignalerModificationBase();

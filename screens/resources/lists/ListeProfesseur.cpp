@@ -93,9 +93,6 @@ namespace {
 
 QString IdentifiantColonneProf(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeProfesseurs, numero); }
 
-// The family shown for teachers (its place among their families, 0 none).
-uint32_t FamilleAfficheeProfesseurs() { return FamilleAfficheeListes(GF_Professeurs); }
-
 std::vector<uint32_t> ToutesLesCivilites() {
   std::vector<uint32_t> r;
   if (!XiCivilite) return r;
@@ -157,11 +154,7 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
     case CP_Nom: return Q(r.nom.Texte());
     case CP_Prenom: return Q(r.prenom.Texte());
     case CP_Email: return Q(r.email.Texte());
-    case CP_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeProfesseurs()) LibelleSousFamilles(f, GF_Professeurs, false, t);
-      return Q(t);
-    }
+    case CP_Famille: return TexteFamilleAfficheeListes(GF_Professeurs);
     case CP_MHJ: return r.maxHeuresJour ? Q(LibelleHeure(2 * r.maxHeuresJour)) : QString();
     case CP_MHH: return r.maxHeuresHebdo ? Q(LibelleHeure(2 * r.maxHeuresHebdo)) : QString();
     case CP_Apport: return r.prof.quotiteService > 0 ? TexteDureeSaisie(r.prof.quotiteService * 60 / 100) : QString();
@@ -258,9 +251,7 @@ void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const Q
   const int32_t derniere = DerniereLigneDeTitre(*Liste);
   if (aRow != 0 ? aRow != derniere : derniere > 0) return;
   if (NumeroColonne == CP_Famille) {
-    auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
-    const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-    DessinerTitreFamille(*p, reste, FamilleAfficheeProfesseurs(), GF_Professeurs);
+    DessinerTitreFamilleAvecBouton(rect, GF_Professeurs);
     return;
   }
   if (NumeroColonne == CP_Visible) {

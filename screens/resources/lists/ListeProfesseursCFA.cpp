@@ -208,7 +208,8 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     return CelluleProfesseurCFA(NumeroColonne, fiche_->QuotitesCalculees());
   }
 
-  QRect CelluleDe(const TInfoModificationCellule& m) const { return Liste ? Liste->RectangleCellule(m.Colonne, m.Ligne) : QRect(); }
+  // The edited cell's rectangle (the shared column's), beside the figures above.
+  using TInfoColonneVTListeRessource::Cellule;
 
   // The yearly quota, in hours and minutes up to what the contract's 32 bits
   // of hundredths hold.
@@ -217,7 +218,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (RefuserSiProtegee(m)) return;
     int32_t minutes = CentiemesEnMinutesCFA(LireRessourceLigneListe().prof.quotiteService);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirDuree(Liste, CelluleDe(m), minutes, std::numeric_limits<int32_t>::max(), touche)) {
+    if (!SaisirDuree(Liste, Cellule(m), minutes, std::numeric_limits<int32_t>::max(), touche)) {
       m.Continuer = false;
       return;
     }
@@ -256,7 +257,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
                                                               : int32_t(r.prof.quotiteT3);
     int32_t minutes = CentiemesEnMinutesCFA(avant);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirDuree(Liste, CelluleDe(m), minutes, 50000000, touche)) {
+    if (!SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche)) {
       m.Continuer = false;
       return;
     }
@@ -291,7 +292,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (EnCreation()) return;
     const uint32_t professeur = RessourceLigneListe();
     int32_t ligne = -1;
-    if (!SelectionnerStatut(CelluleEcran(Liste, CelluleDe(m)), false, ligne) || ligne < 0) return;
+    if (!SelectionnerStatut(CelluleEcran(Liste, Cellule(m)), false, ligne) || ligne < 0) return;
     bool repercuter = false;
     if (DemanderConfirmationAvecCoche(ProfCFA_Confirmer.Texte(), EcrRessoRepercuterApportHebdomadaire.Texte(), true,
                                       true, repercuter) != 6)

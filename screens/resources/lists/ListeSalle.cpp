@@ -90,8 +90,6 @@ bool EstSalleMembreLue(const TypeRessourceXi& r) {
 
 QString IdentifiantColonneSalle(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeSalles, numero); }
 
-uint32_t FamilleAfficheeSalles() { return FamilleAfficheeListes(GF_Salles); }
-
 QString OccupationAnnuelleSalle(uint32_t salle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   reglages.semaines = DomainePlein;
@@ -138,11 +136,7 @@ QString TInfoColonneVTListeSalle::TexteCellule() const {
     case CS_Code: return Q(r.code.Texte());
     case CS_Nom: return Q(r.nom.Texte());
     case CS_LibelleLong: return Q(NomCompletSalleDeRessource(RessourceLigneListe()));
-    case CS_Famille: {
-      std::string t;
-      if (const uint32_t f = FamilleAfficheeSalles()) LibelleSousFamilles(f, GF_Salles, false, t);
-      return Q(t);
-    }
+    case CS_Famille: return TexteFamilleAfficheeListes(GF_Salles);
     // A capacity of 0 is no capacity.
     case CS_Effectif: {
       const uint32_t capacite = EffectifRessource(RessourceLigneListe());
@@ -171,11 +165,7 @@ void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState 
   if (EstGroupeDeSallesLu(r) && NomAffichageListes() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
   MettreAJourRessourceCouranteSiNecessaire();
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
-  if (EstGroupeDeSallesLu(r)) {
-    const QImage image =
-        ImageColonne(SallesDuGroupeDeployees(RessourceLigneListe()) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
-    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()), image);
-  }
+  if (EstGroupeDeSallesLu(r)) DessinerMarqueDeploiement(rect, SallesDuGroupeDeployees(RessourceLigneListe()));
   p->save();
   if (membre) {
     QFont f = p->font();
@@ -246,11 +236,7 @@ void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect&
   // The title spreads over the title rows: only the last one draws it.
   if (aRow != DerniereLigneDeTitre(*Liste)) return;
   switch (NumeroColonne) {
-    case CS_Famille: {
-      const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      DessinerTitreFamille(*p, reste, FamilleAfficheeSalles(), GF_Salles);
-      return;
-    }
+    case CS_Famille: DessinerTitreFamilleAvecBouton(rect, GF_Salles); return;
     case CS_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
     case CS_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
     case CS_Visible: DessinerTitreOeil(0, rect); return;

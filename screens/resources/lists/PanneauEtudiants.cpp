@@ -1,10 +1,14 @@
 #include "screens/resources/lists/PanneauEtudiants.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/rules/Diplomes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -63,6 +67,14 @@ void TFicheListeAvecEtudiants::CreerPanneauEtudiants(const QString& libelle, boo
                                             [this] { BasculerPanneauEtudiants(); });
 }
 
+bool TFicheListeAvecEtudiants::AvecListeEtudiants() const {
+  const TParametresConfiguration* configuration = ConfigurationBaseCourante();
+  if (!configuration || !configuration->GestionParEleves()) return false;
+  // Only beside the timetable: the zoomed grid's frame outlives its display,
+  // so that it is merely built says nothing of the display shown now.
+  return NomAffichageListes() == AffichageEmploiDuTemps;
+}
+
 QWidget* TFicheListeAvecEtudiants::PanneauEtudiants() const { return panneauEtudiants_; }
 
 QToolButton* TFicheListeAvecEtudiants::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
@@ -76,6 +88,16 @@ void TFicheListeAvecEtudiants::BasculerPanneauEtudiants() {
 void TFicheListeAvecEtudiants::MettreAJourPanneauEtudiants() {
   panneauEtudiants_->MettreAJour(AvecListeEtudiants());
   resizeEvent(nullptr);
+}
+
+void TFicheListeAvecEtudiants::ActiverPanneauEtudiants() {
+  MettreAJourPanneauEtudiants();
+  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
+}
+
+void TFicheListeAvecEtudiants::SelectionChangee(bool actualiserFiche) {
+  TFicheListeRessource::SelectionChangee(actualiserFiche);
+  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
 }
 
 void TFicheListeAvecEtudiants::resizeEvent(QResizeEvent* e) {

@@ -43,13 +43,15 @@ class TPanneauEtudiants : public QWidget {
 };
 
 // A resource list with the students panel under it (the diplomas and the
-// groups): the panel folds, unfolds and lays itself out the same way for
-// both; each list says when it shows.
+// groups): the panel shows, folds, unfolds and lays itself out the same way
+// for both.
 class TFicheListeAvecEtudiants : public TFicheListeRessource {
   Q_OBJECT
  public:
   using TFicheListeRessource::TFicheListeRessource;
-  virtual bool AvecListeEtudiants() const = 0;
+  // The panel shows beside the timetable on a base managed by students: its
+  // tab folds it to a tenth of the height.
+  bool AvecListeEtudiants() const;
   QWidget* PanneauEtudiants() const;
   QToolButton* BoutonPanneauEtudiants() const;
   // The panel folded to a tenth of the height (its students let go) or
@@ -57,11 +59,17 @@ class TFicheListeAvecEtudiants : public TFicheListeRessource {
   // cell is being typed in.
   void BasculerPanneauEtudiants();
   void MettreAJourPanneauEtudiants();
+  // The students panel follows the selection.
+  void SelectionChangee(bool actualiserFiche) override;
 
  protected:
   // Made by the list's constructor: its tab's text, the list kind's fold
   // state and the fold button's hints.
   void CreerPanneauEtudiants(const QString& libelle, bool& deplie, QString refermer, QString deployer);
+  // At the list's activation, the panel set at once and again once the main
+  // window's switch is over: it activates the list before it names the new
+  // display.
+  void ActiverPanneauEtudiants();
   void resizeEvent(QResizeEvent* e) override;
 
   TPanneauEtudiants* panneauEtudiants_ = nullptr;
