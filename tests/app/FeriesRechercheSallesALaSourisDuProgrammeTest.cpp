@@ -1,7 +1,8 @@
 // The free-room search of the running program over a week holding a public
 // holiday: without placing on public holidays, the wanted weeks' editor
 // marks that week; a course still to create from the rooms' tab leaves it
-// out of its weeks, a course clicked in the course list keeps its own.
+// out of its weeks, a course clicked in the course list keeps its own;
+// emptied by the planner, the editor gets back those weeks.
 
 #include <QTest>
 #include <bit>
@@ -96,6 +97,56 @@ TEST_F(FeriesRechercheSallesALaSouris, LaSemaineFerieeEstMarqueeEtLaisseeHorsDuC
     EXPECT_EQ(f->DomaineCours()->TraitementCouleurPoliceFerie(), Tc_Correspondante) << k.nom;
   }
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The wanted weeks emptied by a drag over them, in each mode: the refusal
+// is said and the editor gets back the weeks it showed. It got the
+// processing weeks instead: the course's own weeks were lost, and the
+// course to create took back the week it had left out for its holiday.
+TEST_F(FeriesRechercheSallesALaSouris, LesSemainesVouluesVideesSontRendues) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t cours = ChoisirCours(1);
+  ASSERT_NE(cours, 0u);
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  const uint64_t siennes = c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  ASSERT_NE(siennes, 0u) << "the course has no displayed week";
+  const int32_t semaine = std::countr_zero(siennes);
+  ASSERT_TRUE(FerierSemaine(semaine));
+  const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
+  const uint64_t bit = uint64_t(1) << semaine;
+  ASSERT_NE(traitement & bit, 0u) << "week " << semaine << " is not processed";
+  ASSERT_NE(traitement, siennes) << "the course holds every processing week";
+
+  struct Cas {
+    const char* onglet;
+    uint64_t voulues;
+  };
+  for (const Cas& k : {Cas{"COURS", siennes}, Cas{"SALLES", traitement & ~bit}}) {
+    if (std::string(k.onglet) == "COURS") {
+      ASSERT_EQ(ChoisirCours(1), cours);
+    } else {
+      ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.SALLES.LISTE"));
+      Attendre();
+    }
+    TFicRechercheSallesLibres* f = OuvrirRecherche(k.onglet);
+    ASSERT_NE(f, nullptr) << k.onglet;
+    ASSERT_EQ(f->SemainesVoulues(), k.voulues) << k.onglet;
+    // From the first week held to the last week of the year, every week let go.
+    TQLSkinCustomPanelDomaine* rangee = f->DomaineCours()->Rangee();
+    QWidget* fenetre = rangee->window();
+    const auto centre = [&](int32_t s) { return rangee->mapTo(fenetre, rangee->RectCellule(s).center()); };
+    messages.clear();
+    QTest::mousePress(fenetre->windowHandle(), Qt::LeftButton, {}, centre(std::countr_zero(k.voulues)));
+    for (int32_t s = std::countr_zero(k.voulues) + 1; s <= 52; ++s) QTest::mouseMove(fenetre->windowHandle(), centre(s));
+    QTest::mouseRelease(fenetre->windowHandle(), Qt::LeftButton, {}, centre(52));
+    VT_ATTENDRE_EGAL(messages.size(), 1u, 3000);
+    EXPECT_EQ(messages.front().rfind("Le domaine ne doit pas être vide.", 0), 0u) << k.onglet << ": " << messages.front();
+    EXPECT_EQ(f->SemainesVoulues(), k.voulues) << k.onglet;
+    EXPECT_EQ(f->DomaineCours()->Domaine().Semaines(), k.voulues) << k.onglet;
+  }
   ecran_->close();
 }
 

@@ -3,18 +3,23 @@
 // the rooms' tab to create one, the search clicked, a place clicked on the
 // day grid, a room ticked by a click on its name, then the place button.
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "data/cours/EnregistrementCours.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/relations/SupRelationCours.h"
 #include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/protection/ProtectionSalles.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -24,6 +29,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 
 #include <QLabel>
+#include <bit>
 
 namespace vt::essai {
 namespace {
@@ -175,6 +181,68 @@ TEST_F(RechercheSallesALaSouris, UneSalleRefuseeEstNommee) {
       },
       true);
   EXPECT_FALSE(avecSalle);
+  ecran_->close();
+}
+
+// A course of cumulable sessions, split off one session, becomes a father; clicked in the course list, the search beside it says it does
+// not run on such a course rather than offering rooms for one sitting,
+// and covers the search.
+TEST_F(RechercheSallesALaSouris, UnCoursCumulableNEstPasCherche) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  TypeCoursXi modele{};
+  ASSERT_TRUE(TCours::Lire(ChoisirCours(1), modele));
+  uint32_t professeur = 0;
+  ParcourirRelationsDuCours(
+      IndiceA(FicheCours().Cours, 1),
+      [&] {
+        if (TRessource::Genre(RelationCoursCourante().ressource) == TypeGenreRessource::Professeur)
+          professeur = RelationCoursCourante().ressource;
+        return professeur != 0;
+      },
+      true);
+  ASSERT_NE(professeur, 0u);
+  using TD = TypeDomaineHebdomadaire;
+  const TD semaines = ParametresUtilisateur().SemainesSelectionnees();
+  ASSERT_GE(std::popcount(semaines.Semaines()), 3);
+  const auto service = ServiceCoursDeListe(NetBaseApplication(0)->ListeProxiesServices());
+  uint32_t cumulable = 0, dans = 0, hors = 0;
+  ASSERT_FALSE(service->Creer(modele.matiere, 2, {professeur}, {semaines}, true, TD{}, semaines, 3, true, true,
+                              cumulable));
+  const int32_t premiere = std::countr_zero(semaines.Semaines());
+  ASSERT_FALSE(service->Fractionner(cumulable, TD::Plage(premiere, premiere), 1, dans, hors));
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cumulable, c));
+  ASSERT_EQ(TypeParenteCours(c.parente), TypeParenteCours::CoursPere);
+  ASSERT_EQ(TypeFractionnement(c.fractionnement), TypeFractionnement::Superposable);
+  // The service leaves the mark of the displayed weeks to the program,
+  // which sets it after a course made from its screens; a course it made is
+  // not extracted either: every course shown first.
+  ASSERT_TRUE(XiLire(XiCours, cumulable));
+  MettreAJourVisibiliteCoursEtFils();
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  QAction* tout = Commande("CmdToutExtraireCours");
+  ASSERT_NE(tout, nullptr);
+  tout->trigger();
+  Attendre();
+  bool trouve = false;
+  for (int rang = 1; !trouve && rang <= 12; ++rang) {
+    ChoisirCours(rang);
+    trouve = FicheCours().Cours.Nombre == 1 && IndiceA(FicheCours().Cours, 1) == cumulable;
+  }
+  ASSERT_TRUE(trouve) << "the course list does not show the cumulable course";
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Message()->isVisible());
+  EXPECT_EQ(f->Message()->text().toStdString(),
+            "La recherche de salles ne porte pas sur un cours aux séances cumulables.");
+  // The message covers the search: a click where its button stands searches nothing.
+  messages.clear();
+  Cliquer(f->BoutonRechercher(), f->BoutonRechercher()->rect().center());
+  EXPECT_EQ(f->Resultats(), nullptr);
+  EXPECT_FALSE(f->GrilleSalles()->isEnabled());
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
 

@@ -188,9 +188,14 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   domaineCours_->SetStylePoliceFerie(fsGras | fsBarre);
   domaineCours_->SetTraitementCouleurPoliceFerie(Tc_Correspondante);
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
+    // Emptied, the editor gets back the weeks it held before, those the
+    // screen gave it (a course's own, a new course's without its holiday
+    // weeks) or the planner's last choice, not the processing weeks.
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
-      domaineCours_->SetDomaine(ParametresTraitement().DomaineTraitement(true));
+      domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(voulues_));
+    } else {
+      voulues_ = domaineCours_->Domaine().Semaines();
     }
     ToutReinitialiser();
   };
@@ -663,6 +668,7 @@ void TFicRechercheSallesLibres::Preparer() {
   if (creation_)
     voulues = TypeDomaineHebdomadaire::DepuisEntier64(voulues.Semaines() & ~feriees.Semaines());
   domaineCours_->SetDomaine(voulues);
+  voulues_ = voulues.Semaines();
   // The course's own site is the first choice; a new course has none.
   uint32_t site = 0;
   if (cours_ && XiCours) {
@@ -805,6 +811,7 @@ void TFicRechercheSallesLibres::SetCapacite(uint32_t capacite) { effectif_->setT
 
 void TFicRechercheSallesLibres::SetSemainesVoulues(uint64_t semaines) {
   domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
+  if (semaines) voulues_ = semaines;
   ToutReinitialiser();
 }
 

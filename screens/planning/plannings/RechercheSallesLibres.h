@@ -184,6 +184,7 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   uint32_t demande_ = 0;
   uint32_t duree_ = 0;
   uint32_t placeCours_ = PlaceNonChoisie;  // where the course stands now
+  uint64_t voulues_ = 0;                   // the wanted weeks last held, never empty once prepared
   uint64_t semainesSallesCours_ = 0;
   std::vector<uint32_t> sallesCours_;
   uint32_t placeChoisie_ = PlaceNonChoisie;
