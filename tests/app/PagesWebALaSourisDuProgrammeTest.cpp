@@ -6,7 +6,8 @@
 // longer reads, is named to the planner; the others of the same click are
 // done. In "Dossier de publication...", a root page renamed onto a page
 // already there is refused with its reason, the planner's page and the
-// root kept.
+// root kept; a site copied to another folder names the files it could not
+// write there.
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -243,6 +244,44 @@ TEST_F(PagesWebALaSourisDuProgramme, UnRenommageSurUnePageExistanteEstRefuse) {
   EXPECT_TRUE(fs::exists(index));
   std::ifstream lu(accueil);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "page du planificateur");
+  ecran_->close();
+}
+
+// The published site moved to another folder where its teachers' page
+// cannot be written (a folder holds its name): the copy asked for goes on
+// with the other files and that page is named; the new folder is the
+// root's, as chosen.
+TEST_F(PagesWebALaSourisDuProgramme, UneCopieIncompleteDuSiteEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  ASSERT_TRUE(fs::exists(Chemin("site/enseignants.htm")));
+  const std::string nouvelle = Chemin("ailleurs/index.htm"), occupee = Chemin("ailleurs/enseignants.htm");
+  fs::create_directories(occupee + "/dedans");
+  const TFicheRepertoireDestination::TDialogues avant = TFicheRepertoireDestination::Dialogues();
+  TFicheRepertoireDestination::Dialogues().ChoisirFichier = [&](const std::string&, std::string& choisi) {
+    choisi = nouvelle;
+    return true;
+  };
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheRepertoireDestination*>(w);
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                      f->BtnModifier()->mapTo(f, f->BtnModifier()->rect().center()));
+    VT_ATTENDRE_VRAI(!Message(EcrRepDestCopieIncomplete.Texte()).empty(), 10000);
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdDossierPublication");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  TFicheRepertoireDestination::Dialogues() = avant;
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], EcrParametrePreferenceDossierHTMLVoulezVousCopier.Texte()) << "asked first";
+  const std::string dit = Message(EcrRepDestCopieIncomplete.Texte());
+  EXPECT_NE(dit.find(occupee), std::string::npos) << dit;
+  EXPECT_EQ(dit.find("_bandeau.js"), std::string::npos) << dit;
+  EXPECT_TRUE(fs::is_regular_file(Chemin("ailleurs/_bandeau.js")));
+  EXPECT_TRUE(fs::is_regular_file(nouvelle));
+  EXPECT_EQ(CheminIndexSite(), nouvelle);
   ecran_->close();
 }
 
