@@ -29,9 +29,12 @@ bool EstDossierGenre(const std::string& nom, std::string& dossier) {
   return false;
 }
 
-void Copier(const fs::path& source, const fs::path& cible) {
+// A file that cannot be copied does not stop the others; it is kept for
+// the list the caller shows.
+void Copier(const fs::path& source, const fs::path& cible, std::vector<std::string>& manques) {
   std::error_code ec;
   fs::copy_file(source, cible, fs::copy_options::overwrite_existing, ec);
+  if (ec) manques.push_back(cible.string());
 }
 
 }  // namespace
@@ -73,12 +76,13 @@ bool MettreSiteDeCote(std::string_view dossierSite, std::string& nouveauNom) {
   return !ec;
 }
 
-void CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex) {
+std::vector<std::string> CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex) {
   const fs::path ancien{std::string(ancienIndex)};
   const fs::path nouveau{std::string(nouvelIndex)};
+  std::vector<std::string> manques;
   std::error_code ec;
   fs::create_directories(nouveau.parent_path(), ec);
-  Copier(ancien, nouveau);
+  Copier(ancien, nouveau, manques);
   const fs::path source = ancien.parent_path();
   const fs::path cible = nouveau.parent_path();
   for (fs::directory_iterator it(source, ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -97,12 +101,14 @@ void CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex) {
         if (!f->is_regular_file(ec3)) continue;
         const std::string e = Majuscules(f->path().extension().string());
         if (e == ".XML" || e == ".GIF" || e == ".PNG" || e.rfind(".HTM", 0) == 0)
-          Copier(f->path(), sousCible / f->path().filename());
+          Copier(f->path(), sousCible / f->path().filename(), manques);
       }
     } else if (it->is_regular_file(ec2)) {
-      if (ext == ".JS" || ext == ".CSS" || EstDossierGenre(base, dossierGenre)) Copier(p, cible / p.filename());
+      if (ext == ".JS" || ext == ".CSS" || EstDossierGenre(base, dossierGenre))
+        Copier(p, cible / p.filename(), manques);
     }
   }
+  return manques;
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vt {
 
@@ -33,7 +34,7 @@ bool MettreSiteDeCote(std::string_view dossierSite, std::string& nouveauNom);
 // under its new name, the scripts and style sheets, the kind pages, and the
 // kind folders' images, grid files and older pages. Sub-folders of kind
 // folders are not copied; a file that cannot be copied does not stop the
-// others. The old site stays.
-void CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex);
+// others. The old site stays. Gives back the paths that were not written.
+std::vector<std::string> CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex);
 
 }  // namespace vt

@@ -19,6 +19,10 @@ struct TFichierARegenerer {
   std::string nom;
 };
 
+// What became of one grid file printed again: done, or why not. A file
+// left out is named to the planner, who asked for it.
+enum class TypeRegenerationGrille { Faite, FichierIllisible, RessourceAbsente };
+
 // The chosen records of the grid index, and for each of their resources
 // every other grid file whose weeks meet the weeks taken so far, until none
 // is added: a timetable printed over weeks that overlap is printed again

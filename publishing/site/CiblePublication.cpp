@@ -301,10 +301,10 @@ void TCiblePublicationHTMLEmploi::PublierPage(int32_t page, bool premiere, std::
   ecrire(png, std::string_view(octets.constData(), size_t(octets.size())));
 }
 
-void TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const TFichierARegenerer& fichier,
-                                                         const std::string& contenu) {
+TypeRegenerationGrille TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const TFichierARegenerer& fichier,
+                                                                           const std::string& contenu) {
   TypeFichierGrille g;
-  if (!LireFichierGrille(contenu, g)) return;
+  if (!LireFichierGrille(contenu, g)) return TypeRegenerationGrille::FichierIllisible;
   TRapportVT rapport;
   const uint8_t genre = uint8_t(GenreDePage(fichier.genre));
   TImprimableEmploi emploi(rapport, std::make_unique<TRessourcesGrilles>(genre));
@@ -329,11 +329,12 @@ void TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const TFichierARegenere
   std::erase_if(o.RenduGrille.JoursUtiles, [&](uint32_t j) { return !ouvres.EstJourOuvre(int32_t(j) + 1); });
   TTableauIndices positions;
   AjouterEntreeDeRessource(uint8_t(fichier.genre), fichier.ressource, positions);
-  if (positions.Nombre() == 0) return;
+  if (positions.Nombre() == 0) return TypeRegenerationGrille::RessourceAbsente;
   emploi.SourceEmploi().FixerRessources(positions);
   o.GestionRenvois = 2;
   cible.GenererPages();
   cible.ProduireSite();
+  return TypeRegenerationGrille::Faite;
 }
 
 void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre) {

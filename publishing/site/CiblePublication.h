@@ -40,8 +40,9 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   bool Executer() override;
   void GenererPages();
 
-  // Prints one timetable again from the content of its grid file.
-  static void RegenererDepuisFichier(const TFichierARegenerer& fichier, const std::string& contenu);
+  // Prints one timetable again from the content of its grid file, or says
+  // why it could not.
+  static TypeRegenerationGrille RegenererDepuisFichier(const TFichierARegenerer& fichier, const std::string& contenu);
   // Every grid file of a kind folder whose resource still exists.
   static void RegenererDossier(TypeGenreRessource genre);
   // A site of an older program (index page without version, or below 6) is

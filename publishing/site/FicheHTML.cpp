@@ -386,7 +386,10 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
   patience->SetValeurMin(0);
   patience->SetValeurMax(uint32_t(fichiers.size()));
   patience->Afficher();
-  std::string disparues;
+  // A grid file gone since the list was read, one that does not read, or
+  // one whose resource left the base is skipped, and named at the end with
+  // its cause: the planner asked for it and would think it done.
+  std::string disparues, illisibles, sansRessource;
   try {
     for (const TFichierARegenerer& f : fichiers) {
       const bool periode = f.semaines.EstVide() != (f.mois == 0);
@@ -394,10 +397,16 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
       if (site && f.ressource && !f.nom.empty() && periode) {
         const std::string chemin =
             CheminDansDossier((std::filesystem::path(dossier_) / site->dossier).string(), f.nom, "xml");
-        // A grid file gone since the list was read is skipped, and named
-        // at the end: the planner asked for it and would think it done.
-        if (std::string contenu; !chemin.empty() && LireTout(chemin, contenu)) regenerer(f, contenu);
-        else disparues += "\n" + Designation(f.genre, f.ressource, f.nom);
+        std::string contenu;
+        std::string* manques = &disparues;
+        if (!chemin.empty() && LireTout(chemin, contenu)) {
+          switch (regenerer(f, contenu)) {
+            case TypeRegenerationGrille::Faite: manques = nullptr; break;
+            case TypeRegenerationGrille::FichierIllisible: manques = &illisibles; break;
+            case TypeRegenerationGrille::RessourceAbsente: manques = &sansRessource; break;
+          }
+        }
+        if (manques) *manques += "\n" + Designation(f.genre, f.ressource, f.nom);
       }
       patience->Avancer(1);
       if (patience->Interrompu()) throw EExceptionImpressionInterruption("Interruption impression utilisateur");
@@ -410,6 +419,8 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
   }
   patience->Masquer();
   if (!disparues.empty()) Alerter(EcrWebGrillesDisparues.Texte() + disparues);
+  if (!illisibles.empty()) Alerter(EcrWebGrillesIllisibles.Texte() + illisibles);
+  if (!sansRessource.empty()) Alerter(EcrWebRessourcesDisparues.Texte() + sansRessource);
 }
 
 std::string TFicheHTML::Designation(TypeGenreRessource genre, uint32_t ressource, const std::string& nom) const {

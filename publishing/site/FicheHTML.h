@@ -41,6 +41,9 @@ VT_TEXTE(EcrWebFichierSélectionné, "l'emploi du temps sélectionné ?")
 VT_TEXTE(EcrWebFichiersSélectionnés, "les emplois du temps sélectionnés ?")
 VT_TEXTE(EcrWebSuppressionsImpossibles, "Ces emplois du temps n'ont pas pu être supprimés :")
 VT_TEXTE(EcrWebGrillesDisparues, "Ces emplois du temps n'ont pas été régénérés, leur fichier n'existe plus :")
+VT_TEXTE(EcrWebGrillesIllisibles, "Ces emplois du temps n'ont pas été régénérés, leur fichier est illisible :")
+VT_TEXTE(EcrWebRessourcesDisparues,
+         "Ces emplois du temps n'ont pas été régénérés, leur ressource n'existe plus dans la base :")
 inline const TChaineRessource EcrWeb_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource EcrWeb_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
 inline const TChaineRessource EcrWeb_SupConstSalles1{"SupConstSalles1", "Salles"};

@@ -25,9 +25,11 @@ struct TPortsPagesWeb {
   // Switches the main window to the timetable print screen in publication
   // mode; false when it cannot be shown.
   std::function<bool()> AfficherPublication;
-  // Prints a grid file again from its content; throws the print's
-  // exceptions (an interruption, an announced error).
-  std::function<void(const TFichierARegenerer& fichier, const std::string& contenu)> RegenererDepuisFichier;
+  // Prints a grid file again from its content; says when it could not
+  // (the content does not read, the resource left the base); throws the
+  // print's exceptions (an interruption, an announced error).
+  std::function<TypeRegenerationGrille(const TFichierARegenerer& fichier, const std::string& contenu)>
+      RegenererDepuisFichier;
   // Converts a site of an older program; true when it did something.
   std::function<bool()> ConvertirSiteObsolete;
   // The kind of the resource last shown in the timetable displays.

@@ -169,8 +169,16 @@ void TFicheRepertoireDestination::Modifier() {
     case TypeChangementRacine::ProposerCopie:
       if (Dialogues().ConfirmerCopie && Dialogues().ConfirmerCopie()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        CopierSite(racine_, choisi);
+        const std::vector<std::string> manques = CopierSite(racine_, choisi);
         QApplication::restoreOverrideCursor();
+        // The new folder is taken all the same, as chosen; the planner is
+        // told which pages it lacks rather than believing the site copied.
+        if (!manques.empty()) {
+          std::string liste;
+          for (const std::string& m : manques) liste += "\n" + m;
+          AfficherBoiteDeDialogue(true, EcrRepDestCopieIncomplete.Texte() + liste, EcrRepDestTitre.Texte(), false, 0,
+                                  0, 0, nullptr, BD_OK, GB_Alerte);
+        }
       }
       break;
     case TypeChangementRacine::Rien: break;

@@ -33,6 +33,7 @@ VT_TEXTE(EcrParametrePreferenceDossierHTMLDefaultExt, "htm")
 VT_TEXTE(EcrParametrePreferenceDossierHTMLEnregistrerSous, "Choisir le fichier racine du site")
 VT_TEXTE(EcrParametrePreferenceDossierHTMLVoulezVousCopier,
          "Voulez-vous copier les pages déjà publiées dans le nouveau dossier ?")
+VT_TEXTE(EcrRepDestCopieIncomplete, "Ces fichiers du site n'ont pas pu être copiés dans le nouveau dossier :")
 VT_TEXTE(EcrParametrePreferenceDossierHTMLCopieEnCours, "Copie des pages publiées en cours...")
 VT_TEXTE(EcrRepDestRenommageImpossible_SS,
          "La page \"%s\" n'a pas pu être renommée en \"%s\" : le fichier racine reste inchangé.")

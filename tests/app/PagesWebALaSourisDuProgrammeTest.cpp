@@ -2,15 +2,18 @@
 // teachers' timetables published from "Création des pages Web", then
 // "Supervision des pages Web" opened from the "Fichier" menu, its rows
 // clicked where they are drawn and its buttons clicked. A timetable whose
-// grid file cannot be deleted, or has gone since the list was read, is
-// named to the planner; the others of the same click are done. In
-// "Dossier de publication...", a root page renamed onto a page already there
-// is refused with its reason, the planner's page and the root kept.
+// grid file cannot be deleted, has gone since the list was read or no
+// longer reads, is named to the planner; the others of the same click are
+// done. In "Dossier de publication...", a root page renamed onto a page
+// already there is refused with its reason, the planner's page and the
+// root kept; a site copied to another folder names the files it could not
+// write there.
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -163,6 +166,47 @@ TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierDisparuEstDite) {
   ecran_->close();
 }
 
+// A row whose grid file no longer reads, regenerated with another: the
+// unreadable one is named with its cause, the other printed again (its grid
+// file rewritten) and not named.
+TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierIllisibleEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  std::string illisible, garde, libelleIllisible, libelleGarde;
+  const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheHTML*>(w);
+    ASSERT_NE(f, nullptr);
+    ChoisirEnseignants(f);
+    ASSERT_GE(f->Lignes().size(), 2u);
+    illisible = Grille(Rangee(f, 1));
+    garde = Grille(Rangee(f, 2));
+    libelleIllisible = Libelle(Rangee(f, 1));
+    libelleGarde = Libelle(Rangee(f, 2));
+    std::ofstream(illisible, std::ios::trunc) << "pas une grille";
+    fs::last_write_time(garde, autrefois);
+    CliquerLigne(f, 1);
+    CliquerLigne(f, 2, Qt::ControlModifier);
+    ASSERT_TRUE(f->BtnGenererSelection()->isEnabled());
+    CliquerBouton(f, f->BtnGenererSelection());
+    VT_ATTENDRE_VRAI(!Message(EcrWebGrillesIllisibles.Texte()).empty(), 20000);
+    Attendre();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdSupervisionPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(libelleIllisible.empty());
+  EXPECT_GT(fs::last_write_time(garde), autrefois) << "the other one is printed again";
+  const std::string dit = Message(EcrWebGrillesIllisibles.Texte());
+  EXPECT_NE(dit.find(libelleIllisible), std::string::npos) << dit;
+  if (libelleGarde != libelleIllisible) {
+    EXPECT_EQ(dit.find(libelleGarde), std::string::npos) << dit;
+  }
+  EXPECT_TRUE(Message(EcrWebGrillesDisparues.Texte()).empty()) << "the file is there, it does not read";
+  ecran_->close();
+}
+
 // The root page renamed in its folder to the name of a page the planner
 // keeps there: refused and said, nothing renamed, the configuration kept.
 TEST_F(PagesWebALaSourisDuProgramme, UnRenommageSurUnePageExistanteEstRefuse) {
@@ -200,6 +244,44 @@ TEST_F(PagesWebALaSourisDuProgramme, UnRenommageSurUnePageExistanteEstRefuse) {
   EXPECT_TRUE(fs::exists(index));
   std::ifstream lu(accueil);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "page du planificateur");
+  ecran_->close();
+}
+
+// The published site moved to another folder where its teachers' page
+// cannot be written (a folder holds its name): the copy asked for goes on
+// with the other files and that page is named; the new folder is the
+// root's, as chosen.
+TEST_F(PagesWebALaSourisDuProgramme, UneCopieIncompleteDuSiteEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  ASSERT_TRUE(fs::exists(Chemin("site/enseignants.htm")));
+  const std::string nouvelle = Chemin("ailleurs/index.htm"), occupee = Chemin("ailleurs/enseignants.htm");
+  fs::create_directories(occupee + "/dedans");
+  const TFicheRepertoireDestination::TDialogues avant = TFicheRepertoireDestination::Dialogues();
+  TFicheRepertoireDestination::Dialogues().ChoisirFichier = [&](const std::string&, std::string& choisi) {
+    choisi = nouvelle;
+    return true;
+  };
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheRepertoireDestination*>(w);
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                      f->BtnModifier()->mapTo(f, f->BtnModifier()->rect().center()));
+    VT_ATTENDRE_VRAI(!Message(EcrRepDestCopieIncomplete.Texte()).empty(), 10000);
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdDossierPublication");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  TFicheRepertoireDestination::Dialogues() = avant;
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], EcrParametrePreferenceDossierHTMLVoulezVousCopier.Texte()) << "asked first";
+  const std::string dit = Message(EcrRepDestCopieIncomplete.Texte());
+  EXPECT_NE(dit.find(occupee), std::string::npos) << dit;
+  EXPECT_EQ(dit.find("_bandeau.js"), std::string::npos) << dit;
+  EXPECT_TRUE(fs::is_regular_file(Chemin("ailleurs/_bandeau.js")));
+  EXPECT_TRUE(fs::is_regular_file(nouvelle));
+  EXPECT_EQ(CheminIndexSite(), nouvelle);
   ecran_->close();
 }
 

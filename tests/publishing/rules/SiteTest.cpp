@@ -2,6 +2,7 @@
 // written and read back, and the site folder's operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -308,12 +309,26 @@ TEST_F(SitePublie, FichierQuiNePeutRemplacerLeSienNomme) {
     EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+TEST_F(SitePublie, CopieQuiNePeutEcrireUnFichierLeNomme) {
+  // A folder where a kind page and an image go in the new folder: those two
+  // are named, every other file is copied.
+  const fs::path copie = racine_ / "copie";
+  fs::create_directories(copie / "salles.htm" / "dedans");
+  fs::create_directories(copie / "enseignants" / "E0000000042S0000000000003.png" / "dedans");
+  std::vector<std::string> manques = CopierSite(index_, (copie / "accueil.htm").string());
+  std::sort(manques.begin(), manques.end());
+  EXPECT_EQ(manques, (std::vector<std::string>{(copie / "enseignants" / "E0000000042S0000000000003.png").string(),
+                                               (copie / "salles.htm").string()}));
+  for (const auto& nom : {"accueil.htm", "enseignants.htm", "_style.css", "_grille.js"})
+    EXPECT_TRUE(fs::is_regular_file(copie / nom)) << nom;
+}
+
 TEST_F(SitePublie, MiseDeCoteEtCopie) {
   const fs::path site = racine_ / "site";
   Ecrire(site / "autre.htm", "x");
   Ecrire(site / "enseignants" / "sous" / "f.png", "x");
   const fs::path copie = racine_ / "copie" / "accueil.htm";
-  CopierSite(index_, copie.string());
+  EXPECT_EQ(CopierSite(index_, copie.string()), std::vector<std::string>{});
   for (const auto& nom : {"accueil.htm", "enseignants.htm", "salles.htm", "_style.css", "_grille.js"})
     EXPECT_TRUE(fs::exists(copie.parent_path() / nom)) << nom;
   EXPECT_FALSE(fs::exists(copie.parent_path() / "autre.htm"));

@@ -242,9 +242,26 @@ TEST_F(Publication, AGridFileIsPrintedAgainFromItsContent) {
   f.semaines = TypeDomaineHebdomadaire::Plage(1, 4);
   f.nom = nom;
   ASSERT_TRUE(PortsPagesWeb().RegenererDepuisFichier);
-  PortsPagesWeb().RegenererDepuisFichier(f, contenu);
+  EXPECT_EQ(PortsPagesWeb().RegenererDepuisFichier(f, contenu), TypeRegenerationGrille::Faite);
   EXPECT_EQ(Lire(Enseignants() / (nom + ".png")).substr(1, 3), "PNG");
   EXPECT_EQ(Fichiers(Enseignants(), ".xml").size(), 3u) << "the other teachers' files stay";
+
+  // A content that does not read, or a resource no longer in the base:
+  // nothing printed, and the cause answered for the planner.
+  TFichierARegenerer sansRessource = f;
+  sansRessource.ressource = 0x7FFFFFF0u;
+  const struct {
+    TFichierARegenerer fichier;
+    std::string contenu;
+    TypeRegenerationGrille attendu;
+  } cas[] = {{f, "pas une grille", TypeRegenerationGrille::FichierIllisible},
+             {f, "<Document", TypeRegenerationGrille::FichierIllisible},
+             {sansRessource, contenu, TypeRegenerationGrille::RessourceAbsente}};
+  for (const auto& c : cas) {
+    fs::remove(Enseignants() / (nom + ".png"));
+    EXPECT_EQ(PortsPagesWeb().RegenererDepuisFichier(c.fichier, c.contenu), c.attendu) << c.contenu;
+    EXPECT_FALSE(fs::exists(Enseignants() / (nom + ".png"))) << c.contenu;
+  }
 }
 
 // An index page without the version meta is a site of an older program: its

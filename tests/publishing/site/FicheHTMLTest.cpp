@@ -150,6 +150,7 @@ TEST_F(FicheHTMLEssai, RegeneratesTheOverlappingFilesTransitively) {
     TypeFichierGrille g;
     EXPECT_TRUE(LireFichierGrille(contenu, g)) << "the grid file's content";
     regeneres.push_back(f.nom);
+    return TypeRegenerationGrille::Faite;
   };
   TFicheHTML fiche(parametres_, nullptr);
   fiche.show();
@@ -178,6 +179,22 @@ TEST_F(FicheHTMLEssai, RegeneratesTheOverlappingFilesTransitively) {
   fiche.RegenererSelection();
   ASSERT_FALSE(messages_.empty());
   EXPECT_EQ(messages_.back(), EcrWebRegenerationIndisponible.Texte());
+}
+
+// Files the print screens could not print again are named with their cause,
+// each under its own words, and nothing is said of the ones done.
+TEST_F(FicheHTMLEssai, FilesNotRegeneratedAreNamedWithTheirCause) {
+  PortsPagesWeb().RegenererDepuisFichier = [&](const TFichierARegenerer& f, const std::string&) {
+    if (f.nom == c_) return TypeRegenerationGrille::FichierIllisible;
+    if (f.nom == d_) return TypeRegenerationGrille::RessourceAbsente;
+    return TypeRegenerationGrille::Faite;
+  };
+  TFicheHTML fiche(parametres_, nullptr);
+  fiche.show();
+  Choisir(fiche, {a_, c_, d_});
+  fiche.RegenererSelection();
+  EXPECT_EQ(messages_, (std::vector<std::string>{EcrWebGrillesIllisibles.Texte() + "\nProf 1",
+                                                 EcrWebRessourcesDisparues.Texte() + "\nProf 2"}));
 }
 
 TEST_F(FicheHTMLEssai, DeletesTwoRowsWithTheirImagesAndWritesTheScripts) {
