@@ -40,6 +40,35 @@ class FeriesRechercheSallesALaSouris : public ListeProfesseurs {
     EXPECT_FALSE(ServiceJourFerieDeListe(NetBaseApplication(0)->ListeProxiesServices())->Ajouter(date, date, ferie));
     return ferie != 0;
   }
+  // The first course of the list clicked, and the first of its displayed
+  // weeks given a holiday on its first working day.
+  struct SemaineFeriee {
+    uint32_t cours = 0;
+    uint64_t siennes = 0;  // the course's displayed weeks
+    int32_t semaine = 0;
+    uint64_t traitement = 0;  // the processing weeks
+    uint64_t bit = 0;         // the holiday's week
+  };
+  SemaineFeriee FerierUneSemaineDuCours() {
+    SemaineFeriee f;
+    f.cours = ChoisirCours(1);
+    TypeCoursXi c{};
+    if (f.cours == 0 || !TCours::Lire(f.cours, c)) {
+      ADD_FAILURE() << "no course in the list";
+      return f;
+    }
+    f.siennes = c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+    if (f.siennes == 0) {
+      ADD_FAILURE() << "the course has no displayed week";
+      return f;
+    }
+    f.semaine = std::countr_zero(f.siennes);
+    if (!FerierSemaine(f.semaine)) ADD_FAILURE() << "no holiday added";
+    f.traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
+    f.bit = uint64_t(1) << f.semaine;
+    if ((f.traitement & f.bit) == 0) ADD_FAILURE() << "week " << f.semaine << " is not processed";
+    return f;
+  }
   TFicRechercheSallesLibres* OuvrirRecherche(const char* onglet) {
     if (!CliquerAffichage("RESERVATIONSALLE", onglet)) return nullptr;
     if (!QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() &&
@@ -57,17 +86,9 @@ class FeriesRechercheSallesALaSouris : public ListeProfesseurs {
 TEST_F(FeriesRechercheSallesALaSouris, LaSemaineFerieeEstMarqueeEtLaisseeHorsDuCoursACreer) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const uint32_t cours = ChoisirCours(1);
-  ASSERT_NE(cours, 0u);
-  TypeCoursXi c{};
-  ASSERT_TRUE(TCours::Lire(cours, c));
-  const uint64_t siennes = c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines();
-  ASSERT_NE(siennes, 0u) << "the course has no displayed week";
-  const int32_t semaine = std::countr_zero(siennes);
-  ASSERT_TRUE(FerierSemaine(semaine));
-  const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
-  const uint64_t bit = uint64_t(1) << semaine;
-  ASSERT_NE(traitement & bit, 0u) << "week " << semaine << " is not processed";
+  const SemaineFeriee f = FerierUneSemaineDuCours();
+  ASSERT_FALSE(HasFailure());
+  const auto [cours, siennes, semaine, traitement, bit] = f;
 
   struct Cas {
     const char* nom;
@@ -107,17 +128,9 @@ TEST_F(FeriesRechercheSallesALaSouris, LaSemaineFerieeEstMarqueeEtLaisseeHorsDuC
 TEST_F(FeriesRechercheSallesALaSouris, LesSemainesVouluesVideesSontRendues) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const uint32_t cours = ChoisirCours(1);
-  ASSERT_NE(cours, 0u);
-  TypeCoursXi c{};
-  ASSERT_TRUE(TCours::Lire(cours, c));
-  const uint64_t siennes = c.domaineCours.semaines.Semaines() & ParametresUtilisateur().SemainesSelectionnees().Semaines();
-  ASSERT_NE(siennes, 0u) << "the course has no displayed week";
-  const int32_t semaine = std::countr_zero(siennes);
-  ASSERT_TRUE(FerierSemaine(semaine));
-  const uint64_t traitement = ParametresTraitement().DomaineTraitement(true).Semaines();
-  const uint64_t bit = uint64_t(1) << semaine;
-  ASSERT_NE(traitement & bit, 0u) << "week " << semaine << " is not processed";
+  const SemaineFeriee f = FerierUneSemaineDuCours();
+  ASSERT_FALSE(HasFailure());
+  const auto [cours, siennes, semaine, traitement, bit] = f;
   ASSERT_NE(traitement, siennes) << "the course holds every processing week";
 
   struct Cas {

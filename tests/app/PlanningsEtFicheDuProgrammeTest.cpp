@@ -56,6 +56,18 @@ class PlanningsEtFiche : public GrillesDuProgramme {
       if (s->isVisible()) return s->mapToGlobal(QPoint(s->width() / 2, s->height() / 2));
     return {};
   }
+  // The general planning of the courses tab shown, its "Cours" button
+  // clicked: the sheet's resources as rows; null when it does not show.
+  TFicheAffichagePlanningGeneral* PlanningGeneralDeLaFiche() {
+    EXPECT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
+    Attendre(300);
+    TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+    if (!general) return nullptr;
+    QApplication::setActiveWindow(ecran_);
+    TQLbsSkinButton* b = general->BoutonCours();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    return general;
+  }
   // The first teacher of the sheet's course.
   static uint32_t ProfesseurDeLaFiche() {
     const TRubrique* r = FicheCours().RubriqueDeCategorie(2, CategorieProfesseurs());
@@ -114,13 +126,8 @@ TEST_F(PlanningsEtFiche, LePlanningGeneralChoisitLeCoursAPlacer) {
   ASSERT_NE(Ouvrir(programme), nullptr);
   const uint32_t cours = ChoisirCoursNonPlace();
   ASSERT_NE(cours, 0u);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
-  Attendre(300);
-  TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+  TFicheAffichagePlanningGeneral* general = PlanningGeneralDeLaFiche();
   ASSERT_NE(general, nullptr);
-  QApplication::setActiveWindow(ecran_);
-  TQLbsSkinButton* b = general->BoutonCours();
-  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
   Attendre(300);
   TGrilleZoom* g = general->Grille();
   ASSERT_TRUE(g->isVisible()) << "the course's resources as rows";
@@ -139,13 +146,8 @@ TEST_F(PlanningsEtFiche, LesLignesDuPlanningGeneralRestentASaBase) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NE(ChoisirCoursNonPlace(), 0u);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
-  Attendre(300);
-  TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+  TFicheAffichagePlanningGeneral* general = PlanningGeneralDeLaFiche();
   ASSERT_NE(general, nullptr);
-  QApplication::setActiveWindow(ecran_);
-  TQLbsSkinButton* b = general->BoutonCours();
-  QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
   VT_ATTENDRE_VRAI(!general->LiensAffiches().empty(), 2000);
   ASSERT_FALSE(general->LiensAffiches().empty());
 
