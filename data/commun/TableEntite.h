@@ -282,6 +282,8 @@ void ValeurCardinal(TDictionnaireStructureChamp& ligne, const std::string& nom, 
 void ValeurEntier(TDictionnaireStructureChamp& ligne, const std::string& nom, int32_t valeur);
 void ValeurBooleen(TDictionnaireStructureChamp& ligne, const std::string& nom, bool valeur);
 void ValeurDomaine(TDictionnaireStructureChamp& ligne, const std::string& nom, uint64_t semaines);
+// A date (a TDateTime) or any other real number.
+void ValeurReel(TDictionnaireStructureChamp& ligne, const std::string& nom, double valeur);
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const std::string& texte);
 template <unsigned N>
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const TypeChaineCourte<N>& chaine) {

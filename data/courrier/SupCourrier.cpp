@@ -79,7 +79,7 @@ VT_LIGNE_SQL(TNetLettreType, TypeLettreTypeStocke, l) {
   ValeurEntier(ligne, "CATEGORIE", l.Categorie);
   ValeurEntier(ligne, "DESTINATAIRE", l.Destinataire);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", l.IdentFichierExterne);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATECREATION")) c->DefinirReel(l.DateCreation);
+  ValeurReel(ligne, "DATECREATION", l.DateCreation);
   ValeurBooleen(ligne, "ESTMODIFIABLE", l.EstModifiable != 0);
   ValeurBooleen(ligne, "ESTDEFAUT", l.EstDefaut != 0);
 }
@@ -135,7 +135,7 @@ bool TNetCourrierEnvoye::StructureSQL(TStructureTable& s) {
 VT_LIGNE_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, c) {
   ValeurEntier(ligne, "GENREDESTINATAIRE", c.GenreDestinataire);
   ValeurCardinal(ligne, "IDENTRESSOURCE", c.IdentRessource);
-  if (TStructureChamp* d = ColonneSQL(ligne, "DATECE")) d->DefinirReel(c.DateCE);
+  ValeurReel(ligne, "DATECE", c.DateCE);
   ValeurTexte(ligne, "COMMENTAIRE", c.Commentaire);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", c.IdentFichierExterne);
   ValeurCardinal(ligne, "IDENTLETTRETYPE", c.IdentLettreType);

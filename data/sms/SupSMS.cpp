@@ -63,14 +63,14 @@ bool TNetSMS::StructureSQL(TStructureTable& s) {
 
 VT_LIGNE_SQL(TNetSMS, TypeSMSStocke, m) {
   ValeurTexte(ligne, "VDSMID", m.VDSMID);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEENVOI")) c->DefinirReel(m.DateEnvoi);
+  ValeurReel(ligne, "DATEENVOI", m.DateEnvoi);
   ValeurEntier(ligne, "GENREDESTINATAIRE", m.GenreDestinataire);
   ValeurCardinal(ligne, "IDENTDESTINATAIRE", m.IdentDestinataire);
   ValeurCardinal(ligne, "IDENTSMSTYPE", m.IdentSMSType);
   ValeurTexte(ligne, "TELEPHONE", m.Telephone);
   ValeurEntier(ligne, "CODESTATUT", m.CodeStatut);
   ValeurTexte(ligne, "ERREUR", m.Erreur);
-  if (TStructureChamp* c = ColonneSQL(ligne, "COUT")) c->DefinirReel(m.Cout);
+  ValeurReel(ligne, "COUT", m.Cout);
   ValeurTexte(ligne, "TEXTE", m.Texte);
 }
 
