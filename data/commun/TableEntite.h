@@ -319,4 +319,17 @@ uint32_t ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint
   return uint32_t(numeros.size());
 }
 
+// The records that name that record of another table through the index's
+// first key field, as a new list; none for 0 (no record), and the handle's
+// current record kept, since the callers walk their table meanwhile.
+template <class X>
+TCardinalDynArray ListerParReference(void* xi, int32_t index, uint32_t X::*champ, uint32_t reference) {
+  TCardinalDynArray numeros;
+  if (xi && reference != 0) {
+    TPositionXi position(xi);
+    ListerParPremierChamp(xi, index, champ, reference, numeros);
+  }
+  return numeros;
+}
+
 }  // namespace vt

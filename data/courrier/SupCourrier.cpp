@@ -192,13 +192,7 @@ bool LireCourrierEnvoye(uint32_t numero, TypeCourrierEnvoyeXi& courrier) {
 }
 
 TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType) {
-  TCardinalDynArray numeros;
-  if (XiCourrierEnvoye && lettreType != 0) {
-    TPositionXi position(XiCourrierEnvoye);
-    ListerParPremierChamp(XiCourrierEnvoye, IndexCourrierLettreType, &TypeCourrierEnvoyeXi::LettreType, lettreType,
-                          numeros);
-  }
-  return numeros;
+  return ListerParReference(XiCourrierEnvoye, IndexCourrierLettreType, &TypeCourrierEnvoyeXi::LettreType, lettreType);
 }
 
 TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire) {

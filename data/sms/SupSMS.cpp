@@ -138,12 +138,7 @@ bool LireSMSType(uint32_t numero, TypeSMSTypeXi& modele) {
 bool LireSMS(uint32_t numero, TypeSMSXi& sms) { return LireEnregistrement(XiSMS, numero, &sms, sizeof sms); }
 
 TCardinalDynArray SMSDuModele(uint32_t modele) {
-  TCardinalDynArray numeros;
-  if (XiSMS && modele != 0) {
-    TPositionXi position(XiSMS);
-    ListerParPremierChamp(XiSMS, IndexSMSSMSType, &TypeSMSXi::SMSType, modele, numeros);
-  }
-  return numeros;
+  return ListerParReference(XiSMS, IndexSMSSMSType, &TypeSMSXi::SMSType, modele);
 }
 
 TCardinalDynArray SMSDuDestinataire(int32_t genre, uint32_t destinataire) {
