@@ -106,8 +106,7 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
   a.Genre = G(o.Genre);
   a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
-  if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
-  return ErreurPositionInconnue(*this, a.Ressource == 0 ? o.PositionRessource : o.PositionEleve);
+  return ErreurPremierePositionInconnue(*this, {{a.Ressource, o.PositionRessource}, {a.Eleve, o.PositionEleve}});
 }
 
 VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Ressource, "RESSOURCE",

@@ -87,8 +87,8 @@ IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(con
   l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
-  if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
-  return ErreurPositionInconnue(*this, l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere);
+  return ErreurPremierePositionInconnue(*this,
+                                        {{l.Ressource, o.PositionRessource}, {l.Matiere, o.PositionMatiere}});
 }
 
 IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerificationArticle*) {
