@@ -45,6 +45,7 @@
 #include <string>
 #include <utility>
 
+#include "data/commun/CopieChamps.h"
 #include "database/formats/NetXiVT.h"
 #include "database/formats/StructuresSQL.h"
 
@@ -254,15 +255,6 @@
   VT_CLASSE_VERIFICATEUR(Nom, TVerificationArticleCorrectionSuppression)        \
   __VA_OPT__(VT_VERIFICATEURS_LIEN_ENCORE_ VT_PARENTHESES_TABLE_(__VA_ARGS__))
 #define VT_VERIFICATEURS_LIEN_ENCORE_() VT_VERIFICATEURS_LIEN_
-
-// The rescans that let a macro apply itself to each name of a list (up to
-// 27 names): VT_DEPLIER_TABLE_(M(a, b, c)), where M ends with
-// __VA_OPT__(M_ENCORE_ VT_PARENTHESES_TABLE_(__VA_ARGS__)) and M_ENCORE_()
-// names M.
-#define VT_PARENTHESES_TABLE_ ()
-#define VT_DEPLIER_TABLE_(...) VT_DEPLIER_TABLE3_(VT_DEPLIER_TABLE3_(VT_DEPLIER_TABLE3_(__VA_ARGS__)))
-#define VT_DEPLIER_TABLE3_(...) VT_DEPLIER_TABLE1_(VT_DEPLIER_TABLE1_(VT_DEPLIER_TABLE1_(__VA_ARGS__)))
-#define VT_DEPLIER_TABLE1_(...) __VA_ARGS__
 
 // A whole verifier class of one rule that declares nothing but its check
 // (VT_VERIFICATEUR of database/verification/VerificationArticles.h, which

@@ -197,6 +197,9 @@ void ValeurBooleen(TDictionnaireStructureChamp& ligne, const std::string& nom, b
 void ValeurDomaine(TDictionnaireStructureChamp& ligne, const std::string& nom, uint64_t semaines) {
   if (TStructureChamp* c = ColonneSQL(ligne, nom)) c->DefinirDomaine(semaines);
 }
+void ValeurReel(TDictionnaireStructureChamp& ligne, const std::string& nom, double valeur) {
+  if (TStructureChamp* c = ColonneSQL(ligne, nom)) c->DefinirReel(valeur);
+}
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const std::string& texte) {
   if (TStructureChamp* c = ColonneSQL(ligne, nom)) c->DefinirChaine(texte);
 }

@@ -282,6 +282,8 @@ void ValeurCardinal(TDictionnaireStructureChamp& ligne, const std::string& nom, 
 void ValeurEntier(TDictionnaireStructureChamp& ligne, const std::string& nom, int32_t valeur);
 void ValeurBooleen(TDictionnaireStructureChamp& ligne, const std::string& nom, bool valeur);
 void ValeurDomaine(TDictionnaireStructureChamp& ligne, const std::string& nom, uint64_t semaines);
+// A date (a TDateTime) or any other real number.
+void ValeurReel(TDictionnaireStructureChamp& ligne, const std::string& nom, double valeur);
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const std::string& texte);
 template <unsigned N>
 void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, const TypeChaineCourte<N>& chaine) {
@@ -315,6 +317,19 @@ uint32_t ListerParPremierChamp(void* xi, int32_t index, uint32_t X::*champ, uint
   while (XiCurseurSuivantLire(curseur, &r) && ChampDe(r, champ) == valeur)
     numeros.push_back(resultat ? ChampDe(r, resultat) : curseur.article);
   return uint32_t(numeros.size());
+}
+
+// The records that name that record of another table through the index's
+// first key field, as a new list; none for 0 (no record), and the handle's
+// current record kept, since the callers walk their table meanwhile.
+template <class X>
+TCardinalDynArray ListerParReference(void* xi, int32_t index, uint32_t X::*champ, uint32_t reference) {
+  TCardinalDynArray numeros;
+  if (xi && reference != 0) {
+    TPositionXi position(xi);
+    ListerParPremierChamp(xi, index, champ, reference, numeros);
+  }
+  return numeros;
 }
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/commun/CopieChamps.h"
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
@@ -372,12 +373,6 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
       if (!erreur) erreur = TypeAdministre::VersTransfert(de.Administre, vers.Administre);                     \
     });                                                                                                        \
   }
-
-// One copy `vers.champ = de.champ;` a field of the list.
-#define VT_CONV_COPIER_(de, vers, champ, ...) \
-  vers.champ = de.champ;                      \
-  __VA_OPT__(VT_CONV_ENCORE_ VT_PARENTHESES_TABLE_(de, vers, __VA_ARGS__))
-#define VT_CONV_ENCORE_() VT_CONV_COPIER_
 
 // A verifier whose whole check is VerifierLien on one reference of the
 // current link of `Table` (TNetXiVT: any table):

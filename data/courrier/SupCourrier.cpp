@@ -79,7 +79,7 @@ VT_LIGNE_SQL(TNetLettreType, TypeLettreTypeStocke, l) {
   ValeurEntier(ligne, "CATEGORIE", l.Categorie);
   ValeurEntier(ligne, "DESTINATAIRE", l.Destinataire);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", l.IdentFichierExterne);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATECREATION")) c->DefinirReel(l.DateCreation);
+  ValeurReel(ligne, "DATECREATION", l.DateCreation);
   ValeurBooleen(ligne, "ESTMODIFIABLE", l.EstModifiable != 0);
   ValeurBooleen(ligne, "ESTDEFAUT", l.EstDefaut != 0);
 }
@@ -135,7 +135,7 @@ bool TNetCourrierEnvoye::StructureSQL(TStructureTable& s) {
 VT_LIGNE_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, c) {
   ValeurEntier(ligne, "GENREDESTINATAIRE", c.GenreDestinataire);
   ValeurCardinal(ligne, "IDENTRESSOURCE", c.IdentRessource);
-  if (TStructureChamp* d = ColonneSQL(ligne, "DATECE")) d->DefinirReel(c.DateCE);
+  ValeurReel(ligne, "DATECE", c.DateCE);
   ValeurTexte(ligne, "COMMENTAIRE", c.Commentaire);
   ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", c.IdentFichierExterne);
   ValeurCardinal(ligne, "IDENTLETTRETYPE", c.IdentLettreType);
@@ -192,13 +192,7 @@ bool LireCourrierEnvoye(uint32_t numero, TypeCourrierEnvoyeXi& courrier) {
 }
 
 TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType) {
-  TCardinalDynArray numeros;
-  if (XiCourrierEnvoye && lettreType != 0) {
-    TPositionXi position(XiCourrierEnvoye);
-    ListerParPremierChamp(XiCourrierEnvoye, IndexCourrierLettreType, &TypeCourrierEnvoyeXi::LettreType, lettreType,
-                          numeros);
-  }
-  return numeros;
+  return ListerParReference(XiCourrierEnvoye, IndexCourrierLettreType, &TypeCourrierEnvoyeXi::LettreType, lettreType);
 }
 
 TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire) {

@@ -310,7 +310,7 @@ VT_LIGNE_SQL(TNetEleve, TypeEleveStocke, s) {
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurTexte(ligne, "PRENOM", s.Prenom);
   ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
-  if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
+  ValeurReel(ligne, "NAISSANCEDATE", s.NaissanceDate);
   ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
   ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
   ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);

@@ -13,6 +13,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/GenresRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
@@ -43,7 +44,7 @@ TypeAppartenance Lue(uint32_t n) {
   return a;
 }
 
-bool EstClasseTDOuOptionEleve(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
+using genres_ressources::EstClasseOuPartie;
 
 uint32_t IdentEleve(uint32_t eleve) {
   TNetXi* eleves = TableDeBase(BaseCourante(), "ELEVE");
@@ -105,8 +106,7 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
   a.Genre = G(o.Genre);
   a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
-  if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
-  return ErreurPositionInconnue(*this, a.Ressource == 0 ? o.PositionRessource : o.PositionEleve);
+  return ErreurPremierePositionInconnue(*this, {{a.Ressource, o.PositionRessource}, {a.Eleve, o.PositionEleve}});
 }
 
 VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Ressource, "RESSOURCE",
@@ -263,7 +263,7 @@ TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
 
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource, G genre) {
   TCardinalDynArray eleves;
-  if (!EstClasseTDOuOptionEleve(genre) || !XiRelationRessourceEleve) return eleves;
+  if (!EstClasseOuPartie(genre) || !XiRelationRessourceEleve) return eleves;
   // Each link read once, by rank: the checks that compare the students of
   // many resources call this for each, and a second read of every link (its
   // number, then its record) was most of their cost.
@@ -282,7 +282,7 @@ TCardinalDynArray ElevesDeLaRessource(uint32_t ressource, G genre) {
 }
 
 bool ParcourirElevesDuGenre(G genre, uint32_t ressource, const std::function<bool()>& routine) {
-  if (!XiEleve || !EstClasseTDOuOptionEleve(genre)) return false;
+  if (!XiEleve || !EstClasseOuPartie(genre)) return false;
   TPositionXi position(XiEleve);
   TypeAppartenance cle{};
   cle.Genre = genre;

@@ -178,9 +178,8 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
     }
     r.Element = NumeroDePosition(TableDe(DonneeDuGenreFamille(r.Genre)), a.PositionElement, this);
   }
-  if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
-  const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;
-  return ErreurPositionInconnue(*this, manquante);
+  return ErreurPremierePositionInconnue(
+      *this, {{r.Famille, a.PositionFamille}, {r.SousFamille, a.PositionSousFamille}, {r.Element, a.PositionElement}});
 }
 
 VT_VERIFIER_LIEN(TVerificateurFamilleDeRelationFamille, TNetXiVT, &TypeRelationFamilleXi::Famille, "FAMILLE",

@@ -308,12 +308,8 @@ bool TNetFichierExterne::FichierExiste(uint32_t genre, std::string_view cheminRe
 
 std::vector<uint32_t> TNetFichierExterne::FichiersDuGenre(uint32_t genre) const {
   std::vector<uint32_t> numeros;
-  if (!Xi()) return numeros;
-  TypeFichierExterneXi cle{}, f{};
-  cle.Genre = genre;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, const_cast<void*>(Xi()), IndexFichierExterneGenreChemin, &cle);
-  while (XiCurseurSuivantLire(curseur, &f) && f.Genre == genre) numeros.push_back(curseur.article);
+  ListerParPremierChamp(const_cast<void*>(Xi()), IndexFichierExterneGenreChemin, &TypeFichierExterneXi::Genre, genre,
+                        numeros);
   return numeros;
 }
 

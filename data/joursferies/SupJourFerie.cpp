@@ -106,9 +106,8 @@ bool TNetJourFerie::StructureSQL(TStructureTable& s) {
 }
 
 VT_LIGNE_SQL(TNetJourFerie, TypeJourFerieStocke, s) {
-  const double debut = s.DateDebut, fin = s.DateFin;
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
+  ValeurReel(ligne, "DATEDEBUT", s.DateDebut);
+  ValeurReel(ligne, "DATEFIN", s.DateFin);
 }
 
 void EnregistrerTableJoursFeries() {

@@ -50,8 +50,7 @@ IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void*
   auto& r = ArticleNeuf<TypeRelationMatieresXi>(xi, NouvelIdent());
   r.Matiere1 = PositionEnNumero(a.Matiere1);
   r.Matiere2 = PositionEnNumero(a.Matiere2);
-  if (r.Matiere1 != 0 && r.Matiere2 != 0) return nullptr;
-  return ErreurPositionInconnue(*this, r.Matiere1 ? a.Matiere2 : a.Matiere1);
+  return ErreurPremierePositionInconnue(*this, {{r.Matiere1, a.Matiere1}, {r.Matiere2, a.Matiere2}});
 }
 
 VT_VERIFIER_LIEN(TVerificateurMatiere1DeRelationMatieres, TNetXiVT, &TypeRelationMatieresXi::Matiere1, "MATIERE",

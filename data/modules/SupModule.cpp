@@ -118,8 +118,8 @@ IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const v
   auto& r = ArticleNeuf<TypeRelationCursusModuleXi>(xi, NouvelIdent());
   r.Cursus = PositionEnNumero(this, "CURSUS", MotDepuisOctets(stocke, 0));
   r.Module = PositionEnNumero(this, "MODULE", MotDepuisOctets(stocke, 4));
-  if (r.Cursus && r.Module) return nullptr;
-  return ErreurPositionInconnue(*this, r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0));
+  return ErreurPremierePositionInconnue(*this,
+                                        {{r.Cursus, MotDepuisOctets(stocke, 0)}, {r.Module, MotDepuisOctets(stocke, 4)}});
 }
 
 // ---- Personalisations ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/GenresRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -31,7 +32,7 @@ TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
   return PlageDeCle(XiRelationRessourceMatiere, k, cle, std::forward<F>(garder));
 }
 
-bool EstClasseTDOuOptionPerso(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
+using genres_ressources::EstClasseOuPartie;
 }  // namespace
 
 VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceMatiere, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>})
@@ -86,8 +87,8 @@ IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(con
   l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
-  if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
-  return ErreurPositionInconnue(*this, l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere);
+  return ErreurPremierePositionInconnue(*this,
+                                        {{l.Ressource, o.PositionRessource}, {l.Matiere, o.PositionMatiere}});
 }
 
 IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerificationArticle*) {
@@ -111,7 +112,7 @@ uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t resso
 }
 
 uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t ressource, G genre, uint32_t matiere) {
-  return EstClasseTDOuOptionPerso(genre) ? MatierePerso(ressource, matiere, true) : matiere;
+  return EstClasseOuPartie(genre) ? MatierePerso(ressource, matiere, true) : matiere;
 }
 
 uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, uint32_t qui, uint64_t domaine,
@@ -125,7 +126,7 @@ uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, 
   for (const auto& [ressource, semaines] : c.ressources) {
     if (SemainesVides(semaines & domaine) || !TRessource::Existe(ressource)) continue;
     const G genre = TRessource::Genre(ressource);
-    if (!EstClasseTDOuOptionPerso(genre)) continue;
+    if (!EstClasseOuPartie(genre)) continue;
     const bool membre = (genre == G::Classe && EleveDansLaClasse(qui, ressource)) || EleveDansLaPartie(qui, ressource);
     if (!membre) continue;
     const uint32_t p = MatierePerso(ressource, s, true);

@@ -124,14 +124,7 @@ TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const Type
 void InitialiserProgrammeContenu(TypeProgrammeContenuXi& contenu) { contenu = TypeProgrammeContenuXi{}; }
 
 uint32_t ContenusDuProgrammeSelonIndex(uint32_t programme, TCardinalDynArray& contenus, int32_t index) {
-  contenus.clear();
-  if (!XiProgrammeContenu) return 0;
-  TypeProgrammeContenuXi cle{}, c{};
-  cle.Programme = programme;
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, XiProgrammeContenu, index, &cle);
-  while (XiCurseurSuivantLire(curseur, &c) && c.Programme == programme) contenus.push_back(curseur.article);
-  return uint32_t(contenus.size());
+  return ListerParPremierChamp(XiProgrammeContenu, index, &TypeProgrammeContenuXi::Programme, programme, contenus);
 }
 
 uint32_t ContenusDuProgramme(uint32_t programme, TCardinalDynArray& contenus) {

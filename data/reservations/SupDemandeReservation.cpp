@@ -136,9 +136,9 @@ void TNetDemandeReservation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne,
     ValeurCardinal(ligne, "IDENTSITE", s.IdentSite);
     ValeurCardinal(ligne, "PLACE", s.Place);
     ValeurTexte(ligne, "ETATLORSDEMANDE", TexteEtatLorsDemande(s.EtatLorsDemande));
-    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEMANDE")) c->DefinirReel(s.DateDemande);
+    ValeurReel(ligne, "DATEDEMANDE", s.DateDemande);
     ValeurTexte(ligne, "ETATDEMANDE", TexteEtatDemande(s.EtatDemande));
-    if (TStructureChamp* c = ColonneSQL(ligne, "DATEREPONSE")) c->DefinirReel(s.DateReponse);
+    ValeurReel(ligne, "DATEREPONSE", s.DateReponse);
     ValeurCardinal(ligne, "IDENTCOURS", s.IdentCours);
   });
 }

@@ -20,8 +20,8 @@ namespace {
 
 using G = TypeGenreRessource;
 
-bool EstGroupeOuPartie(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 using genres_ressources::EstClasseOuPartie;
+using genres_ressources::EstGroupeOuPartie;
 
 uint32_t RessourceCouranteAcces() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 

@@ -10,4 +10,8 @@ inline bool EstClasseOuPartie(TypeGenreRessource g) {
   return g == TypeGenreRessource::Classe || g == TypeGenreRessource::TD || g == TypeGenreRessource::Option;
 }
 
+// A group or a class or one of its parts: the kinds whose members are
+// students.
+inline bool EstGroupeOuPartie(TypeGenreRessource g) { return g == TypeGenreRessource::Groupe || EstClasseOuPartie(g); }
+
 }  // namespace vt::genres_ressources

@@ -63,14 +63,14 @@ bool TNetSMS::StructureSQL(TStructureTable& s) {
 
 VT_LIGNE_SQL(TNetSMS, TypeSMSStocke, m) {
   ValeurTexte(ligne, "VDSMID", m.VDSMID);
-  if (TStructureChamp* c = ColonneSQL(ligne, "DATEENVOI")) c->DefinirReel(m.DateEnvoi);
+  ValeurReel(ligne, "DATEENVOI", m.DateEnvoi);
   ValeurEntier(ligne, "GENREDESTINATAIRE", m.GenreDestinataire);
   ValeurCardinal(ligne, "IDENTDESTINATAIRE", m.IdentDestinataire);
   ValeurCardinal(ligne, "IDENTSMSTYPE", m.IdentSMSType);
   ValeurTexte(ligne, "TELEPHONE", m.Telephone);
   ValeurEntier(ligne, "CODESTATUT", m.CodeStatut);
   ValeurTexte(ligne, "ERREUR", m.Erreur);
-  if (TStructureChamp* c = ColonneSQL(ligne, "COUT")) c->DefinirReel(m.Cout);
+  ValeurReel(ligne, "COUT", m.Cout);
   ValeurTexte(ligne, "TEXTE", m.Texte);
 }
 
@@ -138,12 +138,7 @@ bool LireSMSType(uint32_t numero, TypeSMSTypeXi& modele) {
 bool LireSMS(uint32_t numero, TypeSMSXi& sms) { return LireEnregistrement(XiSMS, numero, &sms, sizeof sms); }
 
 TCardinalDynArray SMSDuModele(uint32_t modele) {
-  TCardinalDynArray numeros;
-  if (XiSMS && modele != 0) {
-    TPositionXi position(XiSMS);
-    ListerParPremierChamp(XiSMS, IndexSMSSMSType, &TypeSMSXi::SMSType, modele, numeros);
-  }
-  return numeros;
+  return ListerParReference(XiSMS, IndexSMSSMSType, &TypeSMSXi::SMSType, modele);
 }
 
 TCardinalDynArray SMSDuDestinataire(int32_t genre, uint32_t destinataire) {

@@ -15,6 +15,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/GenresRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
@@ -31,7 +32,7 @@ VT_PORT_INSTALLE(TypePortTextesRessources, PortTextes, InstallerPortTextesRessou
 namespace {
 
 using G = TypeGenreRessource;
-bool EstGroupe(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
+using genres_ressources::EstGroupeOuPartie;
 
 // The current resource, or nil.
 const TypeRessourceXi* RessourceCouranteTextes() {
@@ -152,7 +153,7 @@ std::string TexteStatutProfesseurCourant() {
 
 std::string NomCalendrierCourant() {
   const TypeRessourceXi* r = RessourceCouranteTextes();
-  if (!r || !EstGroupe(r->genre)) return {};
+  if (!r || !EstGroupeOuPartie(r->genre)) return {};
   TypeCalendrierXi c;
   const std::string nom =
       LireEnregistrement(XiCalendrier, r->groupe.calendrier, &c, sizeof c) ? c.Libelle.Texte() : std::string();
@@ -161,7 +162,7 @@ std::string NomCalendrierCourant() {
 
 std::string CodeGroupeCourant() {
   const TypeRessourceXi* r = RessourceCouranteTextes();
-  return r && EstGroupe(r->genre) ? r->code.Texte() : std::string();
+  return r && EstGroupeOuPartie(r->genre) ? r->code.Texte() : std::string();
 }
 
 std::string NomPartitionRessourceCourante() {
@@ -225,7 +226,7 @@ std::string NomCompletProfesseur(uint32_t n, bool avecCivilite, bool avecPrenom)
 
 std::string NomGroupeCourant(bool avecCode, bool avecPartition, bool avecClasse) {
   const TypeRessourceXi* r = RessourceCouranteTextes();
-  if (!r || !EstGroupe(r->genre) || r->nom.longueur == 0) return {};
+  if (!r || !EstGroupeOuPartie(r->genre) || r->nom.longueur == 0) return {};
   const G genre = r->genre;
   std::string texte = r->nom.Texte();
   if (avecCode) {
@@ -280,7 +281,7 @@ std::string LibelleProfesseur(uint32_t n, bool avecCode, bool forcerNom, const s
 std::string LibelleGroupeCourant(bool avecCode, bool forcerNom, bool avecLibelle, const std::string& separateur,
                                  bool avecPartition, bool avecClasse) {
   const TypeRessourceXi* r = RessourceCouranteTextes();
-  if (!r || !EstGroupe(r->genre)) return {};
+  if (!r || !EstGroupeOuPartie(r->genre)) return {};
   const std::string code = avecCode ? Rogner(r->code.Texte()) : std::string();
   const std::string libre = avecLibelle ? NomCompletClasseDeRessource(XiArticleCourant(XiRessource)) : std::string();
   std::string nom;
