@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -332,10 +333,14 @@ TypeRegenerationGrille TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const
 void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre, TGrillesNonRegenerees& manques) {
   const std::string dossier = DossierGenre(DossierSitePublie(), genre);
   const TypeSourceSite source = SourceSiteDeLaBase();
+  // In name order, that is by resource: the files left out are listed so.
+  std::vector<fs::path> grilles;
   std::error_code ec;
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (it->path().extension() != ".xml") continue;
-    const std::string nomFichier = it->path().stem().string();
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+    if (it->path().extension() == ".xml") grilles.push_back(it->path());
+  std::sort(grilles.begin(), grilles.end());
+  for (const fs::path& grille : grilles) {
+    const std::string nomFichier = grille.stem().string();
     const auto nom = LireNomFichierWeb(nomFichier);
     if (!nom) continue;
     if (!TRessource::Existe(nom->ressource)) {
@@ -352,7 +357,7 @@ void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre, TGr
       f.semaines = SemainesDuCode(nom->code);
     const std::string designation = DesignationGrille(source, f.genre, f.ressource, f.nom);
     std::string contenu;
-    if (!LireFichierEntier(it->path().string(), contenu))
+    if (!LireFichierEntier(grille.string(), contenu))
       manques.Noter(TypeRegenerationGrille::FichierIllisible, designation);
     else
       manques.Noter(RegenererDepuisFichier(f, contenu), designation);

@@ -22,6 +22,7 @@
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "publishing/rules/DossierSite.h"
+#include "publishing/rules/NomsSite.h"
 #include "publishing/site/FicheHTML.h"
 #include "publishing/site/PagesWeb.h"
 #include "publishing/site/RepertoireDestination.h"
@@ -176,6 +177,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierIllisibleEstDite) 
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NO_FATAL_FAILURE(Publier());
   std::string illisible, garde, libelleIllisible, libelleGarde;
+  const std::string absent = NomFichierWeb(TypeGenreRessource::Professeur, 999999, 'S', 0xF);
   const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheHTML*>(w);
@@ -210,9 +212,10 @@ TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierIllisibleEstDite) 
 }
 
 // A site left by an older version (its root page says 5.0) with a grid file
-// that no longer reads: "Régénérer" converts the whole site first, and the
-// timetable it could not print again is named with its cause; the other is
-// printed again and not named.
+// that no longer reads and one of a teacher no longer in the base:
+// "Régénérer" converts the whole site first, and the timetables it could not
+// print again are named with their causes; the other is printed again and
+// not named.
 TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegeneres) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -230,6 +233,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegen
   page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
   std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
   std::string illisible, garde, libelleIllisible, libelleGarde;
+  const std::string absent = NomFichierWeb(TypeGenreRessource::Professeur, 999999, 'S', 0xF);
   const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheHTML*>(w);
@@ -241,11 +245,12 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegen
     libelleIllisible = Libelle(Rangee(f, 1));
     libelleGarde = Libelle(Rangee(f, 2));
     std::ofstream(illisible, std::ios::trunc) << "pas une grille";
+    fs::copy_file(garde, Chemin("site/enseignants/" + absent + ".xml"));
     fs::last_write_time(garde, autrefois);
     CliquerLigne(f, 2);
     ASSERT_TRUE(f->BtnGenererSelection()->isEnabled());
     CliquerBouton(f, f->BtnGenererSelection());
-    VT_ATTENDRE_VRAI(!Message(EcrWebGrillesIllisibles.Texte()).empty(), 20000);
+    VT_ATTENDRE_VRAI(!Message(EcrWebRessourcesDisparues.Texte()).empty(), 20000);
     Attendre();
     f->reject();
   }});
@@ -258,6 +263,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegen
   if (libelleGarde != libelleIllisible) {
     EXPECT_EQ(dit.find(libelleGarde), std::string::npos) << dit;
   }
+  EXPECT_EQ(Message(EcrWebRessourcesDisparues.Texte()), EcrWebRessourcesDisparues.Texte() + "\n" + absent);
   EXPECT_FALSE(VersionObsolete(LireVersionPages(index).value_or(""))) << "the site is converted";
   ecran_->close();
 }
