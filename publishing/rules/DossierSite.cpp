@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "foundation/text/Fichiers.h"
 #include "publishing/rules/NomsSite.h"
+#include "publishing/rules/ProducteurSite.h"
 
 namespace vt {
 
@@ -29,12 +31,18 @@ bool EstDossierGenre(const std::string& nom, std::string& dossier) {
   return false;
 }
 
-// A file that cannot be copied does not stop the others; it is kept for
-// the list the caller shows.
-void Copier(const fs::path& source, const fs::path& cible, std::vector<std::string>& manques) {
-  std::error_code ec;
-  fs::copy_file(source, cible, fs::copy_options::overwrite_existing, ec);
-  if (ec) manques.push_back(cible.string());
+// A file that cannot be read does not stop the others; it is kept for the
+// list the caller shows. The copy is written beside its target, which is
+// replaced whole with the others at the end, never rewritten in place: a
+// copy cut short leaves no torn page. A copy not written is among the
+// set's failures.
+void Copier(const fs::path& source, const fs::path& cible, TRemplacementsFichiers& copies,
+            std::vector<std::string>& manques) {
+  std::string octets;
+  if (LireFichierEntier(source.string(), octets))
+    copies.Ecrire(cible.string(), octets);
+  else
+    manques.push_back(cible.string());
 }
 
 }  // namespace
@@ -80,9 +88,10 @@ std::vector<std::string> CopierSite(std::string_view ancienIndex, std::string_vi
   const fs::path ancien{std::string(ancienIndex)};
   const fs::path nouveau{std::string(nouvelIndex)};
   std::vector<std::string> manques;
+  TRemplacementsFichiers copies;
   std::error_code ec;
   fs::create_directories(nouveau.parent_path(), ec);
-  Copier(ancien, nouveau, manques);
+  Copier(ancien, nouveau, copies, manques);
   const fs::path source = ancien.parent_path();
   const fs::path cible = nouveau.parent_path();
   for (fs::directory_iterator it(source, ec), fin; !ec && it != fin; it.increment(ec)) {
@@ -101,13 +110,15 @@ std::vector<std::string> CopierSite(std::string_view ancienIndex, std::string_vi
         if (!f->is_regular_file(ec3)) continue;
         const std::string e = Majuscules(f->path().extension().string());
         if (e == ".XML" || e == ".GIF" || e == ".PNG" || e.rfind(".HTM", 0) == 0)
-          Copier(f->path(), sousCible / f->path().filename(), manques);
+          Copier(f->path(), sousCible / f->path().filename(), copies, manques);
       }
     } else if (it->is_regular_file(ec2)) {
       if (ext == ".JS" || ext == ".CSS" || EstDossierGenre(base, dossierGenre))
-        Copier(p, cible / p.filename(), manques);
+        Copier(p, cible / p.filename(), copies, manques);
     }
   }
+  if (!copies.Terminer())
+    for (const TRemplacementsFichiers::TEchec& e : copies.Echecs()) manques.push_back(e.fichier);
   return manques;
 }
 

@@ -34,7 +34,10 @@ bool MettreSiteDeCote(std::string_view dossierSite, std::string& nouveauNom);
 // under its new name, the scripts and style sheets, the kind pages, and the
 // kind folders' images, grid files and older pages. Sub-folders of kind
 // folders are not copied; a file that cannot be copied does not stop the
-// others. The old site stays. Gives back the paths that were not written.
+// others. A file already in the new folder is replaced whole once every
+// copy is written, never rewritten in place. The old site stays. Gives back
+// the paths that were not written: a source that cannot be read, a target
+// that cannot be written or replaced.
 std::vector<std::string> CopierSite(std::string_view ancienIndex, std::string_view nouvelIndex);
 
 }  // namespace vt

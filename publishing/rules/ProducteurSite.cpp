@@ -70,20 +70,6 @@ std::string DossierDuSite(std::string_view cheminIndex) {
 }
 
 
-// The whole file in one read of its size (a stream read by character costs
-// more than the parse of a grid file).
-bool LireTout(const fs::path& chemin, std::string& octets) {
-  FILE* f = std::fopen(chemin.c_str(), "rb");
-  if (!f) return false;
-  octets.clear();
-  char tampon[65536];
-  size_t n = 0;
-  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
-  const bool erreur = std::ferror(f) != 0;
-  std::fclose(f);
-  return !erreur;
-}
-
 // Reads one file of a kind folder into its record; false when it is not
 // one of the site's or its resource is gone.
 // A resource's label, asked once per walk of a folder: its images follow
@@ -231,7 +217,7 @@ bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource gen
   std::string octets;
   TypeFichierGrille grille;
   std::error_code ec;
-  const bool lue = LireTout(xml, octets) && LireFichierGrille(octets, grille);
+  const bool lue = LireFichierEntier(xml, octets) && LireFichierGrille(octets, grille);
   // The grid file goes first: one that stays keeps its images, so that the
   // site never lists a timetable whose pictures are gone.
   fs::remove(xml, ec);
@@ -452,6 +438,20 @@ std::string PageGenre(const TypeTextesSite& t, TypeGenreRessource genre) {
   return Remplacer(RemplacerBalises(std::string(GabaritGenre()), t), "#GROUPE", g->codeGroupe);
 }
 
+// In one read of its size: a stream read by character costs more than the
+// parse of a grid file.
+bool LireFichierEntier(const std::string& chemin, std::string& octets) {
+  FILE* f = std::fopen(chemin.c_str(), "rb");
+  if (!f) return false;
+  octets.clear();
+  char tampon[65536];
+  size_t n = 0;
+  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
+  const bool erreur = std::ferror(f) != 0;
+  std::fclose(f);
+  return !erreur;
+}
+
 bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const TypeTextesSite& textes,
                  const TypeSourceSite& source, TypeEchecEcritureSite* echec) {
   const std::string dossier = DossierDuSite(cheminIndex);
@@ -504,7 +504,8 @@ bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const T
     std::string octets;
     TypeFichierGrille contenu;
     const fs::path chemin = fs::path(DossierGenre(dossier, f.genre)) / (f.nom + ".xml");
-    if (LireTout(chemin, octets) && LireFichierGrille(octets, contenu)) contenus.emplace_back(f, std::move(contenu));
+    if (LireFichierEntier(chemin, octets) && LireFichierGrille(octets, contenu))
+      contenus.emplace_back(f, std::move(contenu));
   }
   ecrire("_grille.js", ScriptGrille(contenus));
   ecrire("_infos.xml", EcrireInfos(textes.version, textes.annee));

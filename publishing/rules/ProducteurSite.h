@@ -99,6 +99,10 @@ std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre)
 // then kept.
 bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource genre, std::string_view nom);
 
+// The whole file's bytes; false when it cannot be opened or read (a
+// folder in its place).
+bool LireFichierEntier(const std::string& chemin, std::string& octets);
+
 // Which of the three kind folders exist.
 std::array<bool, 3> DossiersPresents(std::string_view dossierSite);
 

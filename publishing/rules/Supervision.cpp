@@ -1,6 +1,7 @@
 #include "publishing/rules/Supervision.h"
 
 #include <map>
+#include <optional>
 
 namespace vt {
 
@@ -9,6 +10,17 @@ namespace {
 TFichierARegenerer AuFichier(const TypeFichierWeb& f) { return {f.genre, f.ressource, f.semaines, f.mois, f.nom}; }
 
 }  // namespace
+
+void TGrillesNonRegenerees::Noter(TypeRegenerationGrille resultat, const std::string& designation) {
+  if (resultat == TypeRegenerationGrille::Faite) return;
+  (resultat == TypeRegenerationGrille::FichierIllisible ? illisibles : sansRessource) += "\n" + designation;
+}
+
+std::string DesignationGrille(const TypeSourceSite& source, TypeGenreRessource genre, uint32_t ressource,
+                              const std::string& nom) {
+  const auto libelle = source.libelle ? source.libelle(genre, ressource) : std::nullopt;
+  return libelle && !libelle->empty() ? *libelle : nom;
+}
 
 std::vector<TFichierARegenerer> FichiersARegenerer(const std::vector<TypeFichierWeb>& index,
                                                    const std::vector<size_t>& choisis, const TypeSourceSite& source) {

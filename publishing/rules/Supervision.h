@@ -23,6 +23,20 @@ struct TFichierARegenerer {
 // left out is named to the planner, who asked for it.
 enum class TypeRegenerationGrille { Faite, FichierIllisible, RessourceAbsente };
 
+// The grid files one regeneration left out, by cause, each on a line of its
+// own (a line break before each) under the name the planner knows it by.
+struct TGrillesNonRegenerees {
+  std::string disparues, illisibles, sansRessource;
+  // A file done is not noted.
+  void Noter(TypeRegenerationGrille resultat, const std::string& designation);
+  bool Vide() const { return disparues.empty() && illisibles.empty() && sansRessource.empty(); }
+};
+
+// A grid file as the planner knows it: its resource's label, or the file's
+// name when the resource has none (it left the base).
+std::string DesignationGrille(const TypeSourceSite& source, TypeGenreRessource genre, uint32_t ressource,
+                              const std::string& nom);
+
 // The chosen records of the grid index, and for each of their resources
 // every other grid file whose weeks meet the weeks taken so far, until none
 // is added: a timetable printed over weeks that overlap is printed again

@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,6 +37,7 @@
 #include "publishing/rules/DossierSite.h"
 #include "publishing/rules/NomsSite.h"
 #include "publishing/rules/ProducteurSite.h"
+#include "publishing/site/FicheHTML.h"
 #include "publishing/site/PagesWeb.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -75,13 +75,6 @@ TypeGenreRessource GenreDuSite(uint8_t genreImpression) {
     case kGenreImpSalle: return TypeGenreRessource::Salle;
     default: return TypeGenreRessource::Professeur;
   }
-}
-
-bool LireFichier(const fs::path& chemin, std::string& octets) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return false;
-  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
 }
 
 // The print's option sets as the grid file keeps them.
@@ -337,24 +330,37 @@ TypeRegenerationGrille TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const
   return TypeRegenerationGrille::Faite;
 }
 
-void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre) {
+void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre, TGrillesNonRegenerees& manques) {
   const std::string dossier = DossierGenre(DossierSitePublie(), genre);
+  const TypeSourceSite source = SourceSiteDeLaBase();
+  // In name order, that is by resource: the files left out are listed so.
+  std::vector<fs::path> grilles;
   std::error_code ec;
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (it->path().extension() != ".xml") continue;
-    const auto nom = LireNomFichierWeb(it->path().stem().string());
-    if (!nom || !TRessource::Existe(nom->ressource)) continue;
-    std::string contenu;
-    if (!LireFichier(it->path(), contenu)) continue;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+    if (it->path().extension() == ".xml") grilles.push_back(it->path());
+  std::sort(grilles.begin(), grilles.end());
+  for (const fs::path& grille : grilles) {
+    const std::string nomFichier = grille.stem().string();
+    const auto nom = LireNomFichierWeb(nomFichier);
+    if (!nom) continue;
+    if (!TRessource::Existe(nom->ressource)) {
+      manques.Noter(TypeRegenerationGrille::RessourceAbsente, nomFichier);
+      continue;
+    }
     TFichierARegenerer f;
     f.genre = TRessource::Genre(nom->ressource);
     f.ressource = nom->ressource;
-    f.nom = it->path().stem().string();
+    f.nom = nomFichier;
     if (nom->periode == PeriodeMois)
       f.mois = uint16_t(nom->code);
     else
       f.semaines = SemainesDuCode(nom->code);
-    RegenererDepuisFichier(f, contenu);
+    const std::string designation = DesignationGrille(source, f.genre, f.ressource, f.nom);
+    std::string contenu;
+    if (!LireFichierEntier(grille.string(), contenu))
+      manques.Noter(TypeRegenerationGrille::FichierIllisible, designation);
+    else
+      manques.Noter(RegenererDepuisFichier(f, contenu), designation);
   }
 }
 
@@ -366,6 +372,9 @@ bool TCiblePublicationHTMLEmploi::ConvertirSiteObsolete() {
   const std::string dossierSite = DossierSitePublie();
   const std::string texte = version->empty() ? SupImpressionHtmlMsgSuppressionPagesObsoletes.Texte()
                                              : SupImpressionHtmlConversionGifPng.Texte() + " " + *version;
+  // The files left out are named once the wait is over: the planner would
+  // otherwise take the conversion for whole.
+  TGrillesNonRegenerees manques;
   Patienter(texte, [&] {
     std::error_code ec;
     auto supprimerPages = [&](const std::string& dossier) {
@@ -381,13 +390,14 @@ bool TCiblePublicationHTMLEmploi::ConvertirSiteObsolete() {
       if (!fs::is_directory(dossier, ec)) continue;
       if (!version->empty()) {
         supprimerPages(dossier);
-        RegenererDossier(genre);
+        RegenererDossier(genre, manques);
       } else {
         fs::remove_all(dossier, ec);
         ec.clear();
       }
     }
   });
+  DireGrillesNonRegenerees(manques);
   return true;
 }
 

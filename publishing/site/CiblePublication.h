@@ -43,11 +43,12 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   // Prints one timetable again from the content of its grid file, or says
   // why it could not.
   static TypeRegenerationGrille RegenererDepuisFichier(const TFichierARegenerer& fichier, const std::string& contenu);
-  // Every grid file of a kind folder whose resource still exists.
-  static void RegenererDossier(TypeGenreRessource genre);
+  // Every grid file of a kind folder whose resource still exists; those
+  // left out (resource gone, file that does not read) are noted.
+  static void RegenererDossier(TypeGenreRessource genre, TGrillesNonRegenerees& manques);
   // A site of an older program (index page without version, or below 6) is
-  // cleared of its pages and its timetables printed again; true when it
-  // was.
+  // cleared of its pages and its timetables printed again, the grid files
+  // not printed named to the planner at the end; true when it was.
   static bool ConvertirSiteObsolete();
 
   // How many pages' images are made at once, each on a thread of its own;

@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -68,18 +66,17 @@ QString TextePeriode(const TypeFichierWeb& f, bool debut) {
   return f.mois ? d.toString("dd/MM/yyyy") : d.toString("dd MM yyyy");
 }
 
-bool LireTout(const std::string& chemin, std::string& octets) {
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return false;
-  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
-}
-
 void Alerter(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, EcrWebTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 
 }  // namespace
+
+void DireGrillesNonRegenerees(const TGrillesNonRegenerees& manques) {
+  if (!manques.disparues.empty()) Alerter(EcrWebGrillesDisparues.Texte() + manques.disparues);
+  if (!manques.illisibles.empty()) Alerter(EcrWebGrillesIllisibles.Texte() + manques.illisibles);
+  if (!manques.sansRessource.empty()) Alerter(EcrWebRessourcesDisparues.Texte() + manques.sansRessource);
+}
 
 TParametresFicheHTML ParametresFicheHTMLDeLaBase() {
   return {SourceSiteDeLaBase(), CheminIndexSite(), MiseEnEvidencePagesModifiees()};
@@ -388,8 +385,8 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
   patience->Afficher();
   // A grid file gone since the list was read, one that does not read, or
   // one whose resource left the base is skipped, and named at the end with
-  // its cause: the planner asked for it and would think it done.
-  std::string disparues, illisibles, sansRessource;
+  // its cause.
+  TGrillesNonRegenerees manques;
   try {
     for (const TFichierARegenerer& f : fichiers) {
       const bool periode = f.semaines.EstVide() != (f.mois == 0);
@@ -398,15 +395,10 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
         const std::string chemin =
             CheminDansDossier((std::filesystem::path(dossier_) / site->dossier).string(), f.nom, "xml");
         std::string contenu;
-        std::string* manques = &disparues;
-        if (!chemin.empty() && LireTout(chemin, contenu)) {
-          switch (regenerer(f, contenu)) {
-            case TypeRegenerationGrille::Faite: manques = nullptr; break;
-            case TypeRegenerationGrille::FichierIllisible: manques = &illisibles; break;
-            case TypeRegenerationGrille::RessourceAbsente: manques = &sansRessource; break;
-          }
-        }
-        if (manques) *manques += "\n" + Designation(f.genre, f.ressource, f.nom);
+        if (!chemin.empty() && LireFichierEntier(chemin, contenu))
+          manques.Noter(regenerer(f, contenu), Designation(f.genre, f.ressource, f.nom));
+        else
+          manques.disparues += "\n" + Designation(f.genre, f.ressource, f.nom);
       }
       patience->Avancer(1);
       if (patience->Interrompu()) throw EExceptionImpressionInterruption("Interruption impression utilisateur");
@@ -418,14 +410,11 @@ void TFicheHTML::Executer(const std::vector<TFichierARegenerer>& fichiers) {
     Alerter(e.what());
   }
   patience->Masquer();
-  if (!disparues.empty()) Alerter(EcrWebGrillesDisparues.Texte() + disparues);
-  if (!illisibles.empty()) Alerter(EcrWebGrillesIllisibles.Texte() + illisibles);
-  if (!sansRessource.empty()) Alerter(EcrWebRessourcesDisparues.Texte() + sansRessource);
+  DireGrillesNonRegenerees(manques);
 }
 
 std::string TFicheHTML::Designation(TypeGenreRessource genre, uint32_t ressource, const std::string& nom) const {
-  const auto libelle = source_.libelle ? source_.libelle(genre, ressource) : std::nullopt;
-  return libelle && !libelle->empty() ? *libelle : nom;
+  return DesignationGrille(source_, genre, ressource, nom);
 }
 
 void TFicheHTML::RegenererTout() {

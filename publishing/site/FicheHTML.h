@@ -64,6 +64,10 @@ struct TParametresFicheHTML {
 };
 TParametresFicheHTML ParametresFicheHTMLDeLaBase();
 
+// Names to the planner the grid files a regeneration left out, one message
+// per cause: he asked for them and would think them done.
+void DireGrillesNonRegenerees(const TGrillesNonRegenerees& manques);
+
 class TFicheHTML : public TQLSkinFormArrondie {
   Q_OBJECT
  public:

@@ -4,10 +4,11 @@
 // clicked where they are drawn and its buttons clicked. A timetable whose
 // grid file cannot be deleted, has gone since the list was read or no
 // longer reads, is named to the planner; the others of the same click are
-// done. In "Dossier de publication...", a root page renamed onto a page
-// already there is refused with its reason, the planner's page and the
-// root kept; a site copied to another folder names the files it could not
-// write there.
+// done, and so when the click converts a site of an older version. In
+// "Dossier de publication...", a root page renamed onto a page already
+// there is refused with its reason, the planner's page and the root kept;
+// a site copied to another folder names the files it could not write
+// there.
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -20,6 +21,8 @@
 
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "publishing/rules/DossierSite.h"
+#include "publishing/rules/NomsSite.h"
 #include "publishing/site/FicheHTML.h"
 #include "publishing/site/PagesWeb.h"
 #include "publishing/site/RepertoireDestination.h"
@@ -174,6 +177,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierIllisibleEstDite) 
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NO_FATAL_FAILURE(Publier());
   std::string illisible, garde, libelleIllisible, libelleGarde;
+  const std::string absent = NomFichierWeb(TypeGenreRessource::Professeur, 999999, 'S', 0xF);
   const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheHTML*>(w);
@@ -204,6 +208,63 @@ TEST_F(PagesWebALaSourisDuProgramme, UneRegenerationDunFichierIllisibleEstDite) 
     EXPECT_EQ(dit.find(libelleGarde), std::string::npos) << dit;
   }
   EXPECT_TRUE(Message(EcrWebGrillesDisparues.Texte()).empty()) << "the file is there, it does not read";
+  ecran_->close();
+}
+
+// A site left by an older version (its root page says 5.0) with a grid file
+// that no longer reads and one of a teacher no longer in the base:
+// "Régénérer" converts the whole site first, and the timetables it could not
+// print again are named with their causes; the other is printed again and
+// not named.
+TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegeneres) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  const std::string index = Chemin("site/index.htm");
+  std::string page;
+  {
+    std::ifstream lu(index, std::ios::binary);
+    page.assign(std::istreambuf_iterator<char>(lu), {});
+  }
+  const std::string meta = "name=\"versionvt\" content=\"";
+  const size_t debut = page.find(meta);
+  ASSERT_NE(debut, std::string::npos);
+  const size_t valeur = debut + meta.size();
+  page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
+  std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
+  std::string illisible, garde, libelleIllisible, libelleGarde;
+  const std::string absent = NomFichierWeb(TypeGenreRessource::Professeur, 999999, 'S', 0xF);
+  const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheHTML*>(w);
+    ASSERT_NE(f, nullptr);
+    ChoisirEnseignants(f);
+    ASSERT_GE(f->Lignes().size(), 2u);
+    illisible = Grille(Rangee(f, 1));
+    garde = Grille(Rangee(f, 2));
+    libelleIllisible = Libelle(Rangee(f, 1));
+    libelleGarde = Libelle(Rangee(f, 2));
+    std::ofstream(illisible, std::ios::trunc) << "pas une grille";
+    fs::copy_file(garde, Chemin("site/enseignants/" + absent + ".xml"));
+    fs::last_write_time(garde, autrefois);
+    CliquerLigne(f, 2);
+    ASSERT_TRUE(f->BtnGenererSelection()->isEnabled());
+    CliquerBouton(f, f->BtnGenererSelection());
+    VT_ATTENDRE_VRAI(!Message(EcrWebRessourcesDisparues.Texte()).empty(), 20000);
+    Attendre();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdSupervisionPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(libelleIllisible.empty());
+  EXPECT_GT(fs::last_write_time(garde), autrefois) << "the other one is printed again";
+  const std::string dit = Message(EcrWebGrillesIllisibles.Texte());
+  EXPECT_NE(dit.find(libelleIllisible), std::string::npos) << dit;
+  if (libelleGarde != libelleIllisible) {
+    EXPECT_EQ(dit.find(libelleGarde), std::string::npos) << dit;
+  }
+  EXPECT_EQ(Message(EcrWebRessourcesDisparues.Texte()), EcrWebRessourcesDisparues.Texte() + "\n" + absent);
+  EXPECT_FALSE(VersionObsolete(LireVersionPages(index).value_or(""))) << "the site is converted";
   ecran_->close();
 }
 

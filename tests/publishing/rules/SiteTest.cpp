@@ -323,6 +323,32 @@ TEST_F(SitePublie, CopieQuiNePeutEcrireUnFichierLeNomme) {
     EXPECT_TRUE(fs::is_regular_file(copie / nom)) << nom;
 }
 
+TEST_F(SitePublie, CopieRemplaceLesFichiersDejaLaSansLesReecrire) {
+  // Pages and an image already in the new folder, each with a second name
+  // (a hard link): the copy replaces them by new files, so a copy cut short
+  // would never leave one half rewritten; the second names keep the former
+  // bytes, and nothing is left beside the copies.
+  const fs::path copie = racine_ / "copie";
+  const fs::path image =
+      fs::path("enseignants") / (NomFichierWeb(TypeGenreRessource::Professeur, 42, 'S', 0x3) + ".png");
+  const fs::path noms[] = {"accueil.htm", "enseignants.htm", image};
+  for (const fs::path& nom : noms) {
+    Ecrire(copie / nom, "ancien");
+    fs::create_hard_link(copie / nom, copie / (nom.string() + ".lien"));
+  }
+  EXPECT_EQ(CopierSite(index_, (copie / "accueil.htm").string()), std::vector<std::string>{});
+  for (const fs::path& nom : noms) {
+    EXPECT_EQ(Lire(copie / (nom.string() + ".lien")), "ancien") << nom;
+    EXPECT_EQ(fs::hard_link_count(copie / nom), 1u) << nom;
+  }
+  EXPECT_EQ(Lire(copie / "accueil.htm"), Lire(index_));
+  EXPECT_EQ(Lire(copie / "enseignants.htm"), Lire(racine_ / "site" / "enseignants.htm"));
+  EXPECT_EQ(Lire(copie / image), kImagePng);
+  for (const fs::path& dossier : {copie, copie / "enseignants"})
+    for (const auto& e : fs::directory_iterator(dossier))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(SitePublie, MiseDeCoteEtCopie) {
   const fs::path site = racine_ / "site";
   Ecrire(site / "autre.htm", "x");
