@@ -272,8 +272,15 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
           u.MotDePasseModifiable = 0;
           ModifierUtilisateur(u);
         }
-      } else {
-        ChangerUtilisateur(l.Numero, [&](TypeUtilisateur& u) { u.Login = login; });
+      } else if (ChangerUtilisateur(l.Numero, [&](TypeUtilisateur& u) { u.Login = login; }) &&
+                 l.Numero == NumeroUtilisateurCourant()) {
+        // The connected user's own code: the login noted at his connection
+        // follows it, or the confirmation of his password (this window, the
+        // updates) and the change of it would look for a code that nobody
+        // has any more, and call his right password incorrect. The next
+        // connection proposes the code he now has.
+        DefinirUtilisateurCourant(login);
+        if (LoginPropose() == l.Login) DefinirLoginPropose(code);
       }
       break;
     }
