@@ -8,10 +8,13 @@
 #include <functional>
 
 #include "base/users/Utilisateurs.h"
+#include "screens/settings/rules/ReglesUtilisateurs.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
+#include "screens/settings/users/TextesAdministration.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt::essai {
 namespace {
@@ -44,22 +47,31 @@ class UtilisateursALaSouris : public ListeProfesseurs {
     guet.stop();
     return ouverte;
   }
-  // A cell of the user's row in the users list, double-clicked as a planner
-  // opens its entry.
-  static void DoubleCliquer(TFicheListeUtilisateurs& page, const char* colonne, uint32_t utilisateur) {
-    int32_t ligne = 0;
-    for (int32_t l = 1; page.UtilisateurDeLigne(l); ++l)
-      if (page.UtilisateurDeLigne(l) == utilisateur) ligne = l;
-    ASSERT_GT(ligne, 0);
-    TQLSkinListe* s = page.Liste();
-    TKvdStringList* k = s->Liste();
+  // The display's picture button of the window clicked; its page.
+  template <class P>
+  static P* Afficher(TFicheAdministrationUtilisateurs& f, const char* code) {
+    TQLFlatBoutonImage* b = f.BoutonAffichage(code);
+    if (!b) return nullptr;
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, b->mapTo(&f, b->rect().center()));
+    return qobject_cast<P*>(f.Page());
+  }
+  // A cell of a list of the window clicked (a data row from 1, 0 for the
+  // creation row), then clicked twice when `deuxFois`, as a planner opens
+  // its entry.
+  static void CliquerCellule(TQLSkinListe& s, const char* colonne, int32_t ligne, bool deuxFois) {
+    TKvdStringList* k = s.Liste();
     QWidget* fenetre = k->window();
-    const QPoint point =
-        k->viewport()->mapTo(fenetre, k->RectangleCellule(s->PositionAffichageColonne(s->IndiceColonne(colonne)) - 1,
-                                                          ligne + k->FixedRows() - 1)
-                                          .center());
+    const QRect cellule =
+        k->RectangleCellule(s.PositionAffichageColonne(s.IndiceColonne(colonne)) - 1, ligne + k->FixedRows() - 1);
+    const QPoint point = k->viewport()->mapTo(fenetre, cellule.center());
     QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
+    if (deuxFois) QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
+  }
+  // The row of the user in the users list, 0 when he is not shown.
+  static int32_t LigneDe(const TFicheListeUtilisateurs& page, uint32_t utilisateur) {
+    for (int32_t l = 1; page.UtilisateurDeLigne(l); ++l)
+      if (page.UtilisateurDeLigne(l) == utilisateur) return l;
+    return 0;
   }
   static std::string CodeDe(uint32_t utilisateur) {
     return ChercherUtilisateur(utilisateur) ? LoginCrypteVersChaine(XiUtilisateurs->Login) : std::string();
@@ -91,8 +103,9 @@ TEST_F(UtilisateursALaSouris, SonPropreCodeChangeEstCeluiQueSaConfirmationDemand
   ASSERT_TRUE(DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
     auto* page = qobject_cast<TFicheListeUtilisateurs*>(f.Page());
     ASSERT_NE(page, nullptr);
+    ASSERT_GT(LigneDe(*page, ad.Numero), 0);
     entrees.Repondre({"ae"});
-    DoubleCliquer(*page, "00", ad.Numero);
+    CliquerCellule(*page->Liste(), "00", LigneDe(*page, ad.Numero), true);
     VT_ATTENDRE_EGAL(CodeDe(ad.Numero), std::string("AE"), 3000);
   }));
   EXPECT_TRUE(messages.empty()) << messages.front();
@@ -123,6 +136,43 @@ TEST_F(UtilisateursALaSouris, SonPropreCodeChangeEstCeluiQueSaConfirmationDemand
   EXPECT_EQ(code.toStdString(), "AE");
   EXPECT_TRUE(fige);
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A code typed as spaces alone on the users list's creation row, and a
+// profile's name typed so on the profiles page's: each is refused for what
+// it is (the code was said to be another user's; the name closed its entry
+// without a word), and nobody and no profile is made.
+TEST_F(UtilisateursALaSouris, UnCodeOuUnNomFaitDEspacesEstRefusePourCeQuIlEst) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  struct Cas {
+    const char* page;
+    const TChaineRessource& refus;
+  };
+  for (const Cas& c : {Cas{PageListeUtilisateurs, ListeUtilisateursEcrAdminCodeVide},
+                       Cas{PageProfilsUtilisateurs, EcrAdminGroupeNomVide}}) {
+    SCOPED_TRACE(c.page);
+    const size_t utilisateurs = LignesUtilisateurs().size(), profils = LignesProfils().size();
+    messages.clear();
+    TEntreesEnLigne entrees;
+    ASSERT_TRUE(DansLaFenetre([&](TFicheAdministrationUtilisateurs& f) {
+      VT_ATTENDRE_VRAI(!PositionnementEnCours() && f.BoutonAffichage(c.page), 3000);
+      QWidget* page = c.page == PageListeUtilisateurs ? static_cast<QWidget*>(Afficher<TFicheListeUtilisateurs>(f, c.page))
+                                                      : Afficher<TFicheProfilsUtilisateurs>(f, c.page);
+      ASSERT_NE(page, nullptr);
+      TQLSkinListe* liste = page->findChild<TQLSkinListe*>(c.page == PageListeUtilisateurs
+                                                               ? "ListeUtilisateurs"
+                                                               : "ListeProfilsUtilisateurs");
+      ASSERT_NE(liste, nullptr);
+      entrees.Repondre({"  "});
+      CliquerCellule(*liste, "00", 0, false);
+      VT_ATTENDRE_VRAI(!messages.empty(), 3000);
+    }));
+    EXPECT_EQ(messages, std::vector<std::string>{c.refus.Texte()});
+    EXPECT_EQ(LignesUtilisateurs().size(), utilisateurs);
+    EXPECT_EQ(LignesProfils().size(), profils);
+  }
   ecran_->close();
 }
 

@@ -260,7 +260,10 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
       const bool pris = ChercherUtilisateurParLogin(login) && XiUtilisateurs->Numero != l.Numero;
       if (courant) ChercherUtilisateur(courant);
       if (code.empty() || pris) {
-        AfficherInformation(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
+        // A code of spaces alone is refused for what it is, not as one that
+        // another user has.
+        AfficherInformation(code.empty() ? ListeUtilisateursEcrAdminCodeVide.Texte()
+                                         : ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
         continuer = false;
         break;
       }
