@@ -260,7 +260,10 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
       const bool pris = ChercherUtilisateurParLogin(login) && XiUtilisateurs->Numero != l.Numero;
       if (courant) ChercherUtilisateur(courant);
       if (code.empty() || pris) {
-        AfficherInformation(ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
+        // A code of spaces alone is refused for what it is, not as one that
+        // another user has.
+        AfficherInformation(code.empty() ? ListeUtilisateursEcrAdminCodeVide.Texte()
+                                         : ListeUtilisateursEcrAdminLoginDejaExistant.Texte());
         continuer = false;
         break;
       }
@@ -272,8 +275,15 @@ void TFicheListeUtilisateurs::Modifier(TColonneUtilisateur colonne, int32_t aRow
           u.MotDePasseModifiable = 0;
           ModifierUtilisateur(u);
         }
-      } else {
-        ChangerUtilisateur(l.Numero, [&](TypeUtilisateur& u) { u.Login = login; });
+      } else if (ChangerUtilisateur(l.Numero, [&](TypeUtilisateur& u) { u.Login = login; }) &&
+                 l.Numero == NumeroUtilisateurCourant()) {
+        // The connected user's own code: the login noted at his connection
+        // follows it, or the confirmation of his password (this window, the
+        // updates) and the change of it would look for a code that nobody
+        // has any more, and call his right password incorrect. The next
+        // connection proposes the code he now has.
+        DefinirUtilisateurCourant(login);
+        if (LoginPropose() == l.Login) DefinirLoginPropose(code);
       }
       break;
     }

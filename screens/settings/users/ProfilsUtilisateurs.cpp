@@ -465,7 +465,12 @@ void TFicheProfilsUtilisateurs::ModifierNom(int32_t aRow, TypeToucheDeValidation
                             SaisieObligatoire, LongueurNomProfil))
     return;
   const std::string nom = texte.trimmed().toStdString();
-  if (nom.empty()) return;
+  if (nom.empty()) {
+    // Spaces alone name nothing: the planner is told, rather than left
+    // with an entry that closed on no profile.
+    AfficherInformation(EcrAdminGroupeNomVide.Texte());
+    return;
+  }
   const uint32_t numero = creation ? 0 : g.Numero;
   if (ChercherGroupeUtilisateursParNom(nom) && XiGroupesUtilisateurs->Numero != numero) {
     AfficherInformation(EcrAdminGroupeDejaExistant.Texte());
