@@ -117,6 +117,14 @@ bool ModifierProprieteCours(const TCardinalDynArray& cours, const TypeChangement
   return true;
 }
 
+bool ModifierTypologieCours(const TCardinalDynArray& cours, uint32_t typologie,
+                            const TypeDomaineHebdomadaire& semaines) {
+  return ModifierProprieteCours(cours, {CC_Typologie}, [&](const TCardinalDynArray& ouverts) {
+    TCardinalDynArray dest;
+    return ModifierTypologieTableauParService(ouverts, typologie, semaines, dest);
+  });
+}
+
 bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
                        const TypeDomaineHebdomadaire& semaines) {
   return ModifierProprieteCours(cours, {CC_Memo}, [&](const TCardinalDynArray& ouverts) {

@@ -39,6 +39,11 @@ struct TypeChangementProprieteCours {
 bool ModifierProprieteCours(const TCardinalDynArray& cours, const TypeChangementProprieteCours& changement,
                             const std::function<uint32_t(const TCardinalDynArray&)>& service);
 
+// The type of the given courses not closed to the user, over the weeks;
+// true when some course changed.
+bool ModifierTypologieCours(const TCardinalDynArray& cours, uint32_t typologie,
+                            const TypeDomaineHebdomadaire& semaines);
+
 // The memo (trimmed, 255 bytes at most) of the given courses not closed to
 // the user, over the weeks; true when some course changed.
 bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,

@@ -20,7 +20,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
-#include "domain/services/TraitementsCours.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
@@ -418,14 +418,18 @@ void InstallerEcransOccurrences() {
     return SaisirMemo(SupConstAffecter.Texte(), SupAffCoursModificationMemoLabel.Texte(), 0, 0, 255, memo, modifiable);
   };
   e.PeutModifier = [] { return DroitModifierCours() && ModeConnexion() != MC_Consultation; };
+  // The cells change the course as the course commands do: the same checks
+  // (right, protection, room in the day), the same refusal told, the base
+  // marked modified and the course displays refreshed.
   e.ModifierTypologie = [](uint32_t cours, uint32_t typologie, int semaine) {
-    ModifierTypologieCoursParService(cours, typologie, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+    TCardinalDynArray liste;
+    liste.push_back(cours);
+    ModifierTypologieCours(liste, typologie, TypeDomaineHebdomadaire::Plage(semaine, semaine));
   };
   e.ModifierDuree = [](uint32_t cours, uint32_t duree, int semaine) {
-    TCardinalDynArray liste, refuses;
+    TCardinalDynArray liste;
     liste.push_back(cours);
-    ModifierDureeTableauParService(liste, duree, false, false, TypeDomaineHebdomadaire::Plage(semaine, semaine),
-                                   refuses);
+    ModifierDureeCours(false, liste, false, duree, TypeDomaineHebdomadaire::Plage(semaine, semaine));
   };
   e.ModifierMemo = [](uint32_t cours, const std::string& memo, int semaine) {
     TCardinalDynArray liste;
