@@ -880,9 +880,11 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
                                                 TypeEnsembleEtatCours AEtats, OOT AOption) {
   IPtr<INotifieurDebutFinOperationCours> operation = TOperationUtilisateur::CreerNotifieurPourService(OU_Suppression, this);
   TTransactionService transaction(this);
-  // Deleting is a change of the courses, and the base's own right to
-  // delete courses is held to as well.
-  VerifierDroit(DroitModifierCours() && DroitSupprimerCours());
+  // Deleting is a change of the courses, and asks for the right to change
+  // them. The right to delete courses is the course list's to hold to, which
+  // waives it for the owner of a course's protection: asked for here as
+  // well, it refused that owner what the list had let him delete.
+  VerifierDroit(DroitModifierCours());
   // The families to look at again once their sons are gone.
   TCardinalDynArray familles;
   std::set<uint32_t> vues;

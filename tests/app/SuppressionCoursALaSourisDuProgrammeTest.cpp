@@ -115,9 +115,9 @@ TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlani
 }
 
 // The owner of a course's protection gets past the program's own check
-// without the right, but the base holds to the right and refuses the
-// deletion: the course stays and the planner is told that nothing was
-// deleted, not left to believe it was.
+// without the right to delete, but his group may not change courses either,
+// which the base holds to, and it refuses the deletion: the course stays and
+// the planner is told that nothing was deleted, not left to believe it was.
 TEST_F(SuppressionCoursALaSouris, UnRefusDeLaBaseNEstPasAnnonceCommeUneSuppression) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -131,6 +131,10 @@ TEST_F(SuppressionCoursALaSouris, UnRefusDeLaBaseNEstPasAnnonceCommeUneSuppressi
   }));
   DefinirLoginCourant("MARTIN");
   DonnerDroitDeSupprimer(false);
+  TypeAutorisations a = AutorisationsGroupeCourant();
+  a[32] = false;
+  ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
+  ASSERT_FALSE(DroitModifierCours());
   NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
 
   ASSERT_EQ(ChoisirLigne(2, ligne), cours);

@@ -3,6 +3,8 @@
 // courses, and the rights at each entry point.
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
 #include "data/ressources/VisibiliteCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/OperationUtilisateur.h"
@@ -308,6 +310,30 @@ TEST_F(ServiceCours, SuppressionDeCoursEntiers) {
   ASSERT_TRUE(TRelationCours::Lire(restantes[0], r));
   EXPECT_EQ(Valeur(r.ressource), prof);
   EXPECT_EQ(Valeur(r.semaines), Sem(2, 2));
+}
+
+// The right to change courses is what the base asks of a deletion: a planner
+// of the modification group whose group may not delete courses deletes, in
+// the service, a course that is not his as well as one of his own (the
+// course list decides which of them he may ask to delete).
+TEST_F(ServiceCours, LeDroitDeModifierLesCoursSuffitAUneSuppression) {
+  const uint32_t autre = NouveauCours();
+  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+  const uint32_t groupe = XiGroupesUtilisateurs->Numero;
+  ASSERT_TRUE(AjouterUtilisateur("MARTIN"));
+  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
+  DefinirLoginCourant("MARTIN");
+  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+  TypeAutorisations a = AutorisationsGroupeCourant();
+  a[31] = false;
+  ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
+  ASSERT_TRUE(DroitModifierCours());
+  ASSERT_FALSE(DroitSupprimerCours());
+  const uint32_t sien = NouveauCours();
+  ASSERT_EQ(LireCours(sien).proprietaire.EnChaine(), "MARTIN");
+
+  EXPECT_FALSE(service->SupprimerTableau({autre, sien}, Dom(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(NombreCours(), 0u);
 }
 
 TEST_F(ServiceCours, SansLeDroitRienNEstEcrit) {
