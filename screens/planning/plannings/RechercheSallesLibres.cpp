@@ -189,8 +189,8 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   domaineCours_->SetTraitementCouleurPoliceFerie(Tc_Correspondante);
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
     // Emptied, the editor gets back the weeks it held before, those the
-    // screen gave it (a course's own, a new course's without its holiday
-    // weeks) or the planner's last choice, not the processing weeks.
+    // screen gave it (a course's own, else the processing weeks without
+    // their holiday weeks) or the planner's last choice.
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
       domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(voulues_));
@@ -624,7 +624,12 @@ void TFicRechercheSallesLibres::Preparer() {
   sallesCours_.clear();
   semainesSallesCours_ = 0;
   placeCours_ = PlaceNonChoisie;
+  // The wanted weeks start on the processing weeks; a course to place
+  // brings its own instead, those within the displayed weeks when it has
+  // some there. A course of mobile sessions still to place has no weeks of
+  // its own: the processing weeks stay, or the search would open on none.
   TypeDomaineHebdomadaire voulues = ParametresTraitement().DomaineTraitement(true);
+  bool siennes = false;
   if (!creation_) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     TypeCoursXi c{};
@@ -633,9 +638,10 @@ void TFicRechercheSallesLibres::Preparer() {
       cours_ = cours.front();
       duree_ = c.duree;
       if (EstPlace(c.etat)) placeCours_ = c.place;
-      voulues = TypeDomaineHebdomadaire::DepuisEntier64(c.domaineCours.semaines.Semaines() &
-                                                         ParametresUtilisateur().SemainesSelectionnees().Semaines());
-      if (voulues.EstVide()) voulues = c.domaineCours.semaines;
+      const uint64_t semaines = c.domaineCours.semaines.Semaines();
+      const uint64_t affichees = semaines & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+      siennes = semaines != 0;
+      if (siennes) voulues = TypeDomaineHebdomadaire::DepuisEntier64(affichees ? affichees : semaines);
       if (c.effectif) effectif_->setText(QString::number(c.effectif));
       // The rooms the course already has are left out of the search.
       ParcourirRelationsDuCours(
@@ -662,10 +668,10 @@ void TFicRechercheSallesLibres::Preparer() {
   const TypeDomaineHebdomadaire feriees =
       ParametresUtilisateur().OccupationJoursFeries() ? TypeDomaineHebdomadaire{} : SemainesOuvreesFeriees();
   domaineCours_->SetDomaineFerie(feriees);
-  // A course to create leaves those weeks out, or a day off in one of them
-  // would close that day in every week. A course to place keeps its own
-  // weeks: the planner sees them marked and decides.
-  if (creation_)
+  // Weeks taken from the processing weeks leave those out, or a day off in
+  // one of them would close that day in every week. A course to place
+  // keeps its own weeks: the planner sees them marked and decides.
+  if (!siennes)
     voulues = TypeDomaineHebdomadaire::DepuisEntier64(voulues.Semaines() & ~feriees.Semaines());
   domaineCours_->SetDomaine(voulues);
   voulues_ = voulues.Semaines();
