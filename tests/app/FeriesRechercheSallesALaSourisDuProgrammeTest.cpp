@@ -14,16 +14,12 @@
 #include "data/cours/EnregistrementCours.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
-#include "data/relations/ParcoursCours.h"
-#include "data/ressources/AccesRessources.h"
-#include "domain/relations/SupRelationCours.h"
-#include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "tests/AttenteQt.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/RechercheSallesEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/Images.h"
@@ -36,11 +32,11 @@
 namespace vt::essai {
 namespace {
 
-class FeriesRechercheSallesALaSouris : public ListeProfesseurs {
+class FeriesRechercheSallesALaSouris : public RechercheSallesEssai {
  protected:
   void TearDown() override {
     ParametresUtilisateur().DefinirOccupationJoursFeries(false);
-    ListeProfesseurs::TearDown();
+    RechercheSallesEssai::TearDown();
   }
   // The first working day of week n made a public holiday.
   static bool FerierSemaine(int32_t n) {
@@ -78,13 +74,6 @@ class FeriesRechercheSallesALaSouris : public ListeProfesseurs {
     f.bit = uint64_t(1) << f.semaine;
     if ((f.traitement & f.bit) == 0) ADD_FAILURE() << "week " << f.semaine << " is not processed";
     return f;
-  }
-  TFicRechercheSallesLibres* OuvrirRecherche(const char* onglet) {
-    if (!CliquerAffichage("RESERVATIONSALLE", onglet)) return nullptr;
-    if (!QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() &&
-                                     TFicRechercheSallesLibres::Instance()->isVisible(); }, 5000))
-      return nullptr;
-    return TFicRechercheSallesLibres::Instance();
   }
 };
 
@@ -186,15 +175,7 @@ TEST_F(FeriesRechercheSallesALaSouris, UnCoursAuxSeancesMobilesCommenceSurLesSem
   ASSERT_FALSE(HasFailure());
   TypeCoursXi modele{};
   ASSERT_TRUE(TCours::Lire(f.cours, modele));
-  uint32_t professeur = 0;
-  ParcourirRelationsDuCours(
-      f.cours,
-      [&] {
-        if (TRessource::Genre(RelationCoursCourante().ressource) == TypeGenreRessource::Professeur)
-          professeur = RelationCoursCourante().ressource;
-        return professeur != 0;
-      },
-      true);
+  const uint32_t professeur = ProfesseurDuCours(f.cours);
   ASSERT_NE(professeur, 0u);
   // The base has no room: one is given, for the search to find.
   const auto services = NetBaseApplication(0)->ListeProxiesServices();
@@ -213,19 +194,7 @@ TEST_F(FeriesRechercheSallesALaSouris, UnCoursAuxSeancesMobilesCommenceSurLesSem
   ASSERT_TRUE(c.coursMobile);
   ASSERT_FALSE(EstPlace(c.etat));
   ASSERT_TRUE(c.domaineCours.semaines.EstVide());
-  // A course the service made is neither marked on the displayed weeks nor
-  // extracted: the program marks it, and every course is shown.
-  ASSERT_TRUE(XiLire(XiCours, mobile));
-  MettreAJourVisibiliteCoursEtFils();
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
-  QAction* tout = Commande("CmdToutExtraireCours");
-  ASSERT_NE(tout, nullptr);
-  tout->trigger();
-  Attendre();
-  bool trouve = false;
-  for (int rang = 1; !trouve && rang <= 12; ++rang) trouve = ChoisirCours(rang) == mobile;
-  ASSERT_TRUE(trouve) << "the course list does not show the mobile course";
+  ASSERT_TRUE(ChoisirCoursFait(mobile)) << "the course list does not show the mobile course";
 
   // The entry of the courses' menu, clicked where the menu draws it.
   const QString entree = "Rechercher une salle libre pour le cours";

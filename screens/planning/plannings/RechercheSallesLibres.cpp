@@ -116,6 +116,12 @@ TypeDomaineHebdomadaire SemainesOuvreesFeriees() {
   return feriees;
 }
 
+// The base's locked weeks: nothing of a course changes in them.
+uint64_t SemainesVerrouillees() {
+  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
+  return port ? port().Semaines() : 0;
+}
+
 QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 constexpr uint32_t NonPeint = 0xFFFFFFFFu;
@@ -673,6 +679,11 @@ void TFicRechercheSallesLibres::Preparer() {
   // keeps its own weeks: the planner sees them marked and decides.
   if (!siennes)
     voulues = TypeDomaineHebdomadaire::DepuisEntier64(voulues.Semaines() & ~feriees.Semaines());
+  // The locked weeks are drawn locked and are not the planner's to choose;
+  // a course's own weeks may hold some, which the search leaves out.
+  const uint64_t verrouillees = SemainesVerrouillees();
+  domaineCours_->SetDomaineVerrouille(TypeDomaineHebdomadaire::DepuisEntier64(verrouillees));
+  domaineCours_->SetDomaineActif(TypeDomaineHebdomadaire::DepuisEntier64(DomainePlein.Semaines() & ~verrouillees));
   domaineCours_->SetDomaine(voulues);
   voulues_ = voulues.Semaines();
   // The course's own site is the first choice; a new course has none.
@@ -845,9 +856,15 @@ void TFicRechercheSallesLibres::ToutReinitialiser() {
 }
 
 bool TFicRechercheSallesLibres::Rechercher() {
-  const uint64_t voulues = SemainesVoulues();
-  if (voulues == 0) {
+  if (SemainesVoulues() == 0) {
     AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+    return false;
+  }
+  // Rooms are searched, then given, only over weeks that may change: a
+  // room free in a locked week would be added to the course there.
+  const uint64_t voulues = SemainesVoulues() & ~SemainesVerrouillees();
+  if (voulues == 0) {
+    AfficherBoiteDeDialogue(true, EcrLibreSemainesVerrouillees.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK, 0);
     return false;
   }
   if (!creation_ && cours_ == 0) return false;
@@ -1198,9 +1215,7 @@ uint32_t TFicRechercheSallesLibres::DonnerSemainesVoulues(uint32_t cours) {
                                       std::popcount(voulues), false, verrouilles, u.OccupationJoursFeries(), 0, false,
                                       false, traitement, dest);
   } else {
-    const uint64_t verrouillees =
-        PortsParametresUtilisateur().SemainesVerrouillees ? PortsParametresUtilisateur().SemainesVerrouillees().Semaines()
-                                                          : 0;
+    const uint64_t verrouillees = SemainesVerrouillees();
     const auto enlever =
         TypeDomaineHebdomadaire::DepuisEntier64(siennes & traitement.Semaines() & ~verrouillees & ~voulues);
     const auto ajouter = TypeDomaineHebdomadaire::DepuisEntier64(voulues & ~siennes);
