@@ -21,12 +21,15 @@
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Salle.h"
+#include "services/impl/ServicesVT.h"
+#include "domain/ParametresTemps.h"
 #include "tests/AttenteQt.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/RechercheSallesEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/grid/control/Grille.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 #include <QLabel>
 #include <bit>
@@ -34,11 +37,11 @@
 namespace vt::essai {
 namespace {
 
-class RechercheSallesALaSouris : public ListeProfesseurs {
+class RechercheSallesALaSouris : public RechercheSallesEssai {
  protected:
   void TearDown() override {
     DefinirModeConnexion(MC_Modification);
-    ListeProfesseurs::TearDown();
+    RechercheSallesEssai::TearDown();
   }
   // The base given a room, which it has none of.
   bool OuvrirAvecUneSalle(Programme& programme) {
@@ -56,14 +59,6 @@ class RechercheSallesALaSouris : public ListeProfesseurs {
     a[size_t(droit)] = accorde;
     ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
     ASSERT_EQ(DroitAccorde(droit), accorde);
-  }
-  // The search opened from that tab of the main window.
-  TFicRechercheSallesLibres* OuvrirRecherche(const char* onglet) {
-    if (!CliquerAffichage("RESERVATIONSALLE", onglet)) return nullptr;
-    if (!QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() &&
-                                     TFicRechercheSallesLibres::Instance()->isVisible(); }, 5000))
-      return nullptr;
-    return TFicRechercheSallesLibres::Instance();
   }
   // Over all rooms, the search clicked; the first place with free rooms
   // clicked on the day grid, then the first room's name.
@@ -192,15 +187,7 @@ TEST_F(RechercheSallesALaSouris, UnCoursCumulableNEstPasCherche) {
   ASSERT_TRUE(OuvrirAvecUneSalle(programme));
   TypeCoursXi modele{};
   ASSERT_TRUE(TCours::Lire(ChoisirCours(1), modele));
-  uint32_t professeur = 0;
-  ParcourirRelationsDuCours(
-      IndiceA(FicheCours().Cours, 1),
-      [&] {
-        if (TRessource::Genre(RelationCoursCourante().ressource) == TypeGenreRessource::Professeur)
-          professeur = RelationCoursCourante().ressource;
-        return professeur != 0;
-      },
-      true);
+  const uint32_t professeur = ProfesseurDuCours(IndiceA(FicheCours().Cours, 1));
   ASSERT_NE(professeur, 0u);
   using TD = TypeDomaineHebdomadaire;
   const TD semaines = ParametresUtilisateur().SemainesSelectionnees();
@@ -215,23 +202,7 @@ TEST_F(RechercheSallesALaSouris, UnCoursCumulableNEstPasCherche) {
   ASSERT_TRUE(TCours::Lire(cumulable, c));
   ASSERT_EQ(TypeParenteCours(c.parente), TypeParenteCours::CoursPere);
   ASSERT_EQ(TypeFractionnement(c.fractionnement), TypeFractionnement::Superposable);
-  // The service leaves the mark of the displayed weeks to the program,
-  // which sets it after a course made from its screens; a course it made is
-  // not extracted either: every course shown first.
-  ASSERT_TRUE(XiLire(XiCours, cumulable));
-  MettreAJourVisibiliteCoursEtFils();
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
-  QAction* tout = Commande("CmdToutExtraireCours");
-  ASSERT_NE(tout, nullptr);
-  tout->trigger();
-  Attendre();
-  bool trouve = false;
-  for (int rang = 1; !trouve && rang <= 12; ++rang) {
-    ChoisirCours(rang);
-    trouve = FicheCours().Cours.Nombre == 1 && IndiceA(FicheCours().Cours, 1) == cumulable;
-  }
-  ASSERT_TRUE(trouve) << "the course list does not show the cumulable course";
+  ASSERT_TRUE(ChoisirCoursFait(cumulable)) << "the course list does not show the cumulable course";
   TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->Message()->isVisible());
@@ -243,6 +214,64 @@ TEST_F(RechercheSallesALaSouris, UnCoursCumulableNEstPasCherche) {
   EXPECT_EQ(f->Resultats(), nullptr);
   EXPECT_FALSE(f->GrilleSalles()->isEnabled());
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A course over two displayed weeks, the first locked since, clicked in the
+// course list, searched over all rooms, a room ticked, then "Placer le
+// cours": the locked week is drawn locked and may not be chosen, and the
+// room joins the course only in the other week. The search ran over the
+// locked week and the room was added to the course there.
+TEST_F(RechercheSallesALaSouris, LaSemaineVerrouilleeEstLaisseeHorsDeLaRecherche) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  TypeCoursXi modele{};
+  ASSERT_TRUE(TCours::Lire(ChoisirCours(1), modele));
+  const uint32_t professeur = ProfesseurDuCours(IndiceA(FicheCours().Cours, 1));
+  ASSERT_NE(professeur, 0u);
+  using TD = TypeDomaineHebdomadaire;
+  const uint64_t affichees = ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  ASSERT_GE(std::popcount(affichees), 2);
+  const int32_t verrouillee = std::countr_zero(affichees);
+  const int32_t libre = std::countr_zero(affichees & ~(uint64_t(1) << verrouillee));
+  const TD semaines = TD::DepuisEntier64((uint64_t(1) << verrouillee) | (uint64_t(1) << libre));
+  uint32_t cours = 0;
+  ASSERT_FALSE(ServiceCoursDeListe(NetBaseApplication(0)->ListeProxiesServices())
+                   ->Creer(modele.matiere, modele.duree, {professeur}, {semaines}, false, semaines, semaines, 2, false,
+                           false, cours));
+  TParametresTemps* temps = TServicesVT::ParametresTemps();
+  ASSERT_NE(temps, nullptr);
+  temps->ModifierDomaineVerrouillage(TD::Plage(1, verrouillee));
+  ASSERT_TRUE(ChoisirCoursFait(cours));
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->CoursCherche(), cours);
+  // The course's own weeks, the locked one drawn so and out of reach.
+  EXPECT_EQ(f->SemainesVoulues(), semaines.Semaines());
+  EXPECT_TRUE(f->DomaineCours()->DomaineVerrouille().Contient(verrouillee));
+  EXPECT_FALSE(f->DomaineCours()->DomaineActif().Contient(verrouillee));
+  EXPECT_TRUE(f->DomaineCours()->DomaineActif().Contient(libre));
+
+  ASSERT_NO_FATAL_FAILURE(ChercherEtCocher(f));
+  const uint64_t bitLibre = uint64_t(1) << libre;
+  EXPECT_EQ(f->Resultats()->Cadre().voulues, bitLibre);
+  EXPECT_EQ(f->Resultats()->SemainesChoisies(), bitLibre);
+  VT_ATTENDRE_VRAI(f->BoutonPlacer()->isEnabled(), 3000);
+  messages.clear();
+  Cliquer(f->BoutonPlacer(), f->BoutonPlacer()->rect().center());
+  // Placed, the course's timetable takes the search's place.
+  VT_ATTENDRE_VRAI(!TFicRechercheSallesLibres::Instance() || !TFicRechercheSallesLibres::Instance()->isVisible(), 5000);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  uint64_t semainesSalle = 0;
+  ParcourirRelationsDeLaRessource(
+      salle_,
+      [&] {
+        semainesSalle |= RelationCoursCourante().semaines;
+        return false;
+      },
+      DomainePlein.Semaines(), true, true, false);
+  EXPECT_EQ(semainesSalle, bitLibre);
+  temps->ModifierDomaineVerrouillage({});
   ecran_->close();
 }
 

@@ -116,6 +116,12 @@ TypeDomaineHebdomadaire SemainesOuvreesFeriees() {
   return feriees;
 }
 
+// The base's locked weeks: nothing of a course changes in them.
+uint64_t SemainesVerrouillees() {
+  const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;
+  return port ? port().Semaines() : 0;
+}
+
 QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 constexpr uint32_t NonPeint = 0xFFFFFFFFu;
@@ -189,8 +195,8 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   domaineCours_->SetTraitementCouleurPoliceFerie(Tc_Correspondante);
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
     // Emptied, the editor gets back the weeks it held before, those the
-    // screen gave it (a course's own, a new course's without its holiday
-    // weeks) or the planner's last choice, not the processing weeks.
+    // screen gave it (a course's own, else the processing weeks without
+    // their holiday weeks) or the planner's last choice.
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
       domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(voulues_));
@@ -624,7 +630,12 @@ void TFicRechercheSallesLibres::Preparer() {
   sallesCours_.clear();
   semainesSallesCours_ = 0;
   placeCours_ = PlaceNonChoisie;
+  // The wanted weeks start on the processing weeks; a course to place
+  // brings its own instead, those within the displayed weeks when it has
+  // some there. A course of mobile sessions still to place has no weeks of
+  // its own: the processing weeks stay, or the search would open on none.
   TypeDomaineHebdomadaire voulues = ParametresTraitement().DomaineTraitement(true);
+  bool siennes = false;
   if (!creation_) {
     const std::vector<uint32_t> cours = CoursDeLaFiche(&FicheCours());
     TypeCoursXi c{};
@@ -633,9 +644,10 @@ void TFicRechercheSallesLibres::Preparer() {
       cours_ = cours.front();
       duree_ = c.duree;
       if (EstPlace(c.etat)) placeCours_ = c.place;
-      voulues = TypeDomaineHebdomadaire::DepuisEntier64(c.domaineCours.semaines.Semaines() &
-                                                         ParametresUtilisateur().SemainesSelectionnees().Semaines());
-      if (voulues.EstVide()) voulues = c.domaineCours.semaines;
+      const uint64_t semaines = c.domaineCours.semaines.Semaines();
+      const uint64_t affichees = semaines & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+      siennes = semaines != 0;
+      if (siennes) voulues = TypeDomaineHebdomadaire::DepuisEntier64(affichees ? affichees : semaines);
       if (c.effectif) effectif_->setText(QString::number(c.effectif));
       // The rooms the course already has are left out of the search.
       ParcourirRelationsDuCours(
@@ -662,11 +674,16 @@ void TFicRechercheSallesLibres::Preparer() {
   const TypeDomaineHebdomadaire feriees =
       ParametresUtilisateur().OccupationJoursFeries() ? TypeDomaineHebdomadaire{} : SemainesOuvreesFeriees();
   domaineCours_->SetDomaineFerie(feriees);
-  // A course to create leaves those weeks out, or a day off in one of them
-  // would close that day in every week. A course to place keeps its own
-  // weeks: the planner sees them marked and decides.
-  if (creation_)
+  // Weeks taken from the processing weeks leave those out, or a day off in
+  // one of them would close that day in every week. A course to place
+  // keeps its own weeks: the planner sees them marked and decides.
+  if (!siennes)
     voulues = TypeDomaineHebdomadaire::DepuisEntier64(voulues.Semaines() & ~feriees.Semaines());
+  // The locked weeks are drawn locked and are not the planner's to choose;
+  // a course's own weeks may hold some, which the search leaves out.
+  const uint64_t verrouillees = SemainesVerrouillees();
+  domaineCours_->SetDomaineVerrouille(TypeDomaineHebdomadaire::DepuisEntier64(verrouillees));
+  domaineCours_->SetDomaineActif(TypeDomaineHebdomadaire::DepuisEntier64(DomainePlein.Semaines() & ~verrouillees));
   domaineCours_->SetDomaine(voulues);
   voulues_ = voulues.Semaines();
   // The course's own site is the first choice; a new course has none.
@@ -839,9 +856,15 @@ void TFicRechercheSallesLibres::ToutReinitialiser() {
 }
 
 bool TFicRechercheSallesLibres::Rechercher() {
-  const uint64_t voulues = SemainesVoulues();
-  if (voulues == 0) {
+  if (SemainesVoulues() == 0) {
     AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
+    return false;
+  }
+  // Rooms are searched, then given, only over weeks that may change: a
+  // room free in a locked week would be added to the course there.
+  const uint64_t voulues = SemainesVoulues() & ~SemainesVerrouillees();
+  if (voulues == 0) {
+    AfficherBoiteDeDialogue(true, EcrLibreSemainesVerrouillees.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK, 0);
     return false;
   }
   if (!creation_ && cours_ == 0) return false;
@@ -1192,9 +1215,7 @@ uint32_t TFicRechercheSallesLibres::DonnerSemainesVoulues(uint32_t cours) {
                                       std::popcount(voulues), false, verrouilles, u.OccupationJoursFeries(), 0, false,
                                       false, traitement, dest);
   } else {
-    const uint64_t verrouillees =
-        PortsParametresUtilisateur().SemainesVerrouillees ? PortsParametresUtilisateur().SemainesVerrouillees().Semaines()
-                                                          : 0;
+    const uint64_t verrouillees = SemainesVerrouillees();
     const auto enlever =
         TypeDomaineHebdomadaire::DepuisEntier64(siennes & traitement.Semaines() & ~verrouillees & ~voulues);
     const auto ajouter = TypeDomaineHebdomadaire::DepuisEntier64(voulues & ~siennes);

@@ -75,6 +75,7 @@ VT_TEXTE(EcrLibreRubriques, "Rubriques des salles :")
 VT_TEXTE(EcrLibreAuMoinsUneRubrique, "Au moins une")
 VT_TEXTE(EcrLibreToutesLesRubriques, "Toutes")
 VT_TEXTE(EcrLibreSemainesConservees, "Le cours garde les semaines voulues.")
+VT_TEXTE(EcrLibreSemainesVerrouillees, "Les semaines voulues sont toutes verrouillées : aucune salle n'y est cherchée.")
 VT_TEXTE(EcrMenusRechercheSallePourSuperposable,
          "La recherche de salles ne porte pas sur un cours aux séances cumulables.")
 VT_TEXTE(EcrMenusAccesProteges, "Ce cours est protégé et vous n'avez pas le droit de modifier ses salles.")
