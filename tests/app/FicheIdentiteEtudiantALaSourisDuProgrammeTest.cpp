@@ -101,10 +101,9 @@ TEST_F(FicheIdentiteEtudiantALaSouris, LeTexteTapeVaALEtudiantPourQuiIlLEtait) {
     ASSERT_NE(panneau, nullptr);
     const TypeEleveXi avantZola = Eleve(zola);
 
-    // The entry is a loop of its own: answered from a timer, the other
-    // student's row clicked while it is open.
-    // Typed once the entry shows, with the focus a planner's active window
-    // gives it; the row clicked once the entry has that focus.
+    // The entry is a loop of its own, answered from a timer: typed once it
+    // shows, with the focus a planner's active window gives it, and the
+    // other student's row clicked once it has that focus.
     bool repondue = false;
     QPointer<QWidget> tapee;
     QTimer pilote;
@@ -140,7 +139,9 @@ TEST_F(FicheIdentiteEtudiantALaSouris, LeTexteTapeVaALEtudiantPourQuiIlLEtait) {
     const TypeEleveXi apresZola = Eleve(zola);
     EXPECT_EQ(apresZola.Email.Texte(), avantZola.Email.Texte()) << "the student clicked kept his";
     EXPECT_EQ(apresZola.Prenom.Texte(), avantZola.Prenom.Texte());
-    EXPECT_EQ(apresZola.NaissanceDate, avantZola.NaissanceDate);
+    // Copies: the record's fields are packed.
+    const TDateTime dateApres = apresZola.NaissanceDate, dateAvant = avantZola.NaissanceDate;
+    EXPECT_EQ(dateApres, dateAvant);
   }
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
