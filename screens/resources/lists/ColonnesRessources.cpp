@@ -89,6 +89,8 @@ TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(TFicheListeRessource*
   ModifiableParColonne = modifiable;
 }
 
+TInfoColonneVTListeRessource::~TInfoColonneVTListeRessource() { *vivante_ = false; }
+
 void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
                                             bool& continuer) {
   // The cell's own row, not the selection's first one nor whatever record
@@ -104,7 +106,14 @@ void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeTouc
   m.Continuer = continuer;
   if (auto* skin = Liste ? TQLSkinListe::ListeSkinneeDe(Liste) : nullptr)
     m.Retrier = skin->GetColonneTri(1) == QString::fromStdString(Identifiant.Texte());
+  const std::shared_ptr<bool> vivante = vivante_;
   ModifierCellule(m);
+  if (!*vivante) {
+    // The list the entry was made in is no longer there: its chain stops.
+    continuer = false;
+    toucheFinale = TypeToucheDeValidation::tvAucune;
+    return;
+  }
   continuer = m.Continuer;
   // A cell kept in edition is edited again at the same place.
   if (!m.Avancer) toucheFinale = TypeToucheDeValidation::tvAucune;
@@ -151,7 +160,13 @@ void TInfoColonneVTListeRessource::RefuserSaisie(TInfoModificationCellule& m, co
 
 bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur) {
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  const std::shared_ptr<bool> vivante = vivante_;
   const bool garde = SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, 0, longueur);
+  // Gone meanwhile with its list: the text typed has no cell left to go to.
+  if (!*vivante) {
+    m.Continuer = false;
+    return false;
+  }
   // Escape and a loss of focus stop the chain; the walking keys go on.
   m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   return garde;

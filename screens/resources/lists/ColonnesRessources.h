@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   // (the fiche's Sorte), changed in place when `modifiable`.
   TInfoColonneVTListeRessource(TFicheListeRessource* fiche, uint8_t numero, int32_t largeur, const QString& hint,
                                bool modifiable);
+  ~TInfoColonneVTListeRessource() override;
 
   // The list's call turned into a TInfoModificationCellule for
   // ModifierCellule; the re-sort when the chain stops on the sort column.
@@ -71,6 +73,14 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   TypeDefinitionColonne Definition{};
   bool ModifiableParColonne = true;
   TFicheListeRessource* Fiche = nullptr;
+
+ private:
+  // False once the column is destroyed: an entry's loop may see a command
+  // declare the list's columns again (the settings window reloads the
+  // current list as it closes), and the change then reads nothing of it.
+  std::shared_ptr<bool> vivante_ = std::make_shared<bool>(true);
+
+ public:
 
   // ---- Shared modifications ---------------------------------------------------------
   // On the creation line the code only goes to the record being entered.

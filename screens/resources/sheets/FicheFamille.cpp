@@ -334,6 +334,9 @@ bool TFicheFamille::ModifierNomFamille(int32_t ligne, TypeToucheDeValidation& to
 
 bool TFicheFamille::ModifierNomRubrique(int32_t ligne, TypeToucheDeValidation& touche) {
   if (!familleSelectionnee_) return false;
+  // A click on another family ends the entry and selects that family: the
+  // rubric typed still goes to the family it was typed under.
+  const uint32_t famille = familleSelectionnee_;
   const bool creation = ligne == 0;
   if (!creation && (ligne < 1 || ligne > int32_t(lignesRubriques_.size()))) return false;
   const uint32_t rubrique = creation ? 0 : lignesRubriques_[size_t(ligne - 1)];
@@ -348,7 +351,7 @@ bool TFicheFamille::ModifierNomRubrique(int32_t ligne, TypeToucheDeValidation& t
   if (!garde) return false;
   const std::string nom = texte.trimmed().toStdString();
   if (nom.empty()) return false;
-  const bool ok = creation ? CreerSousFamille(nom, familleSelectionnee_) : ModifierNomSousFamille(rubrique, nom);
+  const bool ok = creation ? CreerSousFamille(nom, famille) : ModifierNomSousFamille(rubrique, nom);
   if (!ok) {
     AfficherInformation(CellulesRes_NomDejaDansListe.Texte());
     return false;

@@ -98,6 +98,11 @@ std::string TexteLieu(uint32_t n) {
 
 bool EleveSelectionne() { return PositionnerEleveSelectionne(1) != 0; }
 
+// An entry over the sheet ends when the planner clicks another student of the
+// list, whom the sheet then shows: what was typed goes to the student it was
+// typed for, made current again; false when he is gone.
+bool RelireEleveDeLaSaisie(uint32_t eleve) { return eleve && XiEleve && XiLire(XiEleve, eleve); }
+
 // A student sheet's panel shows only with a student selected, and takes
 // changes only from a user who may change students; whether one is.
 bool MontrerPanneauEleve(QWidget& panel) {
@@ -337,14 +342,15 @@ void TFicheAffichageInfosEleveIdent::ActualiserIdentiteEleve() {
 void TFicheAffichageInfosEleveIdent::EditerChamp(size_t i) {
   if (i >= champs_.size() || !EleveSelectionne()) return;
   TChampEleve& c = champs_[i];
+  const uint32_t eleve = XiArticleCourant(XiEleve);
   QString texte = Q(c.Lire());
   if (!SaisirTexte(c.panneau, texte, c.longueur)) return;
   const std::string valeur = SansBlancsAutour(texte.toStdString());
-  if (!EleveSelectionne()) return;
+  if (!RelireEleveDeLaSaisie(eleve)) return;
   const bool nom = c.panneau->objectName() == "KvdPanelNom";
   const bool numero = c.panneau->objectName() == "KvdPanelNumeroNational";
   if (nom && valeur.empty()) return;
-  if (numero && NumeroNationalPrisParUnAutre(valeur, XiArticleCourant(XiEleve))) {
+  if (numero && NumeroNationalPrisParUnAutre(valeur, eleve)) {
     AfficherInformation(EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja.Texte());
     return;
   }
@@ -356,12 +362,13 @@ void TFicheAffichageInfosEleveIdent::EditerChamp(size_t i) {
 
 void TFicheAffichageInfosEleveIdent::EditerDateNaissance() {
   if (!EleveSelectionne()) return;
+  const uint32_t eleve = XiArticleCourant(XiEleve);
   const TDateTime aujourdhui = std::floor(Maintenant());
   // Copied first: a conditional would bind a reference to the packed field.
   const TDateTime naissance = EleveCourant().NaissanceDate;
   TDateTime date = naissance != 0 ? naissance : aujourdhui;
   if (!SaisirDate(date_, date)) return;
-  if (!EleveSelectionne()) return;
+  if (!RelireEleveDeLaSaisie(eleve)) return;
   if (ModifierDateEleveCourant(DateNaissanceSaisie(date, aujourdhui)))
     ActualiserApresChangement();
   else
@@ -570,8 +577,9 @@ void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola() {
 
 void TFicheAffichageInfosEleveScola::EditerCursus() {
   if (!EleveSelectionne()) return;
+  const uint32_t eleve = XiArticleCourant(XiEleve);
   QString texte = Q(CursusEleveCourant());
-  if (!SaisirTexte(cursus_, texte, 60) || !EleveSelectionne()) return;
+  if (!SaisirTexte(cursus_, texte, 60) || !RelireEleveDeLaSaisie(eleve)) return;
   // The curriculum is kept as typed.
   if (ModifierCursusEleveCourant(texte.toStdString()))
     ActualiserApresChangement();

@@ -1,0 +1,151 @@
+// The students' identity sheet reached with the mouse: an entry opened over
+// one of its fields by a double click, the text typed, then another student
+// clicked in the list beside it. The click ends the entry and the sheet shows
+// the other student: what was typed goes to the student it was typed for,
+// never to the one clicked. Before, the text went to the one clicked.
+
+#include <QDateEdit>
+#include <functional>
+
+#include "data/eleves/SupEleve.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/sheets/InfosEleve.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+
+namespace vt::essai {
+namespace {
+
+class FicheIdentiteEtudiantALaSouris : public ListeProfesseurs {
+ protected:
+  // The students' tab and its identity display, clicked.
+  TFicheListeEtudiants* MontrerIdentite() {
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
+    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
+    if (!bouton || !bouton->isVisible()) return nullptr;
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
+    Cliquer(bouton, bouton->rect().center());
+    if (!CliquerAffichage("IDENTITE", "ETUDIANTS")) return nullptr;
+    TFicheListeEtudiants* liste = nullptr;
+    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
+    return liste;
+  }
+  // The point of that student's name cell, in the main window.
+  QPoint PointEtudiant(TFicheListeEtudiants* liste, uint32_t eleve) const {
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
+    EXPECT_GE(c, 0);
+    int32_t rang = -1;
+    for (size_t i = 0; i < liste->Lignes().size(); ++i)
+      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
+    EXPECT_GE(rang, 0) << "the student is listed";
+    return l->viewport()->mapTo(ecran_, l->RectangleCellule(c, l->FixedRows() + rang).center());
+  }
+  TFicheAffichageInfosEleveIdent* Identite() const {
+    auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(ecran_->findChild<QWidget*>("FicheAffichageInfosEleve"));
+    return fiche ? fiche->Identite() : nullptr;
+  }
+  static TypeEleveXi Eleve(uint32_t n) {
+    TypeEleveXi e{};
+    EXPECT_TRUE(LireEnregistrement(XiEleve, n, &e, sizeof e));
+    return e;
+  }
+};
+
+// Each field in turn: its panel double-clicked for the first student, the
+// entry answered by what `Taper` does, then the second student clicked.
+TEST_F(FicheIdentiteEtudiantALaSouris, LeTexteTapeVaALEtudiantPourQuiIlLEtait) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerEleve("BERNARD", "Luc", 37000));
+  const uint32_t bernard = XiArticleCourant(XiEleve);
+  ASSERT_TRUE(CreerEleve("ZOLA", "Emma", 38000));
+  const uint32_t zola = XiArticleCourant(XiEleve);
+  TFicheListeEtudiants* liste = MontrerIdentite();
+  ASSERT_NE(liste, nullptr);
+
+  struct Cas {
+    const char* panneau;
+    std::function<void(QWidget* entree)> Taper;
+    std::function<bool(const TypeEleveXi&)> Recu;
+  };
+  const std::vector<Cas> cas = {
+      {"KvdPanelEmail",
+       [](QWidget* e) { QTest::keyClicks(e, "luc@ecole.fr"); },
+       [](const TypeEleveXi& e) { return e.Email.Texte() == "luc@ecole.fr"; }},
+      {"KvdPanelPrenoms",
+       [](QWidget* e) { QTest::keyClicks(e, "Lucien"); },
+       [](const TypeEleveXi& e) { return e.Prenom.Texte() == "Lucien"; }},
+      {"KvdPanelDateNaissance",
+       [](QWidget* e) {
+         auto* d = qobject_cast<QDateEdit*>(e);
+         if (d) d->setDate(QDate(2001, 8, 7));
+       },
+       [](const TypeEleveXi& e) { return DateQt(e.NaissanceDate) == QDate(2001, 8, 7); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.panneau);
+    const QPoint bernardDansLaListe = PointEtudiant(liste, bernard), zolaDansLaListe = PointEtudiant(liste, zola);
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, bernardDansLaListe);
+    TFicheAffichageInfosEleveIdent* ident = nullptr;
+    VT_ATTENDRE_VRAI((ident = Identite()) && ident->findChild<QLabel*>("KvdPanelNom") &&
+                         ident->findChild<QLabel*>("KvdPanelNom")->text().trimmed() == "BERNARD",
+                     3000);
+    auto* panneau = ident->findChild<QWidget*>(c.panneau);
+    ASSERT_NE(panneau, nullptr);
+    const TypeEleveXi avantZola = Eleve(zola);
+
+    // The entry is a loop of its own, answered from a timer: typed once it
+    // shows, with the focus a planner's active window gives it, and the
+    // other student's row clicked once it has that focus.
+    bool repondue = false;
+    QPointer<QWidget> tapee;
+    QTimer pilote;
+    pilote.setInterval(20);
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+      if (repondue) return;
+      if (tapee) {
+        if (QApplication::focusWidget() != tapee) return;
+        repondue = true;
+        QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, zolaDansLaListe);
+        return;
+      }
+      QWidget* entree = TChampsSaisieSimple::Ouvert();
+      if (!entree) {
+        for (QDateEdit* d : ident->findChildren<QDateEdit*>())
+          if (d->isVisible()) entree = d;
+      }
+      if (!entree || !entree->isVisible()) return;
+      tapee = entree;
+      ecran_->activateWindow();
+      entree->setFocus(Qt::OtherFocusReason);
+      c.Taper(entree);
+    });
+    pilote.start();
+    const QPoint ici = panneau->mapTo(ecran_, panneau->rect().center());
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+    QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+    VT_ATTENDRE_VRAI(repondue, 3000);
+    VT_ATTENDRE_VRAI(Identite() && Identite()->findChild<QLabel*>("KvdPanelNom")->text().trimmed() == "ZOLA", 3000);
+    pilote.stop();
+    Attendre();
+    EXPECT_TRUE(c.Recu(Eleve(bernard))) << "the student it was typed for";
+    const TypeEleveXi apresZola = Eleve(zola);
+    EXPECT_EQ(apresZola.Email.Texte(), avantZola.Email.Texte()) << "the student clicked kept his";
+    EXPECT_EQ(apresZola.Prenom.Texte(), avantZola.Prenom.Texte());
+    // Copies: the record's fields are packed.
+    const TDateTime dateApres = apresZola.NaissanceDate, dateAvant = avantZola.NaissanceDate;
+    EXPECT_EQ(dateApres, dateAvant);
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
