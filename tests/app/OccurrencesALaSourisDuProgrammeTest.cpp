@@ -154,6 +154,21 @@ class EditionDesOccurrences : public ListeProfesseurs {
     const TPortsDialogueExtraction::TLignes l = PortsDialogueExtraction().Typologies();
     return l.at(size_t(rang)).first;
   }
+  // Each cell's choice refused on the course: it keeps its type and its
+  // duration, the base stays as it was, and the planner reads why.
+  void ChaqueChoixEstRefuse(uint32_t cours, std::initializer_list<std::pair<const char*, int32_t>> choix) {
+    const TypeCoursXi avant = Lu(cours);
+    NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
+    for (const auto& [colonne, rang] : choix) {
+      SCOPED_TRACE(colonne);
+      messages.clear();
+      ASSERT_TRUE(EditerPremiereLigne(colonne, rang));
+      EXPECT_EQ(messages, std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()});
+      EXPECT_EQ(Lu(cours).typologie, avant.typologie);
+      EXPECT_EQ(Lu(cours).duree, avant.duree);
+      EXPECT_FALSE(Modifie());
+    }
+  }
 };
 
 // Without the right to change courses, the planner picks a type and a
@@ -168,19 +183,8 @@ TEST_F(EditionDesOccurrences, SansLeDroitDeModifierLesCoursChaqueRefusEstDit) {
   DonnerDroitDeModifier(false);
   const uint32_t cours = ChoisirCours(2);
   ASSERT_NE(cours, 0u);
-  const TypeCoursXi avant = Lu(cours);
-  ASSERT_EQ(avant.duree, 1u);
-  NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
-
-  for (const auto& [colonne, choix] : {std::pair{"Duree", 1}, std::pair{"Type", type}}) {
-    SCOPED_TRACE(colonne);
-    messages.clear();
-    ASSERT_TRUE(EditerPremiereLigne(colonne, choix));
-    EXPECT_EQ(messages, std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()});
-    EXPECT_EQ(Lu(cours).duree, avant.duree);
-    EXPECT_EQ(Lu(cours).typologie, avant.typologie);
-    EXPECT_FALSE(Modifie());
-  }
+  ASSERT_EQ(Lu(cours).duree, 1u);
+  ChaqueChoixEstRefuse(cours, {{"Duree", 1}, {"Type", type}});
   ecran_->FermerSansQuestion();
 }
 
@@ -201,18 +205,7 @@ TEST_F(EditionDesOccurrences, UnCoursProtegeContreLePlanificateurGardeTypeEtDure
   }));
   DefinirLoginCourant("MARTIN");
   ASSERT_TRUE(CoursProtege(cours));
-  const TypeCoursXi avant = Lu(cours);
-  NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
-
-  for (const auto& [colonne, choix] : {std::pair{"Type", type}, std::pair{"Duree", 1}}) {
-    SCOPED_TRACE(colonne);
-    messages.clear();
-    ASSERT_TRUE(EditerPremiereLigne(colonne, choix));
-    EXPECT_EQ(messages, std::vector<std::string>{SupAffCoursAucunCoursEtreModifie.Texte()});
-    EXPECT_EQ(Lu(cours).typologie, avant.typologie) << "the protected course was given another type";
-    EXPECT_EQ(Lu(cours).duree, avant.duree);
-    EXPECT_FALSE(Modifie());
-  }
+  ChaqueChoixEstRefuse(cours, {{"Type", type}, {"Duree", 1}});
   ecran_->FermerSansQuestion();
 }
 
