@@ -117,6 +117,12 @@ class IPortCalculateur {
   virtual TParametresUtilisateur* ParametresUtilisateur() { return nullptr; }
   // Profile right 33: the automatic-placement options may be changed.
   virtual bool DroitPlacementAutomatique() { return true; }
+  // Whether the user may change the courses: not in a consultation
+  // session, nor when the logged-in user lacks the right to modify them. The
+  // drivers write the courses themselves, past the course service that
+  // checks it, so the windows start nothing without it. By default the
+  // session's own answer.
+  virtual bool ModificationCoursPermise();
 };
 
 }  // namespace vt

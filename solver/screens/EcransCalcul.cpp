@@ -70,6 +70,14 @@ int32_t Demander(const std::string& texte, uint32_t boutons) {
   return AfficherBoiteDeDialogue(true, texte, "", true, 0, 0, 0, nullptr, boutons, GB_Confirmation);
 }
 
+// A user who may not change the courses is told why nothing starts.
+bool RefuseSansModification(IPortCalculateur& port) {
+  if (port.ModificationCoursPermise()) return false;
+  AfficherBoiteDeDialogue(true, EcrCalcuModificationCoursInterdite.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Information);
+  return true;
+}
+
 void Couleur(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, c);
@@ -257,6 +265,7 @@ void TFicheCalcul::EntrerEnCours(bool valeur) {
 }
 
 void TFicheCalcul::LancerCalcul() {
+  if (RefuseSansModification(port_)) return;
   port_.DefinirReinitialiserFamille(checkInit_->isChecked());
   EntrerEnCours(true);
   phase_ = PC_EnCours;
@@ -399,19 +408,27 @@ void TFicheSolutioneur::showEvent(QShowEvent* e) {
   SetCaption("  " + Q(EcrSolutRechercheSolutionEchecs));
   port_.AfficherFicheCours(false);
   interrompu_ = false;
-  label1_->clear();
-  label2_->clear();
   temps_->clear();
   passe_->setText(" :");
+  Recompter();
+  const QSignalBlocker bloque(fractionnerFixes_);
+  fractionnerFixes_->setChecked(port_.Options().fractionnerFixes);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+// The weeks and the failures to solve as they stand now. The window holds
+// no other window while it waits, so the base may have changed, or closed,
+// since it was shown: a search over figures of then would claim failures
+// solved that it never saw.
+int64_t TFicheSolutioneur::Recompter() {
+  label1_->clear();
+  label2_->clear();
   semaines_ = port_.SemainesTraitees();
-  const bool fractionner = port_.Options().fractionnerFixes;
-  const int64_t a = port_.VolumeEchecs(semaines_, fractionner);
+  const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
   lancer_->setEnabled(a > 0);
   if (a <= 0) label1_->setText(Q(SupOptimAucunCoursEnEchec));
   AfficherEchecs(a, a, a, 0, 0);
-  const QSignalBlocker bloque(fractionnerFixes_);
-  fractionnerFixes_->setChecked(fractionner);
-  TQLSkinFormArrondie::showEvent(e);
+  return a;
 }
 
 // The search goes on while its window is hidden, out of the planner's reach:
@@ -434,6 +451,7 @@ void TFicheSolutioneur::Tic() {
 }
 
 void TFicheSolutioneur::Lancer() {
+  if (RefuseSansModification(port_) || Recompter() <= 0) return;
   port_.DefinirReinitialiserFamille(checkInit_->isChecked());
   checkInit_->setChecked(false);
   interrompre_->setEnabled(true);

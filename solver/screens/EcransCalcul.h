@@ -129,6 +129,7 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
   QAbstractButton* BtnFermer() const { return fermer_; }
   QCheckBox* CheckBoxFractionnerFixes() const { return fractionnerFixes_; }
   QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
   QLabel* LabelTemps() const { return temps_; }
   QLabel* LabelPasse() const { return passe_; }
 
@@ -137,6 +138,9 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Takes the weeks and the failures again and shows them; the volume.
+  int64_t Recompter();
+
   IPortCalculateur& port_;
   TypeDomaineHebdomadaire semaines_;
   bool interrompu_ = false, enCours_ = false;

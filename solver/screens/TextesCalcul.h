@@ -27,6 +27,10 @@ VT_TEXTE(SupConstPlacement, "Placement")
 VT_TEXTE(EcrCalcuPasseResoluteur, "Passe du résoluteur")
 inline const TChaineRessource SupConstVoulezVousInterrompreLePlacement{
     "SupConstVoulez-vous_interrompre_le_placement_aut6", "Voulez-vous interrompre le placement automatique ?"};
+// Told when the placement or the search is asked by a user who may not
+// change the courses.
+VT_TEXTE(EcrCalcuModificationCoursInterdite,
+         "Vous n'avez pas le droit de modifier les cours : le calcul ne peut pas être lancé.")
 VT_TEXTE(EcrCalcuConfirmArretResoluteur,
          "Voulez-vous arrêter le calcul ?\nOui : arrêter le calcul\nNon : passer au cours suivant")
 
