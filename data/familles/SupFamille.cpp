@@ -346,7 +346,8 @@ std::string TexteGenresFamille(TypeGenresFamilles genres) {
   return texte;
 }
 
-bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection) {
+bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection, TCardinalDynArray* echecs) {
+  if (echecs) echecs->clear();
   if (selection.empty()) return false;
   TPossede<TArrayOfNumero> libres(TArrayOfNumero::Create(false, false));
   for (uint32_t numero : selection)
@@ -378,13 +379,22 @@ bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection) {
           BD_ReponseOui;
   }
   if (!oui) return false;
+  bool ok = false;
   Patienter(SupFamille_SupConstTraitement_en_cours____7.Texte(), [&]() {
-    if (SuppressionFamilles())
-      SuppressionFamilles()(libres.get());
-    else
-      SupprimerTableauFamilles(libres.get());
+    ok = SuppressionFamilles() ? SuppressionFamilles()(libres.get()) : SupprimerTableauFamilles(libres.get());
   });
-  return true;
+  if (ok) return true;
+  // On failure the array holds the families that stayed (all of them when
+  // the refusal named none): the planner is told which, by name.
+  std::string restees;
+  for (int32_t i = 0; i < libres->GetNombreElements(); ++i) {
+    const uint32_t numero = libres->Element(i);
+    if (echecs) echecs->push_back(numero);
+    restees += (restees.empty() ? "" : ", ") + NomFamille(numero);
+  }
+  AfficherBoiteDeDialogue(true, SupFamille_SupConstSuppression_impossible__4.Texte() + " \n" + restees, "", false, 0, 0,
+                          0, nullptr, BD_OK, GB_Information);
+  return false;
 }
 
 }  // namespace vt

@@ -107,12 +107,16 @@ std::string NomGenreFamille(TypeGenreFamilles genre);
 std::string LibelleGenreFamille(TypeGenreFamilles genre);
 std::string TexteGenresFamille(TypeGenresFamilles genres);
 // The deletion from the families view: asks through the message box, never
-// deletes a family in use; true when the user said Yes.
-bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection);
+// deletes a family in use; true when the user said Yes and every family
+// handed on was deleted. A deletion refused in whole or in part is told to
+// the user with the names of the families that stayed, which `echecs`, when
+// given, receives.
+bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection, TCardinalDynArray* echecs = nullptr);
 
 // The families view's deletion of an array of families: the family
 // service's array deletion unless another is installed (an empty function
-// puts it back).
+// puts it back). Like the service's, it answers false on failure and
+// leaves in the array the families that stayed.
 using TSuppressionFamilles = std::function<bool(TArrayOfNumero* familles)>;
 void InstallerSuppressionFamilles(TSuppressionFamilles suppression);
 

@@ -375,28 +375,36 @@ bool TCiblePublicationHTMLEmploi::ConvertirSiteObsolete() {
   // The files left out are named once the wait is over: the planner would
   // otherwise take the conversion for whole.
   TGrillesNonRegenerees manques;
-  Patienter(texte, [&] {
-    std::error_code ec;
-    auto supprimerPages = [&](const std::string& dossier) {
-      std::vector<fs::path> pages;
-      for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
-        if (it->path().extension() == ".htm") pages.push_back(it->path());
-      for (const fs::path& p : pages) fs::remove(p, ec);
-      ec.clear();
-    };
-    supprimerPages(dossierSite);
-    for (TypeGenreRessource genre : GenresAvecPage) {
-      const std::string dossier = DossierGenre(dossierSite, genre);
-      if (!fs::is_directory(dossier, ec)) continue;
-      if (!version->empty()) {
-        supprimerPages(dossier);
-        RegenererDossier(genre, manques);
-      } else {
-        fs::remove_all(dossier, ec);
+  try {
+    Patienter(texte, [&] {
+      std::error_code ec;
+      auto supprimerPages = [&](const std::string& dossier) {
+        std::vector<fs::path> pages;
+        for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+          if (it->path().extension() == ".htm") pages.push_back(it->path());
+        for (const fs::path& p : pages) fs::remove(p, ec);
         ec.clear();
+      };
+      supprimerPages(dossierSite);
+      for (TypeGenreRessource genre : GenresAvecPage) {
+        const std::string dossier = DossierGenre(dossierSite, genre);
+        if (!fs::is_directory(dossier, ec)) continue;
+        if (!version->empty()) {
+          supprimerPages(dossier);
+          RegenererDossier(genre, manques);
+        } else {
+          fs::remove_all(dossier, ec);
+          ec.clear();
+        }
       }
-    }
-  });
+    });
+  } catch (const EExceptionImpressionAnnoncee&) {
+    // A print error (a full disk) stops the conversion: the files left out
+    // before it are named all the same, and the error goes on to be told
+    // by the caller.
+    DireGrillesNonRegenerees(manques);
+    throw;
+  }
   DireGrillesNonRegenerees(manques);
   return true;
 }

@@ -48,7 +48,9 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
   static void RegenererDossier(TypeGenreRessource genre, TGrillesNonRegenerees& manques);
   // A site of an older program (index page without version, or below 6) is
   // cleared of its pages and its timetables printed again, the grid files
-  // not printed named to the planner at the end; true when it was.
+  // not printed named to the planner at the end; true when it was. An
+  // announced print error stops it: the files left out before it are
+  // named, and the error goes on to the caller.
   static bool ConvertirSiteObsolete();
 
   // How many pages' images are made at once, each on a thread of its own;

@@ -417,9 +417,22 @@ std::string TFicheHTML::Designation(TypeGenreRessource genre, uint32_t ressource
   return DesignationGrille(source_, genre, ressource, nom);
 }
 
-void TFicheHTML::RegenererTout() {
+bool TFicheHTML::ConvertirSite() {
   const auto& convertir = PortsPagesWeb().ConvertirSiteObsolete;
-  if (!(convertir && convertir())) {
+  if (!convertir) return false;
+  // An announced print error ends the conversion as it ends a regeneration:
+  // told, and nothing more printed on a site left half converted; the
+  // conversion has named the files it left out.
+  try {
+    return convertir();
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    Alerter(e.what());
+    return true;
+  }
+}
+
+void TFicheHTML::RegenererTout() {
+  if (!ConvertirSite()) {
     std::vector<TFichierARegenerer> fichiers;
     for (TypeGenreRessource g : kGenres) {
       if (NombreGrillesModifiees(dossier_, source_, g) == 0) continue;
@@ -434,8 +447,7 @@ void TFicheHTML::RegenererTout() {
 void TFicheHTML::RegenererSelection() {
   const std::vector<size_t> choisis = RecordsSelectionnes();
   if (choisis.empty()) return;
-  const auto& convertir = PortsPagesWeb().ConvertirSiteObsolete;
-  if (!(convertir && convertir())) Executer(FichiersARegenerer(index_, choisis, source_));
+  if (!ConvertirSite()) Executer(FichiersARegenerer(index_, choisis, source_));
   Charger();
 }
 

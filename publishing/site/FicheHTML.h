@@ -111,6 +111,9 @@ class TFicheHTML : public TQLSkinFormArrondie {
   std::set<std::string> SelectionRetenue() const;
   void RestaurerSelection(const std::set<std::string>& noms);
   std::vector<size_t> RecordsSelectionnes() const;
+  // The conversion of a site of an older version, before any regeneration:
+  // true when it ran, or was stopped by an error it told.
+  bool ConvertirSite();
   void Executer(const std::vector<TFichierARegenerer>& fichiers);
   const TypeFichierWeb* Ligne(int32_t aRow) const;
   std::string Designation(TypeGenreRessource genre, uint32_t ressource, const std::string& nom) const;

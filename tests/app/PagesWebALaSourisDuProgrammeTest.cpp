@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "publishing/rules/DossierSite.h"
 #include "publishing/rules/NomsSite.h"
+#include "publishing/site/CiblePublication.h"
 #include "publishing/site/FicheHTML.h"
 #include "publishing/site/PagesWeb.h"
 #include "publishing/site/RepertoireDestination.h"
@@ -265,6 +267,73 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegen
   }
   EXPECT_EQ(Message(EcrWebRessourcesDisparues.Texte()), EcrWebRessourcesDisparues.Texte() + "\n" + absent);
   EXPECT_FALSE(VersionObsolete(LireVersionPages(index).value_or(""))) << "the site is converted";
+  ecran_->close();
+}
+
+// A site left by an older version whose conversion cannot write a
+// timetable's image (a folder holds its place, as a full disk would refuse
+// it): "Régénérer" tells the print error and still names the timetable it
+// could not print again before it.
+TEST_F(PagesWebALaSourisDuProgramme, UneConversionArreteeParUneErreurEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  const std::string index = Chemin("site/index.htm");
+  std::string page;
+  {
+    std::ifstream lu(index, std::ios::binary);
+    page.assign(std::istreambuf_iterator<char>(lu), {});
+  }
+  const std::string meta = "name=\"versionvt\" content=\"";
+  const size_t debut = page.find(meta);
+  ASSERT_NE(debut, std::string::npos);
+  const size_t valeur = debut + meta.size();
+  page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
+  std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
+  // In name order the first grid file no longer reads and the last one's
+  // images cannot be written.
+  std::vector<fs::path> grilles;
+  for (const auto& e : fs::directory_iterator(Chemin("site/enseignants")))
+    if (e.path().extension() == ".xml") grilles.push_back(e.path());
+  std::sort(grilles.begin(), grilles.end());
+  ASSERT_GE(grilles.size(), 2u);
+  const std::string prefixe = grilles.back().stem().string().substr(0, 11);
+  std::vector<fs::path> images;
+  for (const auto& e : fs::directory_iterator(Chemin("site/enseignants")))
+    if (e.path().extension() == ".png" && e.path().stem().string().rfind(prefixe, 0) == 0) images.push_back(e.path());
+  ASSERT_FALSE(images.empty());
+  for (const fs::path& image : images) {
+    fs::remove(image);
+    fs::create_directories(image / "plein");
+  }
+  std::string libelleIllisible;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheHTML*>(w);
+    ASSERT_NE(f, nullptr);
+    ChoisirEnseignants(f);
+    ASSERT_GE(f->Lignes().size(), 2u);
+    for (size_t r = 1; r <= f->Lignes().size(); ++r)
+      if (Grille(Rangee(f, int(r))) == grilles.front().string()) libelleIllisible = Libelle(Rangee(f, int(r)));
+    std::ofstream(grilles.front(), std::ios::trunc) << "pas une grille";
+    CliquerLigne(f, 1);
+    ASSERT_TRUE(f->BtnGenererSelection()->isEnabled());
+    CliquerBouton(f, f->BtnGenererSelection());
+    VT_ATTENDRE_VRAI(!Message(EcrWebGrillesIllisibles.Texte()).empty(), 20000);
+    Attendre();
+    f->reject();
+  }});
+  Choisir(ecran_, "CmdSupervisionPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  ASSERT_FALSE(libelleIllisible.empty());
+  const std::string dit = Message(EcrWebGrillesIllisibles.Texte());
+  EXPECT_NE(dit.find(libelleIllisible), std::string::npos) << dit;
+  // The file's path and the system's cause are the error's own.
+  const std::string texte = SupGestImpHtmlEcritureImpossible_SS.Texte();
+  const std::string debutErreur = texte.substr(0, texte.find("%s"));
+  bool erreurDite = false;
+  for (const std::string& m : messages)
+    erreurDite |= m.rfind(debutErreur, 0) == 0 && m.find(prefixe) != std::string::npos;
+  EXPECT_TRUE(erreurDite) << "the print error is told";
   ecran_->close();
 }
 

@@ -406,5 +406,49 @@ TEST_F(Familles, DeletionOfSelectedFamilies) {
   InstallerBoiteDeDialogue({});
 }
 
+// A deletion the family service refuses, in part or in whole, answers false
+// and names to the user the families that stayed, and only those.
+TEST_F(Familles, RefusedDeletionOfSelectedFamiliesIsTold) {
+  const uint32_t a = Famille("Alpha", {GF_Salles}), b = Famille("Beta", {GF_Salles});
+  std::vector<std::string> textes;
+  InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
+                               TObject*, uint32_t, uint8_t) {
+    textes.push_back(texte);
+    return BD_ReponseOui;
+  });
+  struct Cas {
+    const char* quoi;
+    std::vector<uint32_t> restees;  // what the deletion leaves in the array
+    std::vector<uint32_t> attendues;
+    const char* dit;
+  };
+  const Cas cas[] = {
+      {"one of two refused", {b}, {b}, "Suppression impossible : \nBeta"},
+      {"a refusal naming none", {a, b}, {a, b}, "Suppression impossible : \nAlpha, Beta"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    textes.clear();
+    InstallerSuppressionFamilles([&](TArrayOfNumero* familles) {
+      familles->Vider();
+      for (uint32_t n : c.restees) familles->Ajouter(n);
+      return false;
+    });
+    TCardinalDynArray echecs{999};
+    EXPECT_FALSE(SupprimerFamillesSelectionnees({a, b}, &echecs));
+    EXPECT_EQ(echecs, c.attendues);
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[1], c.dit);
+  }
+  // A deletion done says nothing more and leaves no failure.
+  textes.clear();
+  InstallerSuppressionFamilles([](TArrayOfNumero*) { return true; });
+  TCardinalDynArray echecs{999};
+  EXPECT_TRUE(SupprimerFamillesSelectionnees({a, b}, &echecs));
+  EXPECT_TRUE(echecs.empty());
+  EXPECT_EQ(textes.size(), 1u);
+  InstallerBoiteDeDialogue({});
+}
+
 }  // namespace
 }  // namespace vt::essai
