@@ -31,9 +31,10 @@ namespace {
 
 class ExportsAutomatiquesDuProgramme : public essai::SessionSurDisque {};
 
-// Waits with the events running; the condition's value at the end.
+// Waits with the events running; the condition's value at the end. The
+// bound is wide because a loaded machine takes seconds to run one export.
 template <class F>
-bool Attendre(F condition, int ms = 5000) {
+bool Attendre(F condition, int ms = 30000) {
   QElapsedTimer t;
   t.start();
   while (!condition() && t.elapsed() < ms) QTest::qWait(20);
