@@ -3,15 +3,20 @@
 // window, then closes it. Closing it reloads the current list, whose columns
 // are declared anew: the column whose entry was open is gone when the entry
 // comes back. Before, the change went on reading that column and the
-// program fell.
+// program fell. The same for the cells whose entry is not a plain text: the
+// subject's label and the teacher's service quota.
 
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
+#include <string>
 
+#include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/ListeMatiere.h"
 #include "screens/resources/rules/CreationsAffichees.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "tests/AttenteQt.h"
@@ -25,18 +30,20 @@ namespace {
 
 class ListeGroupesALaSouris : public ListeProfesseurs {
  protected:
-  // The groups' tab and its list, clicked.
-  TFicheListeGroupe* MontrerGroupes() {
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("GROUPES");
+  // A tab and its list, clicked; the list when it is of that class.
+  template <class Liste>
+  Liste* MontrerListe(const char* nom) {
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher(nom);
     TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
     if (!bouton || !bouton->isVisible()) return nullptr;
     if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
     Cliquer(bouton, bouton->rect().center());
-    if (!CliquerAffichage("LISTE", "GROUPES")) return nullptr;
-    TFicheListeGroupe* liste = nullptr;
-    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeGroupe*>(AffichageListeCourant())); }, 10000);
+    if (!CliquerAffichage("LISTE", nom)) return nullptr;
+    Liste* liste = nullptr;
+    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<Liste*>(AffichageListeCourant())); }, 10000);
     return liste;
   }
+  TFicheListeGroupe* MontrerGroupes() { return MontrerListe<TFicheListeGroupe>("GROUPES"); }
   // The entry of the settings menu's sub-menu of that caption, 0 when none.
   QAction* EntreeDesParametres(const QString& sousMenu, const QString& entree) const {
     for (QMenu* m : ecran_->menuBar()->findChildren<QMenu*>()) {
@@ -102,6 +109,69 @@ TEST_F(ListeGroupesALaSouris, LaFenetreDesParametresFermeePendantUneSaisieNeFait
   auto* apres = dynamic_cast<TFicheListeGroupe*>(AffichageListeCourant());
   ASSERT_NE(apres, nullptr);
   EXPECT_FALSE(CelluleDe(apres, "ColGroupeEffSaisi", groupe).isEmpty());
+  ecran_->close();
+}
+
+// The entries of their own: the subject's label (its first data row, under
+// the default subject) and the teacher's service quota. The column that
+// held the entry is gone: the program stands and the text typed goes
+// nowhere, as for a plain text's entry. Before, the change read the
+// destroyed column and went on writing the value through it.
+TEST_F(ListeGroupesALaSouris, LesSaisiesDeLeurPropreBoucleSArretentAvecLeurColonne) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t professeur = Professeurs().front();
+  struct Cas {
+    const char* onglet;
+    uint8_t sorte, colonne;
+    const char* texte;
+    // The value the cell shows, read from the record of its row.
+    std::function<std::string(uint32_t matiere)> Valeur;
+  };
+  const std::vector<Cas> cas = {
+      {"MATIERES", SorteListeMatieres, CM_Libelle, "Chimie",
+       [](uint32_t matiere) {
+         TypeMatiereXi m{};
+         EXPECT_TRUE(TMatiere::Lire(matiere, m));
+         return m.Libelle.Texte();
+       }},
+      {"PROFESSEURS", SorteListeProfesseurs, CP_Apport, "12h30",
+       [professeur](uint32_t) {
+         TypeRessourceXi r{};
+         EXPECT_TRUE(TRessource::Lire(professeur, r));
+         return std::to_string(r.prof.quotiteService);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(IdentifiantColonneDeLaSorte(c.sorte, c.colonne).toStdString());
+    auto* liste = MontrerListe<TFicheListeRessource>(c.onglet);
+    ASSERT_NE(liste, nullptr);
+    const uint8_t sorte = liste->Sorte();
+    const QString id = IdentifiantColonneDeLaSorte(c.sorte, c.colonne);
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t indice = liste->Liste()->IndiceColonne(id);
+    ASSERT_GE(indice, 0) << "the column is shown";
+    // The subject list's first data row; the teacher's own row in his list.
+    const bool matieres = c.sorte == SorteListeMatieres;
+    const QRect cellule =
+        matieres ? l->RectangleCellule(liste->Liste()->PositionAffichageColonne(indice) - 1, l->FixedRows())
+                 : CelluleDe(liste, id.toUtf8().constData(), professeur);
+    ASSERT_FALSE(cellule.isEmpty());
+    ASSERT_TRUE(l->viewport()->rect().contains(cellule.center())) << "the cell is in view";
+    uint32_t matiere = 0;
+    if (matieres) {
+      ASSERT_TRUE(liste->PositionnerLigne(1));
+      matiere = XiArticleCourant(XiMatiere);
+    }
+    const std::string avant = c.Valeur(matiere);
+    ASSERT_NE(avant, c.texte);
+    SaisirPuisParametres(l->viewport()->mapTo(ecran_, cellule.center()), c.texte);
+    // The program stands, the same list shown again.
+    auto* apres = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
+    ASSERT_NE(apres, nullptr);
+    EXPECT_EQ(apres->Sorte(), sorte);
+    EXPECT_EQ(c.Valeur(matiere), avant) << "nothing went through the column gone";
+  }
   ecran_->close();
 }
 

@@ -158,15 +158,23 @@ void TInfoColonneVTListeRessource::RefuserSaisie(TInfoModificationCellule& m, co
   m.Avancer = false;
 }
 
-bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur) {
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+bool TInfoColonneVTListeRessource::SaisirDansCellule(TInfoModificationCellule& m,
+                                                     const std::function<bool()>& saisie) {
+  // Held apart from the column: the entry's loop may destroy it.
   const std::shared_ptr<bool> vivante = vivante_;
-  const bool garde = SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, 0, longueur);
-  // Gone meanwhile with its list: the text typed has no cell left to go to.
+  const bool garde = saisie();
+  // Gone meanwhile with its list: what was typed has no cell left to go to.
   if (!*vivante) {
     m.Continuer = false;
     return false;
   }
+  return garde;
+}
+
+bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur) {
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  const bool garde = SaisirDansCellule(
+      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, 0, longueur); });
   // Escape and a loss of focus stop the chain; the walking keys go on.
   m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   return garde;

@@ -165,6 +165,11 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void RefuserSaisie(TInfoModificationCellule& m, const std::string& message);
   // An inline text; false when the entry was cancelled (Continuer then false).
   bool SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur);
+  // Any entry over the cell, run in its own loop: what `saisie` gives
+  // (whether the entry is kept), or false with Continuer false when the
+  // column went meanwhile with its list; the change must then read nothing
+  // of the column and return.
+  bool SaisirDansCellule(TInfoModificationCellule& m, const std::function<bool()>& saisie);
   // The number typed in a number cell (spaces removed, an empty cell 0); a
   // text that is not one is refused in words giving the numbers from
   // `minimum` to `maximum`, a number above `maximum` with the maximum, and

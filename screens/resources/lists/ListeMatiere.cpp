@@ -198,7 +198,8 @@ void TInfoColonneVTListeMatiere::ModifierLibelle(TInfoModificationCellule& m) {
   }
   QString texte = Q(e.Libelle.Texte());
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  const bool valide = SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, SaisieObligatoire, 30);
+  const bool valide = SaisirDansCellule(
+      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, SaisieObligatoire, 30); });
   const bool normale = (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   m.Continuer = valide && normale;
   if (!valide) return;
@@ -261,7 +262,8 @@ void TInfoColonneVTListeMatiere::ModifierCoefficient(TInfoModificationCellule& m
   const uint32_t n = MatiereLigneListe();
   QString texte = Q(TexteSaisieCoefficient(MatiereCourante().Coefficient));
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  const bool valide = SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), touche);
+  const bool valide = SaisirDansCellule(
+      m, [&] { return SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), touche); });
   m.Continuer = valide && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   if (!valide) return;
   uint32_t centiemes = 0;

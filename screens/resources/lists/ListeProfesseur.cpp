@@ -352,7 +352,8 @@ void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule&
   QString texte;
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const int32_t minimum = LongueurMinimaleMotDePasse(PortsServiceRessource().LongueurMotDePasse ? int32_t(PortsServiceRessource().LongueurMotDePasse()) : 0);
-  const bool garde = SaisirTexteMasqueDansListe(Liste, Cellule(m), texte, touche, 30);
+  const bool garde =
+      SaisirDansCellule(m, [&] { return SaisirTexteMasqueDansListe(Liste, Cellule(m), texte, touche, 30); });
   m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   m.Avancer = true;
   if (!garde) return;
@@ -369,7 +370,7 @@ void TInfoColonneVTListeProfesseur::ModifierQuotite(TInfoModificationCellule& m)
   // The quota is kept in hundredths of an hour, typed in hours and minutes.
   int32_t minutes = LireRessourceLigneListe().prof.quotiteService * 60 / 100;
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  if (!SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche)) {
+  if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche); })) {
     m.Continuer = false;
     return;
   }

@@ -218,7 +218,8 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (RefuserSiProtegee(m)) return;
     int32_t minutes = CentiemesEnMinutesCFA(LireRessourceLigneListe().prof.quotiteService);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirDuree(Liste, Cellule(m), minutes, std::numeric_limits<int32_t>::max(), touche)) {
+    if (!SaisirDansCellule(
+            m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, std::numeric_limits<int32_t>::max(), touche); })) {
       m.Continuer = false;
       return;
     }
@@ -257,7 +258,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
                                                               : int32_t(r.prof.quotiteT3);
     int32_t minutes = CentiemesEnMinutesCFA(avant);
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche)) {
+    if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche); })) {
       m.Continuer = false;
       return;
     }

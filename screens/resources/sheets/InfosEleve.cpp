@@ -98,11 +98,6 @@ std::string TexteLieu(uint32_t n) {
 
 bool EleveSelectionne() { return PositionnerEleveSelectionne(1) != 0; }
 
-// An entry over the sheet ends when the planner clicks another student of the
-// list, whom the sheet then shows: what was typed goes to the student it was
-// typed for, made current again; false when he is gone.
-bool RelireEleveDeLaSaisie(uint32_t eleve) { return eleve && XiEleve && XiLire(XiEleve, eleve); }
-
 // A student sheet's panel shows only with a student selected, and takes
 // changes only from a user who may change students; whether one is.
 bool MontrerPanneauEleve(QWidget& panel) {
@@ -113,6 +108,8 @@ bool MontrerPanneauEleve(QWidget& panel) {
 }
 
 }  // namespace
+
+bool RelireArticleDeLaSaisie(void* xi, uint32_t article) { return article && xi && XiLire(xi, article); }
 
 // ---- Panels and the nationality combo --------------------------------------------------------------
 
@@ -346,7 +343,7 @@ void TFicheAffichageInfosEleveIdent::EditerChamp(size_t i) {
   QString texte = Q(c.Lire());
   if (!SaisirTexte(c.panneau, texte, c.longueur)) return;
   const std::string valeur = SansBlancsAutour(texte.toStdString());
-  if (!RelireEleveDeLaSaisie(eleve)) return;
+  if (!RelireArticleDeLaSaisie(XiEleve, eleve)) return;
   const bool nom = c.panneau->objectName() == "KvdPanelNom";
   const bool numero = c.panneau->objectName() == "KvdPanelNumeroNational";
   if (nom && valeur.empty()) return;
@@ -368,7 +365,7 @@ void TFicheAffichageInfosEleveIdent::EditerDateNaissance() {
   const TDateTime naissance = EleveCourant().NaissanceDate;
   TDateTime date = naissance != 0 ? naissance : aujourdhui;
   if (!SaisirDate(date_, date)) return;
-  if (!RelireEleveDeLaSaisie(eleve)) return;
+  if (!RelireArticleDeLaSaisie(XiEleve, eleve)) return;
   if (ModifierDateEleveCourant(DateNaissanceSaisie(date, aujourdhui)))
     ActualiserApresChangement();
   else
@@ -579,7 +576,7 @@ void TFicheAffichageInfosEleveScola::EditerCursus() {
   if (!EleveSelectionne()) return;
   const uint32_t eleve = XiArticleCourant(XiEleve);
   QString texte = Q(CursusEleveCourant());
-  if (!SaisirTexte(cursus_, texte, 60) || !RelireEleveDeLaSaisie(eleve)) return;
+  if (!SaisirTexte(cursus_, texte, 60) || !RelireArticleDeLaSaisie(XiEleve, eleve)) return;
   // The curriculum is kept as typed.
   if (ModifierCursusEleveCourant(texte.toStdString()))
     ActualiserApresChangement();

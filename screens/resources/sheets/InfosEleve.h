@@ -64,6 +64,12 @@ VT_TEXTE(SupConstOptions1, "Options")
 VT_TEXTE(EcrAffInfosEleveIdentEleveRedoublant, "Redoublant")
 VT_TEXTE(EcrAffInfosEleveScolaHintEditionModalite, "Modifier la liste des modalités d'admission")
 
+// An entry over an identity sheet ends when the planner clicks another row of
+// the list, whom the sheet then shows: what was typed goes to the record it
+// was typed for (`article`, noted as the entry opened), made current again in
+// its table; false when it is gone.
+bool RelireArticleDeLaSaisie(void* xi, uint32_t article);
+
 // A panel that shows a value and opens its entry on a double-click.
 class TPanneauValeur : public QLabel {
  public:

@@ -290,11 +290,11 @@ void TFicheAffichageInfosProfIdent::Actualiser(int32_t) {
 void TFicheAffichageInfosProfIdent::EditerChamp(size_t i) {
   if (i >= champs_.size() || TesterSaisieEnCours() || !PositionnerProfesseur()) return;
   TChampProfesseur& c = champs_[i];
+  const uint32_t professeur = XiArticleCourant(XiRessource);
   QString texte = Q(c.Lire());
   if (!SaisirTexte(c.panneau, texte, c.longueur)) return;
   const std::string valeur = SansBlancsAutour(texte.toStdString());
-  // The entry may have been ended by a click elsewhere: the teacher is read again.
-  if (!PositionnerProfesseur() || (!c.vide && valeur.empty())) return;
+  if (!RelireArticleDeLaSaisie(XiRessource, professeur) || (!c.vide && valeur.empty())) return;
   if (c.Envoyer(valeur))
     ActualiserApresChangementProf();
   else
@@ -303,11 +303,12 @@ void TFicheAffichageInfosProfIdent::EditerChamp(size_t i) {
 
 void TFicheAffichageInfosProfIdent::EditerDateNaissance() {
   if (TesterSaisieEnCours() || !PositionnerProfesseur()) return;
+  const uint32_t professeur = XiArticleCourant(XiRessource);
   const TDateTime aujourdhui = std::floor(Maintenant());
   // A copy of the packed field: a conditional over two lvalues would bind to it in place.
   const TDateTime naissance = XiRessource->infoNaissanceDate;
   TDateTime date = naissance > 0 ? naissance : aujourdhui;
-  if (!SaisirDate(date_, date) || !PositionnerProfesseur()) return;
+  if (!SaisirDate(date_, date) || !RelireArticleDeLaSaisie(XiRessource, professeur)) return;
   if (ModifierDateProfesseurCourant(DateNaissanceSaisie(std::floor(date), aujourdhui)))
     ActualiserApresChangementProf();
   else
