@@ -29,6 +29,9 @@ bool UtilisateurConnecte() { return Etat().connecte; }
 void DefinirUtilisateurConnecte(bool connecte) { Etat().connecte = connecte; }
 uint8_t ModeConnexion() { return Etat().mode; }
 void DefinirModeConnexion(uint8_t mode) { Etat().mode = mode; }
+bool ModificationCoursPermise() {
+  return ModeConnexion() != MC_Consultation && (NumeroUtilisateurCourant() == 0 || DroitModifierCours());
+}
 
 uint32_t UtilisateurDeLaSession(std::string_view cle) {
   const auto it = Etat().sessions.find(cle);

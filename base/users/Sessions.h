@@ -23,6 +23,12 @@ void DefinirUtilisateurConnecte(bool connecte);
 // 1 at start.
 uint8_t ModeConnexion();
 void DefinirModeConnexion(uint8_t mode);
+// Whether the courses may be changed here: not in a consultation session,
+// nor by a logged-in user whose group lacks the right to modify them. With
+// nobody logged in the program works for itself, and the mode alone speaks.
+// Asked by whatever writes the courses past the course service, which
+// checks it on its own.
+bool ModificationCoursPermise();
 
 // The session recorded for a workstation key; 0 when none.
 uint32_t UtilisateurDeLaSession(std::string_view cle);

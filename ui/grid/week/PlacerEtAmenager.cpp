@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "base/users/Sessions.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
@@ -46,6 +47,12 @@ bool PlacerEtAmenagerCours(TGrilleZoom& g) {
   const uint32_t place = bloc->Debut();
   const int32_t duree = bloc->Duree() > 0 ? bloc->Duree() : static_cast<int32_t>(c.duree);
 
+  // The search writes the courses itself, past the course service that
+  // checks the user: refused here before anything is asked or moved.
+  if (!ModificationCoursPermise()) {
+    MessageGrille(T(EcrGrillModificationCoursInterdite), T(SupConstPlacementImpossible), 3);
+    return false;
+  }
   if (fiche->Cours.Nombre > 0 && fiche->NombreProteges == fiche->Cours.Nombre) {
     MessageGrille(T(SupGrillAccesProtegeAuCoursInterditChangerDePlace), T(SupConstPlacementImpossible), 3);
     return false;

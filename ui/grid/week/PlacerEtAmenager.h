@@ -20,6 +20,10 @@ VT_TEXTE(SupConstPlacerEtAmenager, "Placer et aménager")
 VT_TEXTE(SupGrillPlacementEffectueAvecSucces, "Le placement a été effectué avec succès.")
 VT_TEXTE(SupGrillPasSolutionCoursPasPlace, "Aucune solution n'a été trouvée :")
 VT_TEXTE(SupGrillPasSolutionCoursPasPlace2, "le cours n'a pas été placé.")
+// Told to a user who may not change the courses: the search writes them
+// itself, past the course service that would refuse him.
+VT_TEXTE(EcrGrillModificationCoursInterdite,
+         "Vous n'avez pas le droit de modifier les cours : le cours ne peut pas être placé et aménagé.")
 
 // The progress window of the search, shown while it runs, its interrupt
 // button read by the search; unset: the search runs without one.
