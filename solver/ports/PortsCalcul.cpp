@@ -1,8 +1,6 @@
 #include "solver/ports/PortsCalcul.h"
 
-#include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
-#include "base/users/Utilisateurs.h"
 
 namespace vt {
 
@@ -10,10 +8,6 @@ void InstallerPompeMessages(TPompeMessages pompe) { InstallerAvancerPatience(std
 
 void AvancerCalcul() { AvancerPatience(); }
 
-bool IPortCalculateur::ModificationCoursPermise() {
-  // With nobody logged in the program works for itself, driven by code: the
-  // session's mode alone speaks then.
-  return ModeConnexion() != MC_Consultation && (NumeroUtilisateurCourant() == 0 || DroitModifierCours());
-}
+bool IPortCalculateur::ModificationCoursPermise() { return ::vt::ModificationCoursPermise(); }
 
 }  // namespace vt
