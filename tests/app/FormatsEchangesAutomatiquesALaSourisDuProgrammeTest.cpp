@@ -24,6 +24,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/autoimport/FicheImportAutomatique.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/ListeChamps.h"
 #include "foundation/text/Format.h"
@@ -199,6 +200,12 @@ TEST_F(FormatsEchangesAutomatiquesALaSouris, ExportDesCoursSepareParLeCaractereT
   DossierTemporaire dossier;
   const std::string euro = dossier / "Euro.FEX";
   Ecrire(euro, "[General]\r\nType=2\r\nSeparateur=128\r\n");
+  // Loading a format changes the automatic export's columns for the whole
+  // program and is remembered: both are put back for the tests after this.
+  const auto& ports = PortsExportAutomatique();
+  const std::string formatAvant = ports.LireFormat ? ports.LireFormat() : std::string();
+  const std::string colonnesAvant = dossier / "Avant.FEX";
+  ASSERT_TRUE(ListeDonneesImportExportAuto().SauverFormat(GIE_Export, colonnesAvant));
   auto& dialogues = TFicheExportAutomatique::Dialogues();
   const auto choisirAvant = dialogues.ChoisirFormat;
   dialogues.ChoisirFormat = [&](bool, const std::string&, std::string& choisi) {
@@ -231,6 +238,8 @@ TEST_F(FormatsEchangesAutomatiquesALaSouris, ExportDesCoursSepareParLeCaractereT
   Choisir(ecran_, "CmdExportASCIIAuto");
   VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   dialogues.ChoisirFormat = choisirAvant;
+  ListeDonneesImportExportAuto().ChargerFormat(GIE_Export, colonnesAvant);
+  if (ports.EcrireFormat) ports.EcrireFormat(formatAvant);
   EXPECT_EQ(separateur, '\x80');
   EXPECT_TRUE(premiere.contains(QString::fromUtf8("\u20AC"))) << premiere.toStdString();
   EXPECT_EQ(relu, QString::fromUtf8("\u20AC"));
