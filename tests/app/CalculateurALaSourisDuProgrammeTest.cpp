@@ -18,6 +18,7 @@
 #include "solver/screens/EcransCalcul.h"
 #include "solver/screens/TextesCalcul.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/FenetresDePlacementEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/road/CoursEtVues.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -25,26 +26,8 @@
 namespace vt::essai {
 namespace {
 
-class CalculateurALaSouris : public ListeProfesseurs {
+class CalculateurALaSouris : public FenetresDePlacement {
  protected:
-  // A click at the middle of a widget of a placement window, sent to that
-  // window's system window; a skinned button takes a click only in the
-  // active window.
-  static void CliquerDans(QWidget* w) {
-    QWidget* fenetre = w->window();
-    QApplication::setActiveWindow(fenetre);
-    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenetre, w->rect().center()));
-    Attendre();
-  }
-  // The window of that command of the course menu, once shown.
-  template <class T>
-  static T* OuvrirParMenu(TEcranPrincipal* ecran, T* fenetre, const char* commande) {
-    Choisir(ecran, commande);
-    if (!QTest::qWaitFor([fenetre] { return fenetre->isVisible(); }, 5000)) return nullptr;
-    QApplication::setActiveWindow(fenetre);
-    Attendre();
-    return fenetre;
-  }
   static TFichePreferencePlacement* Onglet(TFicheCalcul* calcul) {
     return static_cast<TFichePreferencePlacement*>(calcul->FramePreference());
   }

@@ -14,6 +14,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/SaisieInterrompueEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieDate.h"
@@ -101,39 +102,12 @@ TEST_F(FicheIdentiteEtudiantALaSouris, LeTexteTapeVaALEtudiantPourQuiIlLEtait) {
     ASSERT_NE(panneau, nullptr);
     const TypeEleveXi avantZola = Eleve(zola);
 
-    // The entry is a loop of its own, answered from a timer: typed once it
-    // shows, with the focus a planner's active window gives it, and the
-    // other student's row clicked once it has that focus.
-    bool repondue = false;
-    QPointer<QWidget> tapee;
-    QTimer pilote;
-    pilote.setInterval(20);
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-      if (repondue) return;
-      if (tapee) {
-        if (QApplication::focusWidget() != tapee) return;
-        repondue = true;
-        QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, zolaDansLaListe);
-        return;
-      }
-      QWidget* entree = TChampsSaisieSimple::Ouvert();
-      if (!entree) {
-        for (QDateEdit* d : ident->findChildren<QDateEdit*>())
-          if (d->isVisible()) entree = d;
-      }
-      if (!entree || !entree->isVisible()) return;
-      tapee = entree;
-      ecran_->activateWindow();
-      entree->setFocus(Qt::OtherFocusReason);
-      c.Taper(entree);
-    });
-    pilote.start();
     const QPoint ici = panneau->mapTo(ecran_, panneau->rect().center());
-    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
-    QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
-    VT_ATTENDRE_VRAI(repondue, 3000);
+    ASSERT_TRUE(TaperPuisCliquerAilleurs(ecran_, ident, c.Taper, zolaDansLaListe, [&] {
+      QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+      QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+    }));
     VT_ATTENDRE_VRAI(Identite() && Identite()->findChild<QLabel*>("KvdPanelNom")->text().trimmed() == "ZOLA", 3000);
-    pilote.stop();
     Attendre();
     EXPECT_TRUE(c.Recu(Eleve(bernard))) << "the student it was typed for";
     const TypeEleveXi apresZola = Eleve(zola);

@@ -12,6 +12,7 @@
 #include "screens/resources/sheets/InfosProfIdent.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/SaisieInterrompueEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -85,41 +86,14 @@ TEST_F(FicheIdentiteProfesseurALaSouris, LeTexteTapeVaALEnseignantPourQuiIlLEtai
     ASSERT_NE(panneau, nullptr);
     const TypeRessourceXi avantSecond = Professeur(second);
 
-    // The entry is a loop of its own, answered from a timer: typed once it
-    // shows, with the focus a planner's active window gives it, and the
-    // other teacher's row clicked once it has that focus.
-    bool repondue = false;
-    QPointer<QWidget> tapee;
-    QTimer pilote;
-    pilote.setInterval(20);
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-      if (repondue) return;
-      if (tapee) {
-        if (QApplication::focusWidget() != tapee) return;
-        repondue = true;
-        QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, secondDansLaListe);
-        return;
-      }
-      QWidget* entree = TChampsSaisieSimple::Ouvert();
-      if (!entree) {
-        for (QDateEdit* d : ident->findChildren<QDateEdit*>())
-          if (d->isVisible()) entree = d;
-      }
-      if (!entree || !entree->isVisible()) return;
-      tapee = entree;
-      ecran_->activateWindow();
-      entree->setFocus(Qt::OtherFocusReason);
-      c.Taper(entree);
-    });
-    pilote.start();
     const QPoint ici = panneau->mapTo(ecran_, panneau->rect().center());
-    if (c.doubleClic)
-      QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
-    else
-      QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
-    VT_ATTENDRE_VRAI(repondue, 3000);
+    ASSERT_TRUE(TaperPuisCliquerAilleurs(ecran_, ident, c.Taper, secondDansLaListe, [&] {
+      if (c.doubleClic)
+        QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+      else
+        QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
+    }));
     VT_ATTENDRE_VRAI(Montre(second), 3000);
-    pilote.stop();
     Attendre();
     EXPECT_TRUE(c.Recu(Professeur(premier))) << "the teacher it was typed for";
     const TypeRessourceXi apresSecond = Professeur(second);

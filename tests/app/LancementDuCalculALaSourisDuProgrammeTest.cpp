@@ -16,6 +16,7 @@
 #include "solver/screens/EcransCalcul.h"
 #include "solver/screens/TextesCalcul.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/FenetresDePlacementEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "tests/road/CoursEtVues.h"
@@ -24,39 +25,8 @@
 namespace vt::essai {
 namespace {
 
-class LancementDuCalcul : public ListeProfesseurs {
+class LancementDuCalcul : public FenetresDePlacement {
  protected:
-  void TearDown() override {
-    DefinirModeConnexion(MC_Modification);
-    ListeProfesseurs::TearDown();
-  }
-  // A click at the middle of a widget of a placement window, sent to that
-  // window's system window; a skinned button takes a click only in the
-  // active window.
-  static void CliquerDans(QWidget* w) {
-    QWidget* fenetre = w->window();
-    QApplication::setActiveWindow(fenetre);
-    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenetre, w->rect().center()));
-    Attendre();
-  }
-  // The window of that command of the course menu, once shown.
-  template <class T>
-  static T* OuvrirParMenu(TEcranPrincipal* ecran, T* fenetre, const char* commande) {
-    Choisir(ecran, commande);
-    if (!QTest::qWaitFor([fenetre] { return fenetre->isVisible(); }, 5000)) return nullptr;
-    QApplication::setActiveWindow(fenetre);
-    Attendre();
-    return fenetre;
-  }
-  // Each course of the base with its state and place.
-  static std::map<uint32_t, std::pair<int, uint32_t>> EtatsEtPlaces() {
-    std::map<uint32_t, std::pair<int, uint32_t>> t;
-    for (uint32_t c : route::CoursDeLaBase()) {
-      TypeCoursXi x{};
-      if (TCours::Lire(c, x)) t[c] = {int(x.etat), x.place};
-    }
-    return t;
-  }
   // A course of the base still to place, made a failure to solve.
   static uint32_t UnEchec() {
     for (uint32_t c : route::CoursDeLaBase()) {
@@ -75,16 +45,7 @@ class LancementDuCalcul : public ListeProfesseurs {
     Programme programme;
     ASSERT_NE(Ouvrir(programme), nullptr);
     ASSERT_NE(UnEchec(), 0u);
-    if (consultation) {
-      DefinirModeConnexion(MC_Consultation);
-    } else {
-      ConnecterUtilisateurEnModification("MARTIN");
-      ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-      TypeAutorisations a = AutorisationsGroupeCourant();
-      a[32] = false;
-      ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-      ASSERT_FALSE(DroitModifierCours());
-    }
+    InterdireLaModificationDesCours(consultation);
     const auto avant = EtatsEtPlaces();
 
     TFicheCalcul* calcul = OuvrirParMenu(ecran_, programme.application.FicheCalcul(), "CmdCalculateur");

@@ -26,6 +26,7 @@
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/DroitsGroupeEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/SkinMemo.h"
@@ -133,13 +134,7 @@ class EditionDesOccurrences : public ListeProfesseurs {
   }
   static bool Modifie() { return NetBaseApplication(0)->SessionDeTravail()->EstModifie(); }
   // MARTIN's group given or refused the right to change courses.
-  static void DonnerDroitDeModifier(bool accorde) {
-    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-    TypeAutorisations a = AutorisationsGroupeCourant();
-    a[32] = accorde;
-    ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-    ASSERT_EQ(DroitModifierCours(), accorde);
-  }
+  static void DonnerDroitDeModifier(bool accorde) { DonnerDroitAuGroupeModification(32, accorde); }
   // A type made for the test, and its row in the type chooser; -1 when
   // it cannot be made.
   static int32_t RangNouveauType() {

@@ -64,6 +64,21 @@ class PagesWebALaSourisDuProgramme : public ListeProfesseurs {
     VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
     messages.clear();
   }
+  // The published root page made to say it was written by version 5.0, so
+  // that the next regeneration converts the whole site first.
+  static void DireLeSiteDUneVersionAncienne(const std::string& index) {
+    std::string page;
+    {
+      std::ifstream lu(index, std::ios::binary);
+      page.assign(std::istreambuf_iterator<char>(lu), {});
+    }
+    const std::string meta = "name=\"versionvt\" content=\"";
+    const size_t debut = page.find(meta);
+    ASSERT_NE(debut, std::string::npos);
+    const size_t valeur = debut + meta.size();
+    page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
+    std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
+  }
   // A click at that point of a widget of the supervision, sent to its
   // window as a planner's mouse.
   static void CliquerDans(TFicheHTML* f, const QWidget* w, QPoint p, Qt::KeyboardModifiers touches = {}) {
@@ -223,17 +238,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionDuSiteNommeLesFichiersNonRegen
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NO_FATAL_FAILURE(Publier());
   const std::string index = Chemin("site/index.htm");
-  std::string page;
-  {
-    std::ifstream lu(index, std::ios::binary);
-    page.assign(std::istreambuf_iterator<char>(lu), {});
-  }
-  const std::string meta = "name=\"versionvt\" content=\"";
-  const size_t debut = page.find(meta);
-  ASSERT_NE(debut, std::string::npos);
-  const size_t valeur = debut + meta.size();
-  page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
-  std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
+  ASSERT_NO_FATAL_FAILURE(DireLeSiteDUneVersionAncienne(index));
   std::string illisible, garde, libelleIllisible, libelleGarde;
   const std::string absent = NomFichierWeb(TypeGenreRessource::Professeur, 999999, 'S', 0xF);
   const auto autrefois = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
@@ -279,17 +284,7 @@ TEST_F(PagesWebALaSourisDuProgramme, UneConversionArreteeParUneErreurEstDite) {
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NO_FATAL_FAILURE(Publier());
   const std::string index = Chemin("site/index.htm");
-  std::string page;
-  {
-    std::ifstream lu(index, std::ios::binary);
-    page.assign(std::istreambuf_iterator<char>(lu), {});
-  }
-  const std::string meta = "name=\"versionvt\" content=\"";
-  const size_t debut = page.find(meta);
-  ASSERT_NE(debut, std::string::npos);
-  const size_t valeur = debut + meta.size();
-  page.replace(valeur, page.find('"', valeur) - valeur, "5.0");
-  std::ofstream(index, std::ios::binary | std::ios::trunc) << page;
+  ASSERT_NO_FATAL_FAILURE(DireLeSiteDUneVersionAncienne(index));
   // In name order the first grid file no longer reads and the last one's
   // images cannot be written.
   std::vector<fs::path> grilles;

@@ -18,6 +18,7 @@
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/FenetresDePlacementEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "tests/road/CoursEtVues.h"
@@ -28,21 +29,8 @@
 namespace vt::essai {
 namespace {
 
-class PlacerEtAmenagerALaSouris : public ListeProfesseurs {
+class PlacerEtAmenagerALaSouris : public FenetresDePlacement {
  protected:
-  void TearDown() override {
-    DefinirModeConnexion(MC_Modification);
-    ListeProfesseurs::TearDown();
-  }
-  // Each course of the base with its state and place.
-  static std::map<uint32_t, std::pair<int, uint32_t>> EtatsEtPlaces() {
-    std::map<uint32_t, std::pair<int, uint32_t>> t;
-    for (uint32_t c : route::CoursDeLaBase()) {
-      TypeCoursXi x{};
-      if (TCours::Lire(c, x)) t[c] = {int(x.etat), x.place};
-    }
-    return t;
-  }
   // On the courses' timetable, the row of the first unplaced course of the
   // list clicked where it is drawn; the course, once the grid frames it.
   uint32_t CadrerUnCoursNonPlace() {
@@ -70,16 +58,7 @@ class PlacerEtAmenagerALaSouris : public ListeProfesseurs {
   void SansDroitDeModifier(bool consultation) {
     Programme programme;
     ASSERT_NE(Ouvrir(programme), nullptr);
-    if (consultation) {
-      DefinirModeConnexion(MC_Consultation);
-    } else {
-      ConnecterUtilisateurEnModification("MARTIN");
-      ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-      TypeAutorisations a = AutorisationsGroupeCourant();
-      a[32] = false;
-      ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-      ASSERT_FALSE(DroitModifierCours());
-    }
+    InterdireLaModificationDesCours(consultation);
     ASSERT_NE(CadrerUnCoursNonPlace(), 0u) << "the grid frames an unplaced course";
     TNetBase* base = NetBaseApplication(0);
     ASSERT_NE(base, nullptr);

@@ -20,6 +20,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/DroitsGroupeEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -30,13 +31,7 @@ namespace {
 class SuppressionCoursALaSouris : public ListeProfesseurs {
  protected:
   // MARTIN's group given or refused the right to delete courses.
-  static void DonnerDroitDeSupprimer(bool accorde) {
-    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-    TypeAutorisations a = AutorisationsGroupeCourant();
-    a[31] = accorde;
-    ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-    ASSERT_EQ(DroitSupprimerCours(), accorde);
-  }
+  static void DonnerDroitDeSupprimer(bool accorde) { DonnerDroitAuGroupeModification(31, accorde); }
   // The course of that row of the course list clicked, and where the row
   // stands on the screen; 0 when not one course.
   uint32_t ChoisirLigne(int rang, QPoint& ecran) {
@@ -131,10 +126,7 @@ TEST_F(SuppressionCoursALaSouris, UnRefusDeLaBaseNEstPasAnnonceCommeUneSuppressi
   }));
   DefinirLoginCourant("MARTIN");
   DonnerDroitDeSupprimer(false);
-  TypeAutorisations a = AutorisationsGroupeCourant();
-  a[32] = false;
-  ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-  ASSERT_FALSE(DroitModifierCours());
+  DonnerDroitAuGroupeModification(32, false);
   NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
 
   ASSERT_EQ(ChoisirLigne(2, ligne), cours);

@@ -18,6 +18,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "tests/AttenteQt.h"
+#include "tests/app/DroitsGroupeEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -58,11 +59,7 @@ TEST_F(SuppressionParLeProprietaire, LeProprietaireSupprimeSonCoursSansLeDroitDe
     return s.ModifierProtection(sien, TypeProtectionAcces::AccesLibre, "MARTIN");
   }));
   ConnecterUtilisateurEnModification("MARTIN");
-  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-  TypeAutorisations a = AutorisationsGroupeCourant();
-  a[31] = false;
-  ASSERT_TRUE(EnregistrerAutorisationsGroupe(a));
-  ASSERT_FALSE(DroitSupprimerCours());
+  DonnerDroitAuGroupeModification(31, false);
   ASSERT_TRUE(DroitModifierCours());
 
   ASSERT_EQ(ChoisirCours(2), sien);
