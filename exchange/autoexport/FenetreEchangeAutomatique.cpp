@@ -108,6 +108,11 @@ bool ChargerFormatEchange(const TChoixFormatEchange& choisir, const std::string&
                              nom);
 }
 
+bool FormatGardeAvantFermeture(bool modifie, const std::function<bool(const std::string&)>& confirmer,
+                               const std::string& question, const std::function<bool()>& enregistrer) {
+  return !(modifie && confirmer && confirmer(question) && !enregistrer());
+}
+
 bool ConfirmerEchange(const std::string& question, const std::string& titre) {
   return AfficherBoiteDeDialogue(true, question, titre, false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
                                  GB_Confirmation) == BD_ReponseOui;

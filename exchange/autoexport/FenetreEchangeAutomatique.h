@@ -70,6 +70,13 @@ bool ChargerFormatEchange(const TChoixFormatEchange& choisir, const std::string&
                           const std::function<bool(const std::string& chemin)>& charger,
                           const std::function<void(const std::string& message)>& signaler, QLabel& nom);
 
+// Before a validated window closes, a format changed and not saved is
+// offered to be kept (`question`, asked by `confirmer`): false when the
+// planner wanted it saved and `enregistrer` did not, so that the window
+// stays with it and nothing is lost.
+bool FormatGardeAvantFermeture(bool modifie, const std::function<bool(const std::string&)>& confirmer,
+                               const std::string& question, const std::function<bool()>& enregistrer);
+
 // The yes-or-no question of a window, "Non" the default.
 bool ConfirmerEchange(const std::string& question, const std::string& titre);
 

@@ -506,13 +506,9 @@ void TFicheExportAutomatique::Valider() {
     LireDeclenchement(*Declenchement, p);
     ChargerParametres(p);
   }
-  // A format changed and not saved is offered to be kept.
-  // When it was not saved after all, the window stays with it, so that
-  // nothing is lost.
-  if (Export.FormatModifie && Dialogues().Confirmer &&
-      Dialogues().Confirmer(TexteEcranExportEnregistrerFormat.Texte()) && !EnregistrerFormat())
-    return;
-  accept();
+  if (FormatGardeAvantFermeture(Export.FormatModifie, Dialogues().Confirmer,
+                                TexteEcranExportEnregistrerFormat.Texte(), [this] { return EnregistrerFormat(); }))
+    accept();
 }
 
 void CommandeExportAutomatique(QWidget* parent) {

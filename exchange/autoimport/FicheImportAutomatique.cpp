@@ -314,12 +314,10 @@ void TFicheImportAutomatique::Valider() {
     LireDeclenchement(*Declenchement, p);
     ChargerParametresImport(p);
   }
-  // A format changed and not saved is offered to be kept; when it was not
-  // saved after all, the window stays with it, so that nothing is lost.
-  if (Import.FormatModifie && Dialogues().Confirmer &&
-      Dialogues().Confirmer(EcrImportConfirmerEnregistrementFormatImport.Texte()) && !EnregistrerFormat())
-    return;
-  accept();
+  if (FormatGardeAvantFermeture(Import.FormatModifie, Dialogues().Confirmer,
+                                EcrImportConfirmerEnregistrementFormatImport.Texte(),
+                                [this] { return EnregistrerFormat(); }))
+    accept();
 }
 
 void TFicheImportAutomatique::showEvent(QShowEvent* e) {
