@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/ChampsImportExport.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/Registre.h"
@@ -18,6 +20,21 @@ namespace vt {
 
 namespace {
 constexpr const char* CleRegistreSession = "Session";
+
+// The format file chosen (none on cancel) written or read by `passer`, its
+// name then shown in `nom`; a file refused is said by `refus` with its path.
+bool PasserFormatEchange(const std::optional<std::string>& choisi,
+                         const std::function<bool(const std::string& chemin)>& passer, const std::string& refus,
+                         const std::function<void(const std::string& message)>& signaler, QLabel& nom) {
+  if (!choisi) return false;
+  if (!passer(*choisi)) {
+    if (signaler) signaler(FormaterChemin(refus, *choisi));
+    return false;
+  }
+  nom.setText(NomFormatEchange(*choisi));
+  return true;
+}
+
 }  // namespace
 
 QHBoxLayout* LigneCheminEchange(QWidget* parent, QLineEdit*& chemin, const char* nom,
@@ -74,6 +91,26 @@ std::optional<std::string> FormatACharger(const TChoixFormatEchange& choisir, co
   std::string choisi;
   if (!choisir || !choisir(false, actuel, choisi)) return std::nullopt;
   return choisi;
+}
+
+bool EnregistrerFormatEchange(const TChoixFormatEchange& choisir,
+                              const std::function<bool(const std::string&)>& confirmer, const std::string& actuel,
+                              const std::function<bool(const std::string& chemin)>& sauver,
+                              const std::function<void(const std::string& message)>& signaler, QLabel& nom) {
+  return PasserFormatEchange(FormatAEnregistrer(choisir, confirmer, actuel), sauver,
+                             EcrExportFormatNonEnregistre.Texte(), signaler, nom);
+}
+
+bool ChargerFormatEchange(const TChoixFormatEchange& choisir, const std::string& actuel,
+                          const std::function<bool(const std::string& chemin)>& charger,
+                          const std::function<void(const std::string& message)>& signaler, QLabel& nom) {
+  return PasserFormatEchange(FormatACharger(choisir, actuel), charger, EcrFormatEchangeIllisible.Texte(), signaler,
+                             nom);
+}
+
+bool FormatGardeAvantFermeture(bool modifie, const std::function<bool(const std::string&)>& confirmer,
+                               const std::string& question, const std::function<bool()>& enregistrer) {
+  return !(modifie && confirmer && confirmer(question) && !enregistrer());
 }
 
 bool ConfirmerEchange(const std::string& question, const std::string& titre) {

@@ -55,6 +55,28 @@ std::optional<std::string> FormatAEnregistrer(const TChoixFormatEchange& choisir
 // The file to load a format from; nothing on cancel.
 std::optional<std::string> FormatACharger(const TChoixFormatEchange& choisir, const std::string& actuel);
 
+// The format written through `sauver` under the file the planner chooses
+// (as `FormatAEnregistrer`), its name then shown in `nom`; false when it was
+// not: cancelled, or not written, which `signaler` says while `nom` keeps
+// the former name.
+bool EnregistrerFormatEchange(const TChoixFormatEchange& choisir,
+                              const std::function<bool(const std::string&)>& confirmer, const std::string& actuel,
+                              const std::function<bool(const std::string& chemin)>& sauver,
+                              const std::function<void(const std::string& message)>& signaler, QLabel& nom);
+// The format read through `charger` from the file the planner chooses, its
+// name then shown in `nom`; false when none was: cancelled, or no format,
+// which `signaler` says while the columns stay.
+bool ChargerFormatEchange(const TChoixFormatEchange& choisir, const std::string& actuel,
+                          const std::function<bool(const std::string& chemin)>& charger,
+                          const std::function<void(const std::string& message)>& signaler, QLabel& nom);
+
+// Before a validated window closes, a format changed and not saved is
+// offered to be kept (`question`, asked by `confirmer`): false when the
+// planner wanted it saved and `enregistrer` did not, so that the window
+// stays with it and nothing is lost.
+bool FormatGardeAvantFermeture(bool modifie, const std::function<bool(const std::string&)>& confirmer,
+                               const std::string& question, const std::function<bool()>& enregistrer);
+
 // The yes-or-no question of a window, "Non" the default.
 bool ConfirmerEchange(const std::string& question, const std::string& titre);
 

@@ -452,29 +452,23 @@ void TFicheExportAutomatique::MonterChamp(int sens) {
 }
 
 bool TFicheExportAutomatique::EnregistrerFormat() {
-  const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Export.FichierFormat);
-  if (!choisi) return false;
-  const auto& signaler = PortsExportAutomatique().Signaler;
-  if (!Export.SauverFormat(*choisi)) {
-    // The format stays the one to save: the former name and the enabled
-    // button say so, beside the message.
-    if (signaler) signaler(FormaterChemin(EcrExportFormatNonEnregistre.Texte(), *choisi));
+  // A format not written stays the one to save: the former name and the
+  // enabled button say so, beside the message.
+  if (!EnregistrerFormatEchange(
+          Dialogues().ChoisirFormat, Dialogues().Confirmer, Export.FichierFormat,
+          [this](const std::string& chemin) { return Export.SauverFormat(chemin); }, PortsExportAutomatique().Signaler,
+          *LabelNomFichierFormat))
     return false;
-  }
-  LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   BtnSaveFormat->setEnabled(false);
   return true;
 }
 
 void TFicheExportAutomatique::ChargerFormat() {
-  const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Export.FichierFormat);
-  if (!choisi) return;
-  if (!Export.ChargerFormat(*choisi)) {
-    if (const auto& signaler = PortsExportAutomatique().Signaler)
-      signaler(FormaterChemin(EcrFormatEchangeIllisible.Texte(), *choisi));
+  if (!ChargerFormatEchange(
+          Dialogues().ChoisirFormat, Export.FichierFormat,
+          [this](const std::string& chemin) { return Export.ChargerFormat(chemin); }, PortsExportAutomatique().Signaler,
+          *LabelNomFichierFormat))
     return;
-  }
-  LabelNomFichierFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatExport();
   BtnSaveFormat->setEnabled(false);
   Previsualiser();
@@ -512,13 +506,9 @@ void TFicheExportAutomatique::Valider() {
     LireDeclenchement(*Declenchement, p);
     ChargerParametres(p);
   }
-  // A format changed and not saved is offered to be kept.
-  // When it was not saved after all, the window stays with it, so that
-  // nothing is lost.
-  if (Export.FormatModifie && Dialogues().Confirmer &&
-      Dialogues().Confirmer(TexteEcranExportEnregistrerFormat.Texte()) && !EnregistrerFormat())
-    return;
-  accept();
+  if (FormatGardeAvantFermeture(Export.FormatModifie, Dialogues().Confirmer,
+                                TexteEcranExportEnregistrerFormat.Texte(), [this] { return EnregistrerFormat(); }))
+    accept();
 }
 
 void CommandeExportAutomatique(QWidget* parent) {

@@ -50,6 +50,13 @@ QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* no
   return GroupeEchange(parent, Q(titre), nom);
 }
 
+// A format file that could not be written or read, said under the window's
+// title.
+void SignalerFormat(const std::string& message) {
+  if (TFicheImportAutomatique::Dialogues().Signaler)
+    TFicheImportAutomatique::Dialogues().Signaler(message, EcrImportAutomatiqueTitre.Texte());
+}
+
 }  // namespace
 
 TFicheImportAutomatique::TDialogues& TFicheImportAutomatique::Dialogues() {
@@ -271,31 +278,21 @@ void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
 }
 
 bool TFicheImportAutomatique::EnregistrerFormat() {
-  const auto choisi = FormatAEnregistrer(Dialogues().ChoisirFormat, Dialogues().Confirmer, Import.FichierFormat);
-  if (!choisi) return false;
-  if (!Import.SauverFormat(*choisi)) {
-    // The format stays the one to save: the former name and the enabled
-    // button say so, beside the message.
-    if (Dialogues().Signaler)
-      Dialogues().Signaler(FormaterChemin(EcrExportFormatNonEnregistre.Texte(), *choisi),
-                           EcrImportAutomatiqueTitre.Texte());
+  // A format not written stays the one to save: the former name and the
+  // enabled button say so, beside the message.
+  if (!EnregistrerFormatEchange(
+          Dialogues().ChoisirFormat, Dialogues().Confirmer, Import.FichierFormat,
+          [this](const std::string& chemin) { return Import.SauverFormat(chemin); }, SignalerFormat, *LabelNomFormat))
     return false;
-  }
-  LabelNomFormat->setText(NomFormatEchange(*choisi));
   SignalerParametresModifies(false);
   return true;
 }
 
 void TFicheImportAutomatique::ChargerFormat() {
-  const auto choisi = FormatACharger(Dialogues().ChoisirFormat, Import.FichierFormat);
-  if (!choisi) return;
-  if (!Import.ChargerFormat(*choisi)) {
-    if (Dialogues().Signaler)
-      Dialogues().Signaler(FormaterChemin(EcrFormatEchangeIllisible.Texte(), *choisi),
-                           EcrImportAutomatiqueTitre.Texte());
+  if (!ChargerFormatEchange(
+          Dialogues().ChoisirFormat, Import.FichierFormat,
+          [this](const std::string& chemin) { return Import.ChargerFormat(chemin); }, SignalerFormat, *LabelNomFormat))
     return;
-  }
-  LabelNomFormat->setText(NomFormatEchange(*choisi));
   MettreAJourFormatImport();
   SignalerParametresModifies(false);
   PrevisualiserFichierImport(false);
@@ -317,12 +314,10 @@ void TFicheImportAutomatique::Valider() {
     LireDeclenchement(*Declenchement, p);
     ChargerParametresImport(p);
   }
-  // A format changed and not saved is offered to be kept; when it was not
-  // saved after all, the window stays with it, so that nothing is lost.
-  if (Import.FormatModifie && Dialogues().Confirmer &&
-      Dialogues().Confirmer(EcrImportConfirmerEnregistrementFormatImport.Texte()) && !EnregistrerFormat())
-    return;
-  accept();
+  if (FormatGardeAvantFermeture(Import.FormatModifie, Dialogues().Confirmer,
+                                EcrImportConfirmerEnregistrementFormatImport.Texte(),
+                                [this] { return EnregistrerFormat(); }))
+    accept();
 }
 
 void TFicheImportAutomatique::showEvent(QShowEvent* e) {

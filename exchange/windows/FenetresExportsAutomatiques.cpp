@@ -79,37 +79,57 @@ void SignalerDossierInexistant(const std::string& format, const std::string& tit
   AfficherBoiteDeDialogue(true, FormaterChemin(format, chemin), titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 
+// ---- The windows' frame ------------------------------------------------------------------------
+
+TFicheReglagesExport::TFicheReglagesExport(QWidget* parent, const QString& titre, const char* nom,
+                                           const QString& libelle, const std::function<void()>& parcourir,
+                                           const TTextesDeclenchement& textes)
+    : TQLSkinFormArrondie(parent, titre, ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, nom);
+  Pile = new QVBoxLayout(Client());
+  TQLFlatBoutonImage* bouton = nullptr;
+  EditChemin1Etab = LigneChemin(Client(), Pile, libelle, bouton);
+  bouton->OnClick = parcourir;
+  Declenchement = new TDeclenchementEchange(Client(), textes);
+  Pile->addWidget(Declenchement);
+}
+
+void TFicheReglagesExport::TerminerReglages() {
+  PiedValiderFermer(*this, Pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
+  Declenchement->MettreAJourActivation();
+}
+
+void TFicheReglagesExport::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
 // ---- Verdane ---------------------------------------------------------------------------------------
 
 TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
-    : TQLSkinFormArrondie(parent, Q(EcrExportationAutoVerdaneTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  PreparerFicheDialogue(*this, "FicheExportationAutoVerdane");
-  auto* pile = new QVBoxLayout(Client());
-  TQLFlatBoutonImage* parcourir = nullptr;
-  EditChemin1Etab = LigneChemin(Client(), pile, Q(EcrExportationAutoVerdaneLabelCheminGeneral), parcourir);
-  parcourir->OnClick = [this] {
-    std::string dossier = EditChemin1Etab->text().toStdString();
-    if (ChoisirRepertoire(dossier, EcrExportationAutoVerdaneChoisirRep.Texte(), AutoValider.Texte()))
-      EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)));
-  };
-  Declenchement = new TDeclenchementEchange(
-      Client(), {Q(EcrExportationAutoVerdaneActiver), Q(EcrExportationAutoVerdaneFermeture),
-                 Q(EcrExportationAutoVerdaneSave), Q(EcrExportationAutoVerdaneHeureFixe),
-                 Q(EcrExportationAutoVerdaneIntervalle)});
-  pile->addWidget(Declenchement);
+    : TFicheReglagesExport(
+          parent, Q(EcrExportationAutoVerdaneTitre), "FicheExportationAutoVerdane",
+          Q(EcrExportationAutoVerdaneLabelCheminGeneral),
+          [this] {
+            std::string dossier = EditChemin1Etab->text().toStdString();
+            if (ChoisirRepertoire(dossier, EcrExportationAutoVerdaneChoisirRep.Texte(), AutoValider.Texte()))
+              EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)));
+          },
+          {Q(EcrExportationAutoVerdaneActiver), Q(EcrExportationAutoVerdaneFermeture), Q(EcrExportationAutoVerdaneSave),
+           Q(EcrExportationAutoVerdaneHeureFixe), Q(EcrExportationAutoVerdaneIntervalle)}) {
   auto* titreGroupe = new TQLSkinPuceTitre(Client(), Q(EcrExportationAutoVerdaneCreationRegroupement) + " ");
   titreGroupe->setObjectName("PuceTitreGroupe");
-  pile->addWidget(titreGroupe);
+  Pile->addWidget(titreGroupe);
   auto* commentaire = new QLabel(Q(EcrExportataionAutoVerdaneComment), Client());
   commentaire->setObjectName("LabelCommentaire");
   commentaire->setWordWrap(true);
-  pile->addWidget(commentaire);
+  Pile->addWidget(commentaire);
   auto* titreCours = new TQLSkinPuceTitre(Client(), Q(EcrExportationAutoVerdaneCoursExportes) + " ");
   titreCours->setObjectName("PuceTitreCours");
-  pile->addWidget(titreCours);
+  Pile->addWidget(titreCours);
   LabelModification = new QLabel(Q(EcrExportationAutoVerdaneLabelModif), Client());
   LabelModification->setObjectName("LabelModification");
-  pile->addWidget(LabelModification);
+  Pile->addWidget(LabelModification);
   // A group of their own, apart from the trigger's.
   auto* groupes = new QButtonGroup(this);
   RadioConserver = new QRadioButton(Q(EcrExportationAutoVerdaneConserver), Client());
@@ -118,15 +138,14 @@ TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
   RadioSupprimer->setObjectName("RadioSupprimer");
   groupes->addButton(RadioConserver);
   groupes->addButton(RadioSupprimer);
-  pile->addWidget(RadioConserver);
-  pile->addWidget(RadioSupprimer);
+  Pile->addWidget(RadioConserver);
+  Pile->addWidget(RadioSupprimer);
   Declenchement->SurActivation = [this](bool actif) {
     for (QWidget* w : {static_cast<QWidget*>(LabelModification), static_cast<QWidget*>(RadioConserver),
                        static_cast<QWidget*>(RadioSupprimer)})
       w->setEnabled(actif);
   };
-  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
-  Declenchement->MettreAJourActivation();
+  TerminerReglages();
 }
 
 void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParametresExportAutoVerdane& parametres) {
@@ -134,11 +153,6 @@ void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParamet
   EditChemin1Etab->setText(QString::fromStdString(DossierOuBaseOuverte(parametres.Repertoire)));
   ChargerDeclenchement(*Declenchement, parametres);
   (parametres.GestionGroupe == GGEP_Suppression ? RadioSupprimer : RadioConserver)->setChecked(true);
-}
-
-void TFicheExportationAutoVerdane::showEvent(QShowEvent* e) {
-  DonnerPlaceAuContenu(*this);
-  TQLSkinFormArrondie::showEvent(e);
 }
 
 bool TFicheExportationAutoVerdane::VerifierRepertoireExport(const std::string& dossier) {
@@ -167,25 +181,20 @@ void TFicheExportationAutoVerdane::Valider() {
 // ---- SQL -------------------------------------------------------------------------------------------
 
 TFicheExportAutoSQL::TFicheExportAutoSQL(QWidget* parent)
-    : TQLSkinFormArrondie(parent, Q(EcrExportAutoSQLTitre), ServicesApplicationToolkit().GetSkinData(1)) {
-  PreparerFicheDialogue(*this, "FicheExportAutoSQL");
-  auto* pile = new QVBoxLayout(Client());
-  TQLFlatBoutonImage* parcourir = nullptr;
-  EditChemin1Etab = LigneChemin(Client(), pile, Q(EcrExportAutoSQLLabelChemin), parcourir);
-  parcourir->OnClick = [this] {
-    const QFileInfo actuel(EditChemin1Etab->text());
-    QString fichier = EditChemin1Etab->text();
-    TOptionsDialogueFichiers o;
-    o.Filtre = Q(EcrExportAutoSQLFiltre);
-    o.Extension = "sql";
-    o.Titre = Q(EcrExportAutoSQLChoisir);
-    o.DossierInitial = AvecBarreQt(actuel.path());
-    if (DialogueEnregistrer(fichier, o, this)) EditChemin1Etab->setText(fichier);
-  };
-  Declenchement = new TDeclenchementEchange(Client(), {Q(EcrExportAutoSQLActiver), Q(EcrExportAutoSQLFermeture),
-                                                       Q(EcrExportAutoSQLSave), Q(EcrExportAutoSQLHeureFixe),
-                                                       Q(EcrExportAutoSQLIntervalle)});
-  pile->addWidget(Declenchement);
+    : TFicheReglagesExport(
+          parent, Q(EcrExportAutoSQLTitre), "FicheExportAutoSQL", Q(EcrExportAutoSQLLabelChemin),
+          [this] {
+            const QFileInfo actuel(EditChemin1Etab->text());
+            QString fichier = EditChemin1Etab->text();
+            TOptionsDialogueFichiers o;
+            o.Filtre = Q(EcrExportAutoSQLFiltre);
+            o.Extension = "sql";
+            o.Titre = Q(EcrExportAutoSQLChoisir);
+            o.DossierInitial = AvecBarreQt(actuel.path());
+            if (DialogueEnregistrer(fichier, o, this)) EditChemin1Etab->setText(fichier);
+          },
+          {Q(EcrExportAutoSQLActiver), Q(EcrExportAutoSQLFermeture), Q(EcrExportAutoSQLSave),
+           Q(EcrExportAutoSQLHeureFixe), Q(EcrExportAutoSQLIntervalle)}) {
   auto* ligne = new QHBoxLayout;
   LabelFormat = new QLabel(Q(EcrExportAutoSQLFormat), Client());
   LabelFormat->setObjectName("LabelFormat");
@@ -195,13 +204,12 @@ TFicheExportAutoSQL::TFicheExportAutoSQL(QWidget* parent)
   CBFormat->setCurrentIndex(-1);
   ligne->addWidget(LabelFormat);
   ligne->addWidget(CBFormat, 1);
-  pile->addLayout(ligne);
+  Pile->addLayout(ligne);
   Declenchement->SurActivation = [this](bool actif) {
     LabelFormat->setEnabled(actif);
     CBFormat->setEnabled(actif);
   };
-  PiedValiderFermer(*this, pile, BtnValider, BtnFermer, Q(AutoValider), Q(AutoAnnuler), [this] { Valider(); });
-  Declenchement->MettreAJourActivation();
+  TerminerReglages();
 }
 
 void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAutoSQL& parametres) {
@@ -210,11 +218,6 @@ void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAuto
                            QString::fromStdString(parametres.NomFichier));
   ChargerDeclenchement(*Declenchement, parametres);
   CBFormat->setCurrentIndex(parametres.Format == FSSQL_Oracle ? 1 : 0);
-}
-
-void TFicheExportAutoSQL::showEvent(QShowEvent* e) {
-  DonnerPlaceAuContenu(*this);
-  TQLSkinFormArrondie::showEvent(e);
 }
 
 void TFicheExportAutoSQL::Valider() {

@@ -5,11 +5,13 @@
 // the task-parameter service whatever button closed it (Annuler hands back
 // the record it was loaded with).
 
+#include <functional>
 #include <string>
 
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "exchange/windows/DeclenchementEchange.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -18,10 +20,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace vt {
 
-class TDeclenchementEchange;
 class TQLbsSkinButton;
 
 VT_TEXTE(EcrExportationAutoVerdaneTitre, "Exportation automatique vers Verdane")
@@ -64,7 +66,34 @@ std::string FormaterChemin(const std::string& format, const std::string& chemin)
 // Says that the folder is missing, under its title.
 void SignalerDossierInexistant(const std::string& format, const std::string& titre, const std::string& chemin);
 
-class TFicheExportationAutoVerdane : public TQLSkinFormArrondie {
+// What the settings windows of the automatic Verdane and SQL exports share:
+// the path line with its "..." button, the trigger under it, the window's
+// own controls, then the Valider and Annuler foot; the room of its content
+// when it shows.
+class TFicheReglagesExport : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  virtual void Valider() = 0;
+
+  TDeclenchementEchange* Declenchement = nullptr;
+  QLineEdit* EditChemin1Etab = nullptr;
+  TQLbsSkinButton* BtnValider = nullptr;
+  TQLbsSkinButton* BtnFermer = nullptr;
+
+ protected:
+  // The window `nom` under `titre`, its path line under `libelle` (the
+  // "..." button runs `parcourir`), then the trigger of `textes`; the
+  // window's own controls go into `Pile` before `TerminerReglages`.
+  TFicheReglagesExport(QWidget* parent, const QString& titre, const char* nom, const QString& libelle,
+                       const std::function<void()>& parcourir, const TTextesDeclenchement& textes);
+  // The foot, then the controls that follow the activation set from it.
+  void TerminerReglages();
+  void showEvent(QShowEvent* e) override;
+
+  QVBoxLayout* Pile = nullptr;
+};
+
+class TFicheExportationAutoVerdane : public TFicheReglagesExport {
   Q_OBJECT
  public:
   explicit TFicheExportationAutoVerdane(QWidget* parent = nullptr);
@@ -73,41 +102,27 @@ class TFicheExportationAutoVerdane : public TQLSkinFormArrondie {
   const TParametresExportAutoVerdane& Parametres() const { return parametres_; }
   // True when the folder exists; said when it does not while the export is on.
   bool VerifierRepertoireExport(const std::string& dossier);
-  void Valider();
+  void Valider() override;
 
-  TDeclenchementEchange* Declenchement = nullptr;
-  QLineEdit* EditChemin1Etab = nullptr;
   QRadioButton* RadioConserver = nullptr;
   QRadioButton* RadioSupprimer = nullptr;
   QLabel* LabelModification = nullptr;
-  TQLbsSkinButton* BtnValider = nullptr;
-  TQLbsSkinButton* BtnFermer = nullptr;
-
- protected:
-  void showEvent(QShowEvent* e) override;
 
  private:
   TParametresExportAutoVerdane parametres_;
 };
 
-class TFicheExportAutoSQL : public TQLSkinFormArrondie {
+class TFicheExportAutoSQL : public TFicheReglagesExport {
   Q_OBJECT
  public:
   explicit TFicheExportAutoSQL(QWidget* parent = nullptr);
 
   void ChargerParametresExportSQL(const TParametresExportAutoSQL& parametres);
   const TParametresExportAutoSQL& Parametres() const { return parametres_; }
-  void Valider();
+  void Valider() override;
 
-  TDeclenchementEchange* Declenchement = nullptr;
-  QLineEdit* EditChemin1Etab = nullptr;
   QLabel* LabelFormat = nullptr;
   QComboBox* CBFormat = nullptr;
-  TQLbsSkinButton* BtnValider = nullptr;
-  TQLbsSkinButton* BtnFermer = nullptr;
-
- protected:
-  void showEvent(QShowEvent* e) override;
 
  private:
   TParametresExportAutoSQL parametres_;
