@@ -182,22 +182,27 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   lancer_ = boutons.lancer;
   abandonner_ = boutons.arreter;
   annuler_ = boutons.fermer;
-  AjusterALEcran();
+  AjusterALEcran(true);
 }
 
-// As tall as its parts wish, no taller than the screen it opens on (the
-// options scroll then), and whole on it: a fixed height put the buttons
-// below the bottom of a 1024 x 768 screen.
-void TFicheCalcul::AjusterALEcran() {
+// No taller than the screen it opens on (the options scroll then), and
+// whole on it: a fixed height put the buttons below the bottom of a
+// 1024 x 768 screen. Made, it is as tall as its parts wish; shown again,
+// it keeps the size it has where the screen holds it.
+void TFicheCalcul::AjusterALEcran(bool commeVoulue) {
   const QSize voulue = Client()->layout()->sizeHint();
+  int32_t largeur = commeVoulue ? std::max(460, voulue.width()) : ClientWidth();
+  int32_t hauteur = commeVoulue ? voulue.height() : ClientHeight();
   const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect zone = ecran ? ecran->availableGeometry() : QRect();
-  int32_t hauteur = voulue.height();
+  if (!ecran) return SetClientSize(largeur, hauteur);
+  const QRect zone = ecran->availableGeometry();
   // The caption and borders around the client, and the frame the window
   // manager adds once the window is shown.
-  if (ecran) hauteur = std::min(hauteur, zone.height() - (frameGeometry().height() - ClientHeight()));
-  SetClientSize(std::max(460, voulue.width()), hauteur);
-  if (ecran && !zone.contains(frameGeometry())) move(CoinDansZone(pos(), frameGeometry().size(), zone));
+  const QSize autour = frameGeometry().size() - QSize(ClientWidth(), ClientHeight());
+  largeur = std::min(largeur, zone.width() - autour.width());
+  hauteur = std::min(hauteur, zone.height() - autour.height());
+  if (largeur != ClientWidth() || hauteur != ClientHeight()) SetClientSize(largeur, hauteur);
+  if (!zone.contains(frameGeometry())) move(CoinDansZone(pos(), frameGeometry().size(), zone));
 }
 
 TFicheCalcul::~TFicheCalcul() {
@@ -355,7 +360,7 @@ void TFicheCalcul::showEvent(QShowEvent* e) {
   // The window is kept while hidden; its tab shows the options of now.
   if (preference_) static_cast<TFichePreferencePlacement*>(preference_)->Charger();
   Actualiser();
-  AjusterALEcran();
+  AjusterALEcran(false);
   TQLSkinFormArrondie::showEvent(e);
 }
 
