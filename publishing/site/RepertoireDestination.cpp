@@ -71,9 +71,11 @@ TFicheRepertoireDestination::TDialogues& TFicheRepertoireDestination::Dialogues(
         return true;
       },
       [] {
+        // The copy writes over the same-named files of the new folder: Return
+        // by habit must leave them.
         return AfficherBoiteDeDialogue(true, EcrParametrePreferenceDossierHTMLVoulezVousCopier.Texte(),
-                                       EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2,
-                                       GB_Confirmation) == BD_ReponseOui;
+                                       EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr,
+                                       BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) == BD_ReponseOui;
       },
       [](const std::string& racine) {
         Silencieux([&] { ServiceParametresConfiguration()->ModifierFichierRacineHTML(racine); });

@@ -7,7 +7,11 @@
 #include <QTabBar>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -78,6 +83,21 @@ bool RefuseSansModification(IPortCalculateur& port) {
   return true;
 }
 
+// The options scroll when the screen is too low for them all, so that the
+// figures and the buttons under them stay in sight. It wishes for the whole
+// of its options, not for the few lines a scroll area asks by default, and
+// for the room of its bar beside them, so that the bar, when it comes,
+// cuts no option's text.
+class TDefilementOptions : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const QSize options = widget() ? widget()->sizeHint() : QSize();
+    const int32_t cadre = 2 * frameWidth();
+    return {options.width() + cadre + verticalScrollBar()->sizeHint().width(), options.height() + cadre};
+  }
+};
+
 void Couleur(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, c);
@@ -114,8 +134,13 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
     TContextePreferencePlacement contexte;
     contexte.droitPlacementAutomatique = port_.DroitPlacementAutomatique();
     contexte.recompter = [this] { Actualiser(); };
-    preference_ = new TFichePreferencePlacementAuto(*parametres, std::move(contexte), panelCriteres_);
-    criteres->addWidget(preference_, 1);
+    auto* defilement = new TDefilementOptions(panelCriteres_);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    preference_ = new TFichePreferencePlacementAuto(*parametres, std::move(contexte), defilement);
+    defilement->setWidget(preference_);
+    criteres->addWidget(defilement, 1);
   } else {
     panelCriteres_->hide();
   }
@@ -157,7 +182,27 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   lancer_ = boutons.lancer;
   abandonner_ = boutons.arreter;
   annuler_ = boutons.fermer;
-  SetClientSize(460, port_.ParametresUtilisateur() ? 760 : 330);
+  AjusterALEcran(true);
+}
+
+// No taller than the screen it opens on (the options scroll then), and
+// whole on it: a fixed height put the buttons below the bottom of a
+// 1024 x 768 screen. Made, it is as tall as its parts wish; shown again,
+// it keeps the size it has where the screen holds it.
+void TFicheCalcul::AjusterALEcran(bool commeVoulue) {
+  const QSize voulue = Client()->layout()->sizeHint();
+  int32_t largeur = commeVoulue ? std::max(460, voulue.width()) : ClientWidth();
+  int32_t hauteur = commeVoulue ? voulue.height() : ClientHeight();
+  const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return SetClientSize(largeur, hauteur);
+  const QRect zone = ecran->availableGeometry();
+  // The caption and borders around the client, and the frame the window
+  // manager adds once the window is shown.
+  const QSize autour = frameGeometry().size() - QSize(ClientWidth(), ClientHeight());
+  largeur = std::min(largeur, zone.width() - autour.width());
+  hauteur = std::min(hauteur, zone.height() - autour.height());
+  if (largeur != ClientWidth() || hauteur != ClientHeight()) SetClientSize(largeur, hauteur);
+  if (!zone.contains(frameGeometry())) move(CoinDansZone(pos(), frameGeometry().size(), zone));
 }
 
 TFicheCalcul::~TFicheCalcul() {
@@ -315,6 +360,7 @@ void TFicheCalcul::showEvent(QShowEvent* e) {
   // The window is kept while hidden; its tab shows the options of now.
   if (preference_) static_cast<TFichePreferencePlacement*>(preference_)->Charger();
   Actualiser();
+  AjusterALEcran(false);
   TQLSkinFormArrondie::showEvent(e);
 }
 

@@ -78,6 +78,7 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
  private:
   void EntrerEnCours(bool valeur);
   void FinPhase();
+  void AjusterALEcran(bool commeVoulue);
 
   IPortCalculateur& port_;
   THorloge horloge_;

@@ -13,6 +13,7 @@
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
+#include "screens/settings/users/TextesAdministration.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -141,7 +142,11 @@ bool TEcranMotDePasse::eventFilter(QObject* objet, QEvent* e) {
 void TEcranMotDePasse::Valider() {
   if (etat_ != 3) return;
   try {
-    if (EnregistrerNouveauMotDePasse(code_->text().toStdString(), nouveau_->text().toStdString())) accept();
+    const std::string code = code_->text().toStdString();
+    if (EnregistrerNouveauMotDePasse(code, nouveau_->text().toStdString())) return accept();
+    // The user gone or renamed since the dialog opened (another session), or
+    // his record refused: the password is not changed, and he is told so.
+    AfficherInformation(ListeUtilisateursEcrAdminModifMotPasseImpossible.Texte() + " '" + code + "' !");
   } catch (Exception& e) {
     // The users file could not be written: the dialog stays, nothing is lost.
     AfficherBoiteDeDialogue(true, e.Message(), std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
