@@ -106,7 +106,7 @@ TEST_F(OperationsElevesALaSouris, LaSuppressionRefuseeParLaBaseEstDite) {
   QTest::keyClick(ecran_->windowHandle(), Qt::Key_Delete);
   VT_ATTENDRE_VRAI(messages.size() >= 2, 5000);
   EXPECT_EQ(messages, (std::vector<std::string>{QuestionSuppression(true),
-                                                Format(SupAffEleveElevesNonSupprimes_D_D.Texte(), {1, 2})}));
+                                                Format(SupAffEleveNonSupprimesSur_D_D.Texte(), {1, 2})}));
   EXPECT_TRUE(XiExiste(XiEleve, inscrit_));
   EXPECT_FALSE(XiExiste(XiEleve, libre_));
   EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome_, inscrit_), 0u) << "still in the diploma";

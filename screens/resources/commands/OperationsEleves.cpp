@@ -106,7 +106,7 @@ bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves) {
     return false;
   }
   if (restants > 0)
-    AfficherInformation(Format(SupAffEleveElevesNonSupprimes_D_D.Texte(), {int32_t(restants), int32_t(eleves.size())}));
+    AfficherInformation(Format(SupAffEleveNonSupprimesSur_D_D.Texte(), {int32_t(restants), int32_t(eleves.size())}));
   return true;
 }
 

@@ -19,9 +19,9 @@ VT_TEXTE(SupAffEleveLesElevesSelectionnes, "les étudiants sélectionnés ?")
 VT_TEXTE(SupAffEleveAucunEleveSupprime,
          "Aucun étudiant n'a été supprimé : vos droits ne permettent pas de supprimer ces étudiants, ou de modifier "
          "les diplômes et les parties dont ils font partie.")
-VT_TEXTE(SupAffEleveElevesNonSupprimes_D_D,
-         "%d étudiant(s) sur %d n'ont pas été supprimés : vos droits ne permettent pas de les supprimer, ou de "
-         "modifier les diplômes et les parties dont ils font partie.")
+VT_TEXTE(SupAffEleveNonSupprimesSur_D_D,
+         "Étudiants non supprimés : %d sur %d. Vos droits ne permettent pas de les supprimer, ou de modifier les "
+         "diplômes et les parties dont ils font partie.")
 VT_TEXTE(SupEleveAbandonDefinitif,
          "Vous allez abandonner la gestion des étudiants : les liens obligatoires entre parties deviendront "
          "facultatifs. Voulez-vous continuer ?")
