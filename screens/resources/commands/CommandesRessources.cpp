@@ -84,19 +84,10 @@ void AvertirCmd(const std::string& texte, const std::string& titre = {}) {
 }
 void SousPatienceCmd(const std::function<void()>& appel) { Patienter2(SupConstTraitementEnCours.Texte(), appel); }
 
-// The service's array call, under the wait screen: the elements it refuses
-// stay as they were, the others change. When it refused them all the
-// planner is told, and the answer is false: nothing changed, nothing to
-// mark or refresh. A failure naming no element left them all.
 template <class I, class F>
 bool AppliquerParServiceCmd(const TCardinalDynArray& elements, F&& appel) {
-  TPossede<TArrayOfNumero> refuses(TArrayOfNumero::Create(false, false));
-  bool applique = false;
-  SousPatienceCmd([&] { applique = AppelerServiceAvecEchecs<I>(appel, refuses.get()); });
-  const size_t nombre = size_t(refuses->GetNombreElements());
-  if (applique || (nombre > 0 && nombre < elements.size())) return true;
-  AfficherInformation(EcrRessoAucunElementModifie.Texte());
-  return false;
+  return AppliquerParService(elements,
+                             [&](TArrayOfNumero* refuses) { return AppelerServiceAvecEchecs<I>(appel, refuses); });
 }
 
 void ActualiserStandardCmd() { ActualiserAffichageCourant(true, true, true, 0); }
@@ -201,6 +192,17 @@ TCardinalDynArray RessourcesSelectionCourante(bool retenue) {
   const TInfosListe& infos = InfosListe(genre);
   const std::vector<uint32_t>& liens = retenue ? infos.SelectionRetenue : infos.Selection;
   return TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()));
+}
+
+bool AppliquerParService(const TCardinalDynArray& elements, const std::function<bool(TArrayOfNumero*)>& appel) {
+  TPossede<TArrayOfNumero> refuses(TArrayOfNumero::Create(false, false));
+  bool applique = false;
+  SousPatienceCmd([&] { applique = appel(refuses.get()); });
+  const size_t nombre = size_t(refuses->GetNombreElements());
+  // A failure naming no element left them all.
+  if (applique || (nombre > 0 && nombre < elements.size())) return true;
+  AfficherInformation(EcrRessoAucunElementModifie.Texte());
+  return false;
 }
 
 bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements) {

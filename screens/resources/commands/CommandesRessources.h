@@ -38,6 +38,12 @@ TPortsCommandesRessources& PortsCommandesRessources();
 // The resources of the current list's retained selection (or of its
 // selection), sorted and each once; empty outside the resource lists.
 TCardinalDynArray RessourcesSelectionCourante(bool retenue = true);
+// The service's array call (`appel` answers whether the service took it
+// and fills the numbers it refused), under the wait screen: the elements it
+// refuses stay as they were, the others change. When it refused them all
+// the planner is told, and the answer is false: nothing changed, nothing to
+// mark or refresh.
+bool AppliquerParService(const TCardinalDynArray& elements, const std::function<bool(TArrayOfNumero*)>& appel);
 // True, the planner told why, when a command finds nothing to work on in
 // the current list's selection (another list, or no row picked).
 bool SelectionSansRessourceConcernee(const TCardinalDynArray& elements);

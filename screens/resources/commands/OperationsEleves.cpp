@@ -13,11 +13,14 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
+#include "foundation/text/Format.h"
+#include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/courses/typologies/ListesParametres.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/rules/ReglesConfirmation.h"
 #include "screens/selection/Selecteurs.h"
+#include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
@@ -86,7 +89,7 @@ void SelectionnerTousLesEleves() {
 }
 
 bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves) {
-  if (eleves.empty()) return false;
+  if (eleves.empty() || !XiEleve) return false;
   const std::string question =
       Suppression_VoulezVousSupprimer.Texte() + " " +
       (eleves.size() == 1 ? SupAffEleveLEleveSelectionne : SupAffEleveLesElevesSelectionnes).Texte();
@@ -94,6 +97,16 @@ bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves) {
                               MDB_Oui | MDB_Non | MDB_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return false;
   Patienter2(Rubriques_Traitement.Texte(), [&] { SupprimerTableauEleves(eleves); });
+  // The service goes on past a student it refuses: what is still there is
+  // what it refused, and the planner hears how many of his selection that is.
+  const auto restants =
+      size_t(std::count_if(eleves.begin(), eleves.end(), [](uint32_t n) { return XiExiste(XiEleve, n); }));
+  if (restants == eleves.size()) {
+    AfficherInformation(SupAffEleveAucunEleveSupprime.Texte());
+    return false;
+  }
+  if (restants > 0)
+    AfficherInformation(Format(SupAffEleveNonSupprimesSur_D_D.Texte(), {int32_t(restants), int32_t(eleves.size())}));
   return true;
 }
 
@@ -121,13 +134,10 @@ bool AffecterCiviliteEleves(const TCardinalDynArray& eleves, uint32_t rang) {
   if (!XiCivilite || eleves.empty()) return false;
   const uint32_t civilite = XiArticleDeRang(XiCivilite, rang, IndexCiviliteNom);
   if (!civilite) return false;
-  bool fait = false;
-  Patienter2(Rubriques_Traitement.Texte(), [&] {
-    fait = AppelerService<IServiceEleve>([&](IServiceEleve& s) {
-      return s.ModifierCiviliteTableau(eleves, civilite, OOT_ContinuerSiErreur);
-    });
+  return AppliquerParService(eleves, [&](TArrayOfNumero* refuses) {
+    return AppelerServiceAvecEchecs<IServiceEleve>(
+        [&](IServiceEleve& s) { return s.ModifierCiviliteTableau(eleves, civilite, OOT_ContinuerSiErreur); }, refuses);
   });
-  return fait;
 }
 
 uint32_t ChoisirRangCivilite(const QRect& ou) {
@@ -154,7 +164,7 @@ void AffecterCiviliteElevesSelection() {
   if (const auto* cadre = dynamic_cast<const QWidget*>(AffichageListeCourant())) ou = RectangleControle(cadre);
   const uint32_t rang = ChoisirRangCivilite(ou);
   if (!rang) return;
-  AffecterCiviliteEleves(InfosListe(GenreDeLaListeCourante()).SelectionRetenue, rang);
+  if (!AffecterCiviliteEleves(InfosListe(GenreDeLaListeCourante()).SelectionRetenue, rang)) return;
   SignalerModificationBase();
   ActualiserAffichageCourant(true, true, true, 0);
 }

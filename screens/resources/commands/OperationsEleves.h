@@ -16,6 +16,12 @@ namespace vt {
 
 VT_TEXTE(SupAffEleveLEleveSelectionne, "l'étudiant sélectionné ?")
 VT_TEXTE(SupAffEleveLesElevesSelectionnes, "les étudiants sélectionnés ?")
+VT_TEXTE(SupAffEleveAucunEleveSupprime,
+         "Aucun étudiant n'a été supprimé : vos droits ne permettent pas de supprimer ces étudiants, ou de modifier "
+         "les diplômes et les parties dont ils font partie.")
+VT_TEXTE(SupAffEleveNonSupprimesSur_D_D,
+         "Étudiants non supprimés : %d sur %d. Vos droits ne permettent pas de les supprimer, ou de modifier les "
+         "diplômes et les parties dont ils font partie.")
 VT_TEXTE(SupEleveAbandonDefinitif,
          "Vous allez abandonner la gestion des étudiants : les liens obligatoires entre parties deviendront "
          "facultatifs. Voulez-vous continuer ?")
@@ -36,7 +42,8 @@ void ExtraireEleves(uint8_t genre);
 
 // Every row of the current student list selected.
 void SelectionnerTousLesEleves();
-// Asks Yes/No; on Yes deletes under a wait window and answers true.
+// Asks Yes/No; on Yes deletes under a wait window and answers whether any
+// student went. The students the service refused are told, and stay.
 bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves);
 // The retained selection of the student list, then the list refreshed.
 void SupprimerElevesSelectionnes();
@@ -48,7 +55,8 @@ uint32_t PositionnerEleveSelectionne(uint32_t rang);
 // ---- Civility ---------------------------------------------------------------------------------
 
 // The civility at that position of the name index given to every student
-// of the retained selection; true when the service took it.
+// of the retained selection; true when the service took it for any. When it
+// refused them all the planner is told.
 bool AffecterCiviliteEleves(const TCardinalDynArray& eleves, uint32_t rang);
 // The civilities offered over that rectangle of the screen: the chosen
 // one's position in the name order, 0 when none was chosen.

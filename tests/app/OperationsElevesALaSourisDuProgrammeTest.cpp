@@ -1,0 +1,175 @@
+// The students' list of the running program, worked by a planner of the
+// modification group whose rights the base holds to: the students he
+// deletes with the Delete key, the civility he gives them from the
+// Ressources menu. What the base refuses stays, he is told why and how many,
+// and a refusal of every student leaves the base unmarked; before, he saw
+// nothing, and a refused civility marked the base changed.
+
+#include <QTest>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/Format.h"
+#include "screens/resources/commands/CommandesRessources.h"
+#include "screens/resources/commands/OperationsEleves.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/DroitsGroupeEssai.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ProgrammeEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/logic/SuppressionSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+class OperationsElevesALaSouris : public ListeProfesseurs {
+ protected:
+  // The students' tab and its identity display, clicked.
+  TFicheListeEtudiants* MontrerEtudiants() {
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
+    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
+    if (!bouton || !bouton->isVisible()) return nullptr;
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
+    Cliquer(bouton, bouton->rect().center());
+    if (!CliquerAffichage("IDENTITE", "ETUDIANTS")) return nullptr;
+    TFicheListeEtudiants* liste = nullptr;
+    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
+    return liste;
+  }
+  // The row of that student clicked in its name cell.
+  void CliquerEtudiant(TFicheListeEtudiants* liste, uint32_t eleve, Qt::KeyboardModifiers touches = {}) {
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
+    ASSERT_GE(c, 0);
+    int32_t rang = -1;
+    for (size_t i = 0; i < liste->Lignes().size(); ++i)
+      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
+    ASSERT_GE(rang, 0) << "the student is listed";
+    Cliquer(l->viewport(), l->RectangleCellule(c, l->FixedRows() + rang).center(), touches);
+  }
+  // Two students, the first in one of the base's diplomas; the planner
+  // MARTIN of the modification group logged in afterwards.
+  void PreparerEtudiants() {
+    TCardinalDynArray diplomes;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+    ASSERT_FALSE(diplomes.empty());
+    ASSERT_TRUE(CreerEleve("ALPHA", "Luc", 37000));
+    inscrit_ = XiArticleCourant(XiEleve);
+    diplome_ = diplomes.front();
+    ASSERT_TRUE(InsererEleveDansLaRessource(inscrit_, diplome_));
+    ASSERT_TRUE(CreerEleve("BRAVO", "Emma", 38000));
+    libre_ = XiArticleCourant(XiEleve);
+    ConnecterUtilisateurEnModification("MARTIN");
+  }
+  static TNetSessionDeTravail* Session() { return NetBaseApplication(0)->SessionDeTravail(); }
+  uint32_t inscrit_ = 0, libre_ = 0, diplome_ = 0;
+};
+
+std::string QuestionSuppression(bool plusieurs) {
+  return Suppression_VoulezVousSupprimer.Texte() + " " +
+         (plusieurs ? SupAffEleveLesElevesSelectionnes : SupAffEleveLEleveSelectionne).Texte();
+}
+
+// MARTIN may delete students but not change the diplomas: the student of a
+// diploma, whose leaving changes its headcount, stays in it; the other goes.
+// He is told one of his two stayed, then, deleting that one alone, that
+// none went.
+TEST_F(OperationsElevesALaSouris, LaSuppressionRefuseeParLaBaseEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  PreparerEtudiants();
+  DonnerDroitAuGroupeModification(25, true);
+  DonnerDroitAuGroupeModification(20, false);
+  TFicheListeEtudiants* liste = MontrerEtudiants();
+  ASSERT_NE(liste, nullptr);
+
+  CliquerEtudiant(liste, inscrit_);
+  CliquerEtudiant(liste, libre_, Qt::ControlModifier);
+  VT_ATTENDRE_EGAL(InfosListe(5).Selection.size(), size_t(2), 3000);
+  Session()->MarquerEnregistre();
+  messages.clear();
+  QTest::keyClick(ecran_->windowHandle(), Qt::Key_Delete);
+  VT_ATTENDRE_VRAI(messages.size() >= 2, 5000);
+  EXPECT_EQ(messages, (std::vector<std::string>{QuestionSuppression(true),
+                                                Format(SupAffEleveNonSupprimesSur_D_D.Texte(), {1, 2})}));
+  EXPECT_TRUE(XiExiste(XiEleve, inscrit_));
+  EXPECT_FALSE(XiExiste(XiEleve, libre_));
+  EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome_, inscrit_), 0u) << "still in the diploma";
+  EXPECT_TRUE(Session()->EstModifie()) << "one of the two went";
+
+  VT_ATTENDRE_VRAI(liste->Lignes().size() == 1, 3000);
+  CliquerEtudiant(liste, inscrit_);
+  Session()->MarquerEnregistre();
+  messages.clear();
+  QTest::keyClick(ecran_->windowHandle(), Qt::Key_Delete);
+  VT_ATTENDRE_VRAI(messages.size() >= 2, 5000);
+  EXPECT_EQ(messages, (std::vector<std::string>{QuestionSuppression(false), SupAffEleveAucunEleveSupprime.Texte()}));
+  EXPECT_TRUE(XiExiste(XiEleve, inscrit_));
+  EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome_, inscrit_), 0u) << "still in the diploma";
+  EXPECT_EQ(liste->Lignes().size(), 1u);
+  ecran_->FermerSansQuestion();
+}
+
+// Without the right to change students, the civility chosen from the
+// Ressources menu for the selection is refused by the base: the students
+// keep theirs, the planner reads that nothing was changed, the base is not
+// marked changed.
+TEST_F(OperationsElevesALaSouris, LaCiviliteRefuseeParLaBaseEstDite) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(XiCivilite && XiNombre(XiCivilite) >= 2) << "the base's civilities";
+  PreparerEtudiants();
+  DonnerDroitAuGroupeModification(26, false);
+  TFicheListeEtudiants* liste = MontrerEtudiants();
+  ASSERT_NE(liste, nullptr);
+  CliquerEtudiant(liste, inscrit_);
+  CliquerEtudiant(liste, libre_, Qt::ControlModifier);
+  VT_ATTENDRE_EGAL(InfosListe(5).Selection.size(), size_t(2), 3000);
+  auto civilite = [](uint32_t n) {
+    TypeEleveXi e{};
+    EXPECT_TRUE(LireEnregistrement(XiEleve, n, &e, sizeof e));
+    return uint32_t(e.Civilite);
+  };
+  const uint32_t avantInscrit = civilite(inscrit_), avantLibre = civilite(libre_);
+  // The second civility, where neither of them stands.
+  const uint32_t choisie = XiArticleDeRang(XiCivilite, 2, IndexCiviliteNom);
+  ASSERT_NE(choisie, avantInscrit);
+  ASSERT_NE(choisie, avantLibre);
+
+  Session()->MarquerEnregistre();
+  messages.clear();
+  TRepondeur repondeur({[](QWidget* w) {
+    auto* f = qobject_cast<TFicheSelection*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    TKvdStringList* l = f->ListeSelection()->Liste();
+    const QPoint p = l->viewport()->mapTo(f, l->RectangleCellule(0, l->FixedRows() + 1).center());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+  }});
+  Choisir(ecran_, "CmdAffecterCivilite");
+  VT_ATTENDRE_VRAI(!messages.empty(), 5000);
+  EXPECT_TRUE(repondeur.Fini());
+  EXPECT_EQ(messages, std::vector<std::string>{EcrRessoAucunElementModifie.Texte()});
+  EXPECT_EQ(civilite(inscrit_), avantInscrit);
+  EXPECT_EQ(civilite(libre_), avantLibre);
+  EXPECT_FALSE(Session()->EstModifie());
+  ecran_->FermerSansQuestion();
+}
+
+}  // namespace
+}  // namespace vt::essai
