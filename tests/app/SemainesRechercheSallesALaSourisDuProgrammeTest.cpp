@@ -175,9 +175,9 @@ TEST_F(SemainesRechercheSallesALaSouris, LesPlacesSontCellesDuCoursSurLesSemaine
   ASSERT_LT(place, NombrePlaces());
   // The other course, of the same teacher, placed there in week b.
   const TParametresUtilisateur& u = ParametresUtilisateur();
-  const uint32_t placee = ModifierPlaceCoursParService(autre, place, TypeEtatCours(u.EtatPosition()), TD::DepuisEntier64(Bit(b)),
-                                                      false, false, u.OccupationJoursFeries(), {},
-                                                      ParametresTraitement().DomaineTraitement(false));
+  const uint32_t placee =
+      ModifierPlaceCoursParService(autre, place, TypeEtatCours(u.EtatPosition()), TD::DepuisEntier64(Bit(b)), false,
+                                   false, u.OccupationJoursFeries(), {}, ParametresTraitement().DomaineTraitement(false));
   TypeCoursXi x{};
   ASSERT_TRUE(TCours::Lire(placee ? placee : autre, x));
   ASSERT_TRUE(EstPlace(x.etat));
@@ -186,8 +186,13 @@ TEST_F(SemainesRechercheSallesALaSouris, LesPlacesSontCellesDuCoursSurLesSemaine
   TypeCoursXi avant{};
   ASSERT_TRUE(TCours::Lire(cours, avant));
   std::vector<uint64_t> relationsAvant;
-  ParcourirRelationsDuCours(cours, [&] { relationsAvant.push_back(RelationCoursCourante().semaines); return false; },
-                            true);
+  ParcourirRelationsDuCours(
+      cours,
+      [&] {
+        relationsAvant.push_back(RelationCoursCourante().semaines);
+        return false;
+      },
+      true);
   // Still offered over week a alone, searched again.
   ASSERT_EQ(TFicRechercheSallesLibres::Instance(), f);
   ASSERT_EQ(f->CoursCherche(), cours);
@@ -210,8 +215,13 @@ TEST_F(SemainesRechercheSallesALaSouris, LesPlacesSontCellesDuCoursSurLesSemaine
   EXPECT_EQ(apres.domainePotentiel.semaines.Semaines(), avant.domainePotentiel.semaines.Semaines());
   EXPECT_EQ(apres.nombreSemaines, avant.nombreSemaines);
   std::vector<uint64_t> relationsApres;
-  ParcourirRelationsDuCours(cours, [&] { relationsApres.push_back(RelationCoursCourante().semaines); return false; },
-                            true);
+  ParcourirRelationsDuCours(
+      cours,
+      [&] {
+        relationsApres.push_back(RelationCoursCourante().semaines);
+        return false;
+      },
+      true);
   EXPECT_EQ(relationsApres, relationsAvant);
   EXPECT_EQ(base->EstModifie(), modifieeAvant);
   EXPECT_TRUE(messages.empty()) << messages.front();
