@@ -203,6 +203,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
     } else {
       voulues_ = domaineCours_->Domaine().Semaines();
     }
+    SuivreSemainesVoulues();
     ToutReinitialiser();
   };
 
@@ -628,7 +629,13 @@ void TFicRechercheSallesLibres::Preparer() {
   const uint32_t w = PlacesParJour();
   cours_ = 0;
   sallesCours_.clear();
+  relationsSallesCours_.clear();
+  semainesParSalleCours_.clear();
   semainesSallesCours_ = 0;
+  potentielCours_ = 0;
+  // Beside the wanted weeks, a course of variable weeks shows the weeks it
+  // may take them among.
+  uint64_t tertiaires = 0;
   placeCours_ = PlaceNonChoisie;
   // The wanted weeks start on the processing weeks; a course to place
   // brings its own instead, those within the displayed weeks when it has
@@ -648,15 +655,23 @@ void TFicRechercheSallesLibres::Preparer() {
       const uint64_t affichees = semaines & ParametresUtilisateur().SemainesSelectionnees().Semaines();
       siennes = semaines != 0;
       if (siennes) voulues = TypeDomaineHebdomadaire::DepuisEntier64(affichees ? affichees : semaines);
+      potentielCours_ = c.domainePotentiel.semaines.Semaines();
+      const uint64_t potentielAffiche = potentielCours_ & ParametresUtilisateur().SemainesSelectionnees().Semaines();
+      if (c.coursMobile) tertiaires = potentielAffiche;
       if (c.effectif) effectif_->setText(QString::number(c.effectif));
       // The rooms the course already has are left out of the search.
+      // The cumulated row counts them within the course's displayed
+      // potential weeks.
       ParcourirRelationsDuCours(
           cours_,
-          [this] {
+          [this, potentielAffiche] {
             const TypeRelationCoursXi& r = RelationCoursCourante();
             if (TRessource::Genre(r.ressource) == TypeGenreRessource::Salle) {
+              const uint64_t semaines = r.semaines;  // a packed field: copied, not bound
               sallesCours_.push_back(r.ressource);
-              semainesSallesCours_ |= r.semaines;
+              relationsSallesCours_.push_back(semaines);
+              semainesParSalleCours_.push_back(semaines & potentielAffiche);
+              semainesSallesCours_ |= semaines & potentielAffiche;
             }
             return false;
           },
@@ -685,6 +700,7 @@ void TFicRechercheSallesLibres::Preparer() {
   domaineCours_->SetDomaineVerrouille(TypeDomaineHebdomadaire::DepuisEntier64(verrouillees));
   domaineCours_->SetDomaineActif(TypeDomaineHebdomadaire::DepuisEntier64(DomainePlein.Semaines() & ~verrouillees));
   domaineCours_->SetDomaine(voulues);
+  domaineCours_->SetDomaineFond(TypeDomaineHebdomadaire::DepuisEntier64(tertiaires));
   voulues_ = voulues.Semaines();
   // The course's own site is the first choice; a new course has none.
   uint32_t site = 0;
@@ -829,6 +845,7 @@ void TFicRechercheSallesLibres::SetCapacite(uint32_t capacite) { effectif_->setT
 void TFicRechercheSallesLibres::SetSemainesVoulues(uint64_t semaines) {
   domaineCours_->SetDomaine(TypeDomaineHebdomadaire::DepuisEntier64(semaines));
   if (semaines) voulues_ = semaines;
+  SuivreSemainesVoulues();
   ToutReinitialiser();
 }
 
@@ -888,7 +905,7 @@ bool TFicRechercheSallesLibres::Rechercher() {
     possibles = std::make_shared<TValPlaces>(NombrePlaces());
     diagnostics = std::make_shared<TDiagnostics>(NombrePlaces());
     diagnostics_ = diagnostics;
-    PlacesPossiblesCours(cours_, semaines, *possibles, diagnostics.get());
+    PlacesPossiblesCoursSurSemaines(cours_, voulues, *possibles, diagnostics.get());
     cadre.PlaceAdmise = [possibles, diagnostics, semaines](uint32_t p) {
       if (possibles->EstPossible(p)) return true;
       if (diagnostics->NombrePlaces() == 0) return false;
@@ -1232,9 +1249,21 @@ void TFicRechercheSallesLibres::Suivre(uint32_t cours) {
   if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
 }
 
+// A room of the course keeps its weeks among the new wanted weeks and
+// follows the course into those the course does not hold yet, as it will
+// when the course is given them.
+void TFicRechercheSallesLibres::SuivreSemainesVoulues() {
+  const uint64_t voulues = SemainesVoulues();
+  semainesSallesCours_ = 0;
+  for (size_t i = 0; i < relationsSallesCours_.size(); ++i) {
+    semainesParSalleCours_[i] = (relationsSallesCours_[i] & voulues) | (voulues & ~potentielCours_);
+    semainesSallesCours_ |= semainesParSalleCours_[i];
+  }
+}
+
 void TFicRechercheSallesLibres::ActualiserCumul() {
   std::string texte = TexteSemainesVoulues(SemainesVoulues());
-  AjouterSemainesTexte(texte, semainesSallesCours_);
+  for (uint64_t semaines : semainesParSalleCours_) AjouterSemainesTexte(texte, semaines);
   if (places_) texte = places_->TexteChoisi(texte);
   texteCumul_ = QString::fromStdString(texte);
   if (!domaineCumul_) return;

@@ -175,6 +175,8 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   void DisposerPanneau();
   void DessinerCellule(int32_t col, int32_t row, const QRect& r);
   void ActualiserCumul();
+  // The weeks of the course's rooms over the wanted weeks just chosen.
+  void SuivreSemainesVoulues();
   TQLSkinCustomDomaine* CreerEditeurSalle(size_t rangee);
   const TSalleTrouvee* SalleDeRangee(int32_t rangee) const;
 
@@ -185,8 +187,14 @@ class TFicRechercheSallesLibres : public QWidget, public IAffichageFiche {
   uint32_t duree_ = 0;
   uint32_t placeCours_ = PlaceNonChoisie;  // where the course stands now
   uint64_t voulues_ = 0;                   // the wanted weeks last held, never empty once prepared
-  uint64_t semainesSallesCours_ = 0;
+  // The course's rooms, their relations' weeks in the base, and the weeks
+  // each shows in the cumulated row: within the course's potential weeks
+  // at first, then over the wanted weeks the planner chose.
   std::vector<uint32_t> sallesCours_;
+  std::vector<uint64_t> relationsSallesCours_;
+  std::vector<uint64_t> semainesParSalleCours_;
+  uint64_t semainesSallesCours_ = 0;  // their union
+  uint64_t potentielCours_ = 0;       // the course's potential weeks in the base
   uint32_t placeChoisie_ = PlaceNonChoisie;
   uint32_t coursCree_ = 0;
   std::unique_ptr<TPlacesLibres> places_;
