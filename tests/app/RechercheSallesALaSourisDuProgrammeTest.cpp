@@ -275,5 +275,22 @@ TEST_F(RechercheSallesALaSouris, LaSemaineVerrouilleeEstLaisseeHorsDeLaRecherche
   ecran_->close();
 }
 
+
+// The course's duration beside its label is read whole: the label took the
+// width of the creation's label and cut "Durée : 1h00" to "Durée : 1h(".
+TEST_F(RechercheSallesALaSouris, LaDureeDuCoursEstLueEntiere) {
+  Programme programme;
+  ASSERT_TRUE(OuvrirAvecUneSalle(programme));
+  ASSERT_NE(ChoisirCours(2), 0u);
+  TFicRechercheSallesLibres* f = OuvrirRecherche("COURS");
+  ASSERT_NE(f, nullptr);
+  auto* duree = f->findChild<QLabel*>(QStringLiteral("RechercheDuree"));
+  ASSERT_NE(duree, nullptr);
+  VT_ATTENDRE_VRAI(duree->text().contains(QStringLiteral("h")), 5000);
+  EXPECT_GE(duree->width(), duree->fontMetrics().horizontalAdvance(duree->text()))
+      << duree->text().toStdString();
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -175,6 +175,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
                    " " + (creation_ ? Q(EcrLibreCritereRecherche) : Q(EcrLibreCritereRechercheCours)), this);
   groupeCours_ = new QGroupBox(creation_ ? Q(EcrLibreCoursACreer) : Q(EcrLibreCaracteristiqueCours), this);
   labelDuree_ = new QLabel(Q(TextesPlannings_SupConstDuree2) + " : ", groupeCours_);
+  labelDuree_->setObjectName(QStringLiteral("RechercheDuree"));
   saisieDuree_ = new QComboBox(groupeCours_);
   for (uint32_t d = 1; d <= PlacesParJour(); ++d)
     saisieDuree_->addItem(QString::fromStdString(LibelleHeure(2 * d)));
@@ -505,7 +506,9 @@ void TFicRechercheSallesLibres::DisposerPanneau() {
   labelCritereRecherche_->setGeometry(marge, marge, gauche, hauteurTitre);
   const int32_t yCriteres = marge + sousTitre;
   groupeCours_->setGeometry(marge, yCriteres, gauche, 116);
-  labelDuree_->setGeometry(8, 20, 70, 20);
+  // Shown alone, the label carries the course's duration too ("Durée : 10h30"):
+  // it takes the row, not the room kept for the creation's duration list.
+  labelDuree_->setGeometry(8, 20, creation_ ? 70 : std::max(gauche - 16, 70), 20);
   saisieDuree_->setGeometry(80, 20, 90, 20);
   saisieDuree_->setVisible(creation_);
   domaineCours_->setGeometry(6, 44, gauche - 12, 66);
