@@ -228,9 +228,11 @@ void TerminerSaisieAvantMenu() {
   const bool date = qobject_cast<TChampsSkinSaisieDate*>(focus) != nullptr;
   if (!date && !TesterSaisieEnCours()) return;
   if (focus) focus->clearFocus();
-  // An entry that had not the focus ends as it would have on losing it: a
-  // text it refuses is given up rather than left open under the command.
-  if (TerminerEditeurOuvert(true) && TesterSaisieEnCours()) TerminerEditeurOuvert(false);
+  // An entry that had not the focus (its window not active) ends as it
+  // would have on losing it: a text it refuses is given up rather than left
+  // open under the command, and the list's walk does not go on to open the
+  // next cell as after Return.
+  QuitterEditeurOuvert();
 }
 
 }  // namespace
