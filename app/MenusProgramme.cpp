@@ -3,6 +3,7 @@
 // Apart from the session's start, so that neither unit takes long to build.
 
 #include <QAction>
+#include <QApplication>
 #include <algorithm>
 #include <QFileDialog>
 #include <QMenu>
@@ -88,6 +89,8 @@
 #include "exchange/export/FicheExport.h"
 #include "publishing/site/PagesWeb.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "screens/selection/affichages/CoursDuJour.h"
 #include "screens/selection/affichages/FicheExtractionRessource.h"
@@ -212,6 +215,24 @@ QAction* EntreeSuivie(QMenu* menu, const QString& texte, const char* nom, std::f
   action->setObjectName(nom);
   SuivreEtat(menu, action, std::move(active));
   return action;
+}
+
+// A cell entry runs a loop of its own, and the menus of the bar take no
+// focus from it: a command picked there ran inside that loop, and what it
+// opened met the entry still open (a window on another page, the value
+// typed lost). The entry ends as the menu opens, as a click elsewhere ends
+// it: the value typed is checked and written, or refused in words, once its
+// loop has unwound, before any entry of the menu can be picked.
+void TerminerSaisieAvantMenu() {
+  QWidget* focus = QApplication::focusWidget();
+  const bool date = qobject_cast<TChampsSkinSaisieDate*>(focus) != nullptr;
+  if (!date && !TesterSaisieEnCours()) return;
+  if (focus) focus->clearFocus();
+  // An entry that had not the focus (its window not active) ends as it
+  // would have on losing it: a text it refuses is given up rather than left
+  // open under the command, and the list's walk does not go on to open the
+  // next cell as after Return.
+  QuitterEditeurOuvert();
 }
 
 }  // namespace
@@ -513,11 +534,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // Place and arrange works on the grid of the planning screen shown; the
-    // entry waits for one, with a base open.
+    // entry waits for one, with a base open, and for a session that may
+    // change the courses, since the search moves them itself (the command
+    // keeps its own refusal for the other ways in).
     // Also in the grids' block menu (group 20).
     InscrireMenuContextuel(EntreeSuivie(cours, Q(SupConstPlacerEtAmenager), "CmdPlacerEtAmenager",
                                         [] { CommandePlacerEtAmenager(); },
-                                        [] { return BaseChargee() && GrillePlacerEtAmenager(); }),
+                                        [] {
+                                          return BaseChargee() && ModificationCoursPermise() &&
+                                                 GrillePlacerEtAmenager();
+                                        }),
                            20);
   }
   {
@@ -762,6 +788,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                  [] { return UtilisateurConnecte() && UtilisateurCourantEstAdministrateur(); });
   }
   if (OptionsLibrairies.Debug) AjouterMenuInterne(ecran);
+  for (QAction* a : ecran.menuBar()->actions())
+    if (QMenu* m = a->menu()) QObject::connect(m, &QMenu::aboutToShow, m, TerminerSaisieAvantMenu);
 }
 
 }  // namespace vt

@@ -1,8 +1,8 @@
-// "Placer et aménager" chosen from the courses menu by a user who may not
-// change the courses: a consultation session, or a planner whose group
-// lacks the right to modify courses. The search writes the courses itself,
-// past the course service that checks the user, so the command must refuse
-// before it asks or moves anything, and say why.
+// "Placer et aménager" in the courses menu of a user who may not change the
+// courses: a consultation session, or a planner whose group lacks the right
+// to modify courses. The search writes the courses itself, past the course
+// service that checks the user, so the entry is greyed for them and nothing
+// is asked or moved.
 
 #include <QTest>
 #include <map>
@@ -52,9 +52,9 @@ class PlacerEtAmenagerALaSouris : public FenetresDePlacement {
     }
     return 0;
   }
-  // The user who may not change the courses chooses the command over a
-  // framed course: one message, the refusal, and nothing moved or marked
-  // changed.
+  // The user who may not change the courses finds the command greyed in
+  // the courses menu over a framed course: a click on it asks nothing,
+  // moves nothing and marks nothing changed.
   void SansDroitDeModifier(bool consultation) {
     Programme programme;
     ASSERT_NE(Ouvrir(programme), nullptr);
@@ -68,19 +68,32 @@ class PlacerEtAmenagerALaSouris : public FenetresDePlacement {
     // Every box answered with its first button: "Oui" to the question, had
     // it been asked.
     messages.clear();
-    Choisir(ecran_, "CmdPlacerEtAmenager");
-    VT_ATTENDRE_VRAI(!messages.empty() && !QApplication::activeModalWidget(), 10000);
+    QMenuBar* barre = ecran_->menuBar();
+    QAction* action = barre->findChild<QAction*>("CmdPlacerEtAmenager");
+    ASSERT_NE(action, nullptr);
+    QMenu* menu = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {},
+                      barre->mapTo(ecran_, barre->actionGeometry(menu->menuAction()).center()));
+    VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
+    EXPECT_FALSE(action->isEnabled());
+    Capturer(consultation ? "placer-grise-consultation.png" : "placer-grise-sans-droit.png");
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    Attendre(300);
+    if (menu->isVisible()) menu->close();
+    VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 3000);
     Attendre(300);
     EXPECT_EQ(EtatsEtPlaces(), avant) << "place and arrange changed the courses";
-    EXPECT_EQ(messages, std::vector<std::string>{EcrGrillModificationCoursInterdite.Texte()});
+    EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_FALSE(base->SessionDeTravail()->EstModifie());
     ecran_->FermerSansQuestion();
   }
 };
 
-// Before, either user was asked the question and, answering yes, saw the
-// framed course placed by the search and "Le placement a été effectué avec
-// succès."
+// Before, the entry stood enabled for either user, whose click got the
+// refusal only once picked.
 TEST_F(PlacerEtAmenagerALaSouris, EnConsultationRienNeBougeEtLeProgrammeLeDit) { SansDroitDeModifier(true); }
 
 TEST_F(PlacerEtAmenagerALaSouris, SansLeDroitDeModifierLesCoursRienNeBougeEtLeProgrammeLeDit) {

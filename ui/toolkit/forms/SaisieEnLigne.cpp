@@ -69,6 +69,12 @@ bool TerminerEditeurOuvert(bool valider) {
   return true;
 }
 
+bool QuitterEditeurOuvert() {
+  if (!editeurOuvert) return false;
+  editeurOuvert->Quitter();
+  return true;
+}
+
 bool SaisieEnCours(bool annuler) {
   if (!TesterSaisieEnCours()) return false;
   if (annuler) EtatSaisie() |= SaisieAnnulee;
@@ -146,6 +152,10 @@ void TChampsSaisieSimple::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   // A popup (the editor's own menu) takes the focus without ending the entry.
   if (e->reason() == Qt::PopupFocusReason) return;
+  Quitter();
+}
+
+void TChampsSaisieSimple::Quitter() {
   Terminer(true, TypeToucheDeValidation::tvAucune, SaisieValidee | SaisieFinParPerteFocus);
 }
 

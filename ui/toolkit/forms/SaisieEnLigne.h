@@ -52,6 +52,9 @@ bool EditeurEnLigneVisible();
 bool SaisieEnCours(bool annuler);
 // Asks the open editor, if any, to end; true when there was one.
 bool TerminerEditeurOuvert(bool valider);
+// Ends the open editor, if any, as the planner leaving it ends it; true
+// when there was one.
+bool QuitterEditeurOuvert();
 
 // A key that reaches an entry once it has ended (the planner typed on while
 // the program was busy: the keys after Return come in the same batch) is
@@ -78,6 +81,10 @@ class TChampsSaisieSimple : public QLineEdit {
   // valider: end as validated (cancelled when a value is required and the
   // text is empty); otherwise as cancelled.
   void TerminerSaisie(bool valider);
+  // Ends as a loss of focus does: the text kept when it passes, given up
+  // otherwise, and the list's walk stops there rather than open the next
+  // cell, as after Return.
+  void Quitter();
 
   bool Garde() const noexcept { return garde_; }
   TypeToucheDeValidation ToucheFinale() const noexcept { return touche_; }
