@@ -268,6 +268,25 @@ void TFicheFamille::RemplirFamilles() {
   SelectionnerFamille(familles_->NombreSelections() == 1 ? int32_t(familles_->LigneSelectionnee(1)) : 0);
 }
 
+void TFicheFamille::AfficherFamilles(std::vector<uint32_t> familles, uint32_t choisie) {
+  lignesFamilles_ = std::move(familles);
+  familles_->InitialiserNombreLignes(int32_t(lignesFamilles_.size()), 2, 0);
+  familles_->ViderSelection();
+  const auto p = std::find(lignesFamilles_.begin(), lignesFamilles_.end(), choisie);
+  const int32_t ligne = p != lignesFamilles_.end() ? int32_t(p - lignesFamilles_.begin()) + 1 : 0;
+  if (ligne) familles_->AjouterSelection(uint32_t(ligne));
+  familles_->Liste()->viewport()->update();
+  SelectionnerFamille(ligne);
+}
+
+void TFicheFamille::RelireApresSuppression() {
+  std::vector<uint32_t> familles = FamillesParNomFam();
+  const bool restee = std::find(familles.begin(), familles.end(), familleSelectionnee_) != familles.end();
+  if (familles == lignesFamilles_ && RubriquesDeFam(restee ? familleSelectionnee_ : 0) == lignesRubriques_) return;
+  SignalerModificationBase();
+  AfficherFamilles(std::move(familles), familleSelectionnee_);
+}
+
 void TFicheFamille::SelectionnerFamille(int32_t ligne) {
   familleSelectionnee_ = ligne >= 1 && ligne <= int32_t(lignesFamilles_.size()) ? lignesFamilles_[size_t(ligne - 1)] : 0;
   rubriques_->ViderSelection();
@@ -306,14 +325,7 @@ bool TFicheFamille::ModifierNomFamille(int32_t ligne, TypeToucheDeValidation& to
       return false;
     }
     SignalerModificationBase();
-    const uint32_t nouvelle = XiArticleCourant(XiFamille);
-    lignesFamilles_ = FamillesParNomFam();
-    familles_->InitialiserNombreLignes(int32_t(lignesFamilles_.size()), 2, 0);
-    familles_->ViderSelection();
-    const auto p = std::find(lignesFamilles_.begin(), lignesFamilles_.end(), nouvelle);
-    if (p != lignesFamilles_.end()) familles_->AjouterSelection(uint32_t(p - lignesFamilles_.begin()) + 1);
-    familles_->Liste()->viewport()->update();
-    SelectionnerFamille(p != lignesFamilles_.end() ? int32_t(p - lignesFamilles_.begin()) + 1 : 0);
+    AfficherFamilles(FamillesParNomFam(), XiArticleCourant(XiFamille));
     // The new family's first rubrics at once, one after the other.
     TypeToucheDeValidation suite = TypeToucheDeValidation::tvAucune;
     while (familleSelectionnee_ && ModifierNomRubrique(0, suite)) {
@@ -369,10 +381,11 @@ void TFicheFamille::SupprimerFamille(int32_t ligne) {
     return;
   }
   TPositionXi position(XiFamille);
-  if (!SupprimerFamillesSelectionnees({famille})) return;
-  SignalerModificationBase();
-  familles_->ViderSelection();
-  RemplirFamilles();
+  // Whatever the deletion answers, the lists are read again: a refusal in
+  // part may have taken some rows already, and the deletion has told the
+  // planner what stayed.
+  SupprimerFamillesSelectionnees({famille});
+  RelireApresSuppression();
 }
 
 void TFicheFamille::SupprimerRubrique(int32_t ligne) {
@@ -382,10 +395,8 @@ void TFicheFamille::SupprimerRubrique(int32_t ligne) {
     AfficherInformation(EcrFamilleRubriqueNonSupprimable.Texte());
     return;
   }
-  if (!SupprimerRubriques({rubrique})) return;
-  SignalerModificationBase();
-  rubriques_->ViderSelection();
-  ActualiserRubriques();
+  SupprimerRubriques({rubrique});
+  RelireApresSuppression();
 }
 
 }  // namespace vt

@@ -70,6 +70,11 @@ class TFicheFamille : public QWidget {
 
  private:
   void RemplirFamilles();
+  // The families shown again, choisie selected when among them.
+  void AfficherFamilles(std::vector<uint32_t> familles, uint32_t choisie);
+  // After a deletion, whatever it answered: the lists as the tables now
+  // hold them, the base marked modified when a row went.
+  void RelireApresSuppression();
   void ActualiserRubriques();
   void Disposer();
   QRect CelluleDeLigne(TQLSkinListe* liste, int32_t ligne, int32_t colonne) const;

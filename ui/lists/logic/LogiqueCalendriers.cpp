@@ -87,26 +87,26 @@ bool AllerAuCalendrierDeLaRessource(uint32_t ressource) {
 void InstallerPortSuppressionListes(TPortSuppressionListes port) { Port() = std::move(port); }
 const TPortSuppressionListes& PortSuppressionListes() { return Port(); }
 
-bool SupprimerCalendriersParService(const TCardinalDynArray& calendriers) {
-  return AppelerServiceSurTableau<IServiceCalendrier>(calendriers, [&](IServiceCalendrier& s) {
-    return s.SupprimerTableau(calendriers, OOT_ContinuerSiErreur);
-  });
+bool SupprimerCalendriersParService(const TCardinalDynArray& calendriers, TArrayOfNumero* echecs) {
+  if (calendriers.empty()) return true;
+  return AppelerServiceAvecEchecs<IServiceCalendrier>(
+      [&](IServiceCalendrier& s) { return s.SupprimerTableau(calendriers, OOT_ContinuerSiErreur); }, echecs);
 }
 
-bool SupprimerCalendriers(const TCardinalDynArray& selection) {
+bool SupprimerCalendriers(const TCardinalDynArray& selection, TCardinalDynArray* restees) {
   static const TTextesSuppression textes{&Calendriers_UnSelectionne, &Calendriers_Selectionnes, &Calendriers_UnSur,
                                          &Calendriers_PlusieursSur,  &Suppression_EstUtilise,   &Suppression_SontUtilises,
                                          &Calendriers_IlEstUtilise,  &Calendriers_IlsSontUtilises};
   bool succes = false;
-  const bool confirme = SupprimerSelection(
+  return SupprimerSelection(
       selection, [](uint32_t n) { return !CalendrierUtilise(n); }, textes,
       [](TArrayOfNumero* numeros) {
+        if (Port().Calendriers) return Port().Calendriers(numeros);
         TCardinalDynArray tableau;
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) tableau.push_back(numeros->Element(i));
-        return Port().Calendriers ? Port().Calendriers(tableau) : SupprimerCalendriersParService(tableau);
+        return SupprimerCalendriersParService(tableau, numeros);
       },
-      succes);
-  return confirme && succes;
+      succes, {}, {}, [](uint32_t n) { return NomCalendrier(n); }, restees);
 }
 
 std::string NomCalendrierDeLaTable() {

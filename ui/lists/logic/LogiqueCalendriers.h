@@ -36,8 +36,9 @@ inline const TChaineRessource Calendriers_IlEstUtilise{"SupAffCalendrierILEstUti
 inline const TChaineRessource Calendriers_IlsSontUtilises{"SupAffCalendrierILsSontUtilises", "ils sont utilisés."};
 
 // How the list logic hands deletions on; an empty member calls the service.
+// Each answers false on failure and leaves in its array what stayed.
 struct TPortSuppressionListes {
-  std::function<bool(const TCardinalDynArray& calendriers)> Calendriers;
+  std::function<bool(TArrayOfNumero* calendriers)> Calendriers;
   std::function<bool(TArrayOfNumero* statuts)> Statuts;
   std::function<bool(TArrayOfNumero* rubriques)> SousFamilles;
 };
@@ -45,13 +46,14 @@ void InstallerPortSuppressionListes(TPortSuppressionListes port);
 const TPortSuppressionListes& PortSuppressionListes();
 
 // The calendar service's deletion, going on after an error: true when it
-// answered without failure; an empty array does nothing.
-bool SupprimerCalendriersParService(const TCardinalDynArray& calendriers);
+// answered without failure; an empty array does nothing. On failure echecs,
+// when given, receives the calendars the service names as refused.
+bool SupprimerCalendriersParService(const TCardinalDynArray& calendriers, TArrayOfNumero* echecs = nullptr);
 
-// Asks, then deletes the calendars no resource uses. Answers whether the
-// deletion was asked and the service answered without failure: a refused
-// deletion is a failure, not a success.
-bool SupprimerCalendriers(const TCardinalDynArray& selection);
+// Asks, then deletes the calendars no resource uses. True only when the user
+// said yes and every calendar handed on went; a refusal, in whole or in
+// part, names the calendars that stayed, which restees, when given, receives.
+bool SupprimerCalendriers(const TCardinalDynArray& selection, TCardinalDynArray* restees = nullptr);
 
 std::string NomCalendrierDeLaTable();
 // Empty when the number is not a calendar.

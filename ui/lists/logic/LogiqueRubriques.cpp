@@ -40,11 +40,11 @@ const void* TableDuGenre(TypeGenreFamilles genre) {
 }  // namespace
 
 bool SupprimerSousFamillesParService(TArrayOfNumero* rubriques) {
-  return AppelerService<IServiceSousFamille>(
-      [&](IServiceSousFamille& s) { return s.SupprimerTableau(rubriques, OOT_ContinuerSiErreur); });
+  return AppelerServiceAvecEchecs<IServiceSousFamille>(
+      [&](IServiceSousFamille& s) { return s.SupprimerTableau(rubriques, OOT_ContinuerSiErreur); }, rubriques);
 }
 
-bool SupprimerRubriques(const TCardinalDynArray& selection) {
+bool SupprimerRubriques(const TCardinalDynArray& selection, TCardinalDynArray* restees) {
   static const TTextesSuppression textes{&Rubriques_UnSelectionne, &Rubriques_Selectionnees,  &Rubriques_UneSur,
                                          &Rubriques_PlusieursSur,  &Suppression_EstUtilisee, &Suppression_SontUtilisees,
                                          &Rubriques_Utilisee,      &Rubriques_Utilisees};
@@ -59,7 +59,7 @@ bool SupprimerRubriques(const TCardinalDynArray& selection) {
         });
         return ok;
       },
-      succes);
+      succes, {}, {}, [](uint32_t n) { return NomSousFamille(n); }, restees);
 }
 
 int32_t SousFamillesDeLElement(uint32_t famille, TypeGenreFamilles genre, TArrayOfNumero* rubriques) {

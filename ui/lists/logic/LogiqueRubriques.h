@@ -22,9 +22,13 @@ inline const TChaineRessource Rubriques_Utilisee{"SupAffSousFamilleRubriqueUtili
 inline const TChaineRessource Rubriques_Utilisees{"SupAffSousFamilleRubriquesUtilisees", "elles sont utilisées."};
 inline const TChaineRessource Rubriques_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours ..."};
 
+// On failure the array keeps the rubrics the service names as refused.
 bool SupprimerSousFamillesParService(TArrayOfNumero* rubriques);
-// Asks, then deletes under a wait screen the rubrics that may go.
-bool SupprimerRubriques(const TCardinalDynArray& selection);
+// Asks, then deletes under a wait screen the rubrics that may go. True only
+// when the user said yes and every rubric handed on went; a refusal, in whole
+// or in part, names the rubrics that stayed, which restees, when given,
+// receives.
+bool SupprimerRubriques(const TCardinalDynArray& selection, TCardinalDynArray* restees = nullptr);
 
 // The rubrics of the current element of the kind's table in that family, by
 // their position in the family; answers how many were found.

@@ -28,11 +28,11 @@ std::string Duree(int32_t TypeStatutProfesseurXi::*champ) {
 }  // namespace
 
 bool SupprimerStatutsParService(TArrayOfNumero* statuts) {
-  return AppelerService<IServiceStatutProfesseur>(
-      [&](IServiceStatutProfesseur& s) { return s.SupprimerTableau(statuts, OOT_ContinuerSiErreur); });
+  return AppelerServiceAvecEchecs<IServiceStatutProfesseur>(
+      [&](IServiceStatutProfesseur& s) { return s.SupprimerTableau(statuts, OOT_ContinuerSiErreur); }, statuts);
 }
 
-bool SupprimerStatuts(const TCardinalDynArray& selection) {
+bool SupprimerStatuts(const TCardinalDynArray& selection, TCardinalDynArray* restees) {
   static const TTextesSuppression textes{&Statuts_UnSelectionne, &Statuts_Selectionnes,  &Statuts_UnSur,
                                          &Statuts_PlusieursSur,  &Suppression_EstUtilise, &Suppression_SontUtilises,
                                          &Statuts_Utilise,       &Statuts_Utilises};
@@ -45,7 +45,8 @@ bool SupprimerStatuts(const TCardinalDynArray& selection) {
       },
       succes,
       // The one status asked about says why it stays: predefined, or in use.
-      [&] { return EstStatutPredefini(selection.front()) ? Statuts_Defaut.Texte() : Statuts_Utilise.Texte(); });
+      [&] { return EstStatutPredefini(selection.front()) ? Statuts_Defaut.Texte() : Statuts_Utilise.Texte(); }, {},
+      [](uint32_t n) { return NomStatut(n); }, restees);
 }
 
 std::string NomStatutCourant() { return XiStatutProfesseur ? StatutProfesseurCourant().Nom.Texte() : std::string(); }

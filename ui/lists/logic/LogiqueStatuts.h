@@ -21,10 +21,13 @@ inline const TChaineRessource Statuts_Defaut{"SupAffStatutDefaut", "c'est un sta
 inline const TChaineRessource Statuts_Utilise{"SupAffStatututilise", "il est utilisé."};
 inline const TChaineRessource Statuts_Utilises{"SupAffStatutsUtilises", "ils sont utilisés."};
 
+// On failure the array keeps the statuses the service names as refused.
 bool SupprimerStatutsParService(TArrayOfNumero* statuts);
 // Asks, then hands the statuses that may go to the service: not the default
-// status, not a predefined one, none a teacher has.
-bool SupprimerStatuts(const TCardinalDynArray& selection);
+// status, not a predefined one, none a teacher has. True only when the user
+// said yes and every status handed on went; a refusal, in whole or in part,
+// names the statuses that stayed, which restees, when given, receives.
+bool SupprimerStatuts(const TCardinalDynArray& selection, TCardinalDynArray* restees = nullptr);
 
 std::string NomStatutCourant();
 std::string NomStatut(uint32_t statut);

@@ -16,8 +16,10 @@ constexpr uint32_t BoutonsOuiNon = MDB_Oui | MDB_Non | MDB_DefautRefus;
 bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
                         const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
                         bool& succes, const std::function<std::string()>& messageSeul,
-                        const std::function<std::string(const TCardinalDynArray&)>& note) {
+                        const std::function<std::string(const TCardinalDynArray&)>& note,
+                        const std::function<std::string(uint32_t)>& nom, TCardinalDynArray* restees) {
   succes = false;
+  if (restees) restees->clear();
   if (selection.empty()) return false;
   // A sorted set without duplicates: a number selected twice is asked about
   // and handed on once.
@@ -54,13 +56,24 @@ bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<
     oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
           BD_ReponseOui;
   }
-  if (oui) {
-    // Growth step 100.
-    TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+  if (!oui) return false;
+  // Growth step 100.
+  TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+  for (uint32_t numero : deletables) numeros->Ajouter(numero);
+  succes = supprimer(numeros.get());
+  if (succes) return true;
+  // The array holds what stayed; a refusal that names none kept them all.
+  if (numeros->GetNombreElements() == 0)
     for (uint32_t numero : deletables) numeros->Ajouter(numero);
-    succes = supprimer(numeros.get());
+  std::string noms;
+  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) {
+    const uint32_t numero = numeros->Element(i);
+    if (restees) restees->push_back(numero);
+    if (nom) noms += (noms.empty() ? "" : ", ") + nom(numero);
   }
-  return oui;
+  AfficherBoiteDeDialogue(true, Suppression_Impossible.Texte() + " \r\n" + noms, "", false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Information);
+  return false;
 }
 
 }  // namespace vt

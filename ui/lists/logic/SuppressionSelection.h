@@ -38,12 +38,19 @@ struct TTextesSuppression {
 // the deletable ones, in selection order and each once, are handed to
 // supprimer once the user said yes. messageSeul, when given, replaces the
 // "it is used" text for a single undeletable item; note, when given, ends
-// every question with what deleting the deletable ones also does. Answers
-// whether the deletion was handed on; the answer of supprimer is given in
-// `succes`.
+// every question with what deleting the deletable ones also does.
+// Answers true only when the user said yes and every item handed on was
+// deleted: an empty selection, one of which nothing may go, a no, and a
+// deletion refused in whole or in part all answer false, so that a screen
+// never takes a refusal for done. supprimer answers false on failure and
+// leaves in its array the items that stayed (all of them when it names
+// none); the user is then told "Suppression impossible :" with their names
+// (given by nom, when given), and restees, when given, receives them.
+// succes receives the answer of supprimer.
 bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
                         const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
                         bool& succes, const std::function<std::string()>& messageSeul = {},
-                        const std::function<std::string(const TCardinalDynArray&)>& note = {});
+                        const std::function<std::string(const TCardinalDynArray&)>& note = {},
+                        const std::function<std::string(uint32_t)>& nom = {}, TCardinalDynArray* restees = nullptr);
 
 }  // namespace vt

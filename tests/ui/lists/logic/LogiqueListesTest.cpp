@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "base/temps/Jours.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/familles/SupSousFamille.h"
@@ -105,7 +108,9 @@ TEST_F(LogiqueListes, CalendriersUtilisesNeSontPasSupprimesEtUnEchecDuServiceEst
   ClasseSur(b, "C2");
   std::vector<TCardinalDynArray> remis;
   bool serviceReussit = true;
-  InstallerPortSuppressionListes({[&](const TCardinalDynArray& c) {
+  InstallerPortSuppressionListes({[&](TArrayOfNumero* a) {
+                                    TCardinalDynArray c;
+                                    for (int32_t i = 0; i < a->GetNombreElements(); ++i) c.push_back(a->Element(i));
                                     remis.push_back(c);
                                     return serviceReussit;
                                   },
@@ -122,7 +127,9 @@ TEST_F(LogiqueListes, CalendriersUtilisesNeSontPasSupprimesEtUnEchecDuServiceEst
   // The service refuses: the deletion reports the failure.
   serviceReussit = false;
   EXPECT_FALSE(SupprimerCalendriers({libre}));
-  EXPECT_EQ(questions_.back(), "Voulez-vous supprimer le calendrier sélectionné ?");
+  ASSERT_GE(questions_.size(), 2u);
+  EXPECT_EQ(questions_[questions_.size() - 2], "Voulez-vous supprimer le calendrier sélectionné ?");
+  EXPECT_EQ(questions_.back(), "Suppression impossible : \r\nLibre");
 
   // No: nothing is handed on.
   reponse_ = 7;
@@ -142,6 +149,78 @@ TEST_F(LogiqueListes, CalendriersUtilisesNeSontPasSupprimesEtUnEchecDuServiceEst
   EXPECT_FALSE(SupprimerCalendriers({}));
   EXPECT_EQ(questions_.size(), avant);
   EXPECT_EQ(remis.size(), 2u);
+}
+
+// Calendars, statuses and rubrics answer what became of the items handed on,
+// not the user's yes: a refusal in whole or in part answers false, names to
+// the user the items that stayed, and hands them back.
+TEST_F(LogiqueListes, UneSuppressionRepondCeQuiEnAEteFait) {
+  const uint32_t famille = Famille("Niveau", TypeGenresFamilles{GF_Classes});
+  // Two free items of each kind, named <prefixe>A and <prefixe>B.
+  struct Genre {
+    std::string prefixe;
+    uint32_t a, b;
+    std::function<bool(const TCardinalDynArray&, TCardinalDynArray*)> supprimer;
+  };
+  const Genre genres[] = {
+      {"Cal ", Calendrier("Cal A"), Calendrier("Cal B"),
+       [](const TCardinalDynArray& s, TCardinalDynArray* r) { return SupprimerCalendriers(s, r); }},
+      {"Stat ", Statut("Stat A", 100, 100), Statut("Stat B", 100, 100),
+       [](const TCardinalDynArray& s, TCardinalDynArray* r) { return SupprimerStatuts(s, r); }},
+      {"Rub ", SousFamille(famille, "Rub A"), SousFamille(famille, "Rub B"),
+       [](const TCardinalDynArray& s, TCardinalDynArray* r) { return SupprimerRubriques(s, r); }},
+  };
+  // The service's answer and what it leaves in the array on failure.
+  bool reussit = true;
+  TCardinalDynArray laissees;
+  const auto service = [&](TArrayOfNumero* t) {
+    if (reussit) return true;
+    t->Vider();
+    for (uint32_t n : laissees) t->Ajouter(n);
+    return false;
+  };
+  InstallerPortSuppressionListes({service, service, service});
+  struct Cas {
+    const char* quoi;
+    int32_t reponse;
+    bool reussit;
+    std::string laissees;  // letters of the items the service leaves
+    bool attendu;
+    std::string restees;  // letters of the items told and handed back
+  };
+  const Cas cas[] = {
+      {"all deleted", BD_ReponseOui, true, "", true, ""},
+      {"one of two refused", BD_ReponseOui, false, "B", false, "B"},
+      {"all refused, naming none", BD_ReponseOui, false, "", false, "AB"},
+      {"the planner said Non", 7, true, "", false, ""},
+  };
+  for (const Genre& g : genres) {
+    const auto numeros = [&](const std::string& lettres) {
+      TCardinalDynArray n;
+      for (char l : lettres) n.push_back(l == 'A' ? g.a : g.b);
+      return n;
+    };
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(g.prefixe + c.quoi);
+      questions_.clear();
+      boutons_.clear();
+      reponse_ = c.reponse;
+      reussit = c.reussit;
+      laissees = numeros(c.laissees);
+      TCardinalDynArray restees{999};
+      EXPECT_EQ(g.supprimer({g.a, g.b}, &restees), c.attendu);
+      EXPECT_EQ(restees, numeros(c.restees));
+      if (c.restees.empty()) {
+        EXPECT_EQ(questions_.size(), 1u) << "the question alone";
+        continue;
+      }
+      std::string noms;
+      for (char l : c.restees) noms += (noms.empty() ? "" : ", ") + g.prefixe + l;
+      ASSERT_EQ(questions_.size(), 2u);
+      EXPECT_EQ(questions_[1], "Suppression impossible : \r\n" + noms);
+      EXPECT_EQ(boutons_[1], BD_OK);
+    }
+  }
 }
 
 TEST_F(LogiqueListes, SemainesPeriodesEtNomsDeCalendriers) {
