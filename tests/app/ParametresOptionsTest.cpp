@@ -35,6 +35,9 @@
 #include "screens/settings/establishment/ListesParametresPages.h"
 #include "screens/settings/establishment/SMSEtEtudiants.h"
 #include "screens/settings/establishment/StatutsEnseignants.h"
+#include "database/model/Possede.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/logic/LogiqueStatuts.h"
 #include "screens/settings/establishment/VerrouPeriode.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/preferences/PreferenceCouleur.h"
@@ -760,6 +763,33 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
   page.SelectionnerStatuts({contractuel});
   EXPECT_TRUE(page.SupprimerSelection());
   EXPECT_EQ(NumeroStatutDeNomBaseCourante("Contractuel"), 0u);
+
+  // Refused in part: the one that went leaves the list, the one that stayed
+  // is named and still shown. Before, the list kept showing both.
+  ASSERT_TRUE(page.ValiderNom(0, "Stagiaire"));
+  ASSERT_TRUE(page.ValiderNom(0, "Suppleant"));
+  const uint32_t stagiaire = NumeroStatutDeNomBaseCourante("Stagiaire");
+  const uint32_t suppleant = NumeroStatutDeNomBaseCourante("Suppleant");
+  ASSERT_NE(stagiaire, 0u);
+  ASSERT_NE(suppleant, 0u);
+  InstallerPortSuppressionListes({nullptr, [&](TArrayOfNumero* numeros) {
+                                    TPossede<TArrayOfNumero> un(TArrayOfNumero::Create(false, false));
+                                    un->Ajouter(stagiaire);
+                                    EXPECT_TRUE(SupprimerStatutsParService(un.get()));
+                                    numeros->Vider();
+                                    numeros->Ajouter(suppleant);
+                                    return false;
+                                  },
+                                  nullptr});
+  const size_t avant = messages.size();
+  page.SelectionnerStatuts({stagiaire, suppleant});
+  EXPECT_FALSE(page.SupprimerSelection());
+  InstallerPortSuppressionListes({});
+  EXPECT_EQ(NumeroStatutDeNomBaseCourante("Stagiaire"), 0u);
+  EXPECT_LT(page.LigneDeStatut(stagiaire), 1) << "the status deleted left the list";
+  EXPECT_GE(page.LigneDeStatut(suppleant), 1);
+  ASSERT_GT(messages.size(), avant);
+  EXPECT_NE(messages.back().find("Suppleant"), std::string::npos) << messages.back();
 }
 
 }  // namespace

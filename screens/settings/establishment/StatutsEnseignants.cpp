@@ -493,13 +493,17 @@ bool TFicheParametreCCCAStatutsEnseignants::SupprimerSelection() {
   const std::vector<uint32_t> selection = Selection();
   if (!actif_ || selection.empty()) return false;
   TCardinalDynArray numeros(selection.begin(), selection.end());
-  if (!SupprimerStatuts(numeros)) return false;
+  const uint32_t avant = XiNombre(XiStatutProfesseur);
+  const bool fait = SupprimerStatuts(numeros);
+  // A refusal in part still took the others: the list shows what the table
+  // holds, the refusal itself told by the deletion.
+  if (!fait && XiNombre(XiStatutProfesseur) == avant) return false;
   SignalerModificationBase();
   liste_->ViderSelection();
   Remplir();
   RemplirStatutParDefaut();
   AfficherDomaine();
-  return true;
+  return fait;
 }
 
 }  // namespace vt
