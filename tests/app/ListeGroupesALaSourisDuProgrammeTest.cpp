@@ -116,7 +116,11 @@ TEST_F(ListeGroupesALaSouris, LaFenetreDesParametresFermeePendantUneSaisieNeFait
 // the default subject) and the teacher's service quota. The column that
 // held the entry is gone: the program stands and the text typed goes
 // nowhere, as for a plain text's entry. Before, the change read the
-// destroyed column and went on writing the value through it.
+// destroyed column and went on writing the value through it. Where the main
+// window still held the focus when the settings window came up (as a test
+// run before this one may leave it), the entry ended on that loss of focus,
+// before its column went, and wrote the text to its own row: either is
+// sound, any other value is not.
 TEST_F(ListeGroupesALaSouris, LesSaisiesDeLeurPropreBoucleSArretentAvecLeurColonne) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -125,17 +129,19 @@ TEST_F(ListeGroupesALaSouris, LesSaisiesDeLeurPropreBoucleSArretentAvecLeurColon
     const char* onglet;
     uint8_t sorte, colonne;
     const char* texte;
+    // What the row's record holds when the entry ended on the loss of focus.
+    const char* ecrit;
     // The value the cell shows, read from the record of its row.
     std::function<std::string(uint32_t matiere)> Valeur;
   };
   const std::vector<Cas> cas = {
-      {"MATIERES", SorteListeMatieres, CM_Libelle, "Chimie",
+      {"MATIERES", SorteListeMatieres, CM_Libelle, "Chimie", "Chimie",
        [](uint32_t matiere) {
          TypeMatiereXi m{};
          EXPECT_TRUE(TMatiere::Lire(matiere, m));
          return m.Libelle.Texte();
        }},
-      {"PROFESSEURS", SorteListeProfesseurs, CP_Apport, "12h30",
+      {"PROFESSEURS", SorteListeProfesseurs, CP_Apport, "12h30", "1250",
        [professeur](uint32_t) {
          TypeRessourceXi r{};
          EXPECT_TRUE(TRessource::Lire(professeur, r));
@@ -170,7 +176,9 @@ TEST_F(ListeGroupesALaSouris, LesSaisiesDeLeurPropreBoucleSArretentAvecLeurColon
     auto* apres = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
     ASSERT_NE(apres, nullptr);
     EXPECT_EQ(apres->Sorte(), sorte);
-    EXPECT_EQ(c.Valeur(matiere), avant) << "nothing went through the column gone";
+    const std::string maintenant = c.Valeur(matiere);
+    EXPECT_TRUE(maintenant == avant || maintenant == c.ecrit)
+        << "nothing went through the column gone: " << maintenant;
   }
   ecran_->close();
 }
