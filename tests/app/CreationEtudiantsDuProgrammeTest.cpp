@@ -15,7 +15,7 @@
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ListeEtudiantsEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -23,22 +23,8 @@
 namespace vt::essai {
 namespace {
 
-class CreationEtudiantsDuProgramme : public ListeProfesseurs {
+class CreationEtudiantsDuProgramme : public ListeEtudiantsEssai {
  protected:
-  // The students' tab and its list, clicked.
-  TFicheListeEtudiants* MontrerEtudiants() {
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
-    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
-    if (!bouton || !bouton->isVisible()) return nullptr;
-    // The strip refuses a tab's click while it still places the buttons of
-    // the tab shown before.
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
-    Cliquer(bouton, bouton->rect().center());
-    if (!CliquerAffichage("LISTE", "ETUDIANTS")) return nullptr;
-    TFicheListeEtudiants* liste = nullptr;
-    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
-    return liste;
-  }
   // Keys as the window system hands them over: to the main window, which
   // gives them to the widget that has its focus.
   void Taper(const QString& texte) {
@@ -61,7 +47,7 @@ class CreationEtudiantsDuProgramme : public ListeProfesseurs {
 TEST_F(CreationEtudiantsDuProgramme, LePrenomTapeAvecLeRetourDuNomResteAuPrenom) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  TFicheListeEtudiants* liste = MontrerEtudiants();
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
   ASSERT_NE(liste, nullptr);
   TKvdStringList* l = liste->Liste()->Liste();
   const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
@@ -110,7 +96,7 @@ TEST_F(CreationEtudiantsDuProgramme, UneCiviliteCreeeDepuisLaListeDesCivilites) 
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
-  TFicheListeEtudiants* liste = MontrerEtudiants();
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
   ASSERT_NE(liste, nullptr);
   // The civility column shown, as the columns' editor would show it.
   liste->Liste()->SetColonneVisible("ColEleveCivilite", true);

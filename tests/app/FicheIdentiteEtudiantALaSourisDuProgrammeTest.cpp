@@ -13,7 +13,7 @@
 #include "screens/resources/sheets/InfosEleve.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/AttenteQt.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ListeEtudiantsEssai.h"
 #include "tests/app/SaisieInterrompueEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -23,31 +23,8 @@
 namespace vt::essai {
 namespace {
 
-class FicheIdentiteEtudiantALaSouris : public ListeProfesseurs {
+class FicheIdentiteEtudiantALaSouris : public ListeEtudiantsEssai {
  protected:
-  // The students' tab and its identity display, clicked.
-  TFicheListeEtudiants* MontrerIdentite() {
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
-    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
-    if (!bouton || !bouton->isVisible()) return nullptr;
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
-    Cliquer(bouton, bouton->rect().center());
-    if (!CliquerAffichage("IDENTITE", "ETUDIANTS")) return nullptr;
-    TFicheListeEtudiants* liste = nullptr;
-    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
-    return liste;
-  }
-  // The point of that student's name cell, in the main window.
-  QPoint PointEtudiant(TFicheListeEtudiants* liste, uint32_t eleve) const {
-    TKvdStringList* l = liste->Liste()->Liste();
-    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
-    EXPECT_GE(c, 0);
-    int32_t rang = -1;
-    for (size_t i = 0; i < liste->Lignes().size(); ++i)
-      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
-    EXPECT_GE(rang, 0) << "the student is listed";
-    return l->viewport()->mapTo(ecran_, l->RectangleCellule(c, l->FixedRows() + rang).center());
-  }
   TFicheAffichageInfosEleveIdent* Identite() const {
     auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(ecran_->findChild<QWidget*>("FicheAffichageInfosEleve"));
     return fiche ? fiche->Identite() : nullptr;
@@ -68,7 +45,7 @@ TEST_F(FicheIdentiteEtudiantALaSouris, LeTexteTapeVaALEtudiantPourQuiIlLEtait) {
   const uint32_t bernard = XiArticleCourant(XiEleve);
   ASSERT_TRUE(CreerEleve("ZOLA", "Emma", 38000));
   const uint32_t zola = XiArticleCourant(XiEleve);
-  TFicheListeEtudiants* liste = MontrerIdentite();
+  TFicheListeEtudiants* liste = MontrerEtudiants("IDENTITE");
   ASSERT_NE(liste, nullptr);
 
   struct Cas {

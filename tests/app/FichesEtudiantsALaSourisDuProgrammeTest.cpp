@@ -21,37 +21,15 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/AttenteQt.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ListeEtudiantsEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 
 namespace vt::essai {
 namespace {
 
-class FichesEtudiantsALaSouris : public ListeProfesseurs {
+class FichesEtudiantsALaSouris : public ListeEtudiantsEssai {
  protected:
-  // The students' tab, then one of its displays, clicked.
-  TFicheListeEtudiants* MontrerEtudiants(const char* affichage) {
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
-    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
-    if (!bouton || !bouton->isVisible()) return nullptr;
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
-    Cliquer(bouton, bouton->rect().center());
-    if (!CliquerAffichage(affichage, "ETUDIANTS")) return nullptr;
-    TFicheListeEtudiants* liste = nullptr;
-    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
-    return liste;
-  }
-  // The row of that student clicked in its name cell.
-  void CliquerEtudiant(TFicheListeEtudiants* liste, uint32_t eleve, Qt::KeyboardModifiers touches = {}) {
-    TKvdStringList* l = liste->Liste()->Liste();
-    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
-    ASSERT_GE(c, 0);
-    int32_t rang = 0;
-    for (size_t i = 0; i < liste->Lignes().size(); ++i)
-      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
-    Cliquer(l->viewport(), l->RectangleCellule(c, l->FixedRows() + rang).center(), touches);
-  }
   // A click on the sort strip over a column, beside its cursor: a list of
   // one cursor moves it there.
   void TrierSurLaBande(TQLSkinListe* l, const char* colonne) {

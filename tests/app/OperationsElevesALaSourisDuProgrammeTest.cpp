@@ -26,7 +26,7 @@
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/DroitsGroupeEssai.h"
-#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ListeEtudiantsEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/logic/SuppressionSelection.h"
@@ -37,31 +37,8 @@
 namespace vt::essai {
 namespace {
 
-class OperationsElevesALaSouris : public ListeProfesseurs {
+class OperationsElevesALaSouris : public ListeEtudiantsEssai {
  protected:
-  // The students' tab and its identity display, clicked.
-  TFicheListeEtudiants* MontrerEtudiants() {
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS");
-    TGraphicTab* bouton = onglet ? ecran_->ControleOnglets()->OngletDe(onglet) : nullptr;
-    if (!bouton || !bouton->isVisible()) return nullptr;
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000)) return nullptr;
-    Cliquer(bouton, bouton->rect().center());
-    if (!CliquerAffichage("IDENTITE", "ETUDIANTS")) return nullptr;
-    TFicheListeEtudiants* liste = nullptr;
-    (void)QTest::qWaitFor([&] { return (liste = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())); }, 10000);
-    return liste;
-  }
-  // The row of that student clicked in its name cell.
-  void CliquerEtudiant(TFicheListeEtudiants* liste, uint32_t eleve, Qt::KeyboardModifiers touches = {}) {
-    TKvdStringList* l = liste->Liste()->Liste();
-    const int32_t c = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveNom")) - 1;
-    ASSERT_GE(c, 0);
-    int32_t rang = -1;
-    for (size_t i = 0; i < liste->Lignes().size(); ++i)
-      if (liste->Lignes()[i].Eleve == eleve) rang = int32_t(i);
-    ASSERT_GE(rang, 0) << "the student is listed";
-    Cliquer(l->viewport(), l->RectangleCellule(c, l->FixedRows() + rang).center(), touches);
-  }
   // Two students, the first in one of the base's diplomas; the planner
   // MARTIN of the modification group logged in afterwards.
   void PreparerEtudiants() {
@@ -95,7 +72,7 @@ TEST_F(OperationsElevesALaSouris, LaSuppressionRefuseeParLaBaseEstDite) {
   PreparerEtudiants();
   DonnerDroitAuGroupeModification(25, true);
   DonnerDroitAuGroupeModification(20, false);
-  TFicheListeEtudiants* liste = MontrerEtudiants();
+  TFicheListeEtudiants* liste = MontrerEtudiants("IDENTITE");
   ASSERT_NE(liste, nullptr);
 
   CliquerEtudiant(liste, inscrit_);
@@ -135,7 +112,7 @@ TEST_F(OperationsElevesALaSouris, LaCiviliteRefuseeParLaBaseEstDite) {
   ASSERT_TRUE(XiCivilite && XiNombre(XiCivilite) >= 2) << "the base's civilities";
   PreparerEtudiants();
   DonnerDroitAuGroupeModification(26, false);
-  TFicheListeEtudiants* liste = MontrerEtudiants();
+  TFicheListeEtudiants* liste = MontrerEtudiants("IDENTITE");
   ASSERT_NE(liste, nullptr);
   CliquerEtudiant(liste, inscrit_);
   CliquerEtudiant(liste, libre_, Qt::ControlModifier);
