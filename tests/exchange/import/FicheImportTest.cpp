@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,11 @@ class FicheImportEssai : public essai::BaseImportRessources {
  protected:
   void SetUp() override {
     BaseImportRessources::SetUp();
+    // The last file chosen is kept in the user's settings: each test keeps
+    // its own, so that tests run side by side do not pick each other's.
+    ASSERT_TRUE(dossier_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier_.filePath("utilisateur"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dossier_.filePath("machine"));
     InitialiserListeImportExport();
     TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
     liste.Reinitialiser();
@@ -85,10 +92,14 @@ class FicheImportEssai : public essai::BaseImportRessources {
     return texte;
   }
 
+  // A file of this test's own folder.
+  std::string Fichier(const std::string& nom) const { return dossier_.filePath(QString::fromStdString(nom)).toStdString(); }
+
   std::string pressePapier;
   std::vector<std::string> boites;
   int32_t reponse = BD_ReponseOui;
   TBoiteDeDialogue precedente_;
+  QTemporaryDir dossier_;
 };
 
 TEST_F(FicheImportEssai, OuvertureSelonLaSource) {
@@ -119,9 +130,9 @@ TEST_F(FicheImportEssai, OuvertureSelonLaSource) {
   EXPECT_EQ(fiche->Grille()->Contenu().Texte(1, 1), "Physique");
 
   // A chosen file gets ".TXT" unless it has it.
-  for (auto [nom, attendu] : {std::pair{"/tmp/h2/eleves.csv", "/tmp/h2/eleves.csv.TXT"}, {"/tmp/h2/eleves.txt", "/tmp/h2/eleves.txt"}}) {
-    fiche->ChoisirFichier(nom);
-    EXPECT_EQ(fiche->NomFichier(), attendu);
+  for (auto [nom, attendu] : {std::pair{"eleves.csv", "eleves.csv.TXT"}, {"eleves.txt", "eleves.txt"}}) {
+    fiche->ChoisirFichier(Fichier(nom));
+    EXPECT_EQ(fiche->NomFichier(), Fichier(attendu));
   }
 }
 
@@ -234,9 +245,6 @@ TEST_F(FicheImportEssai, ChoixDesColonnes) {
                 std::abs(gauche.blue() - attendu.blue()),
             9)
       << gauche.name().toStdString() << " " << attendu.name().toStdString();
-  std::filesystem::create_directories("/tmp/shots-N");
-  fiche->grab().save("/tmp/shots-N/fiche_import_colonnes.png");
-  menu->grab().save("/tmp/shots-N/fiche_import_menu.png");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->Action(DIE_Matieres * 256 + 8)).center());
   VT_ATTENDRE_VRAI(!menu->isVisible(), 3000);
   EXPECT_EQ(matieres->ChercherChampParIdentifiant(8)->Position(GIE_Import, 0), 3);
@@ -309,9 +317,6 @@ TEST_F(FicheImportEssai, CellulesCorrigeesIgnoreesEtMasquees) {
   EXPECT_EQ(bulle->Titre().toStdString(), SupImportErreurChampCorrige.Texte());
   EXPECT_EQ(bulle->Corps().toStdString(), SupImportErreurChampTropLong.Texte());
   EXPECT_GT(bulle->pos().y(), vue->mapToGlobal(grille->RectangleCellule(0, 1).bottomLeft()).y());
-  std::filesystem::create_directories("/tmp/shots-E");
-  fiche->grab().save("/tmp/shots-E/fiche_import_cellules.png");
-  bulle->grab().save("/tmp/shots-E/fiche_import_bulle.png");
   // A plain cell hides it.
   const QPoint simple = grille->RectangleCellule(0, 0).center();
   QHelpEvent ailleurs(QEvent::ToolTip, simple, vue->mapToGlobal(simple));
@@ -484,8 +489,7 @@ TEST_F(FicheImportEssai, FichiersHostiles) {
   };
   int numero = 0;
   for (const Cas& c : cas) {
-    const std::string fichier = "/tmp/h2/hostile" + std::to_string(++numero) + ".txt";
-    std::filesystem::create_directories("/tmp/h2");
+    const std::string fichier = Fichier("hostile" + std::to_string(++numero) + ".txt");
     std::ofstream(fichier, std::ios::binary) << c.contenu;
     boites.clear();
     // The file's dialogue opens on the last file chosen: this one.
