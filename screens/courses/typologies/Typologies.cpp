@@ -76,15 +76,33 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
                                          &SupAffTypologieCoursUnTypoSur,    &SupAffTypologieCoursTyposSur,
                                          &Suppression_EstUtilisee,          &Suppression_SontUtilisees,
                                          &SupAffTypologieCoursTypoUtilisee, &SupAffTypologieCoursTyposUtilisees};
+  // A refused typology is named as its list shows it.
+  std::vector<TypeTypologieListee> avant = AppelerPort(port.Lister);
+  const auto nom = [&avant](uint32_t t) {
+    for (const TypeTypologieListee& x : avant)
+      if (x.numero == t) return LibelleTypologieNom(x.nom, x.predefinie, false);
+    return std::string();
+  };
+  size_t envoyees = 0;
   bool succes = false;
-  return SupprimerSelection(
+  TCardinalDynArray restees;
+  const bool tout = SupprimerSelection(
       TCardinalDynArray(typologies.begin(), typologies.end()), [&](uint32_t t) { return raison(t) == 0; }, textes,
       [&](TArrayOfNumero* numeros) {
         std::vector<uint32_t> v;
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) v.push_back(numeros->Element(i));
-        return AppelerPort(port.Supprimer, v);
+        envoyees = v.size();
+        if (AppelerPort(port.Supprimer, v)) return true;
+        // The service names none that failed: those still in the table stayed.
+        const std::vector<TypeTypologieListee> apres = AppelerPort(port.Lister);
+        numeros->Vider();
+        for (uint32_t t : v)
+          if (std::any_of(apres.begin(), apres.end(), [t](const TypeTypologieListee& x) { return x.numero == t; }))
+            numeros->Ajouter(t);
+        return false;
       },
-      succes);
+      succes, {}, {}, nom, &restees);
+  return tout || restees.size() < envoyees;
 }
 
 bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStructureTypologie structure) {

@@ -82,7 +82,9 @@ struct TypePortTypologies {
 };
 TypePortTypologies& PortTypologies();
 
-// True when the deletion was confirmed; only the deletable ones go.
+// True when the deletion was confirmed and at least one typology went, so
+// that the list is read again after a partial refusal; only the deletable
+// ones go, and those the service refused are named to the user.
 bool SupprimerTypologies(const std::vector<uint32_t>& typologies);
 // The structure given to each typology; "none" is refused on those used by
 // modules or cursus. True when some changed.

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/FicheEdition.h"
@@ -17,6 +18,7 @@
 #include "screens/courses/typologies/ListesParametres.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
+#include "ui/lists/logic/SuppressionSelection.h"
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -33,6 +35,8 @@ struct Table {
       {5, "Labo", 0x00A0A0, 4, TypeStructureTypologie::ST_Option, false}};
   bool consultation = false;
   int32_t dureeChoisie = 5;
+  std::set<uint32_t> gardees;  // the service refuses to delete these
+  int32_t marques = 0;         // the base marked modified
   std::vector<std::string> faits;
 
   void Installer() {
@@ -83,9 +87,12 @@ struct Table {
     };
     p.Supprimer = [this](const std::vector<uint32_t>& v) {
       for (uint32_t t : v) faits.push_back("supprimer " + std::to_string(t));
-      std::erase_if(typologies, [&](const auto& x) { return std::find(v.begin(), v.end(), x.numero) != v.end(); });
-      return true;
+      std::erase_if(typologies, [&](const auto& x) {
+        return std::find(v.begin(), v.end(), x.numero) != v.end() && !gardees.count(x.numero);
+      });
+      return std::none_of(v.begin(), v.end(), [this](uint32_t t) { return gardees.count(t) > 0; });
     };
+    p.SignalerModificationBase = [this] { ++marques; };
     p.ActualiserAffichageCourant = [this] { faits.push_back("actualiser"); };
     p.Informer = [this](const std::string& t, const std::string&) { faits.push_back("info " + t); };
     PortTypologies() = std::move(p);
@@ -204,6 +211,38 @@ TEST_F(FicheEdition, PencilGivesTheDurationToEverySelectedTypologyAndDeleteKeyDe
   EXPECT_EQ(liste->Liste()->RowCount(), 3 + 3);
   EXPECT_TRUE(fiche.TypologiesSelectionnees().empty());
   EXPECT_FALSE(fiche.BtnCrayonDuree()->isEnabled());
+}
+
+// The service keeps some of the typologies sent: the planner is told which,
+// by the name the list shows, and the list shows what the table holds; the
+// base is marked only when one went.
+TEST_F(FicheEdition, DeleteKeyRefusedByTheServiceNamesWhatStayed) {
+  struct Cas {
+    const char* nom;
+    std::set<uint32_t> gardees;
+    std::string noms;
+    int32_t lignes;
+    bool modifiee;
+  };
+  const Cas cas[] = {{"Labo kept, Atelier went", {5}, "Labo", 3 + 4, true},
+                     {"both kept", {4, 5}, "Atelier, Labo", 3 + 5, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    table = Table{};
+    table.gardees = c.gardees;
+    table.Installer();
+    TFicheEdition fiche(1);
+    Montrer(fiche);
+    TQLSkinListe* liste = fiche.ListeParametresDonnees();
+    liste->CliquerLignes({1, 4});  // Atelier and Labo
+    ASSERT_EQ(fiche.TypologiesSelectionnees(), (std::vector<uint32_t>{4, 5}));
+    liste->Liste()->setFocus();
+    QTest::keyClick(liste->Liste(), Qt::Key_Delete);
+    const std::string refus = "question " + Suppression_Impossible.Texte() + " \r\n" + c.noms;
+    EXPECT_NE(std::find(table.faits.begin(), table.faits.end(), refus), table.faits.end());
+    EXPECT_EQ(table.marques > 0, c.modifiee);
+    EXPECT_EQ(liste->Liste()->RowCount(), c.lignes);
+  }
 }
 
 TEST_F(FicheEdition, ConsultationShowsWithoutCreationRowAndChangesNothing) {
