@@ -222,13 +222,22 @@ void DessinerPonderation(QPainter& p, const QRect& cellule, uint32_t valeur, int
 // ---- Deletion --------------------------------------------------------------------------
 
 bool SupprimerPonderations(const std::vector<uint32_t>& numeros) {
-  return SupprimerPonderations(numeros, NumeroPonderationParDefaut(), PonderationUtilisee,
-                               [](TArrayOfNumero* t) { return SupprimerTableauPonderations(t); });
+  return SupprimerPonderations(
+      numeros, NumeroPonderationParDefaut(), PonderationUtilisee,
+      [](TArrayOfNumero* t) { return SupprimerTableauPonderations(t); },
+      [](uint32_t numero) {
+        // Read before the deletion's refusal is told: a weighting that stayed
+        // is still in the table.
+        for (const auto& [n, valeur] : PonderationsDansLOrdre())
+          if (n == numero) return FormaterPonderation(valeur, FormatPonderationParDefaut());
+        return std::string();
+      });
 }
 
 bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut,
                            const std::function<bool(uint32_t)>& utilisee,
-                           const std::function<bool(TArrayOfNumero*)>& supprimer) {
+                           const std::function<bool(TArrayOfNumero*)>& supprimer,
+                           const std::function<std::string(uint32_t)>& nom) {
   if (numeros.size() == 1 && numeros[0] == defaut) {
     Informer(SupAffPonderationSuppressionImpossible.Texte());
     return false;
@@ -243,10 +252,18 @@ bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut
                                          &SupAffPonderationCesPonderationsSontUtilisees};
   // The default weighting is the table's own: counted as in use, never sent.
   const TCardinalDynArray selection(numeros.begin(), numeros.end());
+  size_t envoyees = 0;
   bool succes = false;
-  const bool envoye = SupprimerSelection(
-      selection, [defaut, &utilisee](uint32_t n) { return n != defaut && !utilisee(n); }, textes, supprimer, succes);
-  return envoye && succes;
+  TCardinalDynArray restees;
+  SupprimerSelection(
+      selection, [defaut, &utilisee](uint32_t n) { return n != defaut && !utilisee(n); }, textes,
+      [&](TArrayOfNumero* t) {
+        envoyees = size_t(t->GetNombreElements());
+        return supprimer(t);
+      },
+      succes, {}, {}, nom, &restees);
+  // After a partial refusal some went: the list must be read again.
+  return succes || restees.size() < envoyees;
 }
 
 // ---- Picker ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,14 +82,16 @@ int32_t DecalageAlignementDecimal(const QFontMetrics& m, const QString& texte);
 void DessinerPonderation(QPainter& p, const QRect& cellule, uint32_t valeur, int32_t milieu = 100);
 
 // Deletes the selected weightings that no course uses, after the question
-// that fits; true when something was deleted. The default weighting is
-// never sent.
+// that fits; true when something was deleted, even when the service kept
+// some (they are named to the user as the list shows them). The default
+// weighting is never sent.
 bool SupprimerPonderations(const std::vector<uint32_t>& numeros);
-// The same over the default weighting's number, a test of use and the
-// deletion call given.
+// The same over the default weighting's number, a test of use, the
+// deletion call and the name of a weighting given.
 bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut,
                            const std::function<bool(uint32_t)>& utilisee,
-                           const std::function<bool(TArrayOfNumero*)>& supprimer);
+                           const std::function<bool(TArrayOfNumero*)>& supprimer,
+                           const std::function<std::string(uint32_t)>& nom);
 
 // The picker of a weighting, in value order; true with the article chosen.
 bool SelectionnerPonderation(const QString& titre, uint32_t& numero);

@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
+#include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -155,10 +157,42 @@ TEST_F(Ponderations, SuppressionSelonLUsage) {
         [&](TArrayOfNumero* t) {
           for (int32_t i = 0; i < t->GetNombreElements(); ++i) envoyees.push_back(t->Element(i));
           return true;
-        });
+        },
+        [](uint32_t n) { return std::to_string(n); });
     EXPECT_EQ(envoyees, c.supprimees) << c.nom;
     EXPECT_EQ(r, !c.supprimees.empty()) << c.nom;
     EXPECT_EQ(messages.size(), 1u) << c.nom;
+  }
+}
+
+// The service keeps some of the weightings sent: the planner is told which,
+// by the name the list shows, and the list is read again only when some went.
+TEST_F(Ponderations, RefusalByTheServiceNamesTheWeightingsThatStayed) {
+  struct Cas {
+    const char* nom;
+    std::vector<uint32_t> gardees;  // left in the array by the service
+    bool relire;
+    std::string noms;
+  };
+  const Cas cas[] = {
+      {"one of two kept", {4}, true, "3/2"},
+      {"both kept", {2, 4}, false, "1/2, 3/2"},
+      {"none named: all kept", {}, false, "1/2, 3/2"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    messages.clear();
+    const bool r = SupprimerPonderations(
+        {2, 4}, 1, [](uint32_t) { return false; },
+        [&](TArrayOfNumero* t) {
+          t->Vider();
+          for (uint32_t n : c.gardees) t->Ajouter(n);
+          return false;
+        },
+        [](uint32_t n) { return n == 2 ? std::string("1/2") : std::string("3/2"); });
+    EXPECT_EQ(r, c.relire);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], Suppression_Impossible.Texte() + " \r\n" + c.noms);
   }
 }
 
