@@ -189,7 +189,7 @@ TEST_F(SemainesRechercheSallesALaSouris, LesPlacesSontCellesDuCoursSurLesSemaine
   ParcourirRelationsDuCours(
       cours,
       [&] {
-        relationsAvant.push_back(RelationCoursCourante().semaines);
+        relationsAvant.push_back(uint64_t{RelationCoursCourante().semaines});
         return false;
       },
       true);
@@ -218,7 +218,7 @@ TEST_F(SemainesRechercheSallesALaSouris, LesPlacesSontCellesDuCoursSurLesSemaine
   ParcourirRelationsDuCours(
       cours,
       [&] {
-        relationsApres.push_back(RelationCoursCourante().semaines);
+        relationsApres.push_back(uint64_t{RelationCoursCourante().semaines});
         return false;
       },
       true);
