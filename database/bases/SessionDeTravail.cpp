@@ -17,12 +17,18 @@ TObjetAbonnant& TNetSessionDeTravail::Publieur() {
 }
 
 void TNetSessionDeTravail::MarquerModifie() {
+  ++marquesHorsTables_;
+  MarquerModifieParUneTable();
+}
+
+void TNetSessionDeTravail::MarquerModifieParUneTable() {
   if (modifiee_ || !PeutEtreModifiee()) return;
   modifiee_ = true;
   if (publieur_) publieur_->Notifier(evenementSession, this);
 }
 
 void TNetSessionDeTravail::MarquerEnregistre() {
+  ++marquesHorsTables_;
   if (!modifiee_) return;
   modifiee_ = false;
   if (publieur_) publieur_->Notifier(evenementSession, this);

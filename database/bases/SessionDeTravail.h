@@ -9,6 +9,8 @@
 // The session is an aggregated part of its base: the base is its controller
 // and it lives exactly as long as the base.
 
+#include <cstdint>
+
 #include "database/model/Possede.h"
 #include "foundation/services/ObjetEvent.h"
 
@@ -62,6 +64,15 @@ class TNetSessionDeTravail : public TObjetInterfacable, public ISessionDeTravail
   void MarquerEnregistre() override;
   bool EstModifie() override { return modifiee_; }
 
+  // The mark a table's change sets: the same transition, left out of the
+  // count below, since a rollback takes that change back.
+  void MarquerModifieParUneTable();
+  // How many times the mark was set or cleared for another cause than a
+  // table's change, calls that found it already so included: a transaction
+  // compares it at its start and at its rollback to know whether the mark
+  // still owes itself to its own changes alone.
+  uint64_t MarquesHorsTables() const noexcept { return marquesHorsTables_; }
+
   // The publisher of the session's event, created on the first of these calls.
   void Abonner(TObject* abonne, std::span<const TypeEventId> evenements) override;
   void Desabonner(TObject* abonne) override;
@@ -73,6 +84,7 @@ class TNetSessionDeTravail : public TObjetInterfacable, public ISessionDeTravail
   TPossede<TObjetAbonnant> publieur_;
   TNetBase* base_ = nullptr;
   bool modifiee_ = false;
+  uint64_t marquesHorsTables_ = 0;
 };
 
 }  // namespace vt

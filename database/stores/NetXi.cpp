@@ -263,7 +263,13 @@ IPtr<IResultat> TNetXi::EnregistrementDepuisNumero(uint32_t numero, uint32_t& id
 // ---- Changes ---------------------------------------------------------------------
 
 void TNetXi::MarquerSessionModifiee() {
-  if (Base()) Base()->MarquerModifie();
+  TNetBase* base = Base();
+  if (!base) return;
+  // A table of the base's list joins the running transactions at its change,
+  // which a rollback takes back; the change of any other table stays, as a
+  // mark from outside the tables.
+  if (IndexTable >= 0) base->SessionDeTravail()->MarquerModifieParUneTable();
+  else base->MarquerModifie();
 }
 
 IPtr<IResultat> TNetXi::CreerArticle(void* xi, uint32_t& numero) {

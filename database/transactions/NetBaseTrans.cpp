@@ -175,6 +175,11 @@ thread_local TReserveListes<TPossede<TInfosTransactionSupplementaire>> reserveIn
 TNetTransaction::TNetTransaction(TNetBaseTrans* base, bool sansJournal)
     : base_(base), englobante_(base->transaction_), sansJournal_(sansJournal || (englobante_ && englobante_->sansJournal_)) {
   LierStockages(base);
+  if (!englobante_) {
+    TNetSessionDeTravail* session = base_->SessionDeTravail();
+    modifieeAuDebut_ = session->EstModifie();
+    marquesAuDebut_ = session->MarquesHorsTables();
+  }
   base_->transaction_ = this;
 }
 
@@ -271,14 +276,25 @@ void TNetTransaction::Restaurer() noexcept {
   for (const auto& [index, compteur] : compteursSauves_)
     if (index < uint32_t(base_->NombreTables())) base_->Table(int32_t(index))->CompteurIdent = compteur;
   for (TypeTransactionXi& t : transactionsXi_) XiAnnulerTransaction(t);
+  bool entiere = true;
   for (const auto& infos : infos_) {
     try {
       infos->Annuler(base_);
     } catch (...) {
       // A state that cannot be read back must not stop the other rollbacks.
+      entiere = false;
     }
   }
   commandes_.clear();
+  if (englobante_ || modifieeAuDebut_ || !entiere) return;
+  // Every change of the tables since the start is undone: a mark they alone
+  // set would have the planner save a base that did not change.
+  try {
+    TNetSessionDeTravail* session = base_->SessionDeTravail();
+    if (session->EstModifie() && session->MarquesHorsTables() == marquesAuDebut_) session->MarquerEnregistre();
+  } catch (...) {
+    // A subscriber that fails keeps the base marked: more prudent than unmarked.
+  }
 }
 
 // ---- TNetBaseTrans -------------------------------------------------------------------

@@ -8,7 +8,11 @@
 // journal file and hands them to the network notifier; committing an inner one
 // moves them to its enclosing transaction. Rolling back restores the records,
 // indexes and counters of the tables changed and the base parameters, and drops the
-// commands of that level (those moved up from inner levels included).
+// commands of that level (those moved up from inner levels included). The
+// outermost level rolled back gives the base back the modified mark it found,
+// unless something else than its tables' changes marked or saved the base
+// meanwhile, or a part of it could not be restored; an inner level leaves the
+// mark as it is.
 //
 // A transaction begun without journal, and every transaction nested in it,
 // journals nothing: its changes are tried and then rolled back by its owner.
@@ -89,6 +93,11 @@ class TNetTransaction : public TObject {
   std::vector<TPossede<TInfosTransactionSupplementaire>> infos_;
   bool sansJournal_;
   bool terminee_ = false;
+  // The outermost level keeps the base's modified mark at its start and the
+  // count of the marks from outside the tables: rolled back whole with the
+  // mark owing itself to its own changes alone, it clears the mark again.
+  bool modifieeAuDebut_ = true;
+  uint64_t marquesAuDebut_ = 0;
 };
 
 class TNetBaseTrans : public TNetBase {

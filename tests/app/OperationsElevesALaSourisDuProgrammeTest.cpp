@@ -65,7 +65,7 @@ std::string QuestionSuppression(bool plusieurs) {
 // MARTIN may delete students but not change the diplomas: the student of a
 // diploma, whose leaving changes its headcount, stays in it; the other goes.
 // He is told one of his two stayed, then, deleting that one alone, that
-// none went.
+// none went, and the base is not marked changed.
 TEST_F(OperationsElevesALaSouris, LaSuppressionRefuseeParLaBaseEstDite) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -99,6 +99,8 @@ TEST_F(OperationsElevesALaSouris, LaSuppressionRefuseeParLaBaseEstDite) {
   EXPECT_TRUE(XiExiste(XiEleve, inscrit_));
   EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome_, inscrit_), 0u) << "still in the diploma";
   EXPECT_EQ(liste->Lignes().size(), 1u);
+  // The base took back what it had begun of the deletion: nothing to save.
+  EXPECT_FALSE(Session()->EstModifie()) << "none went";
   ecran_->FermerSansQuestion();
 }
 

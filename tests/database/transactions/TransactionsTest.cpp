@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -450,6 +451,108 @@ TEST(Publisher, SujetsDesTables) {
   p.Publier({"NETXI", "ESSAI", "ApresCreation", "1"}, nullptr);
   EXPECT_THAT(recus, ::testing::ElementsAre("exact:", "tout:ESSAI.ApresCreation.1."));
   InstallerSortieDebogueur(nullptr);
+}
+
+// The base's modified mark after a transaction, from the mark it had at the
+// start. A rollback of the whole transaction gives back a mark its own table
+// changes alone set; an inner level, a commit, and a mark or a save from
+// elsewhere meanwhile leave the mark as the changes set it.
+struct CasMarque {
+  const char* nom;
+  bool modifieeAuDebut;
+  std::function<void(BaseEssai&)> scenario;
+  bool modifieeALaFin;
+};
+
+TEST(Transactions, LaMarqueModifieeSuitCeQueLaTransactionLaisse) {
+  const std::vector<CasMarque> cas = {
+      {"non marquee, annulee", false,
+       [](BaseEssai& b) {
+         TNetTransaction* t = b.base->DebuterTransaction();
+         const uint32_t n = b.table->Creer(1, "a");
+         b.table->Creer(2, "b");
+         EXPECT_FALSE(b.table->SupprimerArticle(n));
+         EXPECT_TRUE(b.base->EstModifie()) << "marked while it runs";
+         t->Annuler();
+       },
+       false},
+      {"marquee, annulee", true,
+       [](BaseEssai& b) {
+         TNetTransaction* t = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         t->Annuler();
+       },
+       true},
+      {"validee", false,
+       [](BaseEssai& b) {
+         TNetTransaction* t = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         t->Valider();
+       },
+       true},
+      {"interne annulee, externe validee", false,
+       [](BaseEssai& b) {
+         TNetTransaction* externe = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         TNetTransaction* interne = b.base->DebuterTransaction();
+         b.table->Creer(2, "b");
+         interne->Annuler();
+         externe->Valider();
+       },
+       true},
+      {"interne annulee puis externe annulee", false,
+       [](BaseEssai& b) {
+         TNetTransaction* externe = b.base->DebuterTransaction();
+         TNetTransaction* interne = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         interne->Annuler();
+         EXPECT_TRUE(b.base->EstModifie()) << "an inner level leaves the mark";
+         b.table->Creer(2, "b");
+         externe->Annuler();
+       },
+       false},
+      {"interne validee puis externe annulee", false,
+       [](BaseEssai& b) {
+         TNetTransaction* externe = b.base->DebuterTransaction();
+         TNetTransaction* interne = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         interne->Valider();
+         externe->Annuler();
+       },
+       false},
+      {"portee quittee sans validation", false,
+       [](BaseEssai& b) {
+         TTransactionPortee portee(b.base);
+         b.table->Creer(1, "a");
+       },
+       false},
+      {"marquee d'ailleurs (un parametre enregistre) pendant la transaction", false,
+       [](BaseEssai& b) {
+         TNetTransaction* t = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         b.base->MarquerModifie();
+         t->Annuler();
+       },
+       true},
+      {"enregistree pendant la transaction", false,
+       [](BaseEssai& b) {
+         TNetTransaction* t = b.base->DebuterTransaction();
+         b.table->Creer(1, "a");
+         b.base->MarquerEnregistre();
+         b.table->Creer(2, "b");
+         t->Annuler();
+       },
+       true},
+  };
+  for (const CasMarque& c : cas) {
+    SCOPED_TRACE(c.nom);
+    BaseEssai b;
+    if (c.modifieeAuDebut) b.base->MarquerModifie();
+    else b.base->MarquerEnregistre();
+    c.scenario(b);
+    EXPECT_EQ(b.base->TransactionCourante(), nullptr);
+    EXPECT_EQ(b.base->EstModifie(), c.modifieeALaFin);
+  }
 }
 
 }  // namespace
