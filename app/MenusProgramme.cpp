@@ -224,14 +224,14 @@ QAction* EntreeSuivie(QMenu* menu, const QString& texte, const char* nom, std::f
 // it: the value typed is checked and written, or refused in words, once its
 // loop has unwound, before any entry of the menu can be picked.
 void TerminerSaisieAvantMenu() {
-  QWidget* focus = QApplication::focusWidget();
-  const bool date = qobject_cast<TChampsSkinSaisieDate*>(focus) != nullptr;
+  TChampsSkinSaisieDate* date = TChampsSkinSaisieDate::Ouverte();
   if (!date && !TesterSaisieEnCours()) return;
-  if (focus) focus->clearFocus();
+  if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
   // An entry that had not the focus (its window not active) ends as it
   // would have on losing it: a text it refuses is given up rather than left
   // open under the command, and the list's walk does not go on to open the
   // next cell as after Return.
+  if (date) date->Quitter();
   QuitterEditeurOuvert();
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "screens/settings/establishment/HorairesEtablissement.h"
+#include "screens/selection/affichages/CoursDuJour.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -125,6 +126,69 @@ TEST_F(MenusPendantUneSaisie, LeParametreChoisiSOuvreEtLaValeurTapeeEstGardee) {
   EXPECT_FALSE(resteOuverte) << "no entry was left open after the command";
   EXPECT_EQ(Code(profs[1]), "NEUF");
   EXPECT_EQ(Code(profs[0]), autre);
+  EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->FermerSansQuestion();
+}
+
+// The same through the command's key: Ctrl+J typed in the entry ran the
+// courses of the day inside the entry's loop, and its window showed before
+// the code typed was written (written only once the window had closed).
+TEST_F(MenusPendantUneSaisie, LeRaccourciTapeDansLaSaisieAttendQuElleSoitFinie) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 2u);
+  const QRect cellule = CelluleDe(liste, "ColProfCode", profs[1]);
+  ASSERT_FALSE(cellule.isEmpty());
+
+  // The window of the courses of the day, once it shows: the code then
+  // stored noted, and the window given up.
+  bool vue = false;
+  std::string codeALOuverture;
+  QTimer guet;
+  guet.setInterval(20);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    auto* fiche = Modale<TFicheCoursDuJour>();
+    if (!fiche || !fiche->isVisible()) return;
+    if (!vue) {
+      vue = true;
+      codeALOuverture = Code(profs[1]);
+    }
+    fiche->reject();
+  });
+  guet.start();
+
+  // The key is typed at the window, as the planner's keyboard sends it: the
+  // window's shortcuts are looked up on the way to the entry.
+  bool tapee = false;
+  QTimer pilote;
+  pilote.setInterval(20);
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+    if (tapee || !e || !e->isVisible()) return;
+    tapee = true;
+    ecran_->activateWindow();
+    e->setFocus(Qt::OtherFocusReason);
+    e->clear();
+    QTest::keyClicks(e, "NEUF");
+    QTest::keyClick(ecran_->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+  });
+  pilote.start();
+  QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {},
+                     liste->Liste()->Liste()->viewport()->mapTo(ecran_, cellule.center()));
+  VT_ATTENDRE_VRAI(tapee, 5000);
+  VT_ATTENDRE_VRAI(vue, 5000);
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 5000);
+  pilote.stop();
+  guet.stop();
+  // An entry still open under the window is given up, so that the test ends.
+  if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) e->TerminerSaisie(false);
+  Attendre(100);
+  ASSERT_TRUE(vue) << "Ctrl+J opened the courses of the day";
+  EXPECT_EQ(codeALOuverture, "NEUF") << "the code typed was written before the command ran";
+  EXPECT_EQ(Code(profs[1]), "NEUF");
   EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->FermerSansQuestion();

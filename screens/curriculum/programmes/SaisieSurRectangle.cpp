@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+
 namespace vt {
 
 namespace {
@@ -27,6 +29,11 @@ class TSaisieSurRectangle : public QPlainTextEdit {
   bool Garde() const { return garde_; }
 
  protected:
+  bool event(QEvent* e) override {
+    const bool pris = QPlainTextEdit::event(e);
+    if (!fini_ && DifererRaccourciPendantSaisie(this, e, [this] { Terminer(true); })) return true;
+    return pris;
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Escape) return Terminer(false);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return Terminer(true);

@@ -11,20 +11,40 @@ namespace vt {
 
 namespace {
 const QDate OrigineDates(1899, 12, 30);
+QPointer<TChampsSkinSaisieDate> dateOuverte;
 }  // namespace
 
 QDate DateQt(TDateTime date) { return OrigineDates.addDays(int64_t(std::floor(date))); }
 TDateTime DateProgramme(const QDate& date) { return TDateTime(OrigineDates.daysTo(date)); }
 
 TChampsSkinSaisieDate::TChampsSkinSaisieDate(QWidget* parent, QEventLoop& boucle)
-    : TQLbsSkinDateEdit(parent), boucle_(boucle) {}
+    : TQLbsSkinDateEdit(parent), boucle_(boucle) {
+  dateOuverte = this;
+}
+
+TChampsSkinSaisieDate* TChampsSkinSaisieDate::Ouverte() { return dateOuverte; }
 
 void TChampsSkinSaisieDate::TerminerSaisie(bool garder) {
   if (fini_) return;
   fini_ = true;
+  if (dateOuverte == this) dateOuverte = nullptr;
   garde_ = garder;
   EtatSaisie() = garder ? SaisieValidee : SaisieAnnulee;
   boucle_.quit();
+}
+
+bool TChampsSkinSaisieDate::event(QEvent* e) {
+  const bool pris = TQLbsSkinDateEdit::event(e);
+  if (!fini_ && DifererRaccourciPendantSaisie(this, e, [this] { Quitter(); })) return true;
+  return pris;
+}
+
+void TChampsSkinSaisieDate::Quitter() {
+  if (fini_) return;
+  // Validated, and said to have ended by the loss of focus: a walk of
+  // entries stops there. (Setting the flag before the end lost it.)
+  TerminerSaisie(true);
+  EtatSaisie() |= SaisieFinParPerteFocus;
 }
 
 void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
@@ -40,11 +60,8 @@ void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
 void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
   TQLbsSkinDateEdit::focusOutEvent(e);
   // The calendar that pops up takes the focus without ending the entry.
-  if ((Calendrier() && Calendrier()->isVisible()) || fini_) return;
-  // Validated, and said to have ended by the loss of focus: a walk of
-  // entries stops there. (Setting the flag before the end lost it.)
-  TerminerSaisie(true);
-  EtatSaisie() |= SaisieFinParPerteFocus;
+  if (Calendrier() && Calendrier()->isVisible()) return;
+  Quitter();
 }
 
 bool SaisirDate(QWidget* controle, TDateTime& date) {

@@ -21,8 +21,13 @@ class TChampsSkinSaisieDate : public TQLbsSkinDateEdit {
   TChampsSkinSaisieDate(QWidget* parent, QEventLoop& boucle);
   bool Garde() const noexcept { return garde_; }
   void TerminerSaisie(bool garder);
+  // Ends the entry as the planner leaving it ends it.
+  void Quitter();
+  // The date entry that runs, if any, with or without the focus.
+  static TChampsSkinSaisieDate* Ouverte();
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 

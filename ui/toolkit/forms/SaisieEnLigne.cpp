@@ -1,9 +1,11 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <optional>
 #include <utility>
@@ -50,6 +52,40 @@ bool RemettreToucheApresSaisie(QWidget* entree, QEvent* e) {
   if (touchesRemises.empty()) QTimer::singleShot(0, QCoreApplication::instance(), RendreTouchesRemises);
   touchesRemises.push_back({entree->window(), k->key(), k->modifiers(), k->text()});
   e->accept();
+  return true;
+}
+
+bool DifererRaccourciPendantSaisie(QWidget* entree, QEvent* e, const std::function<void()>& terminer) {
+  if (!entree || !e || e->type() != QEvent::ShortcutOverride || e->isAccepted()) return false;
+  const QKeySequence touche(static_cast<QKeyEvent*>(e)->keyCombination());
+  QPointer<QObject> commande;
+  QWidget* fenetre = entree->window();
+  for (QAction* a : fenetre->findChildren<QAction*>())
+    if (a->isEnabled() && a->shortcuts().contains(touche)) {
+      commande = a;
+      break;
+    }
+  if (!commande)
+    for (QShortcut* r : fenetre->findChildren<QShortcut*>())
+      if (r->isEnabled() && r->keys().contains(touche)) {
+        commande = r;
+        break;
+      }
+  if (!commande) return false;
+  e->accept();
+  if (terminer) terminer();
+  // Once the entry is gone: its owner deletes it after its loop has
+  // returned and the value was written. A call posted now would still be
+  // delivered inside that loop, in the round that ends it.
+  QObject::connect(entree, &QObject::destroyed, QCoreApplication::instance(), [commande] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [commande] {
+      if (auto* a = qobject_cast<QAction*>(commande.data())) {
+        if (a->isEnabled()) a->trigger();
+      } else if (auto* r = qobject_cast<QShortcut*>(commande.data())) {
+        if (r->isEnabled()) emit r->activated();
+      }
+    });
+  });
   return true;
 }
 
@@ -112,6 +148,10 @@ bool TChampsSaisieSimple::event(QEvent* e) {
       e->accept();
       return true;
     }
+    // The line's own editing keys (copy, paste, select all) stay its own.
+    const bool pris = QLineEdit::event(e);
+    if (!fini_ && DifererRaccourciPendantSaisie(this, e, [this] { Quitter(); })) return true;
+    return pris;
   }
   if (PasserTabulation(e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
   return QLineEdit::event(e);

@@ -64,6 +64,16 @@ bool QuitterEditeurOuvert();
 // list when the walk is over. Answers true when the key was kept.
 bool RemettreToucheApresSaisie(QWidget* entree, QEvent* e);
 
+// A shortcut of the entry's window (an enabled action or shortcut of its
+// window holds that key) typed while the entry runs, which the entry's own
+// editing keys did not take: its command would run inside the entry's loop,
+// before the value typed is written, and what it opens would meet the entry
+// still open. The entry ends as when the planner leaves it (terminer), and
+// the command runs once the entry is deleted, as its owner deletes it after
+// its loop. Answers true, the event accepted so that the command does not
+// run now, when e was such a key.
+bool DifererRaccourciPendantSaisie(QWidget* entree, QEvent* e, const std::function<void()>& terminer);
+
 // Option bits of the simple editor.
 inline constexpr int32_t SaisieObligatoire = 0x01;
 
