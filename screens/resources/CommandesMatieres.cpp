@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "data/matieres/SupMatiere.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
@@ -14,6 +15,7 @@
 #include "screens/selection/rules/GenresSelection.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -87,18 +89,29 @@ bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
   return SupprimerSelection(
       matieres, [](uint32_t matiere) { return !MatiereUtilisee(matiere); }, TextesSuppressionMatieres(),
       [](TArrayOfNumero* numeros) {
-        TCardinalDynArray tableau;
+        TCardinalDynArray tableau, echecs;
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) tableau.push_back(numeros->Element(i));
         bool ok = false;
-        Patienter2(SupConstTraitementEnCours.Texte(), [&] { ok = SupprimerTableauMatieres(tableau); });
+        Patienter2(SupConstTraitementEnCours.Texte(), [&] { ok = SupprimerTableauMatieres(tableau, &echecs); });
+        // The planner is told the subjects that stayed, not the whole of
+        // what was handed on.
+        if (!ok) {
+          numeros->Vider();
+          for (uint32_t matiere : echecs) numeros->Ajouter(matiere);
+        }
         return ok;
       },
-      succes, {}, NoteModulesCursusDe);
+      succes, {}, NoteModulesCursusDe,
+      [](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste); });
 }
 
 bool SupprimerSelectionMatieres() {
   const std::vector<uint32_t>& retenue = InfosListe(GenreListeMatieres).SelectionRetenue;
-  if (!SupprimerMatieresSelectionnees(TCardinalDynArray(retenue.begin(), retenue.end()))) return false;
+  const uint32_t avant = XiMatiere ? XiNombre(XiMatiere) : 0;
+  // A refusal in part still took the others: the list is read again.
+  if (!SupprimerMatieresSelectionnees(TCardinalDynArray(retenue.begin(), retenue.end())) &&
+      (!XiMatiere || XiNombre(XiMatiere) == avant))
+    return false;
   ActualiserAffichageCourant(true, false, true, 0);
   return true;
 }

@@ -11,12 +11,12 @@
 
 namespace vt {
 
-// True when the planner said yes and the deletable subjects were handed to
-// the service (whatever it answered: each subject goes in its own
-// transaction). Nothing is asked and nothing deleted when none may go.
+// True when the planner said yes and every deletable subject went (each goes
+// in its own transaction). Those the service keeps are named to the planner.
+// Nothing is asked and nothing deleted when none may go.
 bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres);
 // The subject list's retained selection; the list is reloaded afterwards
-// without keeping the rows that went.
+// without keeping the rows that went, and true, whenever some went.
 bool SupprimerSelectionMatieres();
 
 // The main menu's select-all while the subject list is the current list:
