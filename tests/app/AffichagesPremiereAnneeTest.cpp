@@ -27,6 +27,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -130,7 +131,6 @@ TEST_F(AffichagesPremiereAnnee, LEmploiDuTempsEnPDFPorteLeNomDeLEtablissement) {
   ASSERT_NE(zoom, nullptr);
   ASSERT_TRUE(zoom->AfficherRessourceSurGrille(1, professeurs.front()));
   Attendre();
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/emploi.pdf";
   auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
@@ -153,7 +153,7 @@ TEST_F(AffichagesPremiereAnnee, LEmploiDuTempsEnPDFPorteLeNomDeLEtablissement) {
     QApplication::processEvents();
     if (!etab->isChecked()) QTest::mouseClick(etab, Qt::LeftButton, {}, QPoint(6, etab->height() / 2));
     coche = etab->isChecked();
-    f->grab().save(captures + "/vt-emploi-pdf-ecran.png");
+    vt::essai::GarderCapture(f->grab(), "vt-emploi-pdf-ecran.png");
     f->CadreCible()->BoutonGenre(kCiblePDF)->click();
     QTest::mouseClick(f->ButtonImprimer(), Qt::LeftButton);
   }});
@@ -168,7 +168,8 @@ TEST_F(AffichagesPremiereAnnee, LEmploiDuTempsEnPDFPorteLeNomDeLEtablissement) {
   const QString texte = TexteDuPDF(fichier);
   EXPECT_TRUE(texte.contains(QString::fromStdString(etablissement))) << etablissement << " not in:\n"
                                                                         << texte.left(600).toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/vt-emploi-pdf"});
+  if (const QString pages = vt::essai::CheminCapture("vt-emploi-pdf"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, pages});
   ecran_->close();
 }
 

@@ -20,6 +20,7 @@
 #include "tests/app/ProgrammeCoursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -71,14 +72,14 @@ TEST_F(AlerteFicheCours, LeMenuInsererFinitParLaPeriodeLeJourEtLaDuree) {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return ADD_FAILURE() << "no menu under the button";
       for (QAction* a : menu->actions()) entrees << a->text();
-      menu->grab().save("/tmp/alerte-inserer.png");
+      vt::essai::GarderCapture(menu->grab(), "alerte-inserer.png");
       for (QAction* a : menu->actions())
         if (a->text() == QString::fromStdString(duree)) a->trigger();
       menu->close();
     });
     QTest::mouseClick(inserer, Qt::LeftButton);
     corps = memo->toPlainText();
-    fiche->grab().save("/tmp/alerte-fiche.png");
+    vt::essai::GarderCapture(fiche->grab(), "alerte-fiche.png");
     fiche->close();
   }});
   OuvrirAlerteFicheCours();

@@ -31,6 +31,7 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -247,8 +248,7 @@ TEST_F(ApportsMatiereDuProgramme, ReglagesEtNiveaux) {
       QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, parMatiere->mapTo(f, QPoint(8, parMatiere->height() / 2)));
       Attendre(100);
       CliquerDans(f, f->CheckBoxModule());
-      f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                     "/apports_parametres.png");
+      vt::essai::GarderCapture(f->grab(), "apports_parametres.png");
       CliquerDans(f, f->BtnFermer());
       if (f->isVisible()) f->done(2);
     }});

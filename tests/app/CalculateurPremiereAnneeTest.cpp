@@ -31,6 +31,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -87,10 +88,6 @@ class CalculateurPremiereAnnee : public essai::SessionSurDisque {
   static void Attendre(int ms = 300) {
     QTest::qWait(ms);
     QApplication::processEvents();
-  }
-  static QString Capture(const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    return QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom;
   }
 
   // A weight's cell of the calculator's list double-clicked, the text typed
@@ -156,7 +153,7 @@ TEST_F(CalculateurPremiereAnnee, UnCoursCreeSurUneAnneeAvecVacancesEstPlaceParLe
   QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 120000));
   Attendre();
-  calcul->grab().save(Capture("vt-calcul-annee-vacances.png"));
+  vt::essai::GarderCapture(calcul->grab(), "vt-calcul-annee-vacances.png");
   EXPECT_TRUE(route::CoursPlace(cours)) << (messages.empty() ? "" : messages.front());
   ASSERT_TRUE(TCours::Lire(cours, x));
   EXPECT_EQ(x.domaineCours.semaines, attendues) << "placed on all its weeks";
@@ -190,8 +187,7 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
     EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
   EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], avant);
   EXPECT_EQ(preference->TexteValeur(0).toInt(), avant);
-  calcul->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                      "/vt-calcul-poids-refuse.png");
+  vt::essai::GarderCapture(calcul->grab(), "vt-calcul-poids-refuse.png");
   messages.clear();
   saisir("45");
   EXPECT_TRUE(messages.empty()) << messages.front();
@@ -244,7 +240,7 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsHorsDeSesBornesEstRefuseEnLeDisant) {
   }
   EXPECT_TRUE(preference->TexteCritere(7).endsWith("[-10 > 1000]")) << preference->TexteCritere(7).toStdString();
   EXPECT_EQ(preference->TexteValeur(7), "-10");
-  calcul->grab().save(Capture("vt-calcul-poids-bornes.png"));
+  vt::essai::GarderCapture(calcul->grab(), "vt-calcul-poids-bornes.png");
   ParametresUtilisateur().DefinirPoidsPlacement(CriteresPlacementParDefaut);
   calcul->hide();
   ecran->close();

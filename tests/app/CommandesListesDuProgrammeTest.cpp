@@ -28,6 +28,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -108,8 +109,7 @@ class CommandesListesDuProgramme : public ListeProfesseurs {
       auto* f = qobject_cast<TFicheSelection*>(w);
       ASSERT_NE(f, nullptr) << w->metaObject()->className();
       ouverte = true;
-      const char* dossier = std::getenv("VT_CAPTURES");
-      f->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + f->objectName() + "_choix.png");
+      vt::essai::GarderCapture(f->grab(), f->objectName() + "_choix.png");
       TKvdStringList* s = f->ListeSelection()->Liste();
       const QPoint p = s->viewport()->mapTo(f, s->RectangleCellule(0, s->FixedRows() + r).center());
       QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
@@ -239,7 +239,7 @@ TEST_F(CommandesListesDuProgramme, ProprietaireDesMatieresSelectionnees) {
       while (combo->currentIndex() != cible)
         QTest::keyClick(f->windowHandle(), combo->currentIndex() < cible ? Qt::Key_Down : Qt::Key_Up);
       login = combo->currentText();
-      f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/proprietaire.png");
+      vt::essai::GarderCapture(f->grab(), "proprietaire.png");
       QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
                         f->BtnValider()->mapTo(f, f->BtnValider()->rect().center()));
     }});
@@ -355,8 +355,7 @@ TEST_F(CommandesListesDuProgramme, DiplomesCochesDUnEtudiant) {
       if (r->EstRubrique()) rubriques.push_back(r->SousFamille == 0 ? "" : r->Nom);
     const auto& lignes = f->Affichees();
     deuxiemeEnTete = lignes.size() > 2 && lignes[0]->EstRubrique() && !lignes[1]->EstRubrique();
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/diplomes_coches_familles.png");
+    vt::essai::GarderCapture(f->grab(), "diplomes_coches_familles.png");
     // The diploma's row ticked in its tick column, then Valider.
     TKvdStringList* s = f->ListePartieDiplome()->Liste();
     for (size_t i = 0; i < lignes.size(); ++i)
@@ -421,8 +420,7 @@ TEST_F(CommandesListesDuProgramme, MatieresCocheesExtraitesEtParFamille) {
       else if (l.Matiere == extraite.front() && !rubriques.empty()) {
         EXPECT_EQ(rubriques.back(), "Langues");
       }
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/matieres_par_famille.png");
+    vt::essai::GarderCapture(f->grab(), "matieres_par_famille.png");
     CliquerDans(f, f->BoutonAnnuler(), f->BoutonAnnuler()->rect().center());
     if (f->isVisible()) f->done(2);
   }});

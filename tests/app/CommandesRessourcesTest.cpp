@@ -15,6 +15,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -133,8 +134,7 @@ TEST_F(CommandesRessources, MatieresDesEnseignants) {
       }
     }
     Capturer("i99_matieres_enseignants.png");
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/i99_matieres_enseignants_fiche.png");
+    vt::essai::GarderCapture(f->grab(), "i99_matieres_enseignants_fiche.png");
     QTest::mouseClick(f->BoutonValider(), Qt::LeftButton);
   }});
   Commande("CmdModifierMatiere")->trigger();

@@ -53,6 +53,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -79,8 +80,7 @@ class CoquilleSession : public essai::SessionSurDisque {
     return numero;
   }
   static void Capturer(QWidget& w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(w.grab(), nom);
   }
   TEcranPrincipal* ecran_ = nullptr;
 };

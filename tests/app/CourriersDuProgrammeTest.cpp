@@ -36,6 +36,7 @@
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   const QString ecrit = cadre->Editeur()->toPlainText();
   EXPECT_TRUE(ecrit.contains(QString::fromUtf8("Bonjour «NomEns»"))) << ecrit.toStdString();
   ecran->grab().save(QString::fromStdString(Chemin("lettres.png")));
-  if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/lettres.png");
+  vt::essai::GarderCapture(ecran->grab(), "lettres.png");
 
   // Saved with the base (the file manager asks for the letter first), closed, opened again.
   ASSERT_TRUE(TGestionnaireFichier::EnregistrerBase());
@@ -180,7 +181,7 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   QTest::keyClicks(relu, "x");
   EXPECT_TRUE(base->EstModifie());
   ecran->grab().save(QString::fromStdString(Chemin("relue.png")));
-  if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/relue.png");
+  vt::essai::GarderCapture(ecran->grab(), "relue.png");
 }
 
 // A model deleted from its list by the Delete key asks first, with "Non" the
@@ -196,8 +197,7 @@ TEST_F(CourriersDuProgramme, SupprimerUnModeleDemandeEtEntreeLeGarde) {
     auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
     if (!boite) return;
     questions.push_back(boite->LabelTexte()->text().toStdString());
-    const char* d = std::getenv("VT_CAPTURES");
-    boite->grab().save(QString(d && *d ? d : "/tmp") + "/suppression-modele.png");
+    vt::essai::GarderCapture(boite->grab(), "suppression-modele.png");
     for (TKvdSpeedButton* b : boite->Boutons())
       if (b->Default()) defaut = b->Caption().remove('&').trimmed();
     if (reponse.isEmpty()) return QTest::keyClick(boite, Qt::Key_Return);

@@ -63,6 +63,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -204,8 +205,7 @@ TEST_F(CoursPremiereAnnee, GlisserUnCoursNeLeSupprimeQuHorsDeLaListe) {
   Attendre();
   EXPECT_EQ(messages, std::vector<std::string>{question});
   EXPECT_EQ(CompterCoursListe().V, avant - 1);
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-glisser-cours.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-glisser-cours.png");
   ecran->close();
 }
 
@@ -224,8 +224,7 @@ TEST_F(CoursPremiereAnnee, PeriodeEtFicheDeCoursDeLaListe) {
     auto* periode = qobject_cast<TFicheSaisieDomaine*>(modale);
     if (!periode) return false;
     texte = periode->LabelMessage()->text().toStdString();
-    const char* captures = std::getenv("VT_CAPTURES");
-    periode->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-periode-cours.png");
+    vt::essai::GarderCapture(periode->grab(), "vt-periode-cours.png");
     QApplication::setActiveWindow(periode);
     QTest::mouseClick(periode->BoutonAnnuler(), Qt::LeftButton);
     return true;
@@ -248,8 +247,7 @@ TEST_F(CoursPremiereAnnee, PeriodeEtFicheDeCoursDeLaListe) {
       EXPECT_TRUE(vues.insert(nom).second) << "row " << nom << " twice in list " << categorie;
     }
   }
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-tous-cours.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-fiche-tous-cours.png");
   ecran->close();
 }
 
@@ -297,9 +295,7 @@ TEST_F(CoursPremiereAnnee, LaBarreDeSemainesMontreLesLignesSelectionnees) {
   EXPECT_EQ(ressource->Domaine(), ensemble);
   EXPECT_NE(ressource->TexteBouton(), RaccourcisSemaines_Vide.Texte());
   EXPECT_TRUE(ressource->DomaineActif().EstVide()) << "several rows are not edited together";
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossier = captures && *captures ? captures : "/tmp";
-  ecran->grab().save(dossier + "/vt-barre-deux-enseignants.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-barre-deux-enseignants.png");
 
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   QTest::mouseClick(profs->viewport(), Qt::LeftButton, {}, profs->RectangleCellule(0, 2).center());
@@ -359,11 +355,8 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
     EXPECT_TRUE(titre) << nom.toStdString();
     EXPECT_TRUE(essai::ImageAjoutPeinte(l->viewport(), l->RectangleCellule(0, 0))) << nom.toStdString();
   }
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossier = captures && *captures ? captures : "/tmp";
-  fiche->grab().save(dossier + "/vt-fiche-listes.png");
-  QDir().mkpath("/tmp/shots-y");
-  fiche->grab().save("/tmp/shots-y/fiche-cours-titres.png");
+  vt::essai::GarderCapture(fiche->grab(), "vt-fiche-listes.png");
+  vt::essai::GarderCapture(fiche->grab(), "shots-y/fiche-cours-titres.png");
 
   // The picker's openings counted by its showings: the pilot may see it
   // again while its Annuler takes effect.
@@ -408,7 +401,7 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
   EXPECT_TRUE(semaines->isVisible());
   EXPECT_TRUE(profs->viewport()->rect().contains(semaines->geometry())) << "over its row, in the list";
   EXPECT_LE(fiche->frameGeometry().right(), ecran->screen()->availableGeometry().right() + 1);
-  fiche->grab().save(dossier + "/vt-fiche-listes-etendue.png");
+  vt::essai::GarderCapture(fiche->grab(), "vt-fiche-listes-etendue.png");
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
   Attendre();
 
@@ -442,7 +435,7 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
         if (pickers < 1 || n < 1) return true;
         for (int kind = 0; kind < TFicheCreation::NombreListes; ++kind) VerifierTextesEntiers(creation->Liste(kind));
         EXPECT_LE(creation->frameGeometry().height(), 768);
-        creation->grab().save(dossier + "/vt-creation-listes.png");
+        vt::essai::GarderCapture(creation->grab(), "vt-creation-listes.png");
         ++etape;
         depuis.start();
         return true;
@@ -509,8 +502,7 @@ void VerifierGrilleEtSemaines(TFicheCreation* creation) {
     EXPECT_LE(t.Largeur, semaines->Rangee()->RectCellule(s).width()) << t.Texte.toStdString();
   }
   EXPECT_EQ(peints.join(' ').toStdString(), attendus.join(' ').toStdString());
-  const char* captures = std::getenv("VT_CAPTURES");
-  creation->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-creation-grille.png");
+  vt::essai::GarderCapture(creation->grab(), "vt-creation-grille.png");
 }
 
 // The creation's constraint grid is titled with the working days and the
@@ -554,8 +546,6 @@ TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
   Programme programme(QSize(1024, 768));
   TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
   ASSERT_NE(ecran, nullptr);
-  const QString dossier = "/tmp/shots-n";
-  QDir().mkpath(dossier);
   bool vue = false;
   QElapsedTimer depuis;
   QRect place, zone, principale, mobiles;
@@ -571,7 +561,7 @@ TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
       // The third week editor of mobile sessions in place, the dialog higher.
       if (depuis.elapsed() < 300) return true;
       mobiles = creation->frameGeometry();
-      creation->grab().save(dossier + "/creation-mobiles.png");
+      vt::essai::GarderCapture(creation->grab(), "creation-mobiles.png");
       QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
       return true;
     }
@@ -601,8 +591,8 @@ TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
     for (int k = 0; k < TFicheCreation::NombreListes; ++k)
       for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(creation->Liste(k)->Liste()->viewport()))
         titres.push_back(t.Texte.toStdString());
-    creation->grab().save(dossier + "/creation-1024x768.png");
-    creation->Grille()->grab().save(dossier + "/creation-grille.png");
+    vt::essai::GarderCapture(creation->grab(), "creation-1024x768.png");
+    vt::essai::GarderCapture(creation->Grille()->grab(), "creation-grille.png");
     QCheckBox* mobile = creation->MobilesFixe();
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, mobile->mapTo(creation, QPoint(8, mobile->height() / 2)));
     depuis.start();
@@ -653,8 +643,7 @@ TEST_F(CoursPremiereAnnee, LaBarreDesSemainesNommeSesMoisEntiers) {
   ASSERT_TRUE(editeur->InfosMois());
   QWidget* bande = editeur->BandeMois();
   ASSERT_TRUE(bande->isVisible());
-  QDir().mkpath("/tmp/shots-z");
-  BarreDomainesPrincipale()->grab().save("/tmp/shots-z/barre-semaines.png");
+  vt::essai::GarderCapture(BarreDomainesPrincipale()->grab(), "shots-z/barre-semaines.png");
   const std::vector<essai::TTextePeint> mois = essai::TEnregistreurTextes::De(bande);
   ASSERT_FALSE(mois.empty());
   ExpectTextesEntiers(bande, "month strip");
@@ -688,7 +677,6 @@ TEST_F(CoursPremiereAnnee, LaCreationMontreSesLibellesDeSemainesEntiers) {
   Programme programme(QSize(1024, 768));
   TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
   ASSERT_NE(ecran, nullptr);
-  QDir().mkpath("/tmp/shots-z");
   bool cochee = false, vue = false;
   QElapsedTimer depuis;
   autre = [&](QWidget* modale) -> bool {
@@ -696,7 +684,7 @@ TEST_F(CoursPremiereAnnee, LaCreationMontreSesLibellesDeSemainesEntiers) {
     if (!creation) return false;
     if (!creation->isVisible()) return true;
     if (!cochee) {
-      creation->grab().save("/tmp/shots-z/creation.png");
+      vt::essai::GarderCapture(creation->grab(), "shots-z/creation.png");
       VerifierTextesDesSemaines(creation, "fixed sessions");
       QCheckBox* mobile = creation->MobilesFixe();
       QTest::mouseClick(creation->windowHandle(), Qt::LeftButton, {},
@@ -707,7 +695,7 @@ TEST_F(CoursPremiereAnnee, LaCreationMontreSesLibellesDeSemainesEntiers) {
     }
     if (vue || depuis.elapsed() < 300) return true;
     vue = true;
-    creation->grab().save("/tmp/shots-z/creation-mobiles.png");
+    vt::essai::GarderCapture(creation->grab(), "shots-z/creation-mobiles.png");
     EXPECT_EQ(creation->DomaineCreation()->NombreDomaines(), 3) << "mobile sessions add the potential's row";
     VerifierTextesDesSemaines(creation, "mobile sessions");
     QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);

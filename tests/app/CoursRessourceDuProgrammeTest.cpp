@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QToolButton>
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -50,8 +51,7 @@ TEST_F(CoursRessourceDuProgramme, LesCoursDUnEnseignantDepuisLOnglet) {
   EXPECT_TRUE(titre.startsWith(QString::fromStdString(NomRessource(professeur)) + " - ")) << titre.toStdString();
   EXPECT_LE(f->Titre()->fontMetrics().horizontalAdvance(titre), f->BoutonParametres()->x() - 18);
   EXPECT_GE(f->ComboDebut()->y(), f->Titre()->geometry().bottom()) << "the period under the title at " << f->width();
-  QDir().mkpath("/tmp/shots-v");
-  f->grab().save("/tmp/shots-v/cours_ressource_1024.png");
+  vt::essai::GarderCapture(f->grab(), "shots-v/cours_ressource_1024.png");
 
   // The first session's row clicked: its course in the course sheet.
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows() + 1).center());

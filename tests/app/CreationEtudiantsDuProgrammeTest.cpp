@@ -19,6 +19,7 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -120,8 +121,7 @@ TEST_F(CreationEtudiantsDuProgramme, UneCiviliteCreeeDepuisLaListeDesCivilites) 
                         k->viewport()->mapTo(f, k->RectangleCellule(0, 0).center()));
       editee = true;
       Capturer("i156_civilites.png");
-      (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                           "/i156_edition_civilites_programme.png");
+      (void)vt::essai::GarderCapture(f->grab(), "i156_edition_civilites_programme.png");
       f->findChildren<TQLbsSkinButton*>().front()->click();
     });
     QApplication::setActiveWindow(choix);

@@ -58,6 +58,7 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -99,8 +100,7 @@ class DemandesDuProgramme : public essai::SessionSurDisque {
     return messages;
   }
   static void Capturer(QWidget& w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(w.grab(), nom);
   }
 };
 
@@ -181,8 +181,7 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
       p.drawPixmap(ecran->geometry().topLeft(), ecran->grab());
       p.drawPixmap(d->geometry().topLeft(), d->grab());
       p.end();
-      const char* dossier = std::getenv("VT_CAPTURES");
-      ecranEntier.save(QString(dossier && *dossier ? dossier : "/tmp") + "/programme-demandes-destinataires-ecran.png");
+      vt::essai::GarderCapture(ecranEntier, "programme-demandes-destinataires-ecran.png");
     }
     essai::CliquerLigneDeco(*d, ligne);
     EXPECT_EQ(essai::CocheDessinee(*d, ligne), DecoSansCoche);
@@ -222,7 +221,7 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   ASSERT_FALSE(pages.empty());
   QImage page;
   ASSERT_TRUE(page.loadFromData(pages[0]));
-  page.save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/programme-demandes-page.png");
+  vt::essai::GarderCapture(page, "programme-demandes-page.png");
 
   // The main menu's "Imprimer" on the requests tab opens the print on the
   // list print panel, columns tab shown; its run writes the extraction as a

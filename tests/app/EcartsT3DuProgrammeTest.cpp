@@ -16,6 +16,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/PanelTitre.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -56,8 +57,7 @@ TEST_F(EcartsT3DuProgramme, ListeEtPreferencesDepuisLOnglet) {
     // One choice per group: the week choice left the volume's alone.
     EXPECT_TRUE(fiche->BoutonVolume(1)->isChecked());
     EXPECT_FALSE(fiche->BoutonSemaine(1)->isChecked());
-    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                       "/i108_ecarts_t3_parametres.png");
+    vt::essai::GarderCapture(fiche->grab(), "i108_ecarts_t3_parametres.png");
     fiche->done(2);
   }});
   QWidget* bouton = liste->PanelTitre()->BoutonConfigurationControle();

@@ -25,6 +25,7 @@
 #include "services/contrats/ServiceVT_ParametresTaches.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/legacy/Registre.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -51,9 +52,7 @@ class EchecsEchangesDuProgramme : public essai::SessionSurDisque {
     return barre->findChild<QPushButton*>("EchecsEchanges");
   }
   void Capturer(TEcranPrincipal* ecran, const char* nom) {
-    const char* captures = std::getenv("VT_CAPTURES");
-    const std::string dossier = captures && *captures ? captures : Chemin("");
-    ecran->grab().save(QString::fromStdString(dossier + "/" + nom));
+    vt::essai::GarderCapture(ecran->grab(), nom);
   }
   std::string donnees_;
 };

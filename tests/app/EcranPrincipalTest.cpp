@@ -19,6 +19,7 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -57,8 +58,7 @@ TEST(EcranPrincipal, SOuvreHorsEcranEtSeDessine) {
   for (int y = 0; y < image.height() && !varie; y += 3)
     for (int x = 0; x < image.width() && !varie; x += 3) varie = image.pixel(x, y) != premier;
   EXPECT_TRUE(varie);
-  const auto chemin = std::filesystem::temp_directory_path() / "veltaro-ecran-principal.png";
-  EXPECT_TRUE(image.save(QString::fromStdString(chemin.string())));
+  EXPECT_TRUE(vt::essai::GarderCapture(image, "veltaro-ecran-principal.png"));
 
   // The wait hook now opens a skinned screen, and the pump runs events.
   bool vu = false;
@@ -249,10 +249,7 @@ TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
   VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
   QApplication::processEvents();
   const QImage image = ecran.grab().toImage();
-  const char* dossier = std::getenv("VT_CAPTURES");
-  const auto chemin = std::filesystem::path(dossier ? dossier : std::filesystem::temp_directory_path().string()) /
-                      "veltaro-onglets.png";
-  EXPECT_TRUE(image.save(QString::fromStdString(chemin.string())));
+  EXPECT_TRUE(vt::essai::GarderCapture(image, "veltaro-onglets.png"));
 }
 
 }  // namespace

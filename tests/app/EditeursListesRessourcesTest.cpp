@@ -21,6 +21,7 @@
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -169,8 +170,7 @@ TEST_F(EditeursListes, MatieresDeLaLigneDoubleCliquee) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rangee.center());
       }
     }
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/i2_matieres_de_la_ligne.png");
+    vt::essai::GarderCapture(f->grab(), "i2_matieres_de_la_ligne.png");
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->BoutonValider(), Qt::LeftButton);
   }});

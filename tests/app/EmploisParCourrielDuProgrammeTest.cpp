@@ -38,6 +38,7 @@
 #include "tests/messaging/rules/ServeurSmtpEssai.h"
 #include "tests/printing/dialogs/LectureCourrier.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -115,8 +116,7 @@ TEST_F(EmploisParCourrielDuProgramme, ImprimableEnMhtmlEtUneAdresseRefusee) {
                           QTest::keyClick(contenu, Qt::Key_Return);
                           FrapperTexte(contenu, QString::fromUtf8("La scolarité"));
                           texte = contenu->toPlainText();
-                          f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                                         "/vt-emploi-courriel-ecran.png");
+                          vt::essai::GarderCapture(f->grab(), "vt-emploi-courriel-ecran.png");
                           // Clicked once this answer is over: the recipients dialog it opens is
                           // the next window answered.
                           QTimer::singleShot(0, f, [f] { QTest::mouseClick(f->ButtonImprimer(), Qt::LeftButton); });
@@ -184,11 +184,9 @@ TEST_F(EmploisParCourrielDuProgramme, ImprimableEnMhtmlEtUneAdresseRefusee) {
     const std::filesystem::path copie = ici / "copie.mhtml";
     ASSERT_TRUE(std::filesystem::exists(copie)) << lu;
     EXPECT_GT(MarquesDeLaCopie(copie, ici / "copie.png"), 500) << recus[i];
-    const char* captures = std::getenv("VT_CAPTURES");
-    std::filesystem::copy_file(ici / "copie.png",
-                               std::filesystem::path(captures ? captures : "/tmp") /
-                                   ("vt-emploi-courriel-copie-" + std::to_string(i + 1) + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
+    if (const QString garde = vt::essai::CheminCapture(QString("vt-emploi-courriel-copie-%1.png").arg(i + 1));
+        !garde.isEmpty())
+      std::filesystem::copy_file(ici / "copie.png", garde.toStdString(), std::filesystem::copy_options::overwrite_existing);
   }
   ecran_->close();
 }

@@ -20,6 +20,7 @@
 #include "printing/screens/kinds/EcrImpEtatsParticuliers.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -58,8 +59,7 @@ TEST_F(EtatsParticuliersDuProgramme, EtatsDuMenuFichier) {
     f->FixerPeriode(TypeDomaineHebdomadaire::Plage(1, 52));
     QTest::mouseClick(f->BoutonSorte(etatspart::SeancesRattrapage), Qt::LeftButton);
     titre = f->Panneau()->Titre()->text();
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/etats-particuliers-impression.png");
+    vt::essai::GarderCapture(f->grab(), "etats-particuliers-impression.png");
     if (QRadioButton* pdf = f->Panneau()->BoutonCible(3)) QTest::mouseClick(pdf, Qt::LeftButton);
     QTest::mouseClick(f->Panneau()->BoutonExecuter(), Qt::LeftButton);
     if (f->isVisible()) f->reject();

@@ -25,6 +25,7 @@
 #include "tests/exchange/export/ClicListeChamps.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     Bouton(*f, "RBExportTexteAvecSeparateur");
     Bouton(*f, "RBSeparateurPointVirgule");
     Bouton(*f, "CBChampsPremiereLigne");
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-ascii.png");
+    vt::essai::GarderCapture(f->grab(), "export-ascii.png");
     // Each export ends on its message, answered before the screen takes
     // a click again.
     Bouton(*f, "BtnExporter");
@@ -148,7 +149,7 @@ TEST_F(ExportDuProgramme, DepuisLAffichageDesServices) {
     auto* f = qobject_cast<TFicheExport*>(w);
     if (!f) return;
     donnee = f->DonneeCourante();
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-services.png");
+    vt::essai::GarderCapture(f->grab(), "export-services.png");
     f->DemanderFichierExport = [&](const std::string&) { return dossier / "services"; };
     Bouton(*f, "RBExportTexteAvecSeparateur");
     Bouton(*f, "RBSeparateurPointVirgule");

@@ -21,6 +21,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -57,8 +58,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
                           auto* f = qobject_cast<TFicheExportICAL*>(w);
                           if (!f) return;
                           vue = true;
-                          f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                                         "/export-ical.png");
+                          vt::essai::GarderCapture(f->grab(), "export-ical.png");
                           QTest::mouseClick(f->ChoixDonnees()->RadioButton(2), Qt::LeftButton);
                           f->EditRepertoire()->selectAll();
                           QTest::keyClicks(f->EditRepertoire(), cible);

@@ -22,6 +22,7 @@
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -67,8 +68,8 @@ TEST_F(ExportSQLDuProgramme, EnregistrerEcritLeScript) {
       EXPECT_NE(ligne.find("no such table"), std::string::npos) << ligne;
     }
   // Kept beside the screen captures when asked, for a try in the program.
-  if (const char* captures = std::getenv("VT_CAPTURES"); captures && *captures)
-    std::filesystem::copy_file(Chemin("Base.vlt"), std::string(captures) + "/vt-base-export-sql.vlt",
+  if (const QString garde = vt::essai::CheminCapture("vt-base-export-sql.vlt"); !garde.isEmpty())
+    std::filesystem::copy_file(Chemin("Base.vlt"), garde.toStdString(),
                                std::filesystem::copy_options::overwrite_existing);
   programme.application.EcranPrincipal()->close();
 }

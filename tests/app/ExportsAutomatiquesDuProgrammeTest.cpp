@@ -25,6 +25,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -49,8 +50,6 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
   ASSERT_NE(ecran, nullptr);
   const std::string exports = Chemin("exports");
   std::filesystem::create_directory(exports);
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossierCaptures = captures && *captures ? captures : QString::fromStdString(Chemin(""));
 
   TRepondeur repondeur({[&](QWidget* w) {
                           auto* f = qobject_cast<TFicheExportAutomatique*>(w);
@@ -58,7 +57,7 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
                           f->EditCheminExport->setText(QString::fromStdString(exports + "/"));
                           Cliquer(f->Declenchement->CheckBoxActiver);
                           Cliquer(f->Declenchement->RadioSave);
-                          f->grab().save(dossierCaptures + "/programme-export-automatique-cours.png");
+                          vt::essai::GarderCapture(f->grab(), "programme-export-automatique-cours.png");
                           Cliquer(f->BtnValider);
                         },
                         [&](QWidget* w) {
@@ -67,7 +66,7 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
                           f->EditChemin1Etab->setText(QString::fromStdString(exports + "/Script.sql"));
                           Cliquer(f->Declenchement->CheckBoxActiver);
                           Cliquer(f->Declenchement->RadioSave);
-                          f->grab().save(dossierCaptures + "/programme-export-automatique-sql.png");
+                          vt::essai::GarderCapture(f->grab(), "programme-export-automatique-sql.png");
                           Cliquer(f->BtnValider);
                         },
                         [&](QWidget* w) {
@@ -83,7 +82,7 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
                             EXPECT_TRUE(titre->isVisible()) << nom;
                             EXPECT_GE(titre->width(), titre->sizeHint().width()) << nom;
                           }
-                          f->grab().save(dossierCaptures + "/programme-export-automatique-verdane.png");
+                          vt::essai::GarderCapture(f->grab(), "programme-export-automatique-verdane.png");
                           Cliquer(f->BtnFermer);
                         }});
   auto fermee = [] { return !QApplication::activeModalWidget(); };
@@ -109,7 +108,7 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
     // The folder field is filled by its browse button; the planner's choice
     // is given as that button gives it.
     f->DefinirRepertoire(verdane);
-    f->grab().save(dossierCaptures + "/programme-export-manuel-verdane.png");
+    vt::essai::GarderCapture(f->grab(), "programme-export-manuel-verdane.png");
     Cliquer(f->BtnValider);
   }});
   Choisir(ecran, "CmdExporterVersVerdane");

@@ -52,6 +52,7 @@
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -217,8 +218,7 @@ TEST_F(ExtractionListesDuProgramme, MatieresDUneCouleurCliquee) {
     QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(fiche, ligne.center()));
     QApplication::processEvents();
     cochee = fiche->Criteres(0).couleurs == std::set<uint32_t>{couleurs.front().first};
-    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                       "/vt-extraction-matieres-couleur.png");
+    vt::essai::GarderCapture(fiche->grab(), "vt-extraction-matieres-couleur.png");
     QAbstractButton* extraire = nullptr;
     for (QAbstractButton* b : fiche->findChildren<QAbstractButton*>())
       if (b->text().remove('&') == Q(extraction::SupConstExtraire1)) extraire = b;
@@ -265,8 +265,7 @@ TEST_F(ExtractionListesDuProgramme, CtrlFOuvreLExtractionDeLaListeMontree) {
         option.initFrom(restriction);
         requise = restriction->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, restriction).left() +
                   restriction->fontMetrics().horizontalAdvance(restriction->text());
-        QDir().mkpath("/tmp/shots-z");
-        fiche->grab().save("/tmp/shots-z/extraction-matieres.png");
+        vt::essai::GarderCapture(fiche->grab(), "shots-z/extraction-matieres.png");
       }
       w->close();
     }});
@@ -304,8 +303,7 @@ TEST_F(ExtractionListesDuProgramme, CoursTypologiesEtRegroupementsCliques) {
     apresUn = fiche->CriteresDesControles().typologies;
     cliquer("ListeRegroupementCours", 1);
     regroupements = fiche->CriteresDesControles().regroupements;
-    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                       "/vt-extraction-cours-listes.png");
+    vt::essai::GarderCapture(fiche->grab(), "vt-extraction-cours-listes.png");
     cliquer("ListeTypologie", 1);
     apresDeux = fiche->CriteresDesControles().typologies;
     auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
@@ -344,7 +342,6 @@ TEST_F(ExtractionListesDuProgramme, CoursGrilleDesJoursPeinteEtSuitLaPeriode) {
   TRepondeur repondeur({[&](QWidget* w) {
     auto* fiche = qobject_cast<TFicheExtractionCours*>(w);
     ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
-    QDir().mkpath("/tmp/shots-y");
     place = fiche->frameGeometry();
     QWindow* fenetre = fiche->windowHandle();
     TQLCustomGrille* grille = fiche->Grille();
@@ -372,14 +369,14 @@ TEST_F(ExtractionListesDuProgramme, CoursGrilleDesJoursPeinteEtSuitLaPeriode) {
     QApplication::processEvents();
     choisies = fiche->PlacesChoisies();
     QImage image = fiche->grab().toImage();
-    image.save("/tmp/shots-y/extraction-cours-grille.png");
+    vt::essai::GarderCapture(image, "shots-y/extraction-cours-grille.png");
     peinte = image.pixelColor(CentreCelluleJours(fiche, grille, 1, 2));
     autre = image.pixelColor(CentreCelluleJours(fiche, grille, 2, 1));
     ChoisirSemaineSeule(fiche, fiche->DomaineExtraction(), fiche->CriteresDesControles().periode, 10);
     periode = fiche->CriteresDesControles().periode;
     titres = grille->TitreColonnes();
     image = fiche->grab().toImage();
-    image.save("/tmp/shots-y/extraction-cours-semaine10.png");
+    vt::essai::GarderCapture(image, "shots-y/extraction-cours-semaine10.png");
     peinteApres = image.pixelColor(CentreCelluleJours(fiche, grille, 0, 1));
     auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
     ASSERT_NE(annuler, nullptr);

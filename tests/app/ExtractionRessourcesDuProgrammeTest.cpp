@@ -38,6 +38,7 @@
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -93,9 +94,8 @@ TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesE
     vus = fiche->Criteres();
     domaineActif = fiche->ObjetDomaine()->isEnabled();
     // The painted cells are blue on screen, the third one is not.
-    const char* dossier = std::getenv("VT_CAPTURES");
     const QImage image = fiche->grab().toImage();
-    image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_extraction_ressources.png");
+    vt::essai::GarderCapture(image, "i156_extraction_ressources.png");
     EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0))), QColor(0, 255, 255));
     EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier - 1))), QColor(0, 255, 255));
     EXPECT_NE(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier))), QColor(0, 255, 255));
@@ -168,8 +168,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
     colonnes = grille->ColCount();
     lignes = grille->RowCount();
     const QImage image = fiche->grab().toImage();
-    const char* dossier = std::getenv("VT_CAPTURES");
-    image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/vt-extraction-ressources-semaine10.png");
+    vt::essai::GarderCapture(image, "vt-extraction-ressources-semaine10.png");
     peinte = QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0)));
     auto* annuler = fiche->findChild<QPushButton*>("BtnAnnuler");
     ASSERT_NE(annuler, nullptr);
@@ -216,8 +215,7 @@ TEST_F(ExtractionRessourcesDuProgramme, UneRubriqueCocheeALaSourisChoisitSesEnse
     valeurs = arbre->Valeurs();
     CliquerCocheNoeud(*arbre, int32_t(vacataire));
     cochees = fiche->Criteres().SousFamilles;
-    const char* dossier = std::getenv("VT_CAPTURES");
-    fiche->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_extraction_rubriques.png");
+    vt::essai::GarderCapture(fiche->grab(), "i156_extraction_rubriques.png");
     QPushButton* extraire = fiche->Bouton(OR_Extraire);
     QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
   }});

@@ -14,6 +14,7 @@
 #include "screens/selection/DecoSelection.h"
 #include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -77,8 +78,7 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
   EXPECT_EQ(NomsRubriques(famille), (std::vector<std::string>{"Junior", "Senior"}));
   EXPECT_EQ(fiche->FamilleSelectionnee(), famille);
   EXPECT_TRUE(fiche->ListeRubriques()->isVisible());
-  const char* dossier = std::getenv("VT_CAPTURES");
-  fiche->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i99_editeur_familles.png");
+  vt::essai::GarderCapture(fiche->grab(), "i99_editeur_familles.png");
   EXPECT_TRUE(messages.empty()) << messages.front();
 
   // The same name again is refused in words.
@@ -98,7 +98,7 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
       if (d->Frame()->TexteLigne(r) == QString::fromStdString(LibelleGenreFamille(GF_Salles)))
         d->ListeSelection()->CliquerLigne(uint32_t(r + 1));
     permis = d->BoutonValider()->isEnabled();
-    d->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i99_genres_famille.png");
+    vt::essai::GarderCapture(d->grab(), "i99_genres_famille.png");
     QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
   }});
   ChoisirGenresFamille(famille);

@@ -27,6 +27,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -168,8 +169,7 @@ TEST_F(IdentiteEleveDuProgramme, ChampsDeLaFicheEtListesDEdition) {
     CliquerCellule(f, f->LigneDe(valence), 0);
     QTest::keyClick(f->windowHandle(), Qt::Key_Delete);
     lignesApres = int32_t(f->Lignes().size());
-    (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                         "/i156_liste_lieux.png");
+    (void)vt::essai::GarderCapture(f->grab(), "i156_liste_lieux.png");
     // The refusal's box took the activation: given back for the button.
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->BoutonQuitter(), Qt::LeftButton);
@@ -204,8 +204,7 @@ TEST_F(IdentiteEleveDuProgramme, ChampsDeLaFicheEtListesDEdition) {
     }
     Repondre({"ZZ", "Zland", "Zlandaise"});
     CliquerCellule(f, 0, 0);
-    (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                         "/i102_liste_pays.png");
+    (void)vt::essai::GarderCapture(f->grab(), "i102_liste_pays.png");
     QTest::mouseClick(f->BoutonValider(), Qt::LeftButton);
   }});
   auto* boutonPays = ident->findChild<QToolButton*>("BtnNationalite");

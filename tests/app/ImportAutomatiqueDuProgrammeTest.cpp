@@ -17,6 +17,7 @@
 #include "data/ressources/TableRessources.h"
 #include "exchange/autoimport/FicheImportAutomatique.h"
 #include "tests/app/ImportAutomatiqueEssai.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -42,10 +43,8 @@ TEST_F(ImportAutomatiqueDuProgramme, ReglerPuisEnregistrer) {
       << "Mme\tMAR\tMartin\t\tLea\t\t\t\t\tlea.ecole\t\t\t\t\t\t\t\tID-MAR\n"
       << "M.\tPET\tPetit\t\tLuc\t\t\t\t\tluc@ecole.fr\t\t\t\t\t\t\t\tID-PET\n";
   }
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossierCaptures = captures && *captures ? captures : QString::fromStdString(Chemin(""));
   ReglerImportAutomatique(ecran, fichier, [&](QWidget& f) {
-    f.grab().save(dossierCaptures + "/programme-import-automatique.png");
+    vt::essai::GarderCapture(f.grab(), "programme-import-automatique.png");
   });
 
   SupBaseCourante()->MarquerModifie();

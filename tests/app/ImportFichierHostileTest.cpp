@@ -52,6 +52,7 @@
 #include "tests/app/ImportAutomatiqueEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/legacy/Registre.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -124,9 +125,7 @@ class ImportFichierHostile : public essai::SessionImportAutomatique {
     for (const std::string& attendu : dansLaLigne) EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
     EXPECT_EQ(texte.find('\n'), std::string::npos) << texte;
     EXPECT_EQ(EchecsEchangesNonVus().size(), 1u);
-    const char* captures = std::getenv("VT_CAPTURES");
-    ecran->grab().save(QString::fromStdString((captures && *captures ? std::string(captures) : Chemin("")) +
-                                              "/programme-import-automatique-" + nom + ".png"));
+    vt::essai::GarderCapture(ecran->grab(), QString::fromStdString("programme-import-automatique-" + nom + ".png"));
     ClicEn(ligne, QPoint(10, ligne->height() / 2));
     QApplication::processEvents();
     EXPECT_TRUE(EchecsEchangesNonVus().empty());
@@ -238,19 +237,12 @@ TEST_F(ImportFichierHostile, LeFichierEstNommePourCeQuIlEst) {
                               ClicAuCentre(f->findChild<QRadioButton*>("SelPointVirgule"));
                               for (auto [colonne, champ] : c.colonnes) DonnerChampParLeMenu(*f, colonne, c.type * 256 + champ);
                               // The preview as the columns were given, before the run.
-                              const char* captures = std::getenv("VT_CAPTURES");
-                              const std::string image = std::string(c.nom) + "-apercu.png";
-                              f->grab().save(QString::fromStdString(
-                                  captures && *captures ? std::string(captures) + "/" + image : Chemin(image)));
+                              vt::essai::GarderCapture(f->grab(), QString(c.nom) + "-apercu.png");
                             }
                             avantImporter = messages.size();
                             ClicAuCentre(f->findChild<QPushButton*>("BtnImporter"));
                             QApplication::processEvents();
-                            const char* captures = std::getenv("VT_CAPTURES");
-                            const std::string image = std::string(c.nom) + ".png";
-                            if (f && f->isVisible())
-                              f->grab().save(QString::fromStdString(
-                                  captures && *captures ? std::string(captures) + "/" + image : Chemin(image)));
+                            if (f && f->isVisible()) vt::essai::GarderCapture(f->grab(), QString(c.nom) + ".png");
                             // "Fermer après l'import" may have closed it.
                             if (f && f->isVisible()) ClicAuCentre(f->findChild<QPushButton*>("BtnFermer"));
                           }});

@@ -36,6 +36,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -94,7 +95,6 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
   ASSERT_FALSE(professeurs.empty());
   uint32_t aller = 0, retour = 0;
   RelationsEntreRessources(professeurs.front(), professeurs.front(), aller, retour);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
 
   struct Cas {
     const char* affichage;
@@ -142,7 +142,7 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
       auto* f = dynamic_cast<TFicheImpressionGrille*>(w);
       ASSERT_NE(f, nullptr);
       titre = f->CadrePage()->FrameTitre()->TexteTitre()->toPlainText();
-      f->grab().save(captures + "/" + c.capture + "-ecran.png");
+      vt::essai::GarderCapture(f->grab(), QString(c.capture) + "-ecran.png");
     }));
     EXPECT_TRUE(deLaClasse);
     // Each grid is titled by default: a page says whose grid it is.
@@ -150,7 +150,8 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(QFile::exists(fichier));
     EXPECT_GE(PagesDuPDF(fichier), 1);
-    QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/" + c.capture});
+    if (const QString pages = vt::essai::CheminCapture(c.capture); !pages.isEmpty())
+      QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, pages});
   }
   ecran_->close();
 }
@@ -239,7 +240,6 @@ TEST_F(ImpressionsGrillesDuProgramme, UneOptionDeChaqueEcranSeLitDansLePDF) {
   ASSERT_GT(professeurs.size(), 1u);
   uint32_t aller = 0, retour = 0;
   RelationsEntreRessources(professeurs.front(), professeurs.front(), aller, retour);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
   const QRegularExpression numeroDeSemaine("(^|\\s)S \\d+(\\s|$)");
   int32_t semaines = 0;
 
@@ -338,14 +338,15 @@ TEST_F(ImpressionsGrillesDuProgramme, UneOptionDeChaqueEcranSeLitDansLePDF) {
     const QString fichier = dossier.path() + "/" + c.capture + ".pdf";
     ASSERT_TRUE(ImprimerDuMenu(fichier, [&](TQLSkinFormImpression* f) {
       c.regler(f);
-      f->grab().save(captures + "/" + c.capture + "-ecran.png");
+      vt::essai::GarderCapture(f->grab(), QString(c.capture) + "-ecran.png");
     }));
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(QFile::exists(fichier));
     const QStringList pages = PagesDuTexte(fichier);
     ASSERT_FALSE(pages.isEmpty()) << "pdftotext";
     c.verifier(pages);
-    QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/" + c.capture});
+    if (const QString pages = vt::essai::CheminCapture(c.capture); !pages.isEmpty())
+      QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, pages});
   }
   ecran_->close();
 }

@@ -25,6 +25,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
     gardien.stop();
     vue = true;
     leProgrammeOffert = f->BoutonLeProgramme()->isEnabled();
-    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/programme-impression.png");
+    vt::essai::GarderCapture(f->grab(), "programme-impression.png");
     if (QRadioButton* pdf = f->Panneau()->BoutonCible(3)) QTest::mouseClick(pdf, Qt::LeftButton);
     QTest::mouseClick(f->BoutonLeProgramme(), Qt::LeftButton);
     QTest::mouseClick(f->Panneau()->BoutonExecuter(), Qt::LeftButton);
@@ -116,7 +117,6 @@ TEST_F(ImpressionsKindsDuProgramme, ApportsEtLiensDesDiplomesDuMenuFichier) {
   ASSERT_FALSE(diplomes.empty());
   uint32_t aller = 0, retour = 0;
   RelationsEntreRessources(diplomes.front(), diplomes.front(), aller, retour);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
   struct Cas {
     const char* affichage;
     const char* capture;
@@ -139,7 +139,7 @@ TEST_F(ImpressionsKindsDuProgramme, ApportsEtLiensDesDiplomesDuMenuFichier) {
     bool deLaClasse = false;
     TRepondeur repondeur({[&](QWidget* w) {
       deLaClasse = c.DeLaClasse(w);
-      w->grab().save(captures + "/" + c.capture + "-ecran.png");
+      vt::essai::GarderCapture(w->grab(), QString(c.capture) + "-ecran.png");
       if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
     }});
     messages.clear();

@@ -54,6 +54,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -118,8 +119,7 @@ class ImpressionsRessources : public ListeProfesseurs {
     QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
   }
   void Capturer(QWidget& w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(w.grab(), nom);
   }
   // pdfinfo's page count (0 when it fails) after qpdf --check passed.
   static int PagesValides(const QString& fichier) {
@@ -238,8 +238,8 @@ TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
     } else if (c.genre == TypeGenreRessource::Groupe) {
       EXPECT_TRUE(texte.contains("G1")) << texte.toStdString();
     }
-    if (const char* d = std::getenv("VT_CAPTURES"))
-      QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
+    if (const QString garde = vt::essai::CheminCapture(QString::fromStdString(c.titre).replace(' ', '_') + ".pdf"); !garde.isEmpty())
+      QFile::copy(fichier_, garde);
   }
   ecran_->close();
 }
@@ -339,7 +339,7 @@ TEST_F(ImpressionsRessources, MatieresPersonnaliseesParLeMenu) {
   const QString texte = ImprimerAffichageEnPDF("PRINCIPAL.CLASSES.MATIEREPERSO", classe);
   EXPECT_EQ(classe, "vt::TFicheImpMatierePerso");
   EXPECT_TRUE(texte.contains(Q(EcrImpMatierePersoTitrePage))) << texte.toStdString();
-  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/matieres_perso.pdf");
+  if (const QString garde = vt::essai::CheminCapture("matieres_perso.pdf"); !garde.isEmpty()) QFile::copy(fichier_, garde);
   ecran_->close();
 }
 
@@ -400,8 +400,8 @@ TEST_F(ImpressionsRessources, ServicesEtTablesDuCentreParLeMenu) {
     if (c.attendu) {
       EXPECT_TRUE(texte.contains("SERVICE-ESSAI")) << texte.toStdString();
     }
-    if (const char* d = std::getenv("VT_CAPTURES"))
-      QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
+    if (const QString garde = vt::essai::CheminCapture(QString::fromStdString(c.titre).replace(' ', '_') + ".pdf"); !garde.isEmpty())
+      QFile::copy(fichier_, garde);
   }
   PortServicesImprimes() = ancien;
   ecran_->close();
@@ -436,7 +436,7 @@ TEST_F(ImpressionsRessources, ElevesListeEtFiches) {
   TCardinalDynArray apres;
   TListeImp::ListeEleves(2, apres);
   EXPECT_EQ(apres, avant);
-  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/eleves.pdf");
+  if (const QString garde = vt::essai::CheminCapture("eleves.pdf"); !garde.isEmpty()) QFile::copy(fichier_, garde);
 
   ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.IDENTITE"));
   Attendre();
@@ -450,7 +450,7 @@ TEST_F(ImpressionsRessources, ElevesListeEtFiches) {
   const QString fiches = TexteDuPDF(fichier_);
   EXPECT_TRUE(fiches.contains("DUBOIS")) << fiches.toStdString();
   EXPECT_TRUE(fiches.contains(Q(EcrImpEleveFicheIdentScolarite)));
-  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/fiches_eleves.pdf");
+  if (const QString garde = vt::essai::CheminCapture("fiches_eleves.pdf"); !garde.isEmpty()) QFile::copy(fichier_, garde);
   ecran_->close();
 }
 
@@ -477,7 +477,7 @@ TEST_F(ImpressionsRessources, ComposantesDesGroupes) {
   TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeParties");
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(p->LireBoolean("AvecCode", true));
-  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/composantes.pdf");
+  if (const QString garde = vt::essai::CheminCapture("composantes.pdf"); !garde.isEmpty()) QFile::copy(fichier_, garde);
   ecran_->close();
 }
 
@@ -545,8 +545,8 @@ TEST_F(ImpressionsRessources, SemainesDePresenceDesTroisOnglets) {
     EXPECT_GE(PagesValides(fichier_), 1);
     const QString texte = TexteDuPDF(fichier_);
     EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre))) << texte.left(400).toStdString();
-    if (const char* d = std::getenv("VT_CAPTURES"))
-      QFile::copy(fichier_, QString(d) + "/" + QString(c.affichage).section('.', 1, 1) + "_presence.pdf");
+    if (const QString garde = vt::essai::CheminCapture(QString(c.affichage).section('.', 1, 1) + "_presence.pdf"); !garde.isEmpty())
+      QFile::copy(fichier_, garde);
   }
   ecran_->close();
 }
@@ -604,8 +604,8 @@ TEST_F(ImpressionsRessources, EquipePedagogiqueDiplomesEtSalles) {
     TProprietes* p = DefinitionImpressionApplication().ProprietesImpression(c.proprietes);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->LireBoolean("AvecUneListeParRessource", c.salles), !c.salles);
-    if (const char* d = std::getenv("VT_CAPTURES"))
-      QFile::copy(fichier_, QString(d) + (c.salles ? "/intervenants_salles.pdf" : "/equipe_pedagogique.pdf"));
+    if (const QString garde = vt::essai::CheminCapture(c.salles ? "intervenants_salles.pdf" : "equipe_pedagogique.pdf"); !garde.isEmpty())
+      QFile::copy(fichier_, garde);
   }
   ecran_->close();
 }
@@ -643,7 +643,7 @@ TEST_F(ImpressionsRessources, ElevesDesDiplomes) {
   TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpDiplomeEleve");
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->LireBoolean("AvecColEmail", false));
-  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/eleves_diplomes.pdf");
+  if (const QString garde = vt::essai::CheminCapture("eleves_diplomes.pdf"); !garde.isEmpty()) QFile::copy(fichier_, garde);
   ecran_->close();
 }
 

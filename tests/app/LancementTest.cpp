@@ -43,6 +43,7 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -89,8 +90,7 @@ TEST_F(Lancement, ConnexionPuisBaseOuverte) {
   QApplication::processEvents();
   EXPECT_EQ(ecran->ControleOnglets()->height(), 40);
   EXPECT_FALSE(ecran->ControleOnglets()->OngletsGraphiques().empty());
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-principal-apres-connexion.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-principal-apres-connexion.png");
   ecran->close();
 }
 
@@ -156,8 +156,7 @@ TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {
         QApplication::setActiveWindow(f);
         QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, profils->mapTo(f, profils->rect().center()));
         apres = f->AffichageCourant() ? f->AffichageCourant()->Nom() : "";
-        (void)f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                             "/i156_administration_programme.png");
+        (void)vt::essai::GarderCapture(f->grab(), "i156_administration_programme.png");
       }
       f->reject();
     }

@@ -44,6 +44,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 
@@ -205,8 +206,7 @@ class ListeProfesseurs : public SessionSurDisque {
     });
   }
   void Capturer(const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    ecran_->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(ecran_->grab(), nom);
   }
   // The place of that label, 0 when none.
   static uint32_t LieuNomme(const std::string& libelle) {

@@ -18,6 +18,7 @@
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -72,8 +73,7 @@ TEST_F(ListesFermees, DureeTapeeHorsDeLaListeDeCreation) {
       QApplication::processEvents();
       vu.apresBonne = duree->currentText().trimmed();
     }
-    creation->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                          "/i7_duree_creation.png");
+    vt::essai::GarderCapture(creation->grab(), "i7_duree_creation.png");
     QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
   });
   pilote.start();

@@ -22,6 +22,7 @@
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(MenuInterneDuProgramme, RoomSearchTestsFromTheMenuBar) {
     tests = f->Suite().NombreTests(false);
     QTest::mouseClick(f->BoutonExecuter(), Qt::LeftButton);
     executes = f->Barre()->value();
-    f->grab().save("/tmp/h3/programme-tests-calcul.png");
+    vt::essai::GarderCapture(f->grab(), "h3/programme-tests-calcul.png");
     f->accept();
   }});
   QMenuBar* barre = ecran->menuBar();

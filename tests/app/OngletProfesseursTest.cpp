@@ -39,6 +39,7 @@
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt {
 // The diploma list's deploy switch (its header's column names clash with the
@@ -436,7 +437,7 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
       auto* f = qobject_cast<TFicheSelection*>(w);
       ASSERT_NE(f, nullptr) << w->metaObject()->className();
       titre = f->windowTitle();
-      f->grab().save("/tmp/occ-choix-maximum.png");
+      vt::essai::GarderCapture(f->grab(), "occ-choix-maximum.png");
       TKvdStringList* s = f->ListeSelection()->Liste();
       const QPoint p = s->viewport()->mapTo(f, s->RectangleCellule(0, s->FixedRows() + r).center());
       QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
@@ -460,8 +461,8 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
   if (liste) {
     EXPECT_EQ(liste->LireSelection(), lien);
   }
-  taux->grab().save("/tmp/occ-onglet-professeurs.png");
-  ecran_->grab().save("/tmp/occ-ecran-professeurs.png");
+  vt::essai::GarderCapture(taux->grab(), "occ-onglet-professeurs.png");
+  vt::essai::GarderCapture(ecran_->grab(), "occ-ecran-professeurs.png");
 
   // The right-click on his row: the lists' menu, with the entry.
   const QString entreeMaximum = QStringLiteral("Affecter un maximum d'heures par jour...");
@@ -476,7 +477,7 @@ TEST_F(OngletProfesseurs, OccupationTientLieuDeLaListe) {
       entrees << a->text();
       if (a->text() == entreeMaximum) entree = a;
     }
-    ouvert->grab().save("/tmp/occ-menu-professeur.png");
+    vt::essai::GarderCapture(ouvert->grab(), "occ-menu-professeur.png");
     if (entree) QTest::mouseClick(ouvert->windowHandle(), Qt::LeftButton, {}, ouvert->actionGeometry(entree).center());
     else ouvert->close();
   });

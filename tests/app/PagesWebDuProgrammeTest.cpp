@@ -24,6 +24,7 @@
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -36,8 +37,6 @@ TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
   ASSERT_NE(ecran, nullptr);
   const std::string index = Chemin("site/index.htm");
   ServiceParametresConfiguration()->ModifierFichierRacineHTML(index);
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossierCaptures = captures && *captures ? captures : "/tmp";
 
   bool supervisee = false;
   TRepondeur repondeur({[&](QWidget* w) {
@@ -45,7 +44,7 @@ TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
                           ASSERT_NE(fiche, nullptr);
                           supervisee = true;
                           EXPECT_TRUE(fiche->Lignes().empty());
-                          fiche->grab().save(dossierCaptures + "/programme-supervision-pages-web.png");
+                          vt::essai::GarderCapture(fiche->grab(), "programme-supervision-pages-web.png");
                           fiche->reject();
                         },
                         [&](QWidget* w) {
@@ -53,7 +52,7 @@ TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
                           ASSERT_NE(fiche, nullptr);
                           EXPECT_EQ(QDir::fromNativeSeparators(fiche->EditPath()->text()).toStdString(),
                                     Chemin("site"));
-                          fiche->grab().save(dossierCaptures + "/programme-dossier-publication.png");
+                          vt::essai::GarderCapture(fiche->grab(), "programme-dossier-publication.png");
                           fiche->reject();
                         }});
   Choisir(ecran, "CmdSupervisionPagesWeb");

@@ -23,6 +23,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -102,8 +103,7 @@ TEST_F(PairesElevesEnCommunDuProgramme, LiensSelonLesEtudiantsOuvrentLesPaires) 
     QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->RectangleCellule(lien, p->FixedRows() + 1).center());
     QApplication::processEvents();
     EXPECT_TRUE(d->BoutonValider()->isEnabled());
-    d->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                   "/paires-eleves-en-commun.png");
+    vt::essai::GarderCapture(d->grab(), "paires-eleves-en-commun.png");
     QTest::mouseClick(d->BoutonValider(), Qt::LeftButton, {}, d->BoutonValider()->rect().center());
   }});
   // A double click on the cell switches the diploma's links to follow.

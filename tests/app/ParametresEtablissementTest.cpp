@@ -48,6 +48,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(ParametresEtablissement, ChoixDuTypeDEtablissement) {
     TFicheSelection& f = TFicheSelection::Instance();
     lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
     titre = f.windowTitle();
-    f.grab().save("/tmp/types-etablissement.png");
+    vt::essai::GarderCapture(f.grab(), "types-etablissement.png");
     f.ListeSelection()->AjouterSelection(uint32_t(choisi + 1));
     f.done(1);
   });
@@ -524,7 +525,7 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
   EXPECT_EQ(Sites().NombreSites(), 1u);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
   EXPECT_FALSE(page->ActiveSite()->isChecked());
-  (void)page->grab().save("/tmp/i156_sites_page.png");
+  (void)vt::essai::GarderCapture(page->grab(), "i156_sites_page.png");
 
   // In consultation the list only shows the sites.
   DefinirModeConnexion(MC_Consultation);

@@ -72,6 +72,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -492,8 +493,7 @@ TEST_F(ParametresOptions, PreferencesDesDonnees) {
             if (t->width() < t->sizeHint().width()) fautes.push_back(std::string(nom) + " cut");
           }
         }
-        if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-          f.grab().save(QString::fromLocal8Bit(dossier) + "/preferences-enseignants.png");
+        vt::essai::GarderCapture(f.grab(), "preferences-enseignants.png");
         f.BtnFermer()->click();
       });
     });
@@ -671,7 +671,7 @@ TEST_F(ParametresOptions, ListeDesTypes) {
     EXPECT_FALSE(e->BtnCrayonDuree()->isEnabled());
     e->ListeParametresDonnees()->CliquerLigne(1);
     EXPECT_TRUE(e->BtnCrayonStructure()->isEnabled());
-    page.grab().save("/tmp/page_types.png");
+    vt::essai::GarderCapture(page.grab(), "page_types.png");
   }
   DefinirModeConnexion(MC_Consultation);
   TFicheParametresListeTypes lecture;

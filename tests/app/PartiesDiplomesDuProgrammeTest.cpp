@@ -26,6 +26,7 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -87,7 +88,6 @@ class PartiesDiplomesDuProgramme : public ListeProfesseurs {
 TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudiants) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
   const uint32_t diplome = PremierDiplome();
   ASSERT_NE(diplome, 0u);
   TFicheAffichageParties* parties = AfficherParties();
@@ -104,12 +104,12 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
   TDDeLaPartition(partition, td);
   EXPECT_EQ(td.size(), 1u);
   EXPECT_TRUE(messages.empty()) << messages.front();
-  parties->window()->grab().save(captures + "/parties-diplome.png");
+  vt::essai::GarderCapture(parties->window()->grab(), "parties-diplome.png");
 
   ASSERT_TRUE(CliquerAffichage("LIENS", "CLASSES"));
   auto* liens = Visible<TFicheAffichageLiens>();
   ASSERT_NE(liens, nullptr);
-  liens->window()->grab().save(captures + "/liens-diplome.png");
+  vt::essai::GarderCapture(liens->window()->grab(), "liens-diplome.png");
 
   ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.LISTE"));
   Attendre();
@@ -126,7 +126,6 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
 TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
   const uint32_t diplome = PremierDiplome();
   ASSERT_NE(diplome, 0u);
   TFicheAffichageParties* parties = AfficherParties();
@@ -174,7 +173,7 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
                       l->viewport()->mapTo(f, l->RectangleCellule(0, l->FixedRows()).center()));
     Attendre(100);
-    f->grab().save(captures + "/creation-composant-partition.png");
+    vt::essai::GarderCapture(f->grab(), "creation-composant-partition.png");
     f->EditNombre()->selectAll();
     QTest::keyClicks(f->EditNombre(), "2");
     // The refusal's box took the activation away; a skinned button takes a

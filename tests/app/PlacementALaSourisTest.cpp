@@ -44,6 +44,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -75,8 +76,7 @@ class PlacementALaSouris : public essai::SessionSurDisque {
   // would give the event to the main window itself).
   static QPoint Dans(TEcranPrincipal* ecran, const QWidget* w, QPoint p) { return w->mapTo(ecran, p); }
   static void Capturer(QWidget& w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(w.grab(), nom);
   }
   // Answers a message box by a click on its button of that caption, the
   // click sent where the button stands; its text kept in `questions`.

@@ -68,6 +68,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/legacy/NomProgramme.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -177,8 +178,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
   }
 
   static void Capturer(QWidget* w, const std::string& nom) {
-    const char* captures = std::getenv("VT_CAPTURES");
-    w->grab().save(QString(captures && *captures ? captures : "/tmp") + "/" + QString::fromStdString(nom) + ".png");
+    vt::essai::GarderCapture(w->grab(), QString::fromStdString(nom) + ".png");
   }
 
   QTimer pilote_;
@@ -298,8 +298,7 @@ TEST_F(PremiereUtilisation, LaRechercheDeSallesDitLesHeuresDeLaBase) {
       EXPECT_EQ(titres[p].toStdString(), libelles->LireLibelle(H_Debut, uint32_t(p))) << p;
     }
   }
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-recherche-salles-heures.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-recherche-salles-heures.png");
   ecran->close();
 }
 
@@ -323,8 +322,7 @@ TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
   EXPECT_EQ(liste->ListeCours()->Liste()->RowCount(), lignes + 1);
   EXPECT_EQ(liste->ListeCours()->LibelleExtraction().Caption().toStdString(), InfosListeCours(apres).Extraction);
   EXPECT_TRUE(messages.empty()) << messages.front();
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-cours-cree-liste.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-cours-cree-liste.png");
   ecran->close();
 }
 
@@ -443,8 +441,7 @@ TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
     Attendre();
     EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
   }
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-vide.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-fiche-vide.png");
   ecran->close();
 }
 
@@ -494,8 +491,7 @@ TEST_F(PremiereUtilisation, OuvrirUnFichierQuiNEstPasUneBaseGardeLaBaseOuverte) 
   EXPECT_TRUE(BaseOuverte());
   EXPECT_EQ(NetBaseApplication(0)->NomFichier(), ouverte);
   EXPECT_TRUE(NetBaseApplication(0)->EstModifie());
-  const char* captures = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-ouvrir-faux.png");
+  vt::essai::GarderCapture(ecran->grab(), "vt-ouvrir-faux.png");
   reponse = "Non";
   ecran->close();
 }
@@ -621,8 +617,7 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
   QString nom;
   int32_t largeur = 0;
   EXPECT_EQ(totaux->SurAccederHint(totaux, uint32_t(colonne + 1), 1, nom, largeur), taux->TexteTotalColonne(colonne));
-  fs::create_directories("/tmp/shots-w");
-  taux->grab().save("/tmp/shots-w/occupation_totaux.png");
+  vt::essai::GarderCapture(taux->grab(), "shots-w/occupation_totaux.png");
 
   size_t lignes = 0;
   bool ouverte = false;
@@ -633,7 +628,7 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
     if (!detail || ouverte) return;
     ouverte = true;
     lignes = detail->Lignes().size();
-    detail->grab().save("/tmp/shots-w/occupation_detail_semaine.png");
+    vt::essai::GarderCapture(detail->grab(), "shots-w/occupation_detail_semaine.png");
     QTest::mouseClick(detail->BoutonFermer(), Qt::LeftButton);
   });
   fermeture.start();
@@ -656,10 +651,9 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
   ASSERT_EQ(taux->Selection().size(), 1u);
   EXPECT_EQ(taux->Selection()[0], taux->Table().Ressources()[0].numero);
   EXPECT_EQ(semaines->NombreSelections(), 1);
-  fs::create_directories("/tmp/shots-D");
   taux->resize(1024, 768);
   Attendre();
-  taux->grab().save("/tmp/shots-D/occupation_enseignants_1024.png");
+  vt::essai::GarderCapture(taux->grab(), "shots-D/occupation_enseignants_1024.png");
   taux->resize(700, 400);
   Attendre();
 
@@ -672,7 +666,7 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
   TKvdStringList* s = semaines->Liste();
   EXPECT_GT(s->ColonneGauche(), s->FixedCols());
   EXPECT_EQ(l->ColonneGauche() - l->FixedCols(), s->ColonneGauche() - s->FixedCols());
-  taux->grab().save("/tmp/shots-D/occupation_totaux_defiles.png");
+  vt::essai::GarderCapture(taux->grab(), "shots-D/occupation_totaux_defiles.png");
   taux->close();
   Attendre();
   reponse = "Non";

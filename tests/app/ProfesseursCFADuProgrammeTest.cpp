@@ -25,6 +25,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/PanelTitre.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -150,8 +151,7 @@ TEST_F(ProfesseursCFADuProgramme, BaseStatutaireEtRecapitulatifDepuisLOnglet) {
     QTest::mouseClick(fiche->Case(OptionRecapHSA), Qt::LeftButton, {}, QPoint(5, fiche->Case(OptionRecapHSA)->height() / 2));
     if (auto* courante = dynamic_cast<TFicheListeProfesseursCFA*>(AffichageListeCourant()))
       colonnesPendant = courante->Liste()->NombreColonnes();
-    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                       "/i108_cfa_recap_parametres.png");
+    vt::essai::GarderCapture(fiche->grab(), "i108_cfa_recap_parametres.png");
     fiche->done(2);
   }});
   QWidget* bouton = liste->PanelTitre()->BoutonConfigurationControle();

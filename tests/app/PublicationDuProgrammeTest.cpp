@@ -16,6 +16,7 @@
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -31,7 +32,6 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
   ServiceParametresConfiguration()->ModifierFichierRacineHTML(index);
   QAction* commande = Commande("CmdCreationPagesWeb");
   ASSERT_NE(commande, nullptr);
-  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
 
   int32_t enseignants = 0;
   bool supervisee = false;
@@ -39,7 +39,7 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
                           auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
                           ASSERT_NE(f, nullptr);
                           EXPECT_TRUE(f->Publication);
-                          f->grab().save(captures + "/publication-ecran.png");
+                          vt::essai::GarderCapture(f->grab(), "publication-ecran.png");
                           QTest::mouseClick(f->CadreDonnees()->RadioButton(2), Qt::LeftButton);
                           enseignants = f->CadreDonnees()->LabelNombre(2)->text().mid(1).chopped(1).toInt();
                           QTest::mouseClick(f->ButtonImprimer(), Qt::LeftButton);
@@ -48,7 +48,7 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
                           auto* fiche = qobject_cast<TFicheHTML*>(w);
                           ASSERT_NE(fiche, nullptr);
                           supervisee = true;
-                          fiche->grab().save(captures + "/publication-supervision.png");
+                          vt::essai::GarderCapture(fiche->grab(), "publication-supervision.png");
                           fiche->reject();
                         }});
   Choisir(ecran_, "CmdCreationPagesWeb");

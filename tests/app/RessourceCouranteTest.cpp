@@ -24,6 +24,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -61,8 +62,7 @@ class RessourceCourante : public essai::SessionSurDisque {
     return aller;
   }
   static void Capturer(QWidget* ecran, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(ecran->grab(), nom);
   }
 };
 

@@ -26,6 +26,7 @@
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/lists/files/CliquerFichiers.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -123,15 +124,14 @@ TEST_F(RobotAffichagesDuProgramme, OpeningBasesFromTheMenuLeavesTracesCapturesAn
   EXPECT_EQ(liste->FichiersSelectionnes(),
             (std::vector<std::string>{fs::path(Chemin("une/autre.ZIP")).lexically_normal().string(),
                                       fs::path(Chemin("une/Base.vlt")).lexically_normal().string()}));
-  fs::create_directories("/tmp/shots-G");
-  fiche->grab().save("/tmp/shots-G/robot-fiche.png");
+  vt::essai::GarderCapture(fiche->grab(), "shots-G/robot-fiche.png");
   // Every tick at once: the run is the same, only faster.
   fiche->Minuterie()->setInterval(0);
   QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
   EXPECT_FALSE(fiche->isVisible());
   VT_ATTENDRE_VRAI(!fiche->EnCours(), 120000);
   EXPECT_TRUE(fiche->isVisible());
-  fiche->grab().save("/tmp/shots-G/robot-fin.png");
+  vt::essai::GarderCapture(fiche->grab(), "shots-G/robot-fin.png");
 
   const std::string sortie = DossierTestsAffichage();
   // The files chosen, in the list's order, and no other.

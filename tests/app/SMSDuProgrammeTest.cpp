@@ -29,6 +29,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -62,8 +63,7 @@ TEST_F(SMSDuProgramme, FormulaireModelesEtArchives) {
     EXPECT_NE(std::find(libelles.begin(), libelles.end(), "Rappel"), libelles.end());
     EXPECT_EQ(fiche->MemoTexte()->toPlainText().toStdString(), "Bonjour");
     EXPECT_NE(fiche->LabelNbDestinataires()->text().toStdString().find("Enseignants concernés"), std::string::npos);
-    fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
-                       "/vt-sms-formulaire.png");
+    vt::essai::GarderCapture(fiche->grab(), "vt-sms-formulaire.png");
     QTest::mouseClick(fiche->BtnAnnuler(), Qt::LeftButton, {}, fiche->BtnAnnuler()->rect().center());
   }});
   sms->trigger();

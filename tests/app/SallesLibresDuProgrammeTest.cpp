@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -169,8 +170,7 @@ TEST_F(SallesLibresDuProgramme, UneSalleCocheeDepuisLOngletDesSalles) {
   ASSERT_NE(editeur, nullptr);
   EXPECT_TRUE(editeur->isVisible());
   EXPECT_FALSE(editeur->DomaineActif().EstVide()) << "a ticked room's weeks are edited";
-  QDir().mkpath("/tmp/shots-M");
-  ecran_->grab().save("/tmp/shots-M/salles_libres_programme_1024x700.png");
+  vt::essai::GarderCapture(ecran_->grab(), "shots-M/salles_libres_programme_1024x700.png");
 }
 
 // Twelve rooms at 1024 x 768: the rooms' list takes the
@@ -206,9 +206,8 @@ TEST_F(SallesLibresDuProgramme, LesSallesQuiNeTiennentPasCocheesADroiteDesSemain
   VT_ATTENDRE_VRAI(Cochee(f, 1), 3000);
   EXPECT_FALSE(Cochee(f, 0));
   EXPECT_TRUE(f->BoutonPlacer()->isEnabled());
-  QDir().mkpath("/tmp/shots-M");
-  ecran_->grab().save("/tmp/shots-M/salles_libres_coches_a_droite_1024x768.png");
-  f->grab().save("/tmp/sl-titres-1024x768.png");
+  vt::essai::GarderCapture(ecran_->grab(), "shots-M/salles_libres_coches_a_droite_1024x768.png");
+  vt::essai::GarderCapture(f->grab(), "sl-titres-1024x768.png");
   Cliquer(l->viewport(), centre);
   VT_ATTENDRE_VRAI(!Cochee(f, 1), 3000);
 

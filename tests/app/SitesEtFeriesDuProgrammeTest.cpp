@@ -24,6 +24,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -41,8 +42,7 @@ class SitesEtFeriesDuProgramme : public ListeProfesseurs {
     if (doubleClic) QTest::mouseDClick(fenetre->windowHandle(), Qt::LeftButton, {}, point);
   }
   static void Sauver(QWidget* w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    (void)w->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    (void)vt::essai::GarderCapture(w->grab(), nom);
   }
   // The next window in front over the current one answered from a timer,
   // for a window that a click on the current one opens.

@@ -21,6 +21,7 @@
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -61,8 +62,7 @@ class SortieImpression : public ListeProfesseurs {
                        std::to_string(w->minimumSizeHint().width());
           vu.ecrases.push_back(large);
         }
-        const char* dossier = std::getenv("VT_CAPTURES");
-        fiche->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + capture + "_" +
+        vt::essai::GarderCapture(fiche->grab(), capture + "_" +
                            QString::number(i) + ".png");
         for (QWidget* w : fiche->findChildren<QWidget*>()) {
           // A spin box's own line is lower than a line alone; the weeks'
@@ -152,8 +152,7 @@ TEST_F(SortieImpression, LesChoixDeLaSortieSeLisentEntiers) {
         if (auto* perso = cadre->findChild<QRadioButton*>("RB_Personnalise"); perso && perso->isVisible())
           cliquer(perso);
         EXPECT_EQ(TextesCoupes(cadre), std::vector<std::string>{});
-        const char* dossier = std::getenv("VT_CAPTURES");
-        fiche->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i156_sortie_" + affichage + "_" +
+        vt::essai::GarderCapture(fiche->grab(), QString("i156_sortie_") + affichage + "_" +
                            QString::number(genre) + ".png");
       }
       vu = true;

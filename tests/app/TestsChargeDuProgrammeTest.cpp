@@ -20,6 +20,7 @@
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(TestsChargeDuProgramme, ARunOfFiveFromTheInternalMenu) {
   const QRect premiere = liste->Liste()->RectangleCellule(1, liste->Liste()->FixedRows());
   QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, {}, premiere.center());
   EXPECT_TRUE(fiche->Details()->toPlainText().endsWith("  OK: 5 professeur créés"));
-  fiche->grab().save("/tmp/h6/programme-tests-charge.png");
+  vt::essai::GarderCapture(fiche->grab(), "h6/programme-tests-charge.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/LigneCommande.h"
 
 #include "foundation/services/IdentiteProduit.h"
+#include "tests/foundation/DossierEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ TEST(LigneCommande, OptionsDeQtTransmisesAvecLeursValeurs) {
 
 // A base must be a file the program can read; the check comes before any window.
 TEST(LigneCommande, BaseNommee) {
-  const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "vt-ligne-commande-base";
-  std::filesystem::create_directories(dossier);
+  const essai::DossierEssai ici("ligne-commande");
+  const std::filesystem::path& dossier = ici.Chemin();
   const std::string base = (dossier / "Petite.vlt").string();
   std::ofstream(base) << "octets";
   const TLectureLigneCommande l = LireLigneCommande(std::vector<std::string>{"--connexion-sur-entree", base}, "veltaro");
@@ -99,7 +100,6 @@ TEST(LigneCommande, BaseNommee) {
     EXPECT_EQ(LireLigneCommande(std::vector<std::string>{base}, "veltaro").Texte,
               "veltaro : la base « " + base + " » ne peut pas être lue\n");
   }
-  std::filesystem::remove_all(dossier);
 }
 
 TEST(LigneCommande, AideNommeChaqueOption) {

@@ -18,6 +18,7 @@
 #include "diagnostics/loadtests/rules/TestDeCharge.h"
 #include "foundation/services/TacheSauvegarde.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -95,7 +96,7 @@ TEST(FicheTestsCharge, OneConsoleRunByClicks) {
   // A's row shows its log.
   QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, {}, CentreCellule(liste, "DESC", 0));
   EXPECT_EQ(fiche->Details()->toPlainText(), "journal de A");
-  fiche->grab().save("/tmp/h6/console-essai.png");
+  vt::essai::GarderCapture(fiche->grab(), "h6/console-essai.png");
 
   // "Cacher" only hides it.
   QTest::mouseClick(fiche->BoutonAnnuler(), Qt::LeftButton);

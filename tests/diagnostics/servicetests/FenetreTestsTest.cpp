@@ -21,6 +21,7 @@
 #include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(FenetreTests, RunsTheTickedTestsAndShowsTheirOutcomes) {
   EXPECT_EQ(f.Echecs()->topLevelItem(0)->text(2), "Modification impossible");
   EXPECT_EQ(f.CouleurScore(), QColor(200, 0, 0));
   EXPECT_EQ(f.Barre()->value(), 2);
-  f.grab().save("/tmp/h3/fenetre-tests.png");
+  vt::essai::GarderCapture(f.grab(), "h3/fenetre-tests.png");
 }
 
 // A test that is not written yet leaves the score bar's colour alone.

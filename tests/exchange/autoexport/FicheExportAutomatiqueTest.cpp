@@ -26,6 +26,7 @@
 #include "tests/exchange/export/ClicListeChamps.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(FenetreExportAuto, ColonnesDeplaceesEtOrdonnees) {
   ajouter(9);
   EXPECT_EQ(Numeros(f->ListChampsAExporter), (std::vector<int32_t>{5, 1, 9}));
   EXPECT_EQ(f->ListChampsAExporter->Courante(), 2) << "the selection follows the column added";
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f->grab().save(QString(d) + "/export_automatique.png");
+  (void)vt::essai::GarderCapture(f->grab(), "export_automatique.png");
   EXPECT_EQ(f->ListChampsDisponibles->Courante(), -1) << "one list holds the selection";
   EXPECT_TRUE(f->BtnValider->isEnabled());
   Cliquer(f->BtnMonter);

@@ -33,6 +33,7 @@
 #include "tests/exchange/OutilsEssai.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -215,8 +216,7 @@ TEST_F(FenetreImportAuto, ApercuCellulesEtFormat) {
   QHelpEvent aide(QEvent::ToolTip, email, vue->mapToGlobal(email));
   QApplication::sendEvent(vue, &aide);
   EXPECT_TRUE(f->AffListe->BulleErreur()->isVisible());
-  std::filesystem::create_directories("/tmp/shots-E");
-  f->grab().save("/tmp/shots-E/fenetre_import_auto.png");
+  vt::essai::GarderCapture(f->grab(), "shots-E/fenetre_import_auto.png");
 
   // A format saved becomes the registry's, and the next window's.
   const std::string format = dossier_.chemin + "/Nom.FIM";

@@ -35,6 +35,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -174,8 +175,7 @@ TEST_F(FamillesServices, ColonnesDesFamillesEtEcarts) {
             (QStringList{"Langues - Allemand", "Langues - Anglais", "Sciences - Maths"}));
   EXPECT_TRUE(Textes(f, "ListChampsDisponibles").filter(QRegularExpression("^(Langues|Sciences)")).isEmpty());
   {
-    const char* captures = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(captures && *captures ? captures : "/tmp") + "/export-familles-services.png");
+    vt::essai::GarderCapture(f.grab(), "export-familles-services.png");
   }
 
   DossierTemporaire dossier;

@@ -30,6 +30,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(FicheExport, DeplacementsEtApercu) {
   CodeNomPrenomAvecEntete(*f);
   EXPECT_TRUE(f->ParametresModifies());
   EXPECT_EQ(Apercu(*f), (QStringList{"CODE;NOM;PRENOM", "ADA;Lovelace;Ada", "GRACE;Hopper;Grace"}));
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f->grab().save(QString(d) + "/export.png");
+  (void)vt::essai::GarderCapture(f->grab(), "export.png");
 
   Selectionner(*f, "ListChampsAExporter", LibelleChamp(DIE_Professeurs, "ColProfPrenom"));
   Cliquer(*f, "BtnMonter");

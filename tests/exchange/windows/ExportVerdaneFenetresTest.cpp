@@ -10,6 +10,7 @@
 #include "tests/exchange/verdane/BaseVerdaneEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   const int trait = l->Liste()->RectangleCellule(2, 2 + 1).right() + 1;
   EXPECT_EQ(image.pixelColor(trait, raisons.top() + 1), image.pixelColor(trait - 2, raisons.top() + 1))
       << "no line inside the reasons' cell";
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)cadre.grab().save(QString(d) + "/detail-export-verdane.png");
+  (void)vt::essai::GarderCapture(cadre.grab(), "detail-export-verdane.png");
 }
 
 // From the course list's port: the dialog opens over the course's cuts;
@@ -88,8 +89,7 @@ TEST_F(DetailExportVerdaneFenetre, OuvertDepuisLaListeDesCours) {
   TRepondeur repondeur({[&](QWidget* fenetre) {
                           if (auto* liste = fenetre->findChild<TQLSkinListe*>("FListeCours"))
                             lignes = liste->Liste()->RowCount() - liste->Liste()->FixedRows();
-                          if (const char* d = std::getenv("VT_CAPTURES"); d && *d)
-                            (void)fenetre->grab().save(QString(d) + "/detail-export-verdane-dialogue.png");
+                          (void)vt::essai::GarderCapture(fenetre->grab(), "detail-export-verdane-dialogue.png");
                           qobject_cast<QDialog*>(fenetre)->accept();
                         }});
   ModificationsColonnesCours().DetailExport(commun);

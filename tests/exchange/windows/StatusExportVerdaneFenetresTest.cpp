@@ -11,6 +11,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -190,8 +191,7 @@ TEST(StatusExportVerdane, LeChoixDansLaFenetreDeSelection) {
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i128_choix_status.png");
+    vt::essai::GarderCapture(f.grab(), "i128_choix_status.png");
     f.ListeSelection()->CliquerLigne(3);
     f.BoutonValider()->click();
     if (f.isVisible()) f.done(3);

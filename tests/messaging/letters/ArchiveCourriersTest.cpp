@@ -25,6 +25,7 @@
 #include "ui/lists/skin/AscenseursListe.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ArchiveCourriersTest, LevelsFoldingViewerAndDeletion) {
   EXPECT_TRUE(viewer.Cadre()->Courrier().Document()->toPlainText().startsWith("Lettre"));
   EXPECT_TRUE(viewer.MessageArchiveAbsente()->isHidden());
   EXPECT_TRUE(liste.BoutonSupprimer()->isEnabled());
-  if (const char* captures = std::getenv("VT_CAPTURES")) liste.grab().save(QString(captures) + "/archive_etudiants.png");
+  vt::essai::GarderCapture(liste.grab(), "archive_etudiants.png");
 
   // Deleting the selected letter leaves two; the rows are built again at
   // level 2. A group row clicked (it opens) shows no letter.
@@ -140,9 +141,9 @@ TEST_F(ArchiveCourriersTest, TeachersFlatAndMissingFile) {
   EXPECT_EQ(viewer.CourrierAffiche(), 0u);
   EXPECT_FALSE(viewer.MessageArchiveAbsente()->isHidden());
   EXPECT_FALSE(liste.BoutonReimprimer()->isEnabled());
-  if (const char* captures = std::getenv("VT_CAPTURES")) {
+  if (!vt::essai::DossierCaptures().isEmpty()) {
     liste.resize(500, 300);
-    liste.grab().save(QString(captures) + "/archive_enseignants.png");
+    vt::essai::GarderCapture(liste.grab(), "archive_enseignants.png");
   }
 }
 

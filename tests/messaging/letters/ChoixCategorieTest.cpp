@@ -9,6 +9,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -20,7 +21,7 @@ TEST(ChoixCategorie, LesLignesDeGenreNeSeChoisissentPas) {
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
-    if (const char* d = std::getenv("VT_CAPTURES")) f.grab().save(QString(d) + "/choix_categorie.png");
+    vt::essai::GarderCapture(f.grab(), "choix_categorie.png");
     // The teachers' title line: refused, the window stays.
     f.ListeSelection()->CliquerLigne(1);
     f.BoutonValider()->click();

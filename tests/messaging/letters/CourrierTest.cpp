@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "messaging/rules/Mime.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -290,8 +291,8 @@ TEST(Courrier, ImpressionEnPdf) {
   if (std::system("command -v pdfinfo > /dev/null 2>&1") == 0) {
     const std::string commande = "pdfinfo '" + pdf + "' | grep -q '^Pages: *2$'";
     EXPECT_EQ(std::system(commande.c_str()), 0);
-    if (const char* captures = std::getenv("VT_CAPTURES"))
-      std::system(("pdftoppm -r 50 -png '" + pdf + "' '" + captures + "/lettre'").c_str());
+    if (const QString pages = vt::essai::CheminCapture("lettre"); !pages.isEmpty())
+      std::system(("pdftoppm -r 50 -png '" + pdf + "' '" + pages.toStdString() + "'").c_str());
   }
   std::filesystem::remove_all(dossier);
 }

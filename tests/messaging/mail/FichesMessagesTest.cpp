@@ -16,6 +16,7 @@
 #include "messaging/mail/FicheEnvoiMessAlerte.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -46,7 +47,7 @@ class FichesMessages : public ::testing::Test {
     return c;
   }
   void Sauver(QWidget& fiche, const char* nom) {
-    fiche.grab().save(QString::fromStdString((fs::temp_directory_path() / nom).string()));
+    vt::essai::GarderCapture(fiche.grab(), nom);
   }
   fs::path dossier_;
   std::vector<std::string> messages_;

@@ -23,6 +23,7 @@
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(ParametresCourrier, PasserelleSMSEtCertificatGardes) {
     auto* passerelle = Controle<TQLbsSkinEdit>(f, "EditPasserelleSMS");
     QTest::mouseClick(passerelle, Qt::LeftButton);
     QTest::keyClicks(passerelle, "sms.prestataire.fr:8080");
-    f.grab().save(QString::fromStdString((fs::temp_directory_path() / "vt_fiche_parametres_passerelle.png").string()));
+    vt::essai::GarderCapture(f.grab(), "vt_fiche_parametres_passerelle.png");
   });
   ASSERT_TRUE(SaisirParametresInternet());
   ASSERT_TRUE(vu);
@@ -325,7 +326,7 @@ TEST_F(ParametresCourrier, TesterContreUnServeurLocal) {
             "La connexion avec le serveur SMTP a échoué (Le serveur a rejeté le nom d'utilisateur "
             "\"\"Scolarité\" <scolarite@college.fr>\".\r\nMessage du serveur :\r\n550 Expéditeur inconnu).");
   const QImage image = fiche.grab().toImage();
-  image.save(QString::fromStdString((fs::temp_directory_path() / "vt_fiche_parametres_internet.png").string()));
+  vt::essai::GarderCapture(image, "vt_fiche_parametres_internet.png");
 }
 
 }  // namespace

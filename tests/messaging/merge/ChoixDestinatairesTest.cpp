@@ -17,6 +17,7 @@
 #include "messaging/rules/DonneesPublipostage.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(FichePublipostageTest, DirectListAndScreenWithoutModel) {
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, 0).center());
   EXPECT_FALSE(direct.Coche(3));
   EXPECT_FALSE(direct.Coche(0));
-  if (const char* captures = std::getenv("VT_CAPTURES")) direct.grab().save(QString(captures) + "/choix_direct.png");
+  vt::essai::GarderCapture(direct.grab(), "choix_direct.png");
   EXPECT_EQ(direct.Appliquer(), 9);
 
   // No model in the base: the list hides, the label says which category
@@ -167,9 +168,9 @@ TEST_F(FichePublipostageTest, DirectListAndScreenWithoutModel) {
   EXPECT_NE(fiche.LabelAucun()->text().indexOf("catégories"), -1);
   ASSERT_NE(fiche.FrameChoix(), nullptr);
   EXPECT_EQ(fiche.FrameChoix()->Mode, 1);
-  if (const char* captures = std::getenv("VT_CAPTURES")) {
+  if (!vt::essai::DossierCaptures().isEmpty()) {
     fiche.show();
-    fiche.grab().save(QString(captures) + "/fiche_publipostage_vide.png");
+    vt::essai::GarderCapture(fiche.grab(), "fiche_publipostage_vide.png");
   }
 }
 

@@ -15,6 +15,7 @@
 #include "messaging/rules/ListeDestinataires.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/messaging/rules/PairSmtp.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -90,9 +91,9 @@ TEST_F(FicheEnvoiMailTest, OneMailToTheScopeChosen) {
   EXPECT_EQ(encore.Objet()->text(), QString("Réunion"));
   TFicheEnvoiMail etudiants(nullptr, 2, d);
   EXPECT_NE(etudiants.Objet()->text(), QString("Réunion"));
-  if (const char* captures = std::getenv("VT_CAPTURES")) {
+  if (!vt::essai::DossierCaptures().isEmpty()) {
     encore.show();
-    encore.grab().save(QString(captures) + "/fiche_envoi_mail.png");
+    vt::essai::GarderCapture(encore.grab(), "fiche_envoi_mail.png");
   }
 }
 

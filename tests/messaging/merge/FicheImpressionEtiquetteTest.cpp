@@ -29,6 +29,7 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -64,9 +65,9 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
     BaseFamilles::TearDown();
   }
   static void Capturer(QWidget& w, const char* nom) {
-    if (const char* captures = std::getenv("VT_CAPTURES")) {
+    if (!vt::essai::DossierCaptures().isEmpty()) {
       w.show();
-      w.grab().save(QString(captures) + "/" + nom + ".png");
+      vt::essai::GarderCapture(w.grab(), QString(nom) + ".png");
     }
   }
 
@@ -206,15 +207,15 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   if (const int pages = essai::PagesPdf(fichier); pages >= 0) {
     EXPECT_EQ(pages, 1);
   }
-  if (const char* captures = std::getenv("VT_CAPTURES"))
-    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes'").c_str());
+  if (const QString pages = vt::essai::CheminCapture("etiquettes"); !pages.isEmpty())
+    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + pages.toStdString() + "'").c_str());
   // A sheet turned to landscape is printed on landscape pages.
   EXPECT_LT(essai::LargeurMoinsHauteurPdf(fichier), 0);
   fiche.ChoisirOrientation(true);
   ASSERT_TRUE(fiche.Valider(false));
   EXPECT_GT(essai::LargeurMoinsHauteurPdf(fichier), 0);
-  if (const char* captures = std::getenv("VT_CAPTURES"))
-    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes_paysage'").c_str());
+  if (const QString pages = vt::essai::CheminCapture("etiquettes_paysage"); !pages.isEmpty())
+    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + pages.toStdString() + "'").c_str());
   fiche.Etiquettes().Rapport().FixerCible(nullptr, kCibleAucune);
 }
 

@@ -32,6 +32,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/messaging/merge/PdfEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -88,9 +89,9 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   EXPECT_EQ(fiche.ListeModeles()->LibelleExtraction().Caption(), "1");
   EXPECT_EQ(fiche.ModelesChoisis(), std::vector<uint32_t>{modele});
   EXPECT_TRUE(fiche.BoutonImprimer()->isEnabled());
-  if (const char* captures = std::getenv("VT_CAPTURES")) {
+  if (!vt::essai::DossierCaptures().isEmpty()) {
     fiche.show();
-    fiche.grab().save(QString(captures) + "/fiche_publipostage.png");
+    vt::essai::GarderCapture(fiche.grab(), "fiche_publipostage.png");
   }
   {
     // A device that cannot start: nothing printed, nothing left to archive
@@ -113,8 +114,8 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
     EXPECT_EQ(pages, 4);
   }
   EXPECT_LE(essai::LargeurMoinsHauteurPdf(pdf), 0);
-  if (const char* captures = std::getenv("VT_CAPTURES"))
-    std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + captures + "/publipostage'").c_str());
+  if (const QString pages = vt::essai::CheminCapture("publipostage"); !pages.isEmpty())
+    std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + pages.toStdString() + "'").c_str());
   ASSERT_NE(fiche.Rapport().FluxDestinataire(1), nullptr);
   TCourrierVT relue(nullptr, true);
   ASSERT_TRUE(relue.LireFlux(*fiche.Rapport().FluxDestinataire(1)));

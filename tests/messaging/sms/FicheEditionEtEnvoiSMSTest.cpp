@@ -36,6 +36,7 @@
 #include <chrono>
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(FicheSMS, ComptesEtEnvoiAuxEnseignants) {
   fiche.DefinirPublipostage(&infos);
   fiche.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
-  fiche.grab().save("/tmp/vt_fiche_sms.png");
+  vt::essai::GarderCapture(fiche.grab(), "vt_fiche_sms.png");
 
   // Teachers only; the default model is selected; the creation row last.
   EXPECT_EQ(Lignes(fiche.ListeSMS()), (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel"}));
@@ -185,7 +186,7 @@ TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
   liste->SelectionnerElements({rappel});
   EXPECT_EQ(TSMSType::Texte(annulation), std::string(160, 'x'));  // stored cut to 160
   EXPECT_EQ(editeur->MemoTexte()->toPlainText().toStdString(), "Bonjour");
-  fenetre.grab().save("/tmp/vt_liste_sms.png");
+  vt::essai::GarderCapture(fenetre.grab(), "vt_liste_sms.png");
 
   // A label typed on the creation row (clicked) makes a teachers' model,
   // selected and shown beside.
@@ -267,7 +268,7 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   EXPECT_EQ(archive.NombreLignesDonnees(), 1);
   QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, 1).center());
   EXPECT_EQ(archive.NombreLignesDonnees(), 2);
-  archive.grab().save("/tmp/vt_archive_sms.png");
+  vt::essai::GarderCapture(archive.grab(), "vt_archive_sms.png");
 
   // The invoices: the fallback host when the first does not answer.
   std::vector<std::string> demandees, ouvertes;

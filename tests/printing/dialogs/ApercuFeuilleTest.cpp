@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "printing/dialogs/ApercuFeuille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -19,7 +20,7 @@ void Peindre(P& panneau, const QString& png = {}) {
   QPainter p(&image);
   panneau.Dessiner(p);
   p.end();
-  if (!png.isEmpty()) image.save(png);
+  if (!png.isEmpty()) vt::essai::GarderCapture(image, png);
 }
 
 TEST(ApercuFeuille, SheetGridsAndLabels) {
@@ -30,7 +31,7 @@ TEST(ApercuFeuille, SheetGridsAndLabels) {
   panneau.MargeGauche = panneau.MargeDroite = panneau.MargeHaut = panneau.MargeBas = 10;
   panneau.AfficheLaDate = panneau.AfficheDemiPension = true;
   panneau.CouleurCoursTemoin = P::PreviCouleurFondMatiere;
-  Peindre(panneau, "/tmp/veltaro-apercu-feuille.png");
+  Peindre(panneau, "veltaro-apercu-feuille.png");
   // A portrait A4 sheet fills the height less 6 pixels, centred.
   EXPECT_EQ(panneau.Feuille(), QRect(3, 3, 210, 297));
   EXPECT_DOUBLE_EQ(panneau.Echelle(), 1.0);

@@ -18,6 +18,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -201,7 +202,7 @@ TEST(ApercuImpression, ZoomPagesKeysWheelAndDrag) {
   for (int y = r.top(); y < r.bottom(); y += 2)
     for (int x = r.left(); x < r.right(); x += 2) encre += qGray(image.pixel(x, y)) < 100;
   EXPECT_GT(encre, 50);
-  fiche.grab().save("/tmp/veltaro-apercu.png");
+  vt::essai::GarderCapture(fiche.grab(), "veltaro-apercu.png");
   fiche.reject();
 }
 

@@ -22,6 +22,7 @@
 #include "printing/dialogs/CibleGrille.h"
 #include "tests/printing/dialogs/SaisiesEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -106,7 +107,7 @@ struct Cadre {
     cadre.Charger(p);
     cadre.ActualiserCible();
   }
-  void Grab(const char* nom) { cadre.grab().save(QString("/tmp/%1.png").arg(nom)); }
+  void Grab(const char* nom) { vt::essai::GarderCapture(cadre.grab(), QString("%1.png").arg(nom)); }
   TFrameImpGrilleCible cadre;
   int32_t formats = 0, changements = 0, papiers = 0;
 };

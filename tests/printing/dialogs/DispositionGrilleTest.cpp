@@ -13,6 +13,7 @@
 #include "base/temps/Jours.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/DispositionGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -102,7 +103,7 @@ TEST(DispositionGrille, FrameByClicks) {
   QTest::mouseClick(cadre.Portrait(), Qt::LeftButton, {}, QPoint(5, cadre.Portrait()->height() / 2));
   EXPECT_EQ(rapport.Orientation, 0);
   EXPECT_EQ(apercu.Format, TQLSkinImpressionPrevi::Portrait);
-  cadre.grab().save("/tmp/veltaro-disposition-grille.png");
+  vt::essai::GarderCapture(cadre.grab(), "veltaro-disposition-grille.png");
   TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   InitialiserGrille();
 }

@@ -35,6 +35,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -111,8 +112,7 @@ TEST_F(EmailEmploi, EachTeacherWithAnAddressGetsHisTimetable) {
   TFicheImpressionEmploi fiche;
   QImage dialogue;
   ASSERT_TRUE(Mailer(fiche, &dialogue));
-  dialogue.save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                "/fiche_email_emploi.png");
+  vt::essai::GarderCapture(dialogue, "fiche_email_emploi.png");
   const std::vector<std::string> recus = pair.Messages();
   ASSERT_EQ(recus.size(), 2u);
   EXPECT_NE(recus[0].find("dupont@college.fr"), std::string::npos);
@@ -168,9 +168,7 @@ TEST_F(EmailEmploi, PrintableVersionInMhtmlShowsTheTimetable) {
   ASSERT_TRUE(fs::exists(copie)) << lu;
   if (!fs::exists(ChromiumSansEcran)) GTEST_SKIP() << "chromium-headless-shell (tools/setup)";
   const int marques = MarquesDeLaCopie(copie, capture);
-  QImage(QString::fromStdString(capture.string()))
-      .save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-            "/version_imprimable_mhtml.png");
+  vt::essai::GarderCapture(QImage(QString::fromStdString(capture.string())), "version_imprimable_mhtml.png");
   // The grid's lines and courses, not a blank page.
   EXPECT_GT(marques, 500);
 }

@@ -11,6 +11,7 @@
 
 #include "printing/dialogs/EnTeteEmail.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -77,7 +78,7 @@ TEST(EnTeteEmail, TextsOfEachKindEditedInPlace) {
   frame.MemoContenu()->setPlainText("Nouveau");
   EXPECT_EQ(o.Textes(kDestinataireAutre).Contenu, "Nouveau");
   EXPECT_EQ(o.Textes(kDestinataireProfesseur).Contenu, "Corps prof") << "the other kind's texts kept";
-  frame.grab().save("/tmp/veltaro-entete-email.png");
+  vt::essai::GarderCapture(frame.grab(), "veltaro-entete-email.png");
 
   TProprietes p;
   frame.Sauver(p);

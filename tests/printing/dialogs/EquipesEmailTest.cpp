@@ -26,6 +26,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -90,8 +91,7 @@ TEST_F(EquipesEmail, TeachersAreChosenByGroupAndTheChoiceIsWrittenOnOK) {
   EXPECT_EQ(Etat(f), (std::vector<std::string>{"BTS1 +", "  DUPONT +", "  MARTIN +", aucun}));
   f.Basculer(1);
   f.show();
-  f.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                "/choix_enseignants.png");
+  vt::essai::GarderCapture(f.grab(), "choix_enseignants.png");
   QTest::mouseClick(f.ButtonOK(), Qt::LeftButton);
   EXPECT_EQ(choisis.at(bts), std::vector<uint32_t>{profs[1]});
   EXPECT_TRUE(choisis.at(vide).empty());

@@ -45,6 +45,7 @@
 #include "domain/weeks/SelectionSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -86,8 +87,7 @@ TEST_F(FicheEmploi, OnePdfPerTeacherFromTheScreen) {
   EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
   fiche.show();
   QApplication::processEvents();
-  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                    "/fiche_emploi.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_emploi.png");
 
   QTemporaryDir dossier;
   QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
@@ -136,8 +136,7 @@ TEST_F(FicheEmploi, MailChoicesShowTheirWholeTexts) {
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
         EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
       }
-  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                    "/fiche_emploi_email.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_emploi_email.png");
 }
 
 TEST_F(FicheEmploi, PreviewShowsEveryTeacherAndLeavesTheScreenOpen) {
@@ -212,8 +211,7 @@ TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
   QTest::keyClick(arbre, Qt::Key_Space);
   EXPECT_NE(rendu.Actif(kElementSalle), avant);
   fiche.Onglets()->setCurrentIndex(1);
-  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                    "/fiche_emploi_contenu.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_emploi_contenu.png");
 }
 
 // A button of the screen clicked where it is drawn, its tab shown first.
@@ -754,8 +752,7 @@ TEST_F(FicheEmploi, MonthTablesPrintTheMonthsChosen) {
   const auto& mois = fiche.Emploi().OptionsEmploi().Mois;
   EXPECT_EQ(mois[0], 0b110) << "September and October";
   EXPECT_EQ(mois[1], 0);
-  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                    "/fiche_emploi_mois.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_emploi_mois.png");
   QTemporaryDir dossier;
   const QString pdf = ImprimerEnPDF(fiche, dossier.path());
   ASSERT_FALSE(pdf.isEmpty());
@@ -928,8 +925,7 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
     if (c.selection == btsEtTD && c.filtre == 1) {
       fiche.Onglets()->setCurrentIndex(1);
       QApplication::processEvents();
-      fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                        "/fiche_emploi_diplomes_contenu.png");
+      vt::essai::GarderCapture(fiche.grab(), "fiche_emploi_diplomes_contenu.png");
     }
     QTemporaryDir dossier;
     const QString pdf = ImprimerEnPDF(fiche, dossier.path());

@@ -22,6 +22,7 @@
 #include "printing/dialogs/PageGrille.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "tests/printing/dialogs/SaisiesEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -136,7 +137,7 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
   p.cadre.EditPiedGrille()->setPlainText("Autre texte");
   EXPECT_EQ(p.grille->Grille().PiedGrilles, "Autre texte");
   p.cadre.MemoPied()->setPlainText("Premier pied");
-  p.cadre.grab().save("/tmp/page_grille.png");
+  vt::essai::GarderCapture(p.cadre.grab(), "page_grille.png");
 
   // A click on a margin opens the in-place entry; a Tab goes from top to bottom.
   QTimer machine;

@@ -22,6 +22,7 @@
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "tests/printing/dialogs/SaisiesEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -195,8 +196,7 @@ TEST(FramePresentation, SliceWidthTypedInPlaceWithinThePage) {
   f.cadre.ActiverLargeurMaxTranche(true);
   f.cadre.LibelleTailleTranche("Taille pour le nom des jours");
   f.cadre.show();
-  if (const char* captures = std::getenv("VT_CAPTURES"))
-    f.cadre.grab().save(QString(captures) + "/cadre_presentation.png");
+  vt::essai::GarderCapture(f.cadre.grab(), "cadre_presentation.png");
 
   struct Cas {
     QString tape;

@@ -5,6 +5,7 @@
 
 #include "printing/DessinImp.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -141,7 +142,7 @@ TEST(DessinImp, TexteSurPlusieursLignesEtDeuxTextes) {
       "Un cours de mathematiques en salle douze avec le groupe entier et ses options"));
   TDessinImp::EcrireDeuxTextes(page.p, {20, 200, 380, 220}, kAlignHaut, 6, "Lycee Jean Moulin",
                                "12/12/2026 10:00 - Page 3 - base");
-  page.image.save("/tmp/veltaro-dessin-impression.png");
+  vt::essai::GarderCapture(page.image, "veltaro-dessin-impression.png");
   QRect encre = page.Encre();
   EXPECT_TRUE(QRect(20, 20, 200, 60).united(QRect(20, 200, 360, 20)).contains(encre));
 }

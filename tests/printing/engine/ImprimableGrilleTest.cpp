@@ -14,6 +14,7 @@
 #include "printing/grille/ImprimableGrille.h"
 #include "printing/grille/RenvoisImp.h"
 #include "printing/rules/Unites.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -292,7 +293,7 @@ TEST(ImprimableGrille, RenvoisSousLaGrilleOuEnBlocs) {
     EXPECT_TRUE(imp.Renvois().EstVide()) << c.cours;
     run.rapport.LibererCanvas();
     if (c.cours > 1)
-      QImage::fromData(run.rapport.PageEnPNG(2), "PNG").save("/tmp/veltaro-grille-renvois.png");
+      vt::essai::GarderCapture(QImage::fromData(run.rapport.PageEnPNG(2), "PNG"), "veltaro-grille-renvois.png");
     run.rapport.Liberer();
   }
   // Footnotes for mail: identical texts share a number, the group is used up.
@@ -441,7 +442,7 @@ void GenererEtGarderPage(Essai& run, TImprimableGrille& imp, int32_t pages, int3
   EXPECT_EQ(run.rapport.NombrePages(), pages);
   EXPECT_TRUE(imp.Renvois().EstVide());
   run.rapport.LibererCanvas();
-  QImage::fromData(run.rapport.PageEnPNG(n), "PNG").save(png);
+  vt::essai::GarderCapture(QImage::fromData(run.rapport.PageEnPNG(n), "PNG"), png);
   run.rapport.Liberer();
 }
 
@@ -454,7 +455,7 @@ TEST(ImprimableGrille, RenvoisParBlocSousLaMemeDisposition) {
   o.NbGrillesMaxParPage = 2;
   o.GestionRenvois = 2;
   o.EstRenvoisParBloc = true;
-  GenererEtGarderPage(run, imp, 2, 2, "/tmp/veltaro-grille-renvois-par-bloc.png");
+  GenererEtGarderPage(run, imp, 2, 2, "veltaro-grille-renvois-par-bloc.png");
 }
 
 TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
@@ -472,7 +473,7 @@ TEST(ImprimableGrille, BlocsDeRenvoisRepris) {
     auto& o = Reglages(imp);
     o.GestionRenvois = 2;
     o.Police = {24, 20, "Arial"};
-    GenererEtGarderPage(run, imp, 5, 3, "/tmp/veltaro-grille-renvois-suite.png");
+    GenererEtGarderPage(run, imp, 5, 3, "veltaro-grille-renvois-suite.png");
   }
   {
     // A footnote taller than an empty block: one question; Yes stops the run.
@@ -539,7 +540,7 @@ TEST(ImprimableGrille, CadreDansLesDeuxSensEtLesTroisModes) {
     ASSERT_EQ(run.rapport.NombrePages(), 1) << c.nom;
     run.rapport.LibererCanvas();
     const QImage page = QImage::fromData(run.rapport.PageEnPNG(1), "PNG");
-    page.save(QString("/tmp/veltaro-cadre-%1.png").arg(c.nom));
+    vt::essai::GarderCapture(page, QString("veltaro-cadre-%1.png").arg(c.nom));
     // Something was drawn inside the zone.
     const QRect zone = run.rapport.Zone();
     int sombres = 0;
@@ -579,10 +580,11 @@ TEST(ImprimableGrille, PageDeGrillesEnPDF) {
   if (verif.waitForFinished(20000)) {
     EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
   }
-  QProcess::execute("pdftoppm", {"-png", "-r", "90", fichier, "/tmp/veltaro-grilles"});
+  QProcess::execute("pdftoppm", {"-png", "-r", "90", fichier, dossier.filePath("veltaro-grilles")});
   // Pages recorded at 150 dpi keep their size in the PDF: the second column
   // of grids is on the page and the right margin (1 cm) stays white.
-  const QImage page("/tmp/veltaro-grilles-1.png");
+  const QImage page(dossier.filePath("veltaro-grilles-1.png"));
+  vt::essai::GarderCapture(page, "veltaro-grilles-1.png");
   if (!page.isNull()) {
     int32_t marge = 0, grille = 0;
     for (int y = 0; y < page.height(); ++y) {
@@ -630,7 +632,7 @@ TEST(ImprimableGrille, EchelleEnLigneEtageeEnHautEtEnBas) {
     EXPECT_NO_THROW(run.rapport.Generer()) << c.nom;
     EXPECT_EQ(run.rapport.NombrePages(), 1) << c.nom;
     run.rapport.LibererCanvas();
-    QImage::fromData(run.rapport.PageEnPNG(1), "PNG").save(QString("/tmp/veltaro-echelle-%1.png").arg(c.nom));
+    vt::essai::GarderCapture(QImage::fromData(run.rapport.PageEnPNG(1), "PNG"), QString("veltaro-echelle-%1.png").arg(c.nom));
     if (c.places) {
       // The day rectangles run from the top scale to below the bottom one,
       // inside the grid's block.
@@ -696,7 +698,7 @@ TEST(ImprimableGrille, TitreDesRenvoisCentreSurDeuxLignes) {
     EXPECT_GE(premier.first, (t + 1) * h) << c.titre;
     EXPECT_LT(premier.second, (t + 2) * h) << c.titre;
     EXPECT_TRUE(imp.Renvois().EstVide()) << c.titre;
-    if (c.lignesMin > 1) image.save("/tmp/veltaro-titre-renvois.png");
+    if (c.lignesMin > 1) vt::essai::GarderCapture(image, "veltaro-titre-renvois.png");
   }
   FixerConvertisseurUnitesCourant(nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "printing/DessinImp.h"
 #include "printing/Rapport.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -129,7 +130,7 @@ TEST(PageEnregistree, RejoueeCommeDessineeDirectement) {
       EXPECT_EQ(p.pen().color(), QColor(Qt::red));  // ...and leaves it as it was
     }
     EXPECT_EQ(PixelsDifferents(attendu, rejouee), 0);
-    if (c.dpi == 96 && c.decalage.isNull()) rejouee.save("/tmp/veltaro-page-enregistree.png");
+    if (c.dpi == 96 && c.decalage.isNull()) vt::essai::GarderCapture(rejouee, "veltaro-page-enregistree.png");
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/Cibles.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -188,7 +189,7 @@ TEST(RapportImpression, ExemplairesParFeuilleEtNumerosDePage) {
   QPainter p(&feuille);
   RejouerPage(p, *run.rapport.Page(1));
   p.end();
-  feuille.save("/tmp/veltaro-feuille-6.png");
+  vt::essai::GarderCapture(feuille, "veltaro-feuille-6.png");
   int cellules = 0;
   for (int c = 0; c < 2; ++c)
     for (int l = 0; l < 3; ++l) {
@@ -233,7 +234,8 @@ TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
     EXPECT_TRUE(sortie.contains(QRegularExpression("Pages:\\s+2"))) << sortie.toStdString();
     EXPECT_TRUE(sortie.contains(QRegularExpression("Encrypted:\\s+no"))) << sortie.toStdString();
   }
-  QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", fichier, "/tmp/veltaro-rapport"});
+  if (const QString pages = vt::essai::CheminCapture("veltaro-rapport"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", fichier, pages});
 
   // A PDF that may not be printed: every permission but printing.
   EssaiRapport protege;

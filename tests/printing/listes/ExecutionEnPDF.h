@@ -19,6 +19,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 
@@ -38,8 +39,9 @@ void ExecuterEnPDF(Fiche& f, const QString& fichier) {
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
 }
 
-// The run into `fichier`, checked; its first page at 60 dpi into `image`
-// (pdftoppm's prefix); its page count, -1 without a file or the tools.
+// The run into `fichier`, checked; its first page at 60 dpi kept as the
+// grab `image` (pdftoppm's prefix) when grabs are kept; its page count, -1
+// without a file or the tools.
 template <class Fiche>
 int32_t ExecuterEnPDFVerifie(Fiche& f, const QString& fichier, const QString& image) {
   ExecuterEnPDF(f, fichier);
@@ -48,7 +50,8 @@ int32_t ExecuterEnPDFVerifie(Fiche& f, const QString& fichier, const QString& im
   if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {
     EXPECT_EQ(verif, 0) << "qpdf --check " << fichier.toStdString();
   }
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, image});
+  if (const QString pages = CheminCapture(image); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
   return PagesPDF(fichier);
 }
 

@@ -8,6 +8,7 @@
 #include "data/textes/TextesRessources.h"
 #include "printing/product/ChoixRendu.h"
 #include "tests/data/ressources/BaseRessources.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -44,8 +45,7 @@ TEST(ImpChoixRendu, TheTreeShowsARenderingAndReadsItBack) {
   // The top nodes in the rendering's order: the lesson dates first.
   EXPECT_EQ(arbre.Arbre()->topLevelItem(0)->text(0).toStdString(), EcrImpressionEmploiDateSeance.Texte());
   arbre.ToutDeployer();
-  const QString dossier = QDir::tempPath() + "/veltaro_choix_rendu.png";
-  arbre.grab().save(dossier);
+  vt::essai::GarderCapture(arbre.grab(), "veltaro_choix_rendu.png");
 
   TRenduCoursVT lu;
   lu.Element(kElementSalle).Actif = 0;
@@ -99,7 +99,7 @@ TEST(ImpChoixRendu, TitleChoiceAlwaysNamesTheResource) {
     EXPECT_EQ(choix.LireTitre(), c.lu) << c.nom;
   }
   arbre.ToutDeployer();
-  arbre.grab().save(QDir::tempPath() + "/veltaro_choix_titre.png");
+  vt::essai::GarderCapture(arbre.grab(), "veltaro_choix_titre.png");
 
   // The code unticked by the user: the name comes back, ticked.
   const int32_t code = 3, nom = 5;  // the teachers' items follow the rooms' three

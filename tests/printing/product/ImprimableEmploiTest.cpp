@@ -12,6 +12,7 @@
 
 #include "data/matieres/SupMatiere.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -31,8 +32,9 @@ TEST_F(ImpressionEmplois, TeachersTimetablesAsOnePDFThenOnePerTeacher) {
     if (verif >= 0) {
       EXPECT_EQ(verif, 0);
     }
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/veltaro-emploi"});
-    const QImage page("/tmp/veltaro-emploi-1.png");
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, dossier.filePath("veltaro-emploi")});
+    const QImage page(dossier.filePath("veltaro-emploi-1.png"));
+    vt::essai::GarderCapture(page, "veltaro-emploi-1.png");
     if (!page.isNull()) {
       // The ruler's printed weeks are filled light yellow (255, 255, 204).
       int32_t jaunes = 0;

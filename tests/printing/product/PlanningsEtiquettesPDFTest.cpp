@@ -27,15 +27,18 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
 
 // Dark pixels of a rendered page, -1 without the renderer.
-int32_t PixelsSombres(const QString& fichier, const QString& png) {
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, png});
-  const QImage page(png + "-1.png");
+int32_t PixelsSombres(const QString& fichier, const QString& nom) {
+  QTemporaryDir ici;
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, ici.filePath(nom)});
+  const QImage page(ici.filePath(nom + "-1.png"));
   if (page.isNull()) return -1;
+  vt::essai::GarderCapture(page, nom + "-1.png");
   int32_t n = 0;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) n += qGray(page.pixel(x, y)) < 100;
@@ -104,7 +107,7 @@ TEST_F(ImpressionPlannings, ChainedDaysPlanningToPDF) {
   if (verif >= 0) {
     EXPECT_EQ(verif, 0);
   }
-  const int32_t sombres = PixelsSombres(fichier, "/tmp/veltaro-planning");
+  const int32_t sombres = PixelsSombres(fichier, "veltaro-planning");
   if (sombres >= 0) {
     EXPECT_GT(sombres, 500);
   }
@@ -184,7 +187,7 @@ TEST_F(ImpressionEtiquettes, TeacherLabelsToPDFAndSheetsThatDoNotFit) {
   if (verif >= 0) {
     EXPECT_EQ(verif, 0);
   }
-  const int32_t sombres = PixelsSombres(fichier, "/tmp/veltaro-etiquettes");
+  const int32_t sombres = PixelsSombres(fichier, "veltaro-etiquettes");
   if (sombres >= 0) {
     EXPECT_GT(sombres, 200);
   }

@@ -14,6 +14,7 @@
 #include <libical/ical.h>
 
 #include "publishing/rules/CalendrierICal.h"
+#include "tests/foundation/DossierEssai.h"
 
 namespace vt {
 namespace {
@@ -81,7 +82,8 @@ TEST(CalendrierICal, RelueParLibicalEtParUnAutreLecteur) {
   ASSERT_TRUE(v);
   EXPECT_TRUE(icalcomponent_get_dtstart(v).is_date);
 
-  const std::filesystem::path chemin = std::filesystem::temp_directory_path() / "vt_calendrier_test.ics";
+  const essai::DossierEssai ici("calendrier");
+  const std::filesystem::path chemin = ici.Chemin() / "calendrier.ics";
   std::ofstream(chemin, std::ios::binary) << texte;
   std::string sortie;
   FILE* p = popen(("/usr/bin/python3 " VT_LIRE_ICAL_PY " " + chemin.string()).c_str(), "r");

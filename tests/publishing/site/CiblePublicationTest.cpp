@@ -32,6 +32,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -126,10 +127,10 @@ TEST_F(Publication, EachTeacherGetsAnImageAndAGridFileAndTheSiteItsPages) {
     EXPECT_EQ(g.placesParJour, 20);
     EXPECT_EQ(g.joursOuvres, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
   }
-  const fs::path captures = qgetenv("VT_PNG_DIR").isEmpty() ? fs::path("/tmp") : fs::path(qgetenv("VT_PNG_DIR").toStdString());
-  std::error_code ec;
-  fs::copy_file(Enseignants() / (attendus.front() + ".png"), captures / "publication_enseignant.png",
-                fs::copy_options::overwrite_existing, ec);
+  if (const QString garde = vt::essai::CheminCapture("publication_enseignant.png"); !garde.isEmpty()) {
+    std::error_code ec;
+    fs::copy_file(Enseignants() / (attendus.front() + ".png"), garde.toStdString(), fs::copy_options::overwrite_existing, ec);
+  }
   for (const char* page : {"index.htm", "enseignants.htm", "_ressource.js", "_grille.js"})
     EXPECT_TRUE(fs::exists(site_ / page)) << page;
   EXPECT_NE(Lire(site_ / "_grille.js").find(attendus.front()), std::string::npos);

@@ -22,6 +22,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(FicheHTMLEssai, CountsAndFiltersThatNeverShowNothing) {
   EXPECT_TRUE(fiche.CheckBoxAjour()->Caption().endsWith("(3)"));
   EXPECT_FALSE(fiche.BtnSupprimerSelection()->isEnabled()) << "nothing selected";
   EXPECT_TRUE(fiche.BtnVisualiser()->isEnabled());
-  fiche.grab().save("/tmp/veltaro-supervision.png");
+  vt::essai::GarderCapture(fiche.grab(), "veltaro-supervision.png");
 
   QTest::mouseClick(fiche.CheckBoxModifies(), Qt::LeftButton);
   EXPECT_EQ(Noms(fiche), (std::vector<std::string>{b_, c_, d_}));

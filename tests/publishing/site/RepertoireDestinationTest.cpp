@@ -15,6 +15,7 @@
 #include "publishing/site/RepertoireDestination.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(FicheRepertoire, ChoicesOverATemporaryFolder) {
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(enregistrees.back(), reponse);
   fiche.resize(520, 200);
-  fiche.grab().save("/tmp/veltaro-repertoire-destination.png");
+  vt::essai::GarderCapture(fiche.grab(), "veltaro-repertoire-destination.png");
 }
 
 }  // namespace

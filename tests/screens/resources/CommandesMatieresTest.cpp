@@ -21,6 +21,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -148,8 +149,7 @@ TEST_F(CommandesMatieres, ChoixDuMaximumJournalier) {
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i96_max_heures_jour.png");
+    vt::essai::GarderCapture(f.grab(), "i96_max_heures_jour.png");
     f.BoutonAnnuler()->click();
     if (f.isVisible()) f.done(3);
   });

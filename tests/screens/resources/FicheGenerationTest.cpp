@@ -23,6 +23,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(FicheGeneration, LignesNecessairesEtSallesDisponibles) {
   f.AjouterSalleAuGroupe(f.ListeSallesTotales());
   const bool ajoutee = GestionGroupeDeSalles().EmplacementDe(libre) != 0;
   EXPECT_EQ(ajoutee, DroitModifierSalles());
-  if (const char* png = std::getenv("VT_PNG")) f.grab().save(QString::fromLocal8Bit(png) + "/groupesalle.png");
+  vt::essai::GarderCapture(f.grab(), "groupesalle.png");
 
   f.Masquer();
   EXPECT_FALSE(GestionGroupeDeSalles().Ouvert()) << "the computation lives while the sheet shows";
@@ -167,7 +168,7 @@ TEST_F(FicheGeneration, UnVraiGlisserDeposerAjouteLaSalle) {
   EXPECT_TRUE(fantomeVert) << "a drag from the free rooms to the group shows a green ghost";
   EXPECT_FALSE(f.Fantome()->isVisible());
   EXPECT_NE(GestionGroupeDeSalles().EmplacementDe(libre), 0u) << "the dropped room joins the group";
-  if (const char* png = std::getenv("VT_PNG")) f.grab().save(QString::fromLocal8Bit(png) + "/groupesalle-glisser.png");
+  vt::essai::GarderCapture(f.grab(), "groupesalle-glisser.png");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/resources/InstallationSallesGroupes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -37,7 +38,7 @@ TEST(FicheLegende, TextesEtPlacementDesLignes) {
   EXPECT_EQ(f.Libelle("LabelLegendeCapaciteSalleInsuffisanteInfo")->x(),
             f.Libelle("LabelIncompatibiliteMatiereInfo")->x());
   EXPECT_FALSE(f.Libelle("ImagePauses")->pixmap().isNull());
-  if (const char* png = std::getenv("VT_PNG")) f.grab().save(QString::fromLocal8Bit(png) + "/legende.png");
+  vt::essai::GarderCapture(f.grab(), "legende.png");
 }
 
 TEST(FicheLegende, MontreeBesideLaFicheEtRelacheeParSaCroix) {

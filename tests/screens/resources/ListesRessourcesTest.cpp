@@ -12,6 +12,7 @@
 #include "tests/data/ressources/BaseRessources.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -65,8 +66,7 @@ TEST_F(MatieresEnseignant, DansLOrdreDeLeursLibellesChacuneUneFois) {
     QPainter p(&image);
     DessinerMatieresEnseignant(prof, p, image.rect());
   }
-  const char* dossier = std::getenv("VT_CAPTURES");
-  image.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i96_matieres_enseignant.png");
+  vt::essai::GarderCapture(image, "i96_matieres_enseignant.png");
   // Something was drawn in the cell, and nothing for a teacher without subjects.
   QImage vide(220, 20, QImage::Format_RGB32);
   vide.fill(Qt::white);
@@ -104,8 +104,7 @@ TEST_F(MatieresEnseignant, ProprietaireDesSalles) {
     return image;
   };
   const QImage a = cellule(libre, nullptr), b = cellule(restreinte, nullptr);
-  const char* dossier = std::getenv("VT_CAPTURES");
-  b.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i96_proprietaire_salle.png");
+  vt::essai::GarderCapture(b, "i96_proprietaire_salle.png");
   EXPECT_EQ(a.pixelColor(4, 4), QColor(Qt::white)) << "no dot for an open room";
   EXPECT_NE(b.pixelColor(4, 4), QColor(Qt::white)) << "a dot for a restricted one";
   EXPECT_EQ(a.copy(14, 0, 106, 18), b.copy(14, 0, 106, 18)) << "the owner's name at the same place";

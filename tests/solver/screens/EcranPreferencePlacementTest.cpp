@@ -14,6 +14,7 @@
 #include "tests/AttenteQt.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -95,7 +96,7 @@ TEST(FichePreferencePlacement, ValeurSaisieDansLaListe) {
   VT_ATTENDRE_VRAI(vue && !TChampsSaisieSimple::Ouvert(), 3000);
   EXPECT_EQ(p.PoidsPlacement()[2], 999);
   EXPECT_EQ(f.TexteValeur(1), "-999");
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/preferences_placement.png");
+  (void)vt::essai::GarderCapture(f.grab(), "preferences_placement.png");
 }
 
 TEST(FichePreferencePlacement, VerrouillageEtFeries) {

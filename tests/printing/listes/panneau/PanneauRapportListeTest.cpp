@@ -31,6 +31,7 @@
 #include "printing/rules/ExceptionsImpression.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -129,7 +130,7 @@ TEST(FicheImpressionListe, CasesDEnTeteEntieresDansLaFicheEtroite) {
     EXPECT_LE(b->mapTo(&f, QPoint(b->width(), 0)).x(), f.width()) << b->text().toStdString();
   }
   EXPECT_EQ(vues, 6);
-  if (const char* captures = std::getenv("VT_CAPTURES")) f.grab().save(QString(captures) + "/fiche-liste-etroite.png");
+  vt::essai::GarderCapture(f.grab(), "fiche-liste-etroite.png");
 }
 
 TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {

@@ -34,11 +34,10 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "printing/dialogs/EnTeteEmail.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
-
-QString DossierImages() { return QDir::tempPath(); }
 
 class ImpCoursDeRessource : public ImpressionEmplois {
  protected:
@@ -67,7 +66,7 @@ class ImpCoursDeRessource : public ImpressionEmplois {
   // Runs the screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpCoursDeRessource& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    return ExecuterEnPDFVerifie(f, fichier, DossierImages() + "/" + nom);
+    return ExecuterEnPDFVerifie(f, fichier, nom);
   }
 
   std::unique_ptr<TFicheAffichageCoursDeRessource> affichage_;
@@ -113,7 +112,7 @@ TEST_F(ImpCoursDeRessource, ListeCumuleeEtEmploiDuTempsEnListeEnPDF) {
     Ouvrir(f, &proprietes, &cumul);
     ASSERT_EQ(f.ModeImpression(), 0);
     EXPECT_TRUE(f.BoutonCumul()->isChecked());
-    f.grab().save(DossierImages() + "/fiche_cours_ressource.png");
+    vt::essai::GarderCapture(f.grab(), "fiche_cours_ressource.png");
     // One teacher a page: three pages.
     const int32_t pages = ImprimerPDF(f, "cours_cumules");
     if (pages >= 0) {
@@ -367,7 +366,7 @@ TEST_F(ImpCoursDeRessource, InformationsDesCoursChoisiesDansLArbre) {
   for (QTabWidget* onglets : f.findChildren<QTabWidget*>())
     for (int i = 0; i < onglets->count(); ++i)
       if (onglets->widget(i)->isAncestorOf(cadre)) onglets->setCurrentIndex(i);
-  f.grab().save(DossierImages() + "/fiche_cours_ressource_informations.png");
+  vt::essai::GarderCapture(f.grab(), "fiche_cours_ressource_informations.png");
   f.done(QDialog::Rejected);
 }
 

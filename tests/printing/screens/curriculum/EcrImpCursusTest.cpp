@@ -79,7 +79,7 @@ class ImpCursus : public ServicesCurriculum {
   // The screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpElementsCursus& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    return ExecuterEnPDFVerifie(f, fichier, QDir::tempPath() + "/" + nom);
+    return ExecuterEnPDFVerifie(f, fichier, nom);
   }
   // A new screen of the kind, opened on the print's settings.
   static std::unique_ptr<TFicheImpElementsCursus> Ouvrir(L liste, TProprietes& proprietes) {

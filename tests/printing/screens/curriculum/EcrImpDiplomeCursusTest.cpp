@@ -108,7 +108,7 @@ TEST_F(ImpDiplomeCursus, UnDiplomeParPageEnPDFEtOptionGardee) {
     f.Panneau()->BoutonDonnees(2)->click();
     ASSERT_TRUE(f.CaseUnDiplomeParPage()->isEnabled());
     f.CaseUnDiplomeParPage()->click();
-    const int32_t pages = ExecuterEnPDFVerifie(f, dossier.path() + "/apports.pdf", QDir::tempPath() + "/apports");
+    const int32_t pages = ExecuterEnPDFVerifie(f, dossier.path() + "/apports.pdf", "apports");
     // The two diplomas, each on its page.
     if (pages >= 0) {
       EXPECT_EQ(pages, 2);

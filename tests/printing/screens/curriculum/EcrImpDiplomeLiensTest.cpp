@@ -115,7 +115,7 @@ TEST_F(ImpDiplomeLiens, ImpressionEnPDFEtOptionsGardees) {
     f->CaseListeLienEtudiant()->click();
     EXPECT_TRUE(f->AvecListeAutresLiens());
     const QString fichier = dossier.path() + "/liens.pdf";
-    const int32_t pages = ExecuterEnPDFVerifie(*f, fichier, QDir::tempPath() + "/liens");
+    const int32_t pages = ExecuterEnPDFVerifie(*f, fichier, "liens");
     if (pages >= 0) {
       EXPECT_EQ(pages, 1);
       QProcess outil;

@@ -52,6 +52,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -189,10 +190,6 @@ std::string Xml(const TProprietes& p) {
   return s.str();
 }
 
-QString DossierPng() {
-  return QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR"));
-}
-
 class FichesGrilles : public ImpressionEmplois {
  protected:
   void SetUp() override {
@@ -232,7 +229,8 @@ class FichesGrilles : public ImpressionEmplois {
     if (const int32_t verif = VerifierPDF(chemin); verif >= 0) {
       EXPECT_EQ(verif, 0);
     }
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", chemin, DossierPng() + "/" + png});
+    if (const QString pages = vt::essai::CheminCapture(png); !pages.isEmpty())
+      QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", chemin, pages});
     return PagesPDF(chemin);
   }
   // The pages of a preview closed without printing, which leaves the
@@ -249,7 +247,7 @@ class FichesGrilles : public ImpressionEmplois {
   static void Grab(QWidget& fiche, const char* nom) {
     fiche.show();
     QApplication::processEvents();
-    fiche.grab().save(DossierPng() + "/" + nom);
+    vt::essai::GarderCapture(fiche.grab(), nom);
   }
   TProprietes proprietes;
 };

@@ -17,6 +17,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(ImpTempsNonUtilise, LignesEtPDF) {
   const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
   for (const char* attendu : {"DUPONT", "MARTIN", "PETIT", "Temps non utilisé", "T2 réal.", "Volume horaire programmé restant"})
     EXPECT_TRUE(contenu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << contenu.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/h4_temps"});
+  if (const QString pages = vt::essai::CheminCapture("h4_temps"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, pages});
 }
 
 class ImpTempsNonUtiliseVide : public BaseImpressions {};

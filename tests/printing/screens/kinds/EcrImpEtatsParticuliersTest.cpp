@@ -26,6 +26,7 @@
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -97,8 +98,7 @@ TEST_F(EtatsParticuliers, CoursQualifiesEtProfsAbsents) {
   // The screen as the planner sees it, on its options page.
   f.show();
   f.Panneau()->Onglets()->setCurrentWidget(f.Panneau()->PageOptions());
-  const char* captures = std::getenv("VT_CAPTURES");
-  EXPECT_TRUE(f.grab().save(QString(captures ? captures : "/tmp") + "/etats-particuliers-fiche.png"));
+  EXPECT_TRUE(vt::essai::GarderCapture(f.grab(), "etats-particuliers-fiche.png"));
   // Under the weeks' title, the base's months over the teachers' week
   // cells: each month starts in the cell of the week of its 1st.
   TBandeMoisAbsences* bande = f.BandeMois();
@@ -211,13 +211,20 @@ TEST_F(EtatsParticuliers, ReglagesGardesParSorte) {
   EXPECT_TRUE(g.CaseUnCoursParPage()->isChecked());
 }
 
-// A page of the PDF as a picture, to be looked at.
+// A page of the PDF as a picture, rendered in a folder of this run's own,
+// kept to be looked at when grabs are.
 void RendrePage(const QString& fichier, const QString& nom) {
-  const QString dossier = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : QStringLiteral("/tmp");
+  QTemporaryDir ici;
+  ASSERT_TRUE(ici.isValid());
+  const QString png = ici.filePath(nom + ".png");
   QProcess rendu;
-  rendu.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", fichier, dossier + "/" + nom});
+  rendu.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", fichier, ici.filePath(nom)});
   EXPECT_TRUE(rendu.waitForFinished(20000));
-  EXPECT_TRUE(QFile::exists(dossier + "/" + nom + ".png"));
+  EXPECT_TRUE(QFile::exists(png));
+  if (const QString garde = vt::essai::CheminCapture(nom + ".png"); !garde.isEmpty()) {
+    QFile::remove(garde);
+    QFile::copy(png, garde);
+  }
 }
 
 TEST_F(EtatsParticuliers, TableauEtNoticesEnPDF) {

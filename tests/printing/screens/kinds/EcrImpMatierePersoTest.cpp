@@ -13,6 +13,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -104,7 +105,8 @@ TEST_F(ImpMatierePerso, PDFUneListeEtUneParDiplome) {
     const QString texte = TexteDuPDFImprime(fichier);
     for (const char* attendu : {"BTS1, BTS2", "MATHEMATIQUES", "XXX", "Matière personnalisée", "Code"})
       EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/matieres_perso"});
+    if (const QString pages = vt::essai::CheminCapture("h7/matieres_perso"); !pages.isEmpty())
+      QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
   }
   {
     // One list a diploma, each on its page, only the personalised subjects.

@@ -19,6 +19,7 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -122,8 +123,7 @@ TEST_F(ImpOccupationMatiere, PDFSurPlusieursPagesDeSemaines) {
     f.CaseListeParDiplome()->click();
     f.show();
     QApplication::processEvents();
-    f.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                  "/fiche_volumes.png");
+    vt::essai::GarderCapture(f.grab(), "fiche_volumes.png");
     QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
@@ -142,7 +142,8 @@ TEST_F(ImpOccupationMatiere, PDFSurPlusieursPagesDeSemaines) {
   for (const char* attendu : {"BTS1, BTS2", "MATHEMATIQUES", "ANGLAIS", "Septembre", "Total", "30h00"})
     EXPECT_TRUE(contenu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << contenu.toStdString();
   EXPECT_FALSE(proprietes.LireBoolean("Imprimable1.UneListeParDiplome", true));
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/h4_volumes"});
+  if (const QString pages = vt::essai::CheminCapture("h4_volumes"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, pages});
 }
 
 class ImpOccupationMatiereVide : public BaseImpressions {};

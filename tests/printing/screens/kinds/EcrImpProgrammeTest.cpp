@@ -21,6 +21,7 @@
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -148,8 +149,7 @@ TEST_F(ImpProgramme, PDFAvecSeancesEtTexteQuiSeReplie) {
     f.Panneau()->BoutonDonnees(2)->click();
     f.show();
     QApplication::processEvents();
-    f.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-                  "/fiche_programme.png");
+    vt::essai::GarderCapture(f.grab(), "fiche_programme.png");
     QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
@@ -168,7 +168,8 @@ TEST_F(ImpProgramme, PDFAvecSeancesEtTexteQuiSeReplie) {
   for (const char* attendu : {"DUPONT - Algèbre", "2, 3", "Anneaux", "quotients, actions", "MARTIN - Vide", "Aucune séance définie pour ce programme",
                               "Programmes des cours"})
     EXPECT_TRUE(contenu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << contenu.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h4_programme"});
+  if (const QString pages = vt::essai::CheminCapture("h4_programme"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
 }
 
 }  // namespace

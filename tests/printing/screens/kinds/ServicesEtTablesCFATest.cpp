@@ -30,6 +30,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(ImpServices, EnseignantsDeuxPagesDeColonnes) {
                               "Projet", "Pratique", "12h00", "4h00", "31h30"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
   EXPECT_EQ(texte.count(Q(EcrImpServiceEnseignantTotaux)), 2) << texte.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_enseignants"});
+  if (const QString pages = vt::essai::CheminCapture("h7/service_enseignants"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
 }
 
 // The subjects' print with public holidays counted: their column after the
@@ -143,7 +145,8 @@ TEST_F(ImpServices, MatieresAvecFeries) {
   for (const char* attendu : {"Placés", "Mathématiques", "DUPONT", "BTS1", "2h00", "32h00"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
   EXPECT_FALSE(texte.contains(Q(EcrImpServiceEnseignantTotaux)));
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_matieres"});
+  if (const QString pages = vt::essai::CheminCapture("h7/service_matieres"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
 }
 
 // The rooms' print: the five label columns share their room; on a detail
@@ -173,7 +176,8 @@ TEST_F(ImpServices, SallesCinqLibellesEtDetail) {
   // Both detail texts on one line, in their own cells.
   const int martin = texte.indexOf("MARTIN");
   EXPECT_EQ(texte.lastIndexOf('\n', martin), texte.lastIndexOf('\n', texte.indexOf("BTS2")));
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_salles"});
+  if (const QString pages = vt::essai::CheminCapture("h7/service_salles"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
 }
 
 // The diplomas' print: the not placed and total columns and seven rubrics
@@ -206,7 +210,8 @@ TEST_F(ImpServices, DiplomesRubriquesQuatreParPage) {
   for (const char* attendu : {"BTS1", "Chimie", "PETIT", "Labo", "R7", "1h45"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
   EXPECT_EQ(texte.count("Chimie"), 3) << texte.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, "/tmp/h7/service_diplomes"});
+  if (const QString pages = vt::essai::CheminCapture("h7/service_diplomes"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, pages});
 }
 
 // With the column catalogue, the print's columns are its own kind's
@@ -319,7 +324,8 @@ TEST_F(ImpTablesCFA, BaseStatutaireEnPDF) {
   const QString texte = TexteDuPDFImprime(fichier);
   for (const char* attendu : {"DUPONT", "MARTIN", "PETIT", "Base annuelle", "Titre48", "v15"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/h7/base_statutaire"});
+  if (const QString pages = vt::essai::CheminCapture("h7/base_statutaire"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, pages});
 }
 
 class ImpTablesCFAVide : public BaseImpressions {};
@@ -398,7 +404,8 @@ TEST_F(ImpSuiviHebdomadaire, UnDocumentParEnseignantEnPDF) {
   const QString texte = TexteDuPDFImprime(fichier);
   for (const char* attendu : {"DUPONT", "MARTIN", "PETIT", "Suivi par semaine", "T2 conv.", "52s", "HC/m"})
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.left(2000).toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/suivi"});
+  if (const QString pages = vt::essai::CheminCapture("h7/suivi"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, pages});
 }
 
 // The teaching team's header is cut at the output's resolution: each line

@@ -24,6 +24,7 @@
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -68,7 +69,7 @@ TEST(FicheEtatCours, SeulementRendrePlacable) {
   f.SetActionsAutorisees(ToutesActionsEtat);
   EXPECT_EQ(f.GetActionSelectionnee(), MEC_Depositionner) << "the first allowed action ends up ticked";
   f.show();
-  f.grab().save("/tmp/w69_etat_cours.png");
+  vt::essai::GarderCapture(f.grab(), "w69_etat_cours.png");
 }
 
 TEST_F(ActionsEtat, DepositionnerAvecCoursVerrouilles) {

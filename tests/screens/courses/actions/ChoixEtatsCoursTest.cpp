@@ -12,6 +12,7 @@
 #include "screens/selection/SelectionCoches.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -33,7 +34,7 @@ struct Session {
         for (int32_t l = 1; const TLigneACocher* ligne = f->LigneAffichee(l); ++l)
           montres.emplace_back(ligne->Element, ligne->Appelant[0] != 0);
         for (uint32_t c : clics) f->ListeSelection()->CliquerLigne(c);
-        if (!image.empty()) f->grab().save(QString::fromStdString(image));
+        if (!image.empty()) vt::essai::GarderCapture(f->grab(), QString::fromStdString(image));
         (valider ? f->BoutonValider() : f->BoutonAnnuler())->click();
       }
     });
@@ -44,7 +45,7 @@ TEST(ChoixEtatsCours, EmptySetOpensOnPlacedAndTheLastTickStays) {
   TypeEnsembleEtatCours etats;
   Session s;
   s.clics = {1};  // unticking "placed", the only tick: refused
-  s.image = "/tmp/w69_choix_etats.png";
+  s.image = "w69_choix_etats.png";
   s.Programmer();
   EXPECT_TRUE(ChoisirEtatsCours(etats));
   const std::vector<std::pair<uint32_t, bool>> attendus = {{uint32_t(E::Pose), true},

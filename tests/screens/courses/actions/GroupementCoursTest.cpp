@@ -12,6 +12,7 @@
 #include "screens/courses/actions/FicheGroupementCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "tests/screens/courses/actions/BaseDureeRegroupement.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(DureeRegroupement, DialogueDeSaisieDuNom) {
   f.PanelSaisie()->setText("Un nom bien trop long");
   EXPECT_EQ(f.Nom(), "Un nom b") << "8 characters at most";
   f.show();
-  f.grab().save("/tmp/x69_groupement.png");
+  vt::essai::GarderCapture(f.grab(), "x69_groupement.png");
 
   // The program's dialog when no entry is installed: validated unchanged on
   // one course, it answers false with the empty name.

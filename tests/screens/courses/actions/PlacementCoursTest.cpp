@@ -18,6 +18,7 @@
 #include "screens/courses/commandes/MenusCours.h"
 #include "solver/screens/EcranPlacement.h"
 #include "tests/screens/courses/actions/BaseActions.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(PlacementCours, TheCourseMenuOpensThePlacementDialog) {
       if (auto* fiche = qobject_cast<TFichePlacement*>(w); fiche && fiche->isVisible()) {
         ouvert = true;
         fixe = fiche->BtnPlaceFixe()->isChecked();
-        fiche->grab().save("/tmp/w69_proprietes_placement.png");
+        vt::essai::GarderCapture(fiche->grab(), "w69_proprietes_placement.png");
         fiche->done(2);
       }
   });

@@ -28,6 +28,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -373,7 +374,7 @@ TEST_F(ColonnesCoursListe, HeadCountTypedInPlaceReachesTheService) {
   }
   EXPECT_EQ(appels, (std::vector<std::pair<uint32_t, uint32_t>>{{b, 25}, {a, 0}}));
   EXPECT_EQ(actualisations, (std::vector<uint8_t>{CC_Eff, CC_Eff}));
-  liste.grab().save("/tmp/w70_colonnes_cours.png");
+  vt::essai::GarderCapture(liste.grab(), "w70_colonnes_cours.png");
 
   // The hint of the state cell of a failed course tells why.
   TypeCoursXi x{};
@@ -461,7 +462,7 @@ TEST_F(ColonnesCoursListe, StatusCellDetailButtonAndSonRows) {
   clic(1, true);
   EXPECT_EQ(details, (std::vector<uint32_t>{fils1, pere}));
   EXPECT_EQ(changements, (std::vector<bool>{true}));
-  liste.grab().save("/tmp/i128_statut_export.png");
+  vt::essai::GarderCapture(liste.grab(), "i128_statut_export.png");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -395,7 +396,7 @@ TEST_F(Commandes, TheCourseDialogAnswersTheCourseOfTheRowPicked) {
   QTimer::singleShot(0, [] {
     TFicheSelection& f = TFicheSelection::Instance();
     f.ListeSelection()->CliquerLigne(2);
-    f.grab().save("/tmp/w70_cours_non_places.png");
+    vt::essai::GarderCapture(f.grab(), "w70_cours_non_places.png");
     f.BoutonValider()->click();
     if (f.isVisible()) f.done(3);
   });
@@ -501,7 +502,7 @@ TEST_F(Commandes, HeadCountDialogTakesLettersAsZero) {
   EXPECT_EQ(fiche.Panneau()->text(), "-");
   fiche.show();
   fiche.SetEffectif(18);
-  fiche.grab().save("/tmp/w70_effectif.png");
+  vt::essai::GarderCapture(fiche.grab(), "w70_effectif.png");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/screens/courses/creation/EcranCreation.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
@@ -74,7 +75,7 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
       EXPECT_GE(f.ListeSelection()->LargeurColonneNommee(QString::number(i + 1)),
                 QFontMetrics(gras).horizontalAdvance(QString::fromStdString(noms[size_t(i)])))
           << noms[size_t(i)];
-    f.grab().save("/tmp/choix-salles.png");
+    vt::essai::GarderCapture(f.grab(), "choix-salles.png");
     f.done(2);
   });
   const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
@@ -123,7 +124,7 @@ TEST_F(FicheCreationEcran, RoomGroupCountTypedInPlace) {
       taper(l, texte, 100);
       QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule);
     }
-    f.grab().save("/tmp/choix-salles-occurrences.png");
+    vt::essai::GarderCapture(f.grab(), "choix-salles-occurrences.png");
     f.done(1);
   });
   const auto choisies = ChoisirRessourcesDansSelection(TypeGenreRessource::Salle, true, QRect(100, 100, 200, 20));
@@ -162,7 +163,7 @@ TEST_F(FicheCreationEcran, HoursColumnsOverTheYearOrThePeriod) {
   InstallerArticlesRessources();
   QTimer::singleShot(0, [] {
     TFicheSelection& f = TFicheSelection::Instance();
-    f.grab().save("/tmp/choix-enseignants.png");
+    vt::essai::GarderCapture(f.grab(), "choix-enseignants.png");
     f.done(2);
   });
   ChoisirRessourcesDansSelection(TypeGenreRessource::Professeur, true, QRect(100, 100, 200, 20));
@@ -230,7 +231,7 @@ TEST_F(FicheCreationEcran, TeachersMaximumAndChoiceButton) {
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     f.grab();
-    f.grab().save("/tmp/choix-enseignants-maximum.png");
+    vt::essai::GarderCapture(f.grab(), "choix-enseignants-maximum.png");
     annuel = rouges();
     if (QToolButton* b = f.BoutonOccupation(); b && b->isVisible()) {
       bouton = b->geometry();
@@ -276,7 +277,7 @@ TEST_F(FicheCreationEcran, PlainChoiceList) {
       for (int32_t i = 1; i <= f.ListeSelection()->NombreColonnes(); ++i)
         largeurs.push_back(f.ListeSelection()->LargeurColonneNommee(QString::number(i)));
       titres = f.ListeSelection()->Liste()->FixedRows();
-      f.grab().save(QString("/tmp/choix-simple-%1.png").arg(int(c.genre)));
+      vt::essai::GarderCapture(f.grab(), QString("choix-simple-%1.png").arg(int(c.genre)));
       f.done(2);
     });
     EXPECT_TRUE(ChoisirRessourcesSimple(c.genre, true).empty());

@@ -19,6 +19,7 @@
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
@@ -95,7 +96,7 @@ TEST_F(FicheCreationEcran, WeekRowsPeriodsAndCalendars) {
     EXPECT_EQ(o->ItemIndexCalendriers(), rang(lycee));
     EXPECT_EQ(o->NombreCalendriers(), int32_t(CalendriersParNom().size()));
     QApplication::processEvents();
-    d.grab().save("/tmp/creation-semaines.png");
+    vt::essai::GarderCapture(d.grab(), "creation-semaines.png");
   }
   PortAfficherCalendriers() = ancienPort;
   ParametresUtilisateur().DefinirCalendrierCourant(calendrierAvant);
@@ -166,7 +167,7 @@ TEST_F(FicheCreationEcran, OtherRowsOfferNothingWhileOneChanges) {
   EXPECT_EQ(ligne->DomaineActif(), D{});
   EXPECT_EQ(ligne->Domaine(), D{});
   QApplication::processEvents();
-  d.grab().save("/tmp/creation-rangs-pendant.png");
+  vt::essai::GarderCapture(d.grab(), "creation-rangs-pendant.png");
   QTest::mouseRelease(cours->Rangee(), Qt::LeftButton, {}, centre(cours, 4));
   const D sans4 = D::Plage(1, 10).Exclure(4);
   EXPECT_EQ(d.RangModifie(), -1);
@@ -183,7 +184,7 @@ TEST_F(FicheCreationEcran, OtherRowsOfferNothingWhileOneChanges) {
   EXPECT_EQ(FicheCreation().SemainesCours, sans4);
   EXPECT_FALSE(cours->DomaineActif().EstVide());
   QApplication::processEvents();
-  d.grab().save("/tmp/creation-rangs-apres.png");
+  vt::essai::GarderCapture(d.grab(), "creation-rangs-apres.png");
 
   // No course week left: refused, and the teacher's row is back.
   cours->ClickBouton();

@@ -45,6 +45,7 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 using namespace ecrcreat;
@@ -143,7 +144,7 @@ TEST_F(FicheCreationEcran, DescribeAndCreateTwoCopies) {
   d.Protection()->click();
   d.Exemplaires()->setCurrentIndex(1);
   QApplication::processEvents();
-  d.grab().save("/tmp/creation-cours.png");
+  vt::essai::GarderCapture(d.grab(), "creation-cours.png");
   // MARTIN's other course hatches its places white, the others stay grey.
   const QImage image = cellules->grab().toImage();
   for (int ligne : {0, 1, 2, 3}) {
@@ -266,7 +267,7 @@ TEST_F(FicheCreationEcran, RowHintsAndDraggingOut) {
   const QPoint dehors = appui + QPoint(l->width() + 40, 0);
   envoyer(QEvent::MouseMove, dehors, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(Fantome()->CouleurFond(), 0x0000FFu) << "red outside";
-  Fantome()->grab().save("/tmp/creation-fantome.png");
+  vt::essai::GarderCapture(Fantome()->grab(), "creation-fantome.png");
   envoyer(QEvent::MouseButtonRelease, dehors, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(Fantome(), nullptr);
   EXPECT_EQ(LignesListe(d, 1), 2) << "the row left the sheet";

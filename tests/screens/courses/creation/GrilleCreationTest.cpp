@@ -22,6 +22,7 @@
 #include "base/temps/Grille.h"
 #include "tests/screens/courses/creation/BaseCreation.h"
 #include "database/bases/NetBaseApplication.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -188,7 +189,7 @@ TEST(DessinSiteCombo, ATriangleBeforeASiteOnly) {
   };
   EXPECT_EQ(dessiner(0).pixel(4, 11), QColor(Qt::white).rgb()) << "no triangle for no site";
   const QImage site = dessiner(1);
-  site.save("/tmp/w67_site_combo.png");
+  vt::essai::GarderCapture(site, "w67_site_combo.png");
   EXPECT_NE(site.pixel(4, 11), QColor(Qt::white).rgb()) << "the site's triangle";
 }
 

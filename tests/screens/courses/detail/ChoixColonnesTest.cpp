@@ -18,6 +18,7 @@
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -131,8 +132,7 @@ TEST(Colonnes, DialogueAnnulerDeplacerValider) {
     Cliquer(Bouton(f, "<<"));
     EXPECT_EQ(Textes(f, droite), QStringList{"Gamma"});
     EXPECT_EQ(Textes(f, gauche), (QStringList{"Alpha", "Beta"})) << "the hidden ones by declaration";
-    if (const char* d = std::getenv("VT_CAPTURES"); d && *d)
-      (void)f.grab().save(QString(d) + (deux ? "/choix_colonnes_deux.png" : "/choix_colonnes.png"));
+    (void)vt::essai::GarderCapture(f.grab(), (deux ? "choix_colonnes_deux.png" : "choix_colonnes.png"));
     Cliquer(f.Transfert()->BoutonAucun());
     EXPECT_EQ(Textes(f, droite), QStringList{});  // every column hidden is allowed
     EXPECT_TRUE(f.Colonnes().PositionsAffichees().empty());

@@ -21,6 +21,7 @@
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(DetailCoursCFA, VarianteDuSuiviHebdomadaire) {
   QApplication::sendEvent(l->viewport(), &aide);
   EXPECT_EQ(QToolTip::text().toStdString(), "Durée moyenne par semaine des cours mobiles non placés");
   QToolTip::hideText();
-  suivi.grab().save("/tmp/shots-p/detail_cours_suivi.png");
+  vt::essai::GarderCapture(suivi.grab(), "shots-p/detail_cours_suivi.png");
 
   // With the course list's columns installed as the program does, their
   // titles and cells are the course list's.
@@ -162,7 +163,7 @@ TEST_F(DetailCoursCFA, VarianteDuSuiviHebdomadaire) {
   InstallerColonnesCours();
   TFicheDetailCours normal(t1, D::Plage(3, 3), 0);
   normal.show();
-  normal.grab().save("/tmp/shots-p/detail_cours.png");
+  vt::essai::GarderCapture(normal.grab(), "shots-p/detail_cours.png");
   EXPECT_FALSE(normal.Suivi());
   EXPECT_EQ(normal.Liste()->Liste()->Colonne(2)->Libelle.toStdString(), "Cumul");
   EXPECT_FALSE(normal.TexteDuree(1).isEmpty());

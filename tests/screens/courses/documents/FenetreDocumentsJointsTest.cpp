@@ -18,6 +18,7 @@
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
 #include "tests/AttenteQt.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
   EXPECT_TRUE(f.Lignes()[0].attache);
   EXPECT_FALSE(f.Liste()->EstColonneVisible("ProfPJ"));
   QApplication::processEvents();
-  f.grab().save("/tmp/shots-p/documents_joints.png");
+  vt::essai::GarderCapture(f.grab(), "shots-p/documents_joints.png");
 
   // A click on each tick: the first detached, the second attached.
   for (int ligne : {0, 1})

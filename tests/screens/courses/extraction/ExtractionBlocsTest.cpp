@@ -20,6 +20,7 @@
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/BlocCours.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -107,8 +108,7 @@ TEST_F(ExtractionBlocs, LesEntreesDuMenuSurUneGrille) {
   const std::vector<uint32_t> selection = g.CoursSelectionnesDesBlocs();
   EXPECT_EQ(std::set<uint32_t>(selection.begin(), selection.end()), (std::set<uint32_t>{a, filsA}))
       << "the blocks pressed, not the others";
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("extraction_blocs_selectionnes.png"));
+  vt::essai::GarderCapture(g.grab(), "extraction_blocs_selectionnes.png");
 
   Choisir("Extraire les cours de la sélection");
   ASSERT_EQ(questions.size(), 1u);

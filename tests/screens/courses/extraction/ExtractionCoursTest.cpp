@@ -38,6 +38,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -429,7 +430,7 @@ TEST_F(Extraction, DialogEnablingQuestionAndPicture) {
     EXPECT_TRUE(fiche.CheckBox("CheckBoxPlaces")->isChecked());
     EXPECT_TRUE(fiche.CheckBox("CheckBoxVerouilles")->isChecked());
     EXPECT_TRUE(fiche.RadioDansPlage()->isEnabled());
-    fiche.grab().save("/tmp/w70_extraction_cours.png");
+    vt::essai::GarderCapture(fiche.grab(), "w70_extraction_cours.png");
     fiche.CheckBox("CheckBoxPlaces")->click();
     fiche.CheckBox("CheckBoxVerouilles")->click();
     EXPECT_TRUE(fiche.PlacesChoisies().empty());
@@ -510,7 +511,7 @@ TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
       option.fontMetrics = combo->fontMetrics();
       combo->itemDelegate()->paint(&p, option, combo->model()->index(2, 0));
     }
-    image.save("/tmp/w69_ponderation_combo.png");
+    vt::essai::GarderCapture(image, "w69_ponderation_combo.png");
     auto encre = [&](int x0, int x1) {
       for (int x = x0; x < x1; ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -529,7 +530,7 @@ TEST_F(Extraction, WeightingsInTwoFormsAndThePeriodWithItsCalendars) {
     EXPECT_EQ(fiche.DomaineExtraction(), objet->Domaine(1));
     EXPECT_EQ(fiche.DomaineExtraction()->DomaineVerrouille(), TypeDomaineHebdomadaire::Plage(1, 3));
     EXPECT_FALSE(objet->BoutonCalendrier2Enabled()) << "no calendars page to open";
-    fiche.grab().save("/tmp/w69_extraction_periode.png");
+    vt::essai::GarderCapture(fiche.grab(), "w69_extraction_periode.png");
   }
   // With the calendars page: the button opens it, except during an entry.
   int ouvertures = 0;
@@ -601,7 +602,7 @@ TEST_F(Extraction, SubjectsAndResourcesMultiList) {
     EXPECT_EQ(appels, std::vector<std::string>{"modifier 1 0"});
     EXPECT_EQ(multi->NombreLignes(2), 2);
     EXPECT_EQ(fiche.LigneRubrique(2, 2)->texte, "Nouveau");
-    fiche.grab().save("/tmp/w69b_multiliste_extraction.png");
+    vt::essai::GarderCapture(fiche.grab(), "w69b_multiliste_extraction.png");
 
     // Delete removes the row chosen, and the rooms left are too few for
     // "every resource" once the teachers are gone too.

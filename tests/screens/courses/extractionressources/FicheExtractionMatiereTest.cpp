@@ -13,6 +13,7 @@
 #include "tests/ui/lists/multi/CliquerNoeud.h"
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(FicheExtractionMatiereTest, OneRowPerColourInHueOrderWithItsCount) {
   QApplication::processEvents();
   CliquerCocheNoeud(*arbre, 11);
   EXPECT_EQ(fiche.Criteres(0).sousFamilles, std::set<uint32_t>{11});
-  fiche.grab().save("/tmp/fiche_extraction_matieres.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_extraction_matieres.png");
   // A second click gives it up.
   CliquerCocheNoeud(*arbre, 11);
   EXPECT_TRUE(fiche.Criteres(0).sousFamilles.empty());

@@ -33,6 +33,7 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_EQ(NombresLigneFiche(*fiche, 1, 3).toStdString(), "2") << "both courses use Martin";
   EXPECT_EQ(NombresLigneFiche(*fiche, 1, 2).toStdString(), "1");
   EXPECT_EQ(LignesFiche(*fiche, 6), int(FicheCours().NombreRubriques(CategorieSalle)));
-  fiche->grab().save("/tmp/fiche-cours.png");
+  vt::essai::GarderCapture(fiche->grab(), "fiche-cours.png");
   // The outline keeps the lists and cuts the hollow corners beside them.
   const QPoint liste = fiche->Liste(1)->mapTo(fiche, fiche->Liste(1)->rect().center());
   EXPECT_TRUE(fiche->mask().contains(liste));
@@ -72,7 +73,7 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   EXPECT_TRUE(fiche->Etendue());
   ASSERT_NE(fiche->EditeurLigne(1, 3), nullptr) << "a week editor per row";
   EXPECT_TRUE(fiche->EditeurLigne(1, 3)->isVisible());
-  fiche->grab().save("/tmp/fiche-cours-etendue.png");
+  vt::essai::GarderCapture(fiche->grab(), "fiche-cours-etendue.png");
   QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
 
   // Rows dragged out go to the service; a drag ending on the sheet does nothing.

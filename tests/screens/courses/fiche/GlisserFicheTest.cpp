@@ -25,6 +25,7 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -130,7 +131,7 @@ class GlisserFicheEcran : public BaseGrille {
     ASSERT_NE(Fantome(), nullptr) << "the ghost follows the row";
     if (couleur) *couleur = Fantome()->CouleurTexte();
     if (texte) *texte = Fantome()->Texte();
-    if (texte) Fantome()->grab().save("/tmp/w67_fantome_fiche.png");
+    if (texte) vt::essai::GarderCapture(Fantome()->grab(), "w67_fantome_fiche.png");
     EXPECT_EQ(Fantome()->CouleurFond(), 0xFFFFFFu);
     envoyer(QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Fantome(), nullptr);

@@ -21,6 +21,7 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(liste.get()));
   liste->Actualiser(false);
   const QImage image = liste->grab().toImage();
-  ASSERT_TRUE(image.save("/tmp/wimg_liste_etats.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(image, "wimg_liste_etats.png"));
   // The inner colour of each state's picture, as drawn.
   struct Cas {
     const char* etat;
@@ -162,7 +163,7 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
   const QImage tete = fiche->grab().toImage();
-  ASSERT_TRUE(tete.save("/tmp/wimg_fiche_etat.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(tete, "wimg_fiche_etat.png"));
   EXPECT_TRUE(Contient(tete, QRect(0, 0, tete.width(), 60), qRgb(40, 170, 60))) << "the placed state";
   EXPECT_TRUE(Contient(tete, QRect(0, 0, tete.width(), 80), qRgb(60, 120, 200))) << "the fixed block";
   bool nomEcrit = false;
@@ -186,7 +187,7 @@ TEST_F(ImagesListeEtFiche, LaListeEtLaFicheMontrentLesEtats) {
     EXPECT_FALSE(m.nombre);
     EXPECT_FALSE(ImageColonne(m.image).isNull()) << m.image;
   }
-  ASSERT_TRUE(fiche->grab().save("/tmp/wimg_fiche_marqueurs.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(fiche->grab(), "wimg_fiche_marqueurs.png"));
   fiche->SetBlocDeplacement(nullptr);
 }
 

@@ -44,6 +44,7 @@
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -162,9 +163,9 @@ TEST_F(ListeCours, LignesCouleursEtSelection) {
       << "the course columns in their declaration order";
 
   // The colours of the states, read back from the picture.
-  const QString png = "/tmp/w69_liste_cours.png";
-  ASSERT_TRUE(l.grab().save(png));
-  const QImage image(png);
+  const QImage image = l.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  ASSERT_TRUE(vt::essai::GarderCapture(image, "w69_liste_cours.png"));
   bool rouge = false, bleu = false;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
@@ -340,7 +341,7 @@ TEST_F(ListeCoursColonnes, CurseursTriEtSaisieEnPlace) {
   EXPECT_EQ(appels, (std::vector<std::pair<uint32_t, uint32_t>>{{cours[1], 40}}));
   EXPECT_EQ(Lignes(), (std::vector<uint32_t>{cours[2], cours[0], cours[1]}));
   inner->SetColonneGauche(0);
-  ASSERT_TRUE(l.grab().save("/tmp/w70_liste_cours.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(l.grab(), "w70_liste_cours.png"));
 }
 
 // Over the day and hour of a course the cursor announces the double click;
@@ -474,7 +475,7 @@ TEST_F(ListeCours, OngletCoursListeEtEmploiDuTemps) {
   EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{c}));
   EXPECT_EQ(z->Grille(1)->Ressource(), prof) << "the course's teacher";
   EXPECT_TRUE(z->Grille(1)->isVisible());
-  fenetre.grab().save("/tmp/w69_onglet_cours.png");
+  vt::essai::GarderCapture(fenetre.grab(), "w69_onglet_cours.png");
   composition.reset();
   EnregistrerCadre("TFicheListeCours2", nullptr);
   EnregistrerCadre("TFicheAffichageGrilleZoom", nullptr);

@@ -20,6 +20,7 @@
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/occupation/BaseSemainesOuvrees.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -114,8 +115,7 @@ TEST_F(DetailPlaceCours, CoursMobileEtFenetre) {
   EXPECT_EQ(approchees, 3) << "the mobile course's weekly share, in italics, explained in its hint";
   EXPECT_EQ(nonPlacees, 4) << "each unplaced row shows its week and its state's picture, the two placed ones a date";
   QApplication::processEvents();
-  QDir().mkpath("/tmp/shots-v");
-  fiche.grab().save("/tmp/shots-v/detail_seances.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-v/detail_seances.png");
 }
 
 // Opened on one course, the window shows its rows; once it is closed the main
@@ -260,8 +260,7 @@ TEST_F(ContenusDesSeances, ColonneContenuEtDocuments) {
   survoler(1);
   EXPECT_FALSE(liste->viewport()->testAttribute(Qt::WA_SetCursor));
   QApplication::processEvents();
-  QDir().mkpath("/tmp/shots-v");
-  fiche.grab().save("/tmp/shots-v/detail_contenus.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-v/detail_contenus.png");
   e = avant;
 }
 

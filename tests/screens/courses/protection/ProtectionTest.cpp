@@ -9,6 +9,7 @@
 
 #include "screens/courses/protection/FicheProtection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(Protection, RoomsGatherTheirRightsIntoOneCallEach) {
   EXPECT_TRUE(std::get<1>(scene.accesSalles[0]).empty());
   EXPECT_TRUE(std::get<2>(scene.accesSalles[0]));
   fiche.resize(320, 420);
-  fiche.grab().save("/tmp/fiche_protection.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_protection.png");
 }
 
 TEST_F(Protection, AForgedStateNeverReachesItemsTheUserDoesNotOwn) {
@@ -309,7 +310,7 @@ TEST_F(Protection, ARowClickedInTheListTicksAndUnticksItsEntry) {
   liste->CliquerLigne(5);
   EXPECT_EQ(fiche.Coche(4), CocheVerte);
   EXPECT_EQ(liste->NombreSelections(), 0);
-  fiche.grab().save("/tmp/shots-p/fiche_protection_liste.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-p/fiche_protection_liste.png");
   liste->CliquerLigne(5);
   EXPECT_EQ(fiche.Coche(4), CocheAucune);
   liste->CliquerLigne(1);

@@ -25,6 +25,7 @@
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "tests/AttenteQt.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(AffichageCoursRessource, OrdreChronologiqueDepuisLaBase) {
   auto f = Ouvrir(false);
   f->AfficherRessources({prof}, true);
   f->show();
-  f->grab().save("/tmp/x72_chrono.png");
+  vt::essai::GarderCapture(f->grab(), "x72_chrono.png");
   ASSERT_EQ(Rangees(*f), 1 + 4 + 3) << "a head row, four maths and three English sessions";
   EXPECT_EQ(Cellule(*f, 0, "Durée").toStdString(), "11h00") << "four sessions of 2h, three of 1h";
   EXPECT_EQ(Cellule(*f, 1, "Matière").toStdString(), "Maths");
@@ -152,7 +153,7 @@ TEST_F(AffichageCoursRessource, ServiceAttenduEtEcartDuProfesseur) {
   ParametresUtilisateur().DefinirColonnesCoursDeRessource(8);
   auto f = Ouvrir(false);
   f->AfficherRessources({prof}, true);
-  f->grab().save("/tmp/x72_service.png");
+  vt::essai::GarderCapture(f->grab(), "x72_service.png");
   const int n = f->Liste()->NombreColonnes();
   ASSERT_EQ(f->Liste()->Liste()->Colonne(n)->Libelle.toStdString(), "Ecart\nApport");
   EXPECT_GT(f->Liste()->Liste()->HauteurLigne(0), 19) << "a title of two lines shows whole";
@@ -180,7 +181,7 @@ TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {
   f->AfficherRessources({prof}, true);
   ASSERT_EQ(f->Liste()->NombreNiveaux(), 5);
   Niveau(*f, 5);
-  f->grab().save("/tmp/x72_cumul.png");
+  vt::essai::GarderCapture(f->grab(), "x72_cumul.png");
   // With the stored order (subject first): a row per subject, then the
   // course's other resources and its sessions.
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2, 3, 4, 4, 4, 4, 2, 3, 4, 4, 4}));
@@ -202,7 +203,7 @@ TEST_F(AffichageCoursRessource, CumulNiveauxEtRepli) {
   EXPECT_EQ(Niveaux(*f), (std::vector<int>{0, 1, 2})) << "both courses under their one diploma, still at level 3";
   EXPECT_EQ(Cellule(*f, 2, "Diplôme").toStdString(), "3A");
   EXPECT_TRUE(ParametresUtilisateur().InverserCoursDeRessource()) << "the swap is stored";
-  f->grab().save("/tmp/x72_inverse.png");
+  vt::essai::GarderCapture(f->grab(), "x72_inverse.png");
 }
 
 TEST_F(AffichageCoursRessource, PeriodeEtSemainesOuvrees) {
@@ -256,7 +257,7 @@ TEST_F(AffichageCoursRessource, DialogueDesOptionsEcritEtReconstruit) {
     vu = true;
     EXPECT_TRUE(d->RattacherTdOptions()->isVisibleTo(d)) << "teachers may join TD groups to their diploma";
     EXPECT_TRUE(d->ColonnePonderation()->isVisibleTo(d));
-    d->grab().save("/tmp/x72_options.png");
+    vt::essai::GarderCapture(d->grab(), "x72_options.png");
     QTest::mouseClick(d->ParCumul(), Qt::LeftButton, {}, QPoint(5, d->ParCumul()->height() / 2));
     QTest::mouseClick(d->ColonneSalle(), Qt::LeftButton, {}, QPoint(5, d->ColonneSalle()->height() / 2));
     QTest::mouseClick(d->NonPlaces(), Qt::LeftButton, {}, QPoint(5, d->NonPlaces()->height() / 2));
@@ -330,7 +331,7 @@ TEST_F(AffichageCoursRessource, DiplomeEtSesPartiesSansLienObligatoire) {
   f.resize(760, 420);
   f.Afficher();
   f.AfficherRessources({classe}, true);
-  f.grab().save("/tmp/x72_parties.png");
+  vt::essai::GarderCapture(f.grab(), "x72_parties.png");
   ASSERT_EQ(Rangees(f), 1 + 4 + 3 + 2) << "the TD's two sessions join the diploma's";
   EXPECT_EQ(Cellule(f, 0, "Durée").toStdString(), "13h00");
   EXPECT_TRUE(f.Titre()->Caption().startsWith("3A et ses parties - ")) << f.Titre()->Caption().toStdString();

@@ -13,6 +13,7 @@
 #include "screens/courses/ressource/DetailMatieresPerso.h"
 #include <QtTest/QtTest>
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(MatieresPerso, BoiteAuLongAppuiSurLaMatiere) {
     VT_ATTENDRE_VRAI(f.BoiteMatieres() != nullptr, 5000);
     EXPECT_TRUE(f.BoiteMatieres()->isVisible());
     EXPECT_EQ(f.CoursSelectionnes(), (std::set<uint32_t>{deux}));
-    f.BoiteMatieres()->grab().save("/tmp/x72_matieres_perso.png");
+    vt::essai::GarderCapture(f.BoiteMatieres()->grab(), "x72_matieres_perso.png");
     QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, sur);
     EXPECT_EQ(f.BoiteMatieres(), nullptr);
     FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());

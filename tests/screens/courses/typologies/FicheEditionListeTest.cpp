@@ -14,6 +14,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -126,7 +127,7 @@ TEST(FicheEditionListe, KindsOfEstablishmentNamedAndDeleted) {
   choisir({3, 4});  // Zone and the long one
   EXPECT_TRUE(f.SupprimerSelection());
   EXPECT_EQ(t.supprimes, std::vector<std::string>{"2"});
-  f.grab().save("/tmp/edition-genres.png");
+  vt::essai::GarderCapture(f.grab(), "edition-genres.png");
 }
 
 TEST(FicheEditionListe, ConsultationShowsOnlyTheNames) {
@@ -190,7 +191,7 @@ TEST(FicheEditionListe, CivilitesALaSourisEtAuClavier) {
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, f.LigneDuParametre(2)).center());
   QTest::keyClick(l, Qt::Key_Delete);
   EXPECT_EQ(t.supprimes, std::vector<std::string>{"2"});
-  (void)f.grab().save("/tmp/i156_edition_civilites.png");
+  (void)vt::essai::GarderCapture(f.grab(), "i156_edition_civilites.png");
 }
 
 }  // namespace

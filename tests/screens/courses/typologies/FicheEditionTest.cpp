@@ -22,6 +22,7 @@
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(FicheEdition, RowsUnderTheTitlesPencilsAndCreationRows) {
   }
   fiche.ListeParametresDonnees()->CliquerLigne(3);
   EXPECT_TRUE(fiche.BtnCrayonDuree()->isEnabled());
-  fiche.grab().save("/tmp/fiche_edition_typologies.png");
+  vt::essai::GarderCapture(fiche.grab(), "fiche_edition_typologies.png");
 }
 
 TEST_F(FicheEdition, DoubleClickedCellsOpenTheirPickers) {

@@ -11,6 +11,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "tests/data/tables/BaseTables.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(TypologiesDeLaTable, TypologyLineOfACourseBlock) {
   EXPECT_TRUE(dessiner(p, image.rect(), atelier));
   EXPECT_EQ(p.brush().color(), QColor(Qt::yellow)) << "the block's brush is given back";
   p.end();
-  image.save("/tmp/x69_typologie_bloc.png");
+  vt::essai::GarderCapture(image, "x69_typologie_bloc.png");
   int rouges = 0, fonds = 0, autres = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {

@@ -34,6 +34,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -107,8 +108,7 @@ class AffichageServices : public BaseGrille {
   TJoursOuvres ouvres{JoursLundiASamedi};
   uint32_t premier = 0;
   static void Capturer(QWidget& w, const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+    vt::essai::GarderCapture(w.grab(), nom);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -50,8 +51,7 @@ TEST(SelectionProgramme, AucunEnPremierEtValiderSurUnProgramme) {
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 2).center());
   QApplication::processEvents();
   EXPECT_EQ(LignesProgrammes().NombreVisibles(), 3);
-  const char* dossier = std::getenv("VT_CAPTURES");
-  fiche.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i107_selection_programme.png");
+  vt::essai::GarderCapture(fiche.grab(), "i107_selection_programme.png");
   // "none" chosen: programme 0.
   fiche.Liste()->CliquerLigne(1);
   ASSERT_TRUE(fiche.Valider()->isEnabled());

@@ -17,13 +17,13 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
 void CapturerSuivi(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 class SuiviHebdomadaireCFAEcran : public ::testing::Test {

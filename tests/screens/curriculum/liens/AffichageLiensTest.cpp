@@ -26,6 +26,7 @@
 #include "tests/screens/resources/lists/AffichageListeClasse.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -140,8 +141,7 @@ TEST_F(AffichageLiens, UnTDSelectionneBesideTheList) {
   ASSERT_TRUE(SupprimerLienRessources(g1, g2, false));
   EXPECT_TRUE(CelluleLien(g1, g2, true, false).Vide);
   EXPECT_TRUE(BulleLien(g1, g2, true, false).empty());
-  if (const char* dossier = std::getenv("VT_CAPTURES"))
-    affichage->fenetre.grab().save(QString(dossier) + "/AffichageLiens.png");
+  vt::essai::GarderCapture(affichage->fenetre.grab(), "AffichageLiens.png");
 
   // The entry: without a selected row only the all-rows choices.
   f->Liste(F::LLiens)->ViderSelection();

@@ -40,6 +40,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -47,8 +48,7 @@ namespace {
 using LC = TypeListeElements;
 
 void CapturerChoix(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 std::vector<std::tuple<std::string, uint32_t, bool>> MontreesChoix(const std::vector<TLigneChoixMatiere>& lignes) {

@@ -28,14 +28,13 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
 
-// Grabs go to $VT_CAPTURES, else /tmp.
 void CapturerCreation(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 class CreationDepuisLeCursus : public ServicesCurriculum {

@@ -37,6 +37,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -44,8 +45,7 @@ namespace {
 using L = TypeListeElements;
 
 void Capturer(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 // ---- Rules ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/BlocCours.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -46,8 +47,7 @@ class BlocsSelonOrdre : public BaseGrille {
     return v;
   }
   void Photo(TGrilleZoom& g, const char* nom) {
-    if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-      g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom));
+    vt::essai::GarderCapture(g.grab(), nom);
   }
   TPortsChoixAffichage sauves;
   uint32_t cours = 0;

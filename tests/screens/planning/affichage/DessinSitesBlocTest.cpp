@@ -13,6 +13,7 @@
 #include "domain/sites/SitesUtilises.h"
 #include "screens/planning/affichage/DessinSitesBloc.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -49,7 +50,7 @@ class DessinSitesBloc : public BaseGrille {
     QPainter p(&i);
     dessine = DessinerSitesBloc(p, QRect(0, 0, 240, 20), cours_);
     p.end();
-    i.save(image);
+    vt::essai::GarderCapture(i, image);
     std::pair<int, int> r{0, 0};
     for (int y = 0; y < i.height(); ++y)
       for (int x = 0; x < i.width(); ++x)
@@ -65,27 +66,27 @@ class DessinSitesBloc : public BaseGrille {
 TEST_F(DessinSitesBloc, SiteDuCoursSitesDesSallesEtIncoherence) {
   bool dessine = true;
   site_ = 1;
-  Dessiner(dessine, "/tmp/sites_bloc_sans.png");
+  Dessiner(dessine, "sites_bloc_sans.png");
   EXPECT_FALSE(dessine) << "no site management: the block writes the line as text";
 
   ActiverSites();
-  const auto propre = Dessiner(dessine, "/tmp/sites_bloc_propre.png");
+  const auto propre = Dessiner(dessine, "sites_bloc_propre.png");
   EXPECT_TRUE(dessine);
   EXPECT_GT(propre.first, 10) << "the own site's marker";
 
   site_ = 0;
   salles_ = {{10, 1, Semaine(1)}, {20, 2, Semaine(2)}};
-  const auto salles = Dessiner(dessine, "/tmp/sites_bloc_salles.png");
+  const auto salles = Dessiner(dessine, "sites_bloc_salles.png");
   EXPECT_TRUE(dessine);
   EXPECT_GT(salles.second, 10) << "the rooms' swatches and chevrons";
 
   salles_ = {{10, 1, Semaine(1)}, {20, 2, Semaine(1)}};
-  const auto incoherence = Dessiner(dessine, "/tmp/sites_bloc_incoherence.png");
+  const auto incoherence = Dessiner(dessine, "sites_bloc_incoherence.png");
   EXPECT_TRUE(dessine);
   EXPECT_GT(incoherence.second, salles.second) << "the incoherence text is longer than two swatches and chevrons";
 
   salles_.clear();
-  const auto rien = Dessiner(dessine, "/tmp/sites_bloc_rien.png");
+  const auto rien = Dessiner(dessine, "sites_bloc_rien.png");
   EXPECT_TRUE(dessine);
   EXPECT_EQ(rien, (std::pair<int, int>{0, 0})) << "no site at all: an empty line";
 }

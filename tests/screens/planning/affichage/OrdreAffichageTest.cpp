@@ -23,6 +23,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -184,7 +185,7 @@ TEST(ChoixAffichage, OrderFrameAndSessionNumbers) {
     VT_ATTENDRE_EGAL(ElementsAffiches(1), (V{2, 0, 3, 1, 5, 6}), 3000);
     cadre.findChild<QRadioButton*>("RadioBtnCouleurTypologie")->click();
     EXPECT_EQ(couleur, 1);
-    if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)cadre.grab().save(QString(d) + "/choix_affichage.png");
+    (void)vt::essai::GarderCapture(cadre.grab(), "choix_affichage.png");
 
     // Session numbers: unchecking gives 0 and disables the buttons;
     // checking gives 1.
@@ -243,7 +244,7 @@ TEST(ChoixAffichage, TheGridTabOfThePlanningConfigurationIsTheDaysFrame) {
   EXPECT_NE(cadre->findChild<TFicheParametresGrilleJours*>(), nullptr);
   EXPECT_FALSE(cadre->findChild<QWidget*>("PanelJours")->isHidden());
   EXPECT_TRUE(cadre->findChild<QWidget*>("PanelNombreJourMaximun")->isHidden());
-  dialogue.grab().save("/tmp/w50_configuration_grille.png");
+  vt::essai::GarderCapture(dialogue.grab(), "w50_configuration_grille.png");
   dialogue.hide();
   FabriqueOngletGrillePlanning() = sauvee;
 }
@@ -379,13 +380,12 @@ TEST(ChampsAffichage, TheOrderFrameShowsTheFieldsOfTheSelectedItem) {
     EXPECT_EQ(t->Caption().toStdString(), texte);
     VT_ATTENDRE_VRAI(entier(t), 2000);
   }
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    cadre.grab().save(QString::fromLocal8Bit(dossier) + "/choix-affichage-promotions-parties.png");
+  vt::essai::GarderCapture(cadre.grab(), "choix-affichage-promotions-parties.png");
   cadre.SelectionnerLigne(4);  // the weighting: no fields, no title
   EXPECT_EQ(cadre.CadreChamps(), nullptr);
   EXPECT_FALSE(titre->isVisible());
   cadre.SelectionnerLigne(1);
-  cadre.grab().save("/tmp/w70_choix_affichage_champs.png");
+  vt::essai::GarderCapture(cadre.grab(), "w70_choix_affichage_champs.png");
 }
 
 }  // namespace

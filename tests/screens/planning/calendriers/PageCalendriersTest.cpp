@@ -30,6 +30,7 @@
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(Calendriers, EditorPage) {
   EXPECT_EQ(f.GroupePeriodes()->title(), "Lycée Périodes");
   EXPECT_EQ(f.Editeur(5)->Domaine(), D::Plage(1, 20));  // period 1 at the bottom
   EXPECT_EQ(f.Libelle(4)->text(), "Période 2");
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/calendriers.png");
+  (void)vt::essai::GarderCapture(f.grab(), "calendriers.png");
 
   {
     // Lycée renamed as Collège by a double click on its name: refused.
@@ -230,7 +231,7 @@ TEST_F(Calendriers, EditorsStayInsideTheirGroupBox) {
     EXPECT_GE(e.width(), 52 * 4) << "editor " << i;
     EXPECT_LT(f.Libelle(i)->geometry().right(), e.left()) << "label " << i;
   }
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/calendriers_etroit.png");
+  (void)vt::essai::GarderCapture(f.grab(), "calendriers_etroit.png");
 }
 
 // In a dialog, as the settings window shows the page, the Return that ends

@@ -13,6 +13,7 @@
 #include "tests/domain/SemainesEssai.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
   barre.resize(900, barre.height());
   barre.show();
   QApplication::processEvents();
-  barre.grab().save("/tmp/barre_domaines.png");
+  vt::essai::GarderCapture(barre.grab(), "barre_domaines.png");
 
   // Without the potential editor the course and resource editors move down.
   TBarreDomaines sansPotentiel(nullptr, false);

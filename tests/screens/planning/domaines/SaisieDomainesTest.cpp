@@ -19,6 +19,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -461,7 +462,7 @@ TEST_F(SaisieDomaines, DialogByModeAndWhatItsButtonsAllow) {
   EXPECT_FALSE(fiche.BtnEnlever()->isEnabled());
   EXPECT_NE(fiche.LabelMessage()->text().toStdString().find(EcrSaisieDomaineInfo34.Texte()), std::string::npos);
   fiche.resize(800, 300);
-  fiche.grab().save("/tmp/saisie_domaine_mode3.png");
+  vt::essai::GarderCapture(fiche.grab(), "saisie_domaine_mode3.png");
 
   // A period the course refuses: only ticking cumulable enables OK.
   scene.evaluation[7] = ModificationRefusee;

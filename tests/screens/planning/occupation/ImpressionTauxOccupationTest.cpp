@@ -8,6 +8,7 @@
 
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -40,7 +41,7 @@ TEST(ImpressionOccupation, CouleursNoirEtBlancEtPages) {
   o.PremierJour = [](int s) { return QDate(2026, 8, 31).addDays(7 * (s - 1)); };
   std::vector<QImage> pages = ImprimerTauxOccupation(t, "Taux d'occupation des enseignants", o);
   ASSERT_EQ(pages.size(), 1u);
-  pages[0].save("/tmp/occupation_impression.png");
+  vt::essai::GarderCapture(pages[0], "occupation_impression.png");
   EXPECT_GT(PixelsRouges(pages[0]), 0);
   o.noirEtBlanc = true;
   pages = ImprimerTauxOccupation(t, "Taux", o);

@@ -22,6 +22,7 @@
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -79,7 +80,7 @@ TEST(ImprimableTauxOccupation, PerimetresEtTotauxDesRessourcesImprimees) {
   EXPECT_TRUE(ecran.Portee(1)->isChecked());
   EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{3, 5}));
   ecran.adjustSize();
-  ecran.grab().save("/tmp/occupation-ecran-impression.png");
+  vt::essai::GarderCapture(ecran.grab(), "occupation-ecran-impression.png");
   ecran.Portee(2)->setChecked(true);
   EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{7}));
   ecran.Portee(0)->setChecked(true);
@@ -131,7 +132,7 @@ TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
   const std::vector<QByteArray> couleur = ecran.PagesApercu();
   ASSERT_GE(couleur.size(), 2u);  // forty rows do not hold on one landscape page
   const QImage premiere = QImage::fromData(couleur[0], "PNG");
-  premiere.save("/tmp/occupation-moteur-apercu.png");
+  vt::essai::GarderCapture(premiere, "occupation-moteur-apercu.png");
   EXPECT_GT(PixelsRougesImprimable(premiere), 0);
   ecran.NoirEtBlanc()->setChecked(true);
   const std::vector<QByteArray> gris = ecran.PagesApercu();
@@ -152,7 +153,7 @@ TEST(ImprimableTauxOccupation, ApercuDansLaFenetreDApercu) {
     pages = apercu.NombrePages();
     cible = apercu.CibleCourante;
     QTimer::singleShot(0, &apercu, [&apercu] {
-      apercu.grab().save("/tmp/veltaro-occupation-apercu.png");
+      vt::essai::GarderCapture(apercu.grab(), "veltaro-occupation-apercu.png");
       apercu.reject();
     });
   };
@@ -216,7 +217,8 @@ TEST(ImprimableTauxOccupation, FichierPDF) {
   verif.start("qpdf", {"--check", fichier});
   ASSERT_TRUE(verif.waitForFinished(20000));
   EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", fichier, "/tmp/occupation-moteur-pdf"});
+  if (const QString pages = vt::essai::CheminCapture("occupation-moteur-pdf"); !pages.isEmpty())
+    QProcess::execute("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", fichier, pages});
 }
 
 TEST(ImprimableTauxOccupation, TailleGardeeDUneOuvertureALAutre) {

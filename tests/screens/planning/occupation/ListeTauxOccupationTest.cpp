@@ -36,6 +36,7 @@
 #include "ui/toolkit/skin/SkinData.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/skin/AscenseursListe.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -59,8 +60,6 @@ class AffichageOccupation : public ::testing::Test {
   bool parametre = false;
 
   void SetUp() override {
-    std::filesystem::create_directories("/tmp/shots-D");
-    std::filesystem::create_directories("/tmp/shots-N");
     r.semaines = D::Plage(9, 14);
     r.semaines.Exclure(12);
     m.ressources = {Ressource(20, 5, "Salle 101"), Ressource(21, 5, "Salle 102"), Ressource(22, 5, "Labo"),
@@ -168,7 +167,7 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
 
   QApplication::processEvents();
   const QImage image = fiche.grab().toImage();
-  image.save("/tmp/shots-D/occupation_salles.png");
+  vt::essai::GarderCapture(image, "shots-D/occupation_salles.png");
   EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 0, 1)));   // 120 %
   EXPECT_FALSE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 0, 0)));  // 60 %
   EXPECT_TRUE(ZoneAvecRouge(image, DansFiche(fiche, semaines, 1, 3)));   // the unavailable block
@@ -186,7 +185,7 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
   EXPECT_EQ(noms->LargeurColonneNommee("Total"), 108);
   EXPECT_EQ(fiche.TexteSemaine(0, 0), "4h00 / 10h00");
   QApplication::processEvents();
-  fiche.grab().save("/tmp/shots-D/occupation_salles_temps.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-D/occupation_salles_temps.png");
   // Too many weeks for the display: a click in the bar's zone scrolls them
   // by whole weeks, the totals and the month band with them.
   r.semaines = D::Plage(9, 30);
@@ -201,8 +200,8 @@ TEST_F(AffichageOccupation, LignesColonnesEtMarquesRouges) {
             l->ColonneGauche() - l->FixedCols());
   EXPECT_EQ(l->RectangleCellule(l->ColonneGauche(), 0).left(), 0) << "a whole week at the left edge";
   QApplication::processEvents();
-  fiche.grab().save("/tmp/shots-D/occupation_salles_defilees.png");
-  fiche.grab().save("/tmp/shots-D/occupation_salles_temps.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-D/occupation_salles_defilees.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-D/occupation_salles_temps.png");
 }
 
 TEST_F(AffichageOccupation, CurseurSurLesCellulesQuiSOuvrent) {
@@ -315,7 +314,7 @@ TEST_F(AffichageOccupation, ClicsSurLesCellulesEtParametres) {
   ASSERT_EQ(semaines->NombreSelections(), 2);
   EXPECT_EQ(semaines->LigneSelectionnee(1) + semaines->LigneSelectionnee(2), 1u + 3u) << "the weeks' rows follow";
   QApplication::processEvents();
-  fiche.grab().save("/tmp/shots-D/occupation_salles_choisies.png");
+  vt::essai::GarderCapture(fiche.grab(), "shots-D/occupation_salles_choisies.png");
   // The print button's screen offers the chosen rows, chosen by default.
   uint32_t choisies = 0;
   int portee = -1;
@@ -456,11 +455,11 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
   EXPECT_EQ(autre.BoutonComposantes()->toolTip(), "Afficher les TD et options");
   EXPECT_FALSE(une.BoutonComposantes()->GetEnfonce() || autre.BoutonComposantes()->GetEnfonce());
   QApplication::processEvents();
-  une.grab().save("/tmp/shots-N/occupation_diplomes_sans_td.png");
+  vt::essai::GarderCapture(une.grab(), "shots-N/occupation_diplomes_sans_td.png");
   QTest::mouseClick(autre.BoutonComposantes(), Qt::LeftButton);
   EXPECT_EQ(une.LigneAffichee(1), 1);
   QApplication::processEvents();
-  une.grab().save("/tmp/shots-N/occupation_diplomes_avec_td.png");
+  vt::essai::GarderCapture(une.grab(), "shots-N/occupation_diplomes_avec_td.png");
   EXPECT_EQ(une.BoutonComposantes()->toolTip(), "Masquer les TD et options");
   ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
 }
@@ -501,7 +500,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   const int ouvert = encreDuRepere(0);
   EXPECT_GT(ouvert, 0);
   EXPECT_EQ(encreDuRepere(3), 0) << "a room without rooms has no mark";
-  une.grab().save("/tmp/shots-D/occupation_groupe_ouvert.png");
+  vt::essai::GarderCapture(une.grab(), "shots-D/occupation_groupe_ouvert.png");
 
   const auto clic = [&](int ligne, int x) {
     const QRect v = Cellule(une, noms, ligne, 0);
@@ -516,7 +515,7 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   EXPECT_FALSE(masquee(une, 0));
   EXPECT_TRUE(masquee(autre, 1)) << "every display of rooms follows";
   EXPECT_GT(encreDuRepere(0), ouvert) << "the closed mark adds the plus's bar";
-  une.grab().save("/tmp/shots-D/occupation_groupe_ferme.png");
+  vt::essai::GarderCapture(une.grab(), "shots-D/occupation_groupe_ferme.png");
   EXPECT_EQ(une.TexteTotalColonne(0), " 50 %") << "hidden rooms still count";
   EXPECT_EQ(une.BoutonComposantes()->toolTip(), "Masquer les salles des groupes");
   clic(3, 7);  // no rooms under it
@@ -549,7 +548,7 @@ TEST_F(AffichageOccupation, CadreAuxCouleursDuSkin) {
   EXPECT_EQ(fiche->Color(), face);
   EXPECT_EQ(DeQColor(image.pixelColor(1, 1)), face);
   EXPECT_EQ(DeQColor(image.pixelColor(1, image.height() - 2)), face);
-  image.save("/tmp/shots-N/occupation_salles_skin.png");
+  vt::essai::GarderCapture(image, "shots-N/occupation_salles_skin.png");
   // The title is the displays' skinned title panel, in the skin's colours,
   // with its settings button and that button's hint.
   TQLSkinPanelTitre* titre = fiche->PanelTitre();
@@ -561,7 +560,7 @@ TEST_F(AffichageOccupation, CadreAuxCouleursDuSkin) {
   EXPECT_TRUE(fiche->BoutonParametres()->isVisible());
   EXPECT_EQ(fiche->BoutonParametres()->toolTip(), "Paramètres du calcul d'occupation");
   EXPECT_NE(DeQColor(image.pixelColor(titre->geometry().center())), face) << "the panel draws its own band";
-  image.save("/tmp/occ-titre-salles.png");
+  vt::essai::GarderCapture(image, "occ-titre-salles.png");
 }
 
 // The print definitions' screen of an OCCUPATION key prints the open

@@ -15,6 +15,7 @@
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/occupation/ParametresListeSalles.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -73,7 +74,7 @@ TEST(ParametresListeSalles, AideEtChampsDesSalles) {
   EXPECT_NE((mots[{int(CR_Salles), int(GA_Grille)}]), 0u);
   EXPECT_EQ((mots[{int(CR_Salles), int(GA_Liste)}]), 0u) << "the lists keep their own fields";
   QApplication::processEvents();
-  page.grab().save("/tmp/w73_parametres_salles.png");
+  vt::essai::GarderCapture(page.grab(), "w73_parametres_salles.png");
   ports = avant;
 }
 

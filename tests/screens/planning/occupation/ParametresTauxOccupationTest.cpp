@@ -13,6 +13,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/serialisation/Flux.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(ParametresOccupation, GlisserSurLaGrilleEtValider) {
   EXPECT_TRUE(PlaceNonComptabilisee(d.Copie(), 3 * 8 + 0));
   EXPECT_TRUE(PlaceNonComptabilisee(d.Copie(), 4 * 8 + 1));
   EXPECT_FALSE(PlaceNonComptabilisee(d.Copie(), 4 * 8 + 2));
-  d.grab().save("/tmp/occupation_parametres.png");
+  vt::essai::GarderCapture(d.grab(), "occupation_parametres.png");
   // Nothing reaches the user's places before Validate.
   EXPECT_TRUE(PlaceNonComptabilisee(PlacesNonComptabilisees(), 3));
   EXPECT_FALSE(PlaceNonComptabilisee(PlacesNonComptabilisees(), 24));

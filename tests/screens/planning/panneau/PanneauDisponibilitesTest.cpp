@@ -21,6 +21,7 @@
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
   EXPECT_EQ(panneau.Codes().Lire(0, 1 * 4 + 1), IndispoToutes);
   EXPECT_EQ(panneau.Codes().Lire(0, 2 * 4 + 3), IndispoToutes);
   EXPECT_EQ(panneau.Codes().Lire(0, 0 * 4 + 1), 1u);  // Monday untouched
-  panneau.grab().save("/tmp/panneau_disponibilites_grille.png");
+  vt::essai::GarderCapture(panneau.grab(), "panneau_disponibilites_grille.png");
   QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 2, 3));
   ASSERT_EQ(scene.appels.size(), 1u);
   EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{essai::Semaines({1, 2, 3}), 1, 2, 1, 3}));
@@ -273,7 +274,7 @@ TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
   ASSERT_EQ(g.RowCount(), 5 * 4);   // the places of the days
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 2));
   QTest::mouseMove(g.CellArea(), Centre(g, 1, 9));
-  panneau.grab().save("/tmp/panneau_disponibilites_planning.png");
+  vt::essai::GarderCapture(panneau.grab(), "panneau_disponibilites_planning.png");
   QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 9));
   ASSERT_EQ(scene.appels.size(), 3u);
   EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{essai::Semaines({1, 2}), 0, 0, 2, 3}));
@@ -372,7 +373,7 @@ TEST_F(Panneau, TheConfigurationLaysThePlanningOutWithTheDaysChosen) {
   EXPECT_EQ(g.RowCount(), 2 * 4);
   EXPECT_EQ(panneau.TitresJoursVerticaux(), (QStringList{"Mardi", "Mercredi"}));
   EXPECT_TRUE(ParametresUtilisateur().EstModifie());
-  panneau.grab().save("/tmp/panneau_disponibilites_configure.png");
+  vt::essai::GarderCapture(panneau.grab(), "panneau_disponibilites_configure.png");
   QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
   QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 5));
   ASSERT_EQ(scene.appels.size(), 1u);
@@ -530,7 +531,7 @@ TEST_F(Panneau, TheCourseTabShowsTheResourcesTakenAndTheLunchBreak) {
   EXPECT_EQ(genreDemande, -1);
   TCustomGrilleZoom& g = *panneau.Grille();
   const QImage image = g.CellArea()->grab().toImage();
-  image.save("/tmp/panneau_disponibilites_cours.png");
+  vt::essai::GarderCapture(image, "panneau_disponibilites_cours.png");
   auto compter = [&](int32_t col, int32_t ligne, QColor couleur) {
     const TRect r = g.RectangleCellule({col, ligne});
     int32_t n = 0;
@@ -561,7 +562,7 @@ TEST_F(Panneau, WeeksAsColumnsStandTheDayTitlesUpright) {
   EXPECT_EQ(g.TitreLignes().join(""), "") << "the strip writes no title of its own";
   // Ink along the strip over each day, taller than it is wide.
   const QImage bande = g.CadreLignes()->grab().toImage();
-  panneau.grab().save("/tmp/panneau_disponibilites_jours.png");
+  vt::essai::GarderCapture(panneau.grab(), "panneau_disponibilites_jours.png");
   const int32_t jour = 4 * g.RowHeight(), origine = g.CadreLignes()->Origine();
   int32_t haut = INT32_MAX, bas = -1;
   for (int32_t y = std::max(0, origine); y < std::min(bande.height(), origine + jour); ++y)

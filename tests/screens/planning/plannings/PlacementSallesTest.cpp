@@ -14,6 +14,7 @@
 #include "services/impl/ServiceCours.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "tests/ui/grid/week/BasePlacement.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(PlacementSalles, SiteSeulementAvecLaGestionDesSites) {
   EXPECT_EQ(f.ComboSite()->itemText(0).toStdString(), "Tous");
   EXPECT_EQ(f.SiteChoisi(), 0u) << "a course without a site: all sites";
   f.resize(900, 600);
-  f.grab().save("/tmp/x72_salles_site.png");
+  vt::essai::GarderCapture(f.grab(), "x72_salles_site.png");
   // Every room: the base's rooms are not in the rooms' list extraction.
   f.SetChoixSalles(2);
   ASSERT_TRUE(f.Rechercher());

@@ -19,6 +19,7 @@
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -39,8 +40,7 @@ class Plannings : public BaseGrille {
     BaseGrille::TearDown();
   }
   static void Enregistrer(QWidget& w, const char* nom) {
-    const QString fichier = QDir::temp().filePath(nom);
-    EXPECT_TRUE(w.grab().save(fichier)) << fichier.toStdString();
+    EXPECT_TRUE(vt::essai::GarderCapture(w.grab(), nom)) << nom;
   }
 };
 

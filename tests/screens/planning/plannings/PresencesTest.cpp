@@ -10,6 +10,7 @@
 #include "screens/planning/plannings/rules/Presences.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/ui/grid/week/BaseGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Presences, AffichageDesDomainesEtDureesDUnEtudiant) {
     EXPECT_EQ(TexteDureePresenceEleve(3, eleve), "1h00");
     EXPECT_EQ(TexteDureePresenceEleve(2, eleve), "1h30");
     liste.show();
-    liste.grab().save("/tmp/x72_presence.png");
+    vt::essai::GarderCapture(liste.grab(), "x72_presence.png");
     fiche.Actualiser(0);
     EXPECT_EQ(EditeurDePresence(1)->parentWidget(), nullptr) << "the list places the editors again as it paints";
     fiche.Masquer();

@@ -26,6 +26,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -262,8 +263,7 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   editeur->SurPostModificationDomaine(editeur);
   QTest::qWait(20);
   EXPECT_FALSE(f.ListeCochesADroite()->isVisible()) << "every row in view: the ticks stand once";
-  QDir().mkpath("/tmp/shots-M");
-  EXPECT_TRUE(f.grab().save("/tmp/shots-M/salles_libres.png"));
+  EXPECT_TRUE(vt::essai::GarderCapture(f.grab(), "shots-M/salles_libres.png"));
 
   // Lists lower than their rows: the wheel over the editors scrolls both
   // lists together, the editors laid again over the rows now in view.
@@ -283,7 +283,7 @@ TEST_F(RechercheSalles, FenetreDeRecherche) {
   EXPECT_FALSE(f.EditeurSalle(0)->isVisible()) << "the first row is out of view";
   EXPECT_TRUE(f.EditeurSalle(haut)->isVisible());
   EXPECT_TRUE(cellule(f.ListeSemaines(), "3", int32_t(haut)).contains(f.EditeurSalle(haut)->geometry()));
-  f.grab().save("/tmp/shots-M/salles_libres_defilees.png");
+  vt::essai::GarderCapture(f.grab(), "shots-M/salles_libres_defilees.png");
   f.resize(900, 620);
 
   // A course that would run past the day's end chooses no place.
@@ -390,11 +390,10 @@ TEST_F(RubriquesSalles, ArbreDesFamillesDeSalles) {
   f.resize(900, 700);
   f.show();
   QTest::qWait(20);
-  QDir().mkpath("/tmp/shots-M");
-  f.grab().save("/tmp/shots-M/salles_libres_rubriques_vides.png");
+  vt::essai::GarderCapture(f.grab(), "shots-M/salles_libres_rubriques_vides.png");
   f.Actualiser(1);
   EXPECT_TRUE(f.Rubriques()->isEnabled());
-  f.grab().save("/tmp/shots-M/salles_libres_rubriques.png");
+  vt::essai::GarderCapture(f.grab(), "shots-M/salles_libres_rubriques.png");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(Zoom, LaGrilleUnSuitLaListe) {
   EXPECT_EQ(z.Grille(1)->Genre(), 1);
   EXPECT_TRUE(z.Grille(1)->Titre()->Caption().endsWith(" - " + QString::fromStdString(EcrAffGrilleZoomEmploiDuTempsDe.Texte())));
   EXPECT_TRUE(z.Grille(1)->Grille()->CoursAffiche(c));
-  z.grab().save("/tmp/w69_zoom_prof.png");
+  vt::essai::GarderCapture(z.grab(), "w69_zoom_prof.png");
 
   // The resource goes: the grid empties at the next refresh.
   element = 0;
@@ -159,7 +160,7 @@ TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
   ASSERT_EQ(g->Ligne(2)->Blocs().Nombre(), 1);
   EXPECT_EQ(g->Ligne(2)->Blocs().Bloc(1)->Debut(), 45u) << "the block follows to the new day";
   EXPECT_EQ(g->Ligne(0)->Blocs().Nombre(), 0);
-  z.grab().save("/tmp/w59_zoom_suivi.png");
+  vt::essai::GarderCapture(z.grab(), "w59_zoom_suivi.png");
   zoom.reset();
   for (TGrilleZoom* autre : GrillesAffichees(true)) EXPECT_NE(autre, g);
 }
@@ -204,7 +205,7 @@ TEST_F(Zoom, EchangesDePlacesProposes) {
   ASSERT_EQ(CoursDeLaFiche(&FicheCours()), std::vector<uint32_t>{a});
   QTest::mouseClick(s, Qt::LeftButton, Qt::AltModifier, s->rect().center());
   EXPECT_GT(CoursDeLaFiche(&FicheCours()).size(), 1u) << "the exchanges joined the sheet";
-  z.grab().save("/tmp/w59_zoom_echanges.png");
+  vt::essai::GarderCapture(z.grab(), "w59_zoom_echanges.png");
   FicheCours().Initialiser(DomainePlein);
   ReinitialiserPermutationDesGrilles();
 }
@@ -295,7 +296,7 @@ TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
   EXPECT_EQ(z.Grille(2)->Titre()->BoutonBasculeVisible()->toolTip().toStdString(),
             EcrAffGrilleZoomAfficherParties.Texte());
   EXPECT_FALSE(FiltresZoomUtilisateur().Classes);
-  z.grab().save("/tmp/w69_zoom_quatre.png");
+  vt::essai::GarderCapture(z.grab(), "w69_zoom_quatre.png");
 
   // Reopened in the same run: the choice and every grid as they were.
   zoom.reset();
@@ -348,7 +349,7 @@ TEST_F(Zoom, JoursAffichesEtDialogue) {
   ASSERT_GE(d.Onglets()->count(), 1);
   EXPECT_TRUE(d.Onglets()->isTabVisible(0));
   EXPECT_NE(d.Onglets()->widget(0)->findChild<TFicheParametresGrilleJours*>(), nullptr);
-  d.grab().save("/tmp/w69_config.png");
+  vt::essai::GarderCapture(d.grab(), "w69_config.png");
   d.BtnFermer()->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
 }

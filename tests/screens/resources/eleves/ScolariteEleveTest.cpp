@@ -14,6 +14,7 @@
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(ScolariteEleve, PartiesEtOptionsParDiplome) {
   EXPECT_EQ(parties->LigneSelectionnee(1), 3u);
   // The year's box grows to hold the whole lists.
   VT_ATTENDRE_EGAL(parties->visibleRegion().boundingRect().height(), parties->height(), 3000);
-  if (const char* d = std::getenv("VT_CAPTURES"); d && *d) (void)f.grab().save(QString(d) + "/scolarite_eleve.png");
+  (void)vt::essai::GarderCapture(f.grab(), "scolarite_eleve.png");
 
   // Five parts: the lists grow to show them all.
   for (const char* nom : {"C", "D", "E"}) Inscrire(zoe, NouveauTD(bts, nom));

@@ -27,6 +27,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -212,8 +213,7 @@ TEST_F(EquipePedagogique, AffichageBesideTheDiplomaList) {
   EXPECT_EQ(fiche->LigneAffichee(2)->matiere, maths);
   EXPECT_EQ(fiche->LigneAffichee(5), nullptr);
   EXPECT_NE(fiche->Titre()->Caption().indexOf("BTS"), -1);
-  if (const char* dossier = std::getenv("VT_CAPTURES"))
-    affichage.fenetre.grab().save(QString(dossier) + "/EquipePedagogique.png");
+  vt::essai::GarderCapture(affichage.fenetre.grab(), "EquipePedagogique.png");
 
   fiche->Liste()->CliquerNiveau(1);  // the top button: by teacher
   QApplication::processEvents();

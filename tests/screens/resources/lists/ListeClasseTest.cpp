@@ -53,6 +53,7 @@
 #include "ui/lists/tabs/AffichagesProduit.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/screens/resources/lists/AffichageListeClasse.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(ListeClasseTest, AClickOnTheCreationRowAlwaysOpensTheEntry) {
       if (!e) return;
       const QPoint centre = l->viewport()->mapFromGlobal(e->mapToGlobal(e->rect().center()));
       surLaLigneDeCreation = e != premier && creation.adjusted(-2, -2, 2, 2).contains(centre);
-      (void)e->grab().save("/tmp/i103_editeur_creation.png");
+      (void)vt::essai::GarderCapture(e->grab(), "i103_editeur_creation.png");
       QTest::keyClick(e, Qt::Key_Escape);
       // Whatever went wrong, no entry is left waiting.
       QTimer::singleShot(50, [] {
@@ -365,7 +366,7 @@ TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
     CliquerCellule(d.ListeDeParties(), "2", 2, true);
     EXPECT_EQ(d.Paires().Lignes()[1].Etat, EP_LienAvecEleves);
     EXPECT_TRUE(d.BoutonValider()->isEnabled());
-    d.grab().save("/tmp/i103_paires.png");
+    vt::essai::GarderCapture(d.grab(), "i103_paires.png");
     // The names the dialog draws come from the planner's display formats.
     EXPECT_NE(LibelleDiplomeSelonAffichage(diplome, true, GA_Liste).find("BTS"), std::string::npos);
     EXPECT_FALSE(LibelleTDOptionSelonAffichage(a, false, GA_Liste).empty());
@@ -444,7 +445,7 @@ TEST_F(ListeClasseTest, PresenceStripsLaidOverTheirCells) {
   EXPECT_EQ(entete->parentWidget(), l->viewport());
   EXPECT_TRUE(entete->InfosMois());
   EXPECT_TRUE(l->RectangleCellule(colonne, l->FixedRows() - 1).contains(entete->geometry().center()));
-  fiche->grab().save("/tmp/i103_presence_diplomes.png");
+  vt::essai::GarderCapture(fiche->grab(), "i103_presence_diplomes.png");
   l->OnPreTopLeftChanged(l, {0, 2}, {0, 3});
   EXPECT_EQ(bande->parentWidget(), nullptr);
   presence.Masquer();
@@ -486,7 +487,7 @@ TEST_F(ListeClasseTest, StudentsPanelFoldsUnderTheList) {
   EXPECT_NE(integres.back(), nullptr);
   const int32_t deplie = fiche->PanneauEtudiants()->height();
   EXPECT_NEAR(fiche->Liste()->height(), deplie, 2);
-  fiche->grab().save("/tmp/i103_panneau_deplie.png");
+  vt::essai::GarderCapture(fiche->grab(), "i103_panneau_deplie.png");
   fiche->BoutonPanneauEtudiants()->click();
   EXPECT_FALSE(PanneauEtudiantsDiplomesDeplie());
   ASSERT_EQ(integres.size(), 2u);
@@ -536,7 +537,7 @@ TEST_F(ListeClasseTest, StudentsSheetShowsTheSelectedDiploma) {
             4 * feuille.ListeEleve()->LargeurColonneNommee("ColEleveNaissance"))
       << "the name takes four thirteenths, the birth date one";
   EXPECT_EQ(l->RowCount(), l->FixedRows() + int32_t(eleves.size()));
-  feuille.grab().save("/tmp/i103_feuille_eleves.png");
+  vt::essai::GarderCapture(feuille.grab(), "i103_feuille_eleves.png");
 }
 
 // A click on the sheet's creation row, as the mouse makes it, opens the
@@ -590,7 +591,7 @@ TEST_F(ListeClasseTest, StudentsSheetComposedBesideTheDiplomaList) {
   ASSERT_TRUE(feuille->ListeEleve()->isVisible());
   EXPECT_EQ(feuille->ListeEleve()->Liste()->NombreColonnes(), 5);
   EXPECT_EQ(feuille->Eleves().size(), eleves.size());
-  affichage.fenetre.grab().save("/tmp/i103_composition_eleves.png");
+  vt::essai::GarderCapture(affichage.fenetre.grab(), "i103_composition_eleves.png");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -397,7 +398,7 @@ TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
   EXPECT_TRUE(offerte) << "the one subject is not offered";
   EXPECT_TRUE(boites.empty());
   EXPECT_EQ(liste->ColonneGauche(), 0);
-  if (const char* png = std::getenv("VT_PNG")) feuille.grab().save(QString::fromLocal8Bit(png) + "/contraintes_clic.png");
+  vt::essai::GarderCapture(feuille.grab(), "contraintes_clic.png");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(ListeDesSalles, DeploiementDUnGroupeDeSalles) {
   DoubleClic(QPoint(nom.left() + 6, nom.center().y()));
   EXPECT_TRUE(SallesDuGroupeDeployees(groupe));
   EXPECT_EQ(fiche->NombreLignesDonnees(), 4);
-  if (const char* png = std::getenv("VT_PNG")) fiche->grab().save(QString::fromLocal8Bit(png) + "/listesalles.png");
+  vt::essai::GarderCapture(fiche->grab(), "listesalles.png");
   // Folded again, the group keeps its rooms; a single room has none to show.
   EXPECT_TRUE(BasculerSallesDuGroupe(groupe));
   EXPECT_FALSE(SallesDuGroupeDeployees(groupe));
@@ -353,7 +354,7 @@ TEST_F(ListeDesSalles, ComposantesDuSeulGroupeSelectionne) {
   EXPECT_EQ(fiche.ListeComposantes()->Liste()->RowCount() - fiche.ListeComposantes()->Liste()->FixedRows(), 2);
   EXPECT_NE(fiche.Titre()->Caption().toStdString().find(" - composantes"), std::string::npos)
       << fiche.Titre()->Caption().toStdString();
-  if (const char* png = std::getenv("VT_PNG")) fiche.grab().save(QString::fromLocal8Bit(png) + "/composantes.png");
+  vt::essai::GarderCapture(fiche.grab(), "composantes.png");
 }
 
 TEST_F(ListeDesSalles, ComposantesAjouteesPuisRetireesParLeServiceDesGroupes) {
@@ -433,7 +434,7 @@ TEST_F(ListeDesSalles, GroupeDeployeMontreSesComposantesDAutresGenres) {
   ASSERT_EQ(liste.NombreLignesDonnees(), 2);
   ASSERT_TRUE(liste.PositionnerLigne(2));
   EXPECT_EQ(XiArticleCourant(XiRessource), bts) << "the component shows under its group";
-  if (const char* png = std::getenv("VT_PNG")) liste.grab().save(QString::fromLocal8Bit(png) + "/listegroupes.png");
+  vt::essai::GarderCapture(liste.grab(), "listegroupes.png");
   ASSERT_TRUE(BasculerComposantesDuGroupe(g));
   liste.Actualiser(false);
   EXPECT_EQ(liste.NombreLignesDonnees(), 1);
@@ -490,8 +491,7 @@ TEST_F(ListeDesSalles, ClicSurLigneCreationDesComposantesOuvreLeChoix) {
       EXPECT_EQ(boites, std::vector<std::string>{EcrSelecPasElementCorrespondantSelection.Texte()});
     }
     EXPECT_TRUE(fiche.Composantes().empty());
-    if (const char* png = std::getenv("VT_PNG"))
-      fiche.grab().save(QString::fromLocal8Bit(png) + (avecDiplomes ? "/composantes_clic.png" : "/composantes_vide.png"));
+    vt::essai::GarderCapture(fiche.grab(), (avecDiplomes ? "composantes_clic.png" : "composantes_vide.png"));
   }
   PortsDiplomesEtParties() = {};
 }

@@ -36,6 +36,7 @@
 #include "tests/screens/resources/lists/AffichageListeClasse.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -252,7 +253,7 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
   fiche->Actualiser(0);
   EXPECT_EQ(fiche->IdentifiantTri(), QString("TotalPrMat"));
   EXPECT_EQ(fiche->Occupation().Lignes().back().matiere, a);
-  if (const char* png = std::getenv("VT_PNG")) affichage.fenetre.grab().save(QString::fromLocal8Bit(png) + "/occupation_matiere.png");
+  vt::essai::GarderCapture(affichage.fenetre.grab(), "occupation_matiere.png");
 
   // The options dialog: a box ticked then Annuler stores nothing and
   // computes nothing; ticked then Valider stores it and computes again.
@@ -261,7 +262,7 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
     return std::function<void(QWidget*)>([valider](QWidget* w) {
       auto* d = qobject_cast<TFicheParametreOccupationMatiere*>(w);
       ASSERT_NE(d, nullptr);
-      if (const char* png = std::getenv("VT_PNG")) d->grab().save(QString::fromLocal8Bit(png) + "/occupation_options.png");
+      vt::essai::GarderCapture(d->grab(), "occupation_options.png");
       QTest::mouseClick(d->CoursNonPlaces(), Qt::LeftButton, {}, QPoint(8, d->CoursNonPlaces()->height() / 2));
       EXPECT_TRUE(d->CoursNonPlaces()->Checked());
       TQLbsSkinButton* b = valider ? d->BoutonValider() : d->BoutonAnnuler();

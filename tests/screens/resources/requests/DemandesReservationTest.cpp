@@ -60,6 +60,7 @@
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "screens/selection/Confirmation.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -426,8 +427,6 @@ TEST_F(DemandesAffichees, RecipientDialog) {
     const std::vector<std::string> n = ListerNomsDestinataires(d, 0b11);
     return std::count(n.begin(), n.end(), nom);
   };
-  const char* captures = std::getenv("VT_CAPTURES");
-  const QString dossier = captures && *captures ? captures : "/tmp";
   TCandidatsDestinataires candidats;
   candidats.Remplir({a, b});
   size_t spr = candidats.Lignes().size(), groupe = spr;
@@ -451,7 +450,7 @@ TEST_F(DemandesAffichees, RecipientDialog) {
     EXPECT_EQ(d->Frame()->TexteLigne(int32_t(spr)), "  SPR");
     EXPECT_EQ(essai::CocheDessinee(*d, ligneSpr), DecoCocheGrise);
     EXPECT_EQ(essai::CocheDessinee(*d, ligneGroupe), DecoSansCoche);
-    d->grab().save(dossier + "/destinataires-gris.png");
+    vt::essai::GarderCapture(d->grab(), "destinataires-gris.png");
     // The dialog is resizeable: its right edge offers the resize cursor.
     QTest::mouseMove(d, QPoint(d->width() - 2, d->height() / 2));
     EXPECT_EQ(d->cursor().shape(), Qt::SizeHorCursor);
@@ -480,7 +479,7 @@ TEST_F(DemandesAffichees, RecipientDialog) {
     EXPECT_EQ(d->Changements(), (std::vector<int32_t>{-ligneSpr}));
     essai::CliquerLigneDeco(*d, ligneSpr);
     EXPECT_EQ(d->Changements(), (std::vector<int32_t>{int32_t(spr)}));
-    d->grab().save(dossier + "/destinataires-coche.png");
+    vt::essai::GarderCapture(d->grab(), "destinataires-coche.png");
     QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
   }});
   ChoisirDestinatairesDemandes({a, b});
@@ -521,7 +520,7 @@ TEST_F(DemandesAffichees, ListFrame) {
   EXPECT_EQ(fiche.NombreLignesDemandes(1), 3u);
   EXPECT_EQ(fiche.Table().DemandesDansLOrdre(), (std::vector<uint32_t>{a, b}));
   (void)c;
-  fiche.grab().save("/tmp/ListeDemandes.png");
+  vt::essai::GarderCapture(fiche.grab(), "ListeDemandes.png");
 
   // Pending unticked: the list empties, the filter is the user's.
   TQLSkinCheckBox* enAttente = fiche.CaseEtat(2);
@@ -575,7 +574,7 @@ TEST_F(DemandesAffichees, ListFrame) {
   QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, cellule("ColEtatDR", int32_t(position)).center());
   QApplication::processEvents();
   EXPECT_EQ(boites.size(), apres);
-  fiche.grab().save("/tmp/ListeDemandesRefusee.png");
+  vt::essai::GarderCapture(fiche.grab(), "ListeDemandesRefusee.png");
 
   // Fitted to a display size: the widths of that class, the zone narrowed to
   // the list; on a narrow zone the state boxes hide and the list still
@@ -628,7 +627,7 @@ TEST_F(DemandesAffichees, SettingsAndExtractionDialogs) {
   EXPECT_EQ(parametres.UniquementLesMiennes, 1);
   parametres.Case(0)->Click();  // validated off
   EXPECT_EQ(parametres.Etats, BitAnnulee | BitRefusee);
-  parametres.grab().save("/tmp/ParametresDemandes.png");
+  vt::essai::GarderCapture(parametres.grab(), "ParametresDemandes.png");
 
   TFicheExtractionDemandeReservation extraction(nullptr);
   const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
@@ -648,7 +647,7 @@ TEST_F(DemandesAffichees, SettingsAndExtractionDialogs) {
   EXPECT_EQ(DateProgramme(extraction.SaisieDate()->date()), premiere + 10);
   extraction.show();
   QApplication::processEvents();
-  extraction.grab().save("/tmp/ExtractionDemandes.png");
+  vt::essai::GarderCapture(extraction.grab(), "ExtractionDemandes.png");
 }
 
 // The print over two requests on the list print panel: the counts on the
@@ -680,7 +679,7 @@ TEST_F(DemandesAffichees, PrintPages) {
     ASSERT_FALSE(pages.empty());
     QImage page;
     ASSERT_TRUE(page.loadFromData(pages[0]));
-    page.save(nb ? "/tmp/ImpressionDemandesNB.png" : "/tmp/ImpressionDemandes.png");
+    vt::essai::GarderCapture(page, nb ? "ImpressionDemandesNB.png" : "ImpressionDemandes.png");
     int couleurs = 0;
     for (int y = 0; y < page.height(); y += 2)
       for (int x = 0; x < page.width(); x += 2) {
@@ -700,7 +699,7 @@ TEST_F(DemandesAffichees, PrintPages) {
   EXPECT_EQ(panneau->BoutonDonnees(2)->text(), QString("Tout (2)"));
   EXPECT_TRUE(panneau->ContenuAffiche());
   EXPECT_FALSE(panneau->LigneDetail()->isVisible());
-  ecran.grab().save("/tmp/FicheImpDemandes.png");
+  vt::essai::GarderCapture(ecran.grab(), "FicheImpDemandes.png");
 
   // The extraction written as a PDF by the run button.
   QTemporaryDir dossier;

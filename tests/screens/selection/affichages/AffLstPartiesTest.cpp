@@ -12,6 +12,7 @@
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(AffLstParties, DiplomesTDEtOptionsHorsDiplome) {
   EXPECT_EQ(fiche.TexteLigne(3), "- " + QString::fromStdString(EcrAffLstPartiesHorsDiplome.Texte()) + " -");
   EXPECT_EQ(fiche.Lignes()[4].Cles[1], "DUT");
   EXPECT_EQ(fiche.Lignes()[0].Nombre, 2u);
-  if (const char* dossier = std::getenv("VT_CAPTURES")) fiche.grab().save(QString(dossier) + "/AffLstParties.png");
+  vt::essai::GarderCapture(fiche.grab(), "AffLstParties.png");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -185,8 +186,7 @@ TEST_F(AffichageParties, RienPuisDeuxDiplomesRassembles) {
   const size_t anglais = LigneDe(f, F::LTD, "Anglais");
   EXPECT_FALSE(f->ValiderEffectif(F::LTD, int32_t(anglais), "20"));
   EXPECT_FALSE(f->BasculerHorsEnseignement(int32_t(anglais)));
-  if (const char* dossier = std::getenv("VT_CAPTURES"))
-    affichage->fenetre.grab().save(QString(dossier) + "/AffichageParties.png");
+  vt::essai::GarderCapture(affichage->fenetre.grab(), "AffichageParties.png");
 }
 
 TEST_F(AffichageParties, ColonnesSelonLaGestionParEleves) {
@@ -236,8 +236,7 @@ TEST_F(AffichageParties, PartitionEtDeuxTDCreesEnPlace) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, "Ce nom est déjà dans la liste.");
   EXPECT_EQ(NombreTD(pa), 2u);
-  if (const char* dossier = std::getenv("VT_CAPTURES"))
-    affichage->fenetre.grab().save(QString(dossier) + "/AffichagePartiesCreation.png");
+  vt::essai::GarderCapture(affichage->fenetre.grab(), "AffichagePartiesCreation.png");
 }
 
 // The display goes while a name is typed (the tab left): the entry ends and
@@ -448,8 +447,7 @@ TEST_F(AffichageParties, PartitionsCreeesDansLeDialogue) {
   EXPECT_TRUE(fiche.ValiderPartition(0, "Ateliers bois"));
   EXPECT_EQ(PartitionDeLaClasseParNom(b, "Ateliers"), 0u);
   EXPECT_EQ(fiche.PartitionsChoisies(), (std::vector<uint32_t>{ateliersA, ateliersB, pa, pb}));
-  if (const char* dossier = std::getenv("VT_CAPTURES"))
-    fiche.grab().save(QString(dossier) + "/CreationComposantPartitions.png");
+  vt::essai::GarderCapture(fiche.grab(), "CreationComposantPartitions.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -133,8 +134,7 @@ TEST_F(FicheExtractionRessourceTest, UnClicSurUneRubriqueDeLArbreEnFaitUnCritere
   CliquerCocheNoeud(*arbre, int32_t(tableau));
   EXPECT_EQ(fiche.Criteres().SousFamilles, (std::set<uint32_t>{tableau}));
   EXPECT_FALSE(fiche.Criteres().Toutes);
-  const char* dossier = std::getenv("VT_CAPTURES");
-  fiche.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/extraction-salles-rubriques.png");
+  vt::essai::GarderCapture(fiche.grab(), "extraction-salles-rubriques.png");
   CliquerCocheNoeud(*arbre, int32_t(tableau));
   EXPECT_TRUE(fiche.Criteres().SousFamilles.empty());
   fiche.close();

@@ -9,6 +9,7 @@
 
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -50,8 +51,7 @@ TEST_F(ChoixFamille, GrilleClicsEtValidation) {
         EXPECT_EQ(f->ListeFamille()->width(), 3 * 242 + 17);
         EXPECT_EQ(f->Etats().Etat(0, 0), 1);  // one room of three
         f->CliquerCellule(3, 1);              // family 2, second sub-family: ticked
-        const char* dossier = std::getenv("VT_CAPTURES");
-        f->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/choix-famille.png");
+        vt::essai::GarderCapture(f->grab(), "choix-famille.png");
         f->BtnValider()->setFocus();
         f->BtnValider()->click();
         if (f->isVisible()) f->done(3);

@@ -15,13 +15,13 @@
 #include "screens/selection/rules/ReglesConfirmation.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Dialogue.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
 void Capturer(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 // The box as the user answers it: `jouer` acts on the body, then the button.

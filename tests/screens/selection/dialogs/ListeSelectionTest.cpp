@@ -13,13 +13,13 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
 void CapturerListe(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 // Plays the user's steps once the picker is shown.

@@ -14,6 +14,7 @@
 
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -40,8 +41,7 @@ TEST(SaisieGroupe, NomTapeValideOuFerme) {
     EXPECT_TRUE(f.SaisieNomGroupe()->hasFocus());
     f.SaisieNomGroupe()->selectAll();
     QTest::keyClicks(f.SaisieNomGroupe(), "  Groupe des sciences  ");
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/SaisieGroupe.png");
+    vt::essai::GarderCapture(f.grab(), "SaisieGroupe.png");
     QTest::mouseClick(f.OKBtn(), Qt::LeftButton);
   });
   EXPECT_EQ(SaisirNomGroupe("Ancien"), "Groupe des sciences");

@@ -11,6 +11,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -46,8 +47,7 @@ TEST(SelectionAvecCoche, CochesAuClicEtValidation) {
     f.CliquerCellule(2, 1);  // grey TD A empties
     f.CliquerCellule(2, 1);  // then ticks
     EXPECT_TRUE(f.Affichees()[1]->Coche);
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/selection-avec-coche.png");
+    vt::essai::GarderCapture(f.grab(), "selection-avec-coche.png");
     f.BoutonValider()->setFocus();
     f.BoutonValider()->click();
     if (f.isVisible()) f.done(3);
@@ -84,8 +84,7 @@ TEST(SelectionAvecCoche, ClicSourisSurLaCocheEtValidation) {
     cliquer(cellule(0, 2));
     EXPECT_TRUE(f.Affichees()[1]->Coche);
     EXPECT_FALSE(f.Affichees()[0]->Modifie);  // the other rows stay as they were
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/selection-avec-coche-souris.png");
+    vt::essai::GarderCapture(f.grab(), "selection-avec-coche-souris.png");
     cliquer(f.BoutonValider()->mapTo(&f, f.BoutonValider()->rect().center()));
     if (f.isVisible()) f.done(3);
   });
@@ -128,8 +127,7 @@ TEST(SelectionAvecCoche, TitresDesColonnesEtTriParFamille) {
     actions[4]->trigger();
     EXPECT_EQ(f.LabelTri()->text(), "Trier par : Secteurs");
     for (const auto* x : f.Affichees()) vus.push_back(x->EstRubrique() ? "[" + x->Nom + "]" : x->Nom);
-    const char* dossier = std::getenv("VT_CAPTURES");
-    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/selection-avec-coche-familles.png");
+    vt::essai::GarderCapture(f.grab(), "selection-avec-coche-familles.png");
     f.done(2);
   });
   f.AfficherSelectionDeploie(true);

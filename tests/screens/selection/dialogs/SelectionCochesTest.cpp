@@ -15,14 +15,11 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
-QString Capture(const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  return QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom;
-}
 
 // The course states as a caller would list them: the tick in the caller's
 // first byte; states 2 and 3 extracted.
@@ -49,7 +46,7 @@ TEST(SelectionAvecCoche, LignesDeLAppelantFiltreEtValidation) {
     EXPECT_EQ(f.LigneAffichee(1)->Element, 3u);
     EXPECT_EQ(f.LigneAffichee(3), nullptr);
     f.ListeSelection()->CliquerLigne(1);
-    f.grab().save(Capture("selection-coches.png"));
+    vt::essai::GarderCapture(f.grab(), "selection-coches.png");
     f.BoutonValider()->click();  // refused: stays open
     EXPECT_TRUE(f.isVisible());
     f.BoutonValider()->click();
@@ -92,7 +89,7 @@ TEST(SelectionMatieres, TriParCodeNomEtFamille) {
     parCode = texte();
     f.ListeSelection()->CliquerLigne(6);  // subject 1 under "E"
     f.ListeSelection()->CliquerLigne(1);  // a header: nothing
-    f.grab().save(Capture("selection-matieres.png"));
+    vt::essai::GarderCapture(f.grab(), "selection-matieres.png");
     TQLPopupMenu* menu = f.ConstruireMenuTri();
     ASSERT_EQ(menu->actions().size(), 3);
     menu->actions()[1]->trigger();

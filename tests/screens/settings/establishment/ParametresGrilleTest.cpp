@@ -10,6 +10,7 @@
 #include "base/creation/ParametrageCreation.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -27,10 +28,7 @@ TEST(ParametresGrille, ValeursProposeesPuisChoisies) {
   EXPECT_EQ(f.ComboHeures()->count(), 23);
   f.show();
   QApplication::processEvents();
-  if (const char* dossier = std::getenv("VT_CAPTURES"); dossier && *dossier)
-    f.grab().save(QString(dossier) + "/vt-grille-nouvelle-base.png");
-  else
-    f.grab().save("/tmp/vt-grille-nouvelle-base.png");
+  vt::essai::GarderCapture(f.grab(), "vt-grille-nouvelle-base.png");
   f.BoutonPas(1)->click();
   f.ComboHeures()->setCurrentIndex(6);
   f.OKBtn()->click();

@@ -15,6 +15,7 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -173,8 +174,7 @@ TEST(FicheOnglets, ChangementDOngletEtRefusPendantUneSaisie) {
       QTest::mouseClick(ccou, Qt::LeftButton, {}, ccou->rect().center());
       EXPECT_EQ(Courant(GroupesPreferences(), "AFF"), "CCOU");
       EXPECT_EQ(traces.evenements, (std::vector<std::string>{"+CCOU", "-GENAFF"}));
-      const char* dossier = std::getenv("VT_CAPTURES");
-      f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/vt-preferences.png");
+      vt::essai::GarderCapture(f.grab(), "vt-preferences.png");
       f.BtnFermer()->click();
     });
   });

@@ -27,13 +27,13 @@
 #include "tests/AttenteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
 void Capturer(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 void Souris(TKvdCustomAbstractList& l, QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons) {

@@ -13,14 +13,13 @@
 #include "tests/screens/settings/UtilisateursEssai.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
 
-// Captures go where VT_CAPTURES says, else to the temporary folder.
 void CapturerDialogue(QWidget& w, const char* nom) {
-  const char* dossier = std::getenv("VT_CAPTURES");
-  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 class DialoguesUtilisateur : public essai::UtilisateursEnMemoire {

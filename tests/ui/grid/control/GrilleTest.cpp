@@ -8,6 +8,7 @@
 
 #include "GrilleEssai.h"
 #include "ui/grid/control/Libelles.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -269,8 +270,7 @@ TEST(Grille, CaptureDUneSemaineVide) {
   // The lines of the first full boundary are drawn in the lines colour.
   const QPoint cellules = g.DepuisCellules({g.ColWidth() / 2 + 40, 2 * g.RowHeight()});
   EXPECT_NE(image.pixelColor(cellules), g.GrilleColor());
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_vide.png"));
+  vt::essai::GarderCapture(image, "grille_semaine_vide.png");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -158,12 +159,12 @@ TEST_F(GrilleCours, UnClicSelectionneEtEncadreLeCours) {
   EXPECT_FALSE(ContientIndice(fiche.Cours, a)) << "without Ctrl the sheet holds the new course alone";
   EXPECT_EQ(shapeDeux->Boutons().Selectionnes, (std::vector<int32_t>{2}));
 
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty()) {
+  if (!vt::essai::DossierCaptures().isEmpty()) {
     QStringList heures;
     for (int32_t i = 0; i <= 20; ++i) heures << (i % 2 ? QString() : QString("%1h00").arg(8 + i / 2, 2, 10, QChar('0')));
     g.SetTitreColonnes({"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"});
     g.SetTitreLignes(heures);
-    g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_cours.png"));
+    vt::essai::GarderCapture(g.grab(), "grille_semaine_cours.png");
   }
 
   // Alt-press on a cell of the timetable display: the next escape clears nothing.

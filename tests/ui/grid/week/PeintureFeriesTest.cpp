@@ -7,6 +7,7 @@
 #include "data/joursferies/SupJourFerie.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/CouleursCellule.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(PeintureFeries, TexteParJourOuSurToutLaGrille) {
   for (const Cas& c : cas) {
     g.FeriesSurGrilleEntiere = c.grilleEntiere;
     const QImage vue = image();
-    vue.save(QString("/tmp/w59_feries_%1.png").arg(c.grilleEntiere));
+    vt::essai::GarderCapture(vue, QString("w59_feries_%1.png").arg(c.grilleEntiere));
     EXPECT_EQ(Gris(vue, lundi) > 0, c.surLundi) << c.nom;
     EXPECT_EQ(Gris(vue, samedi) > 0, c.surSamedi) << c.nom;
   }

@@ -15,6 +15,7 @@
 #include "tests/ui/grid/week/BasePlacement.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/PlacementGrille.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -34,8 +35,7 @@ QRect Differences(const QImage& a, const QImage& b) {
 }
 
 void Capturer(QWidget& w, const char* nom) {
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    w.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath(nom));
+  vt::essai::GarderCapture(w.grab(), nom);
 }
 
 TEST_F(PlacementGrille, UnCoursGlissepuisDeposeParDoubleClic) {

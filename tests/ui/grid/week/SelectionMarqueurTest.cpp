@@ -10,6 +10,7 @@
 #include "tests/ui/grid/week/BasePlacement.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/CouleursCellule.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -150,8 +151,7 @@ TEST_F(SelectionMarqueur, CacheEtVisibiliteDuMarqueur) {
   g.OublierMeilleurePlace();
   EXPECT_TRUE(g.BlocMeilleurePlace()->Afficher(a));
   EXPECT_TRUE(g.BlocMeilleurePlace()->EstVisible());
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    g.grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_meilleure_place.png"));
+  vt::essai::GarderCapture(g.grab(), "grille_meilleure_place.png");
 
   // The hatched area: the frame keeps 60 % of the inner width at 80 %
   // (94 - 2 x 18), the hatching one pixel less on each side.

@@ -12,6 +12,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/ControleHeure.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -240,8 +241,7 @@ TEST(Zoom, CaptureDUneSemaineVide) {
   const QImage image = g.grab().toImage();
   EXPECT_EQ(g.TitreLignes().size(), 21);
   EXPECT_EQ(g.TitreLignes().front(), "08h00");
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty())
-    image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("grille_semaine_zoom.png"));
+  vt::essai::GarderCapture(image, "grille_semaine_zoom.png");
 }
 
 // A grid built the plain way, the rows' alignment left as it stands: each

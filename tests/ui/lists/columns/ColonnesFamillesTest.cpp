@@ -12,6 +12,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ColonnesDesFamilles, NomDeLaFamilleCentreSurSesColonnes) {
   const QRect ra = l->RectangleCellule(a, 0), rb = l->RectangleCellule(b, 0);
   ASSERT_TRUE(ra.isValid() && rb.isValid());
   const QImage image = l->viewport()->grab().toImage();
-  image.save("/tmp/w62_titres_familles.png");
+  vt::essai::GarderCapture(image, "w62_titres_familles.png");
   // The dark pixels of a band of rows between two x limits.
   const auto encre = [&](const QRect& zone) {
     int gauche = INT32_MAX, droite = -1;
@@ -193,7 +194,7 @@ TEST_F(ColonnesDesFamilles, LEditeurSurLaVueParEnseignant) {
       t->Destination()->AjouterSelection(uint32_t(obligatoire - v.begin() + 1));
       EXPECT_FALSE(t->Descendre());
     }
-    f.grab().save("/tmp/w62_editeur_services.png");
+    vt::essai::GarderCapture(f.grab(), "w62_editeur_services.png");
 
     // The subject box twice: no family column left, and none chosen.
     QTest::mouseClick(f.CaseMatiere(), Qt::LeftButton);

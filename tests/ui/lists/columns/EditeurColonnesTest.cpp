@@ -11,6 +11,7 @@
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(EditeurDeColonnes, ObligatoiresGardeesDeplacementsEtAnnulation) {
     // The moved column stays selected, so a second click moves it back.
     EXPECT_TRUE(dessous ? t->Descendre() : t->Monter());
     EXPECT_EQ(ordre(), dessous ? codeDessous : codeDessus);
-    f.grab().save("/tmp/w63_editeur_colonnes.png");
+    vt::essai::GarderCapture(f.grab(), "w63_editeur_colonnes.png");
     QTest::mouseClick(f.BoutonAnnuler(), Qt::LeftButton);
   }
   // Cancel: the table as it was when the dialog opened, and the list with it.

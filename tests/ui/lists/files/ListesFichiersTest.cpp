@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include <unistd.h>
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -27,7 +28,6 @@ class ChoixFichiers : public ::testing::Test {
     fs::remove_all(dossier_);
     for (const char* d : {"a/sous", "a/.cache/profond", "B", "c"}) fs::create_directories(dossier_ / d);
     for (const char* f : {"a/Un.vlt", "a/deux.ZIP", "a/trois.VLT", "a/lisez.txt", "a/.cachee.vlt"}) Ecrire(f, "x");
-    fs::create_directories("/tmp/shots-G");
     separateur_.resize(640, 320);
     fichiers_->SetMasque({"*.vlt", "*.zip"});
     fichiers_->Lier(arbre_);
@@ -90,7 +90,7 @@ TEST_F(ChoixFichiers, TheTreeOpensBranchByBranchAndTheListFollowsIt) {
   EXPECT_EQ(Enfants("a"), (std::vector<QString>{"sous", ".cache"}));
   EXPECT_FALSE(arbre_->ChoisirDossier(Chemin("a/Un.vlt")));
   EXPECT_EQ(arbre_->Dossier(), Chemin("a/.cache/profond"));
-  separateur_.grab().save("/tmp/shots-G/choix-fichiers-arbre.png");
+  vt::essai::GarderCapture(separateur_.grab(), "shots-G/choix-fichiers-arbre.png");
 }
 
 TEST_F(ChoixFichiers, SeveralFilesChosenAndKeptWhenTheFolderChanges) {
@@ -110,7 +110,7 @@ TEST_F(ChoixFichiers, SeveralFilesChosenAndKeptWhenTheFolderChanges) {
   VT_ATTENDRE_EGAL(fichiers_->NombreFichiers(), 4, 5000);
   EXPECT_EQ(fichiers_->NomFichier(1), "Avant.vlt");
   EXPECT_EQ(fichiers_->FichiersSelectionnes(), (std::vector<std::string>{a + "/deux.ZIP", a + "/trois.VLT"}));
-  separateur_.grab().save("/tmp/shots-G/choix-fichiers-liste.png");
+  vt::essai::GarderCapture(separateur_.grab(), "shots-G/choix-fichiers-liste.png");
   // A file chosen that goes is no longer chosen.
   fs::remove(dossier_ / "a/deux.ZIP");
   VT_ATTENDRE_EGAL(fichiers_->NombreFichiers(), 3, 5000);

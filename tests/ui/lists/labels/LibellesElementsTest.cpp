@@ -14,6 +14,7 @@
 #include "data/textes/TextesRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "ui/lists/labels/DessinLibelles.h"
+#include "tests/Captures.h"
 
 namespace vt::essai {
 namespace {
@@ -220,10 +221,8 @@ TEST_F(LibellesElements, DessinDUneMatiereAvecSaPastille) {
     DessinerLibellesElements(p, QRect(0, 0, 260, 22), Format({PAI_GroupeSalle, PAI_Code, PAI_Nom}), Qt::AlignLeft,
                              0, false, {salle, groupeSalles, salle}, CR_Salles);
   }
-  if (const QByteArray dossier = qgetenv("VT_CAPTURES"); !dossier.isEmpty()) {
-    image.save(QString::fromUtf8(dossier) + "/libelle_matiere.png");
-    cellule.save(QString::fromUtf8(dossier) + "/libelles_salles.png");
-  }
+  vt::essai::GarderCapture(image, "libelle_matiere.png");
+  vt::essai::GarderCapture(cellule, "libelles_salles.png");
   // An unknown item leaves the background only.
   QImage vide(60, 20, QImage::Format_RGB32);
   vide.fill(Qt::black);

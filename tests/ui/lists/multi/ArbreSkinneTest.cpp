@@ -7,6 +7,7 @@
 #include "ui/lists/multi/ArbreSkinne.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ArbreDeChoix, CochesRadiosEtBranchesGrisees) {
   (void)g1;
   (void)g2;
   arbre.show();
-  arbre.grab().save("/tmp/w63_arbre.png");
+  vt::essai::GarderCapture(arbre.grab(), "w63_arbre.png");
 }
 
 TEST_F(ArbreDeChoix, ReordonnerParGlisserEtBoutons) {
@@ -218,8 +219,8 @@ TEST_F(ArbreDeChoix, TraitDInsertionEtBoutonChaud) {
   EXPECT_EQ(t->NoeudChaud(), b);
   EXPECT_EQ(arbre.IndexImageEtat(b), 4);
   image = arbre.grab().toImage();
-  image.save("/tmp/arbre_trait_chaud.png");
-  image.scaled(image.size() * 3).save("/tmp/arbre_trait_chaud_x3.png");
+  vt::essai::GarderCapture(image, "arbre_trait_chaud.png");
+  vt::essai::GarderCapture(image.scaled(image.size() * 3), "arbre_trait_chaud_x3.png");
   QTest::mouseMove(t->viewport(), QPoint(x0 + 60, r.center().y()));
   EXPECT_EQ(t->NoeudChaud(), nullptr);
   b->setExpanded(false);
@@ -279,7 +280,7 @@ TEST(ArbreDeChoixBarres, BarresSkinneesSelonLeContenu) {
     EXPECT_EQ(t->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
     arbre.grab();
     EXPECT_EQ(int(arbre.Arrondi().CoinsArrondis()), int(c.coins));
-    if (c.glisser && c.noeuds > 10) arbre.grab().save("/tmp/w62_arbre_barres.png");
+    if (c.glisser && c.noeuds > 10) vt::essai::GarderCapture(arbre.grab(), "w62_arbre_barres.png");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/lists/multi/RepartitionLignes.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(PanneauMultiListes, HauteursPartageesEtBarres) {
     panneau.Liste(i)->SurAvancer = [](TQLSkinListe*, TListCoord) { return true; };
   }
   panneau.Disposer();
-  panneau.grab().save("/tmp/w63_multiliste.png");
+  vt::essai::GarderCapture(panneau.grab(), "w63_multiliste.png");
 }
 
 TEST_F(PanneauMultiListes, UneSeuleListeSelectionneeEtEvenementsDuPanneau) {

@@ -6,6 +6,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BoutonReductionListe.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -29,7 +30,7 @@ TEST(BoutonReductionListe, UnSeulOeilEnTeteDesBoutons) {
   ASSERT_NE(oeil->Bande(), nullptr);
   EXPECT_GT(oeil->Bande()->Largeur(), 2);  // the eye's own picture, not the missing one
   EXPECT_EQ(oeil->toolTip().toStdString(), SupConstReductionContenuListesActive.Texte());
-  if (qEnvironmentVariableIsSet("VT_PNG")) l.grab().save(QDir::temp().filePath("oeil_liste.png"));
+  vt::essai::GarderCapture(l.grab(), "oeil_liste.png");
 
   AccorderBoutonReductionListe(l, oeil, false);
   EXPECT_EQ(oeil, nullptr);

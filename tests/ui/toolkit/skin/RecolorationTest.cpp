@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "foundation/object/Exceptions.h"
@@ -163,7 +164,9 @@ TEST(SkinData, FichierDeSkin) {
   images[1].nom = "Bouton";
   images[1].image.Dimensionner(3, 4, clMagenta);
   const std::string contenu = TbsSkinData::EcrireContenu(images);
-  const QString chemin = QDir::temp().filePath("vt_skin_essai.skn");
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString chemin = dossier.filePath("essai.skn");
   {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

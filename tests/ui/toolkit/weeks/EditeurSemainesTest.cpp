@@ -21,6 +21,7 @@
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "tests/app/TextesPeints.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -261,11 +262,12 @@ TEST_F(Editeur, CapturePlanificateur) {
   EXPECT_NE(ed->PanneauVerrou()->findChild<TQLFlatBoutonImage*>()->Bande(), nullptr);
   EXPECT_TRUE(ed->PanneauVerrou()->isVisible());
   const QImage image = fenetre.grab().toImage();
-  ASSERT_TRUE(image.save("/tmp/editeur_semaines.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(image, "editeur_semaines.png"));
   // The buttons, four times larger, to look at.
   const QRect boutons = ed->BoutonPeriode()->geometry().translated(ed->BoutonPeriode()->parentWidget()->mapTo(&fenetre, QPoint()))
                             .united(ed->PanneauVerrou()->geometry().translated(ed->mapTo(&fenetre, QPoint())));
-  ASSERT_TRUE(image.copy(boutons.adjusted(-4, -4, 4, 4)).scaled(boutons.size() * 4 + QSize(32, 32)).save("/tmp/editeur_semaines_boutons.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(image.copy(boutons.adjusted(-4, -4, 4, 4)).scaled(boutons.size() * 4 + QSize(32, 32)),
+                                       "editeur_semaines_boutons.png"));
   // The numbered week 3 shows 1 on the selection colour; week 10 has a cross.
   EXPECT_EQ(ed->Disposition().gauche, 95);
 }
@@ -282,8 +284,7 @@ TEST_F(Editeur, LesMoisSontNommesSansEtreCoupes) {
     e->Disposer();
     QWidget* bande = e->BandeMois();
     if (jour == 28) {
-      QDir().mkpath("/tmp/shots-z");
-      bande->grab().save("/tmp/shots-z/mois-premier-jour-28-decembre.png");
+      vt::essai::GarderCapture(bande->grab(), "shots-z/mois-premier-jour-28-decembre.png");
     }
     const std::vector<essai::TTextePeint> textes = essai::TEnregistreurTextes::De(bande);
     ASSERT_GE(textes.size(), 12u);
@@ -360,7 +361,7 @@ TEST_F(Objet, LesSemainesSurligneesSontEncadreesSurChaqueEditeur) {
   EXPECT_EQ(bord(3), surlignage) << "chosen and framed";
   EXPECT_EQ(bord(5), surlignage) << "not chosen, framed";
   EXPECT_NE(bord(4), surlignage);
-  e->grab().save("/tmp/objet_semaines_surlignees.png");
+  vt::essai::GarderCapture(e->grab(), "objet_semaines_surlignees.png");
   o->SetSemainesSurlignees({});
   EXPECT_NE(bord(3), surlignage) << "emptied: the frame goes";
 }
@@ -505,7 +506,7 @@ TEST_F(Objet, UnSkinGagneLesEditeursEtLeursBoutons) {
   o->SetNombreCalendriers(3);
   o->resize(906, 60);
   o->Disposer();
-  ASSERT_TRUE(o->grab().save("/tmp/objet_semaines_skin.png"));
+  ASSERT_TRUE(vt::essai::GarderCapture(o->grab(), "objet_semaines_skin.png"));
 }
 
 // The calendar button paints only its picture. Without a skin (the main
@@ -521,7 +522,7 @@ TEST_F(Objet, LeBoutonCalendrierMontreTroisPointsSansImageDuSkin) {
     o->Disposer();
     EXPECT_EQ(bouton->geometry(), QRect(95, 0, 17, 17));
     const QImage image = bouton->grab().toImage();
-    EXPECT_TRUE(image.scaled(image.size() * 8).save(chemin));
+    EXPECT_TRUE(vt::essai::GarderCapture(image.scaled(image.size() * 8), chemin));
     // Across the middle: a light face and dark dots apart from each other.
     int n = 0;
     bool encre = false;
@@ -533,22 +534,22 @@ TEST_F(Objet, LeBoutonCalendrierMontreTroisPointsSansImageDuSkin) {
     EXPECT_GT(qGray(image.pixel(2, 9)), 200);
     return n;
   };
-  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_sans_skin.png"), 3);
+  EXPECT_EQ(points("objet_semaines_calendrier_sans_skin.png"), 3);
 
   TQLbsSkinData programme;
   programme.SetSkinJeuxCouleurs(JeuCouleurs(2));
   o->SetQLSkinData(&programme);
-  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_skin.png"), 3);
+  EXPECT_EQ(points("objet_semaines_calendrier_skin.png"), 3);
 
   TQLbsSkinData avecImage;
   QImage propre(85, 17, QImage::Format_RGB32);
   propre.fill(Qt::white);
   avecImage.AjouterImage(propre, "Btn3PointsPetit", nullptr, false);
   o->SetQLSkinData(&avecImage);
-  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_image_du_skin.png"), 0);
+  EXPECT_EQ(points("objet_semaines_calendrier_image_du_skin.png"), 0);
   TQLbsSkinData autre;
   o->SetQLSkinData(&autre);
-  EXPECT_EQ(points("/tmp/objet_semaines_calendrier_retour.png"), 3);
+  EXPECT_EQ(points("objet_semaines_calendrier_retour.png"), 3);
 }
 
 // The host draws the calendar entries when it asks to; otherwise each entry
