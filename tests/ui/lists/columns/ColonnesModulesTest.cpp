@@ -11,6 +11,7 @@
 #include "tests/ui/lists/core/ListeEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -97,7 +98,7 @@ TEST(ColonnesModules, UnCursusSansRienEstEnRougeSaufSelectionne) {
   l.Liste()->NotifierSelection();
   image = l.grab().toImage();
   EXPECT_FALSE(ARouge(image, zone(1)));
-  image.save("/work/briefs/png/w62_liste_cursus.png");
+  EXPECT_TRUE(essai::GarderCapture(image, "w62_liste_cursus.png"));
   EXPECT_EQ(MinutesVersTexte(CentiemesVersMinutes(150)), "1h30");
   DetruireTableColonnes();
 }

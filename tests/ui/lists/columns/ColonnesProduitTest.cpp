@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -13,6 +12,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -172,8 +172,7 @@ TEST_F(ListeDesSalles, TrieeParCapaciteAvecLesTitresDuProduit) {
   l.InitialiserNombreLignes(8, 0, 0);
   l.show();
   const QImage image = l.grab().toImage();
-  QDir().mkpath("/work/briefs/png");
-  image.save("/work/briefs/png/w62_salles_par_capacite.png");
+  EXPECT_TRUE(essai::GarderCapture(image, "w62_salles_par_capacite.png"));
   EXPECT_FALSE(image.isNull());
 
   // The long room name leaves no room for a second text in its cell.

@@ -3,7 +3,6 @@
 // entry is open. A picture of the list goes to the briefs folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "ListeEssai.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -224,8 +224,7 @@ TEST_F(Usage, ImageDeLaListe) {
   l->AjouterSelection(2);
   l->resize(260, 110);
   const QImage image = l->grab().toImage();
-  const QString dossier = QStringLiteral("/work/briefs/png");
-  if (QDir().mkpath(dossier)) image.save(dossier + QStringLiteral("/liste_core.png"));
+  EXPECT_TRUE(essai::GarderCapture(image, "liste_core.png"));
   // The selected row is highlighted and the creation caption drawn in bold on its colour.
   EXPECT_EQ(image.pixelColor(l->viewport()->mapTo(l, CentreCellule(*l, 2, 2) + QPoint(20, 0))),
             VersQColor(l->CouleurSelection()));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/SkinData.h"
+#include "tests/Captures.h"
 
 namespace vt {
 namespace {
@@ -381,8 +381,7 @@ TEST(CurseursTri, GlisserDeposerCommeUnUtilisateur) {
   t.l.SetNombreNiveaux(3);
   t.l.Liste()->AjouterSelection(2);
   t.l.Liste()->NotifierSelection();
-  QDir().mkpath("/work/briefs/png");
-  t.l.grab().save("/work/briefs/png/w56_liste_skinnee_tris.png");
+  EXPECT_TRUE(essai::GarderCapture(t.l.grab(), "w56_liste_skinnee_tris.png"));
 }
 
 TEST(CurseursTri, UnSeulCurseurEtCurseurNonPlace) {
@@ -436,7 +435,7 @@ TEST(ListeSkinnee, SkinAppliqueAuxCouleursEtAuxImages) {
   t.l.SetNombreTris(2);
   t.l.SetColonneTri(1, "nom");
   t.l.SetColonneTri(2, "classe");
-  t.l.grab().save("/work/briefs/png/w56_liste_skinnee_iris.png");
+  EXPECT_TRUE(essai::GarderCapture(t.l.grab(), "w56_liste_skinnee_iris.png"));
   t.l.SetQLSkinData(nullptr);
 }
 
