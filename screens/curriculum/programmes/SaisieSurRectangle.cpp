@@ -30,6 +30,9 @@ class TSaisieSurRectangle : public QPlainTextEdit {
 
  protected:
   bool event(QEvent* e) override {
+    // The base deletes the entry as it handles the deletion its owner
+    // posted: only a shortcut's key is looked at after the base.
+    if (e->type() != QEvent::ShortcutOverride) return QPlainTextEdit::event(e);
     const bool pris = QPlainTextEdit::event(e);
     if (!fini_ && DifererRaccourciPendantSaisie(this, e, [this] { Terminer(true); })) return true;
     return pris;

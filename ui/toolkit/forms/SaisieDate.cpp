@@ -34,6 +34,9 @@ void TChampsSkinSaisieDate::TerminerSaisie(bool garder) {
 }
 
 bool TChampsSkinSaisieDate::event(QEvent* e) {
+  // The base deletes the entry as it handles the deletion its owner
+  // posted: only a shortcut's key is looked at after the base.
+  if (e->type() != QEvent::ShortcutOverride) return TQLbsSkinDateEdit::event(e);
   const bool pris = TQLbsSkinDateEdit::event(e);
   if (!fini_ && DifererRaccourciPendantSaisie(this, e, [this] { Quitter(); })) return true;
   return pris;
