@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "tests/AttenteQt.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
@@ -72,6 +74,32 @@ TEST(SaisieSurRectangle, RetourGardeEchapAbandonne) {
   ASSERT_EQ(d.gardes.size(), 2u);
   EXPECT_EQ(d.gardes[0], QStringLiteral("Fractions et puissan"));
   EXPECT_EQ(d.gardes[1], QStringLiteral("-"));
+}
+
+// A shortcut of the window typed in the entry: the entry keeps its text and
+// ends, and the command runs once the entry is gone. Before, it ran inside
+// the entry's loop, before the text was kept.
+TEST(SaisieSurRectangle, UnRaccourciTermineLaSaisieAvantSaCommande) {
+  TListeDescriptions d;
+  QAction commande(&d.liste);
+  commande.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  d.liste.addAction(&commande);
+  int fois = 0;
+  size_t gardesALaCommande = 0;
+  QObject::connect(&commande, &QAction::triggered, [&] {
+    ++fois;
+    gardesALaCommande = d.gardes.size();
+  });
+  d.Saisir([&d](QWidget* e) {
+    QTest::keyClicks(e, "Vecteurs");
+    QTest::keyClick(d.liste.windowHandle(), Qt::Key_J, Qt::ControlModifier);
+    // An entry the key left open is given up, so that the test ends.
+    QTimer::singleShot(500, e, [e] { QTest::keyClick(e, Qt::Key_Escape); });
+  });
+  VT_ATTENDRE_EGAL(fois, 1, 3000);
+  ASSERT_EQ(d.gardes.size(), 1u);
+  EXPECT_EQ(d.gardes[0], QStringLiteral("Vecteurs"));
+  EXPECT_EQ(gardesALaCommande, 1u) << "the command ran once the entry had ended";
 }
 
 }  // namespace
