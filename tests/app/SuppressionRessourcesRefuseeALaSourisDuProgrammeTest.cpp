@@ -74,8 +74,9 @@ class SuppressionRessourcesRefuseeALaSouris : public ListeProfesseurs {
     ASSERT_TRUE(QTest::qWaitFor([&] { return textes.isEmpty(); }, 3000)) << "the entries opened";
     Attendre(300);
   }
-  // A click on the first cell of the row that shows that resource.
-  void CliquerLigneDe(TFicheListeRessource* liste, uint32_t ressource) {
+  // A click on the first cell of the row that shows that resource (with
+  // Ctrl, it joins the selection).
+  void CliquerLigneDe(TFicheListeRessource* liste, uint32_t ressource, Qt::KeyboardModifiers touches = {}) {
     int32_t ligne = 0;
     for (int32_t n = 1; n <= liste->NombreLignesDonnees() && !ligne; ++n)
       if (liste->PositionnerLigne(n) && XiArticleCourant(XiRessource) == ressource) ligne = n;
@@ -83,7 +84,28 @@ class SuppressionRessourcesRefuseeALaSouris : public ListeProfesseurs {
     TKvdStringList* l = liste->Liste()->Liste();
     const QRect cellule = l->RectangleCellule(l->FixedCols(), l->FixedRows() + ligne - 1);
     ASSERT_TRUE(l->viewport()->rect().contains(cellule.center())) << "the row is in view";
-    Cliquer(l->viewport(), cellule.center());
+    Cliquer(l->viewport(), cellule.center(), touches);
+  }
+  // A diploma of no course typed on the creation line of the list shown;
+  // 0 when it was not made.
+  uint32_t DiplomeCree(TFicheListeClasse* liste, const QString& nom, const QString& code) {
+    CreerSurLaLigneDeCreation(liste, {nom, code});
+    if (!QTest::qWaitFor(
+            [&] { return ChercherRessourceParCode(TypeGenreRessource::Classe, code.toStdString(), nom.toStdString()); },
+            3000))
+      return 0;
+    const uint32_t diplome = XiArticleCourant(XiRessource);
+    EXPECT_FALSE(RessourceUtilisee(diplome)) << "the list lets it through to the base";
+    return diplome;
+  }
+  // A student in that diploma; then MARTIN logged in, who may delete
+  // diplomas but not change the students.
+  static void InscrireUnEleveEtConnecterMartin(uint32_t diplome) {
+    ASSERT_TRUE(CreerEleve("ALPHA", "Luc", 37000));
+    ASSERT_TRUE(InsererEleveDansLaRessource(XiArticleCourant(XiEleve), diplome));
+    ConnecterUtilisateurEnModification("MARTIN");
+    DonnerDroitAuGroupeModification(DroitSupprimerLesDiplomes, true);
+    DonnerDroitAuGroupeModification(DroitModifierLesEtudiants, false);
   }
 };
 
@@ -93,19 +115,11 @@ class SuppressionRessourcesRefuseeALaSouris : public ListeProfesseurs {
 TEST_F(SuppressionRessourcesRefuseeALaSouris, LeDiplomeQueLaBaseGardeEstNommeSansEtreDitUtilise) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  // A diploma of no course, typed on the list's creation line (name, then
-  // code), with one student.
   TFicheListeClasse* liste = MontrerDiplomes();
   ASSERT_NE(liste, nullptr);
-  ASSERT_NO_FATAL_FAILURE(CreerSurLaLigneDeCreation(liste, {"Diplome libre", "ZZD"}));
-  VT_ATTENDRE_VRAI(ChercherRessourceParCode(TypeGenreRessource::Classe, "ZZD", "Diplome libre"), 3000);
-  const uint32_t diplome = XiArticleCourant(XiRessource);
-  ASSERT_FALSE(RessourceUtilisee(diplome));
-  ASSERT_TRUE(CreerEleve("ALPHA", "Luc", 37000));
-  ASSERT_TRUE(InsererEleveDansLaRessource(XiArticleCourant(XiEleve), diplome));
-  ConnecterUtilisateurEnModification("MARTIN");
-  DonnerDroitAuGroupeModification(DroitSupprimerLesDiplomes, true);
-  DonnerDroitAuGroupeModification(DroitModifierLesEtudiants, false);
+  const uint32_t diplome = DiplomeCree(liste, "Diplome libre", "ZZD");
+  ASSERT_NE(diplome, 0u);
+  ASSERT_NO_FATAL_FAILURE(InscrireUnEleveEtConnecterMartin(diplome));
 
   ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000));
   ASSERT_NO_FATAL_FAILURE(CliquerLigneDe(liste, diplome));
@@ -128,6 +142,45 @@ TEST_F(SuppressionRessourcesRefuseeALaSouris, LeDiplomeQueLaBaseGardeEstNommeSan
   EXPECT_EQ(messages[1].find(SupAffRessourceUtilisee.Texte()), std::string::npos) << messages[1];
   EXPECT_TRUE(TRessource::Existe(diplome));
   EXPECT_FALSE(base->EstModifie()) << "nothing went";
+  ecran_->FermerSansQuestion();
+}
+
+// Of two diplomas, the one with a student stays and the other goes: only the
+// one that stayed is named, it stays selected, and the base is marked
+// changed for the one that went.
+TEST_F(SuppressionRessourcesRefuseeALaSouris, SeulLeDiplomeGardeEstNomme) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TFicheListeClasse* liste = MontrerDiplomes();
+  ASSERT_NE(liste, nullptr);
+  const uint32_t suivi = DiplomeCree(liste, "Diplome suivi", "ZZS");
+  const uint32_t vide = DiplomeCree(liste, "Diplome vide", "ZZV");
+  ASSERT_TRUE(suivi && vide && suivi != vide);
+  ASSERT_NO_FATAL_FAILURE(InscrireUnEleveEtConnecterMartin(suivi));
+  const std::string nomSuivi = LibelleRessourceSelonAffichage(suivi, GA_Liste);
+  const std::string nomVide = LibelleRessourceSelonAffichage(vide, GA_Liste);
+  ASSERT_FALSE(nomSuivi.empty() || nomVide.empty());
+
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 10000));
+  ASSERT_NO_FATAL_FAILURE(CliquerLigneDe(liste, suivi));
+  ASSERT_NO_FATAL_FAILURE(CliquerLigneDe(liste, vide, Qt::ControlModifier));
+  const uint8_t genreListe = uint8_t(liste->GenreListe());
+  VT_ATTENDRE_EGAL(InfosListe(genreListe).Selection.size(), size_t(2), 3000);
+
+  EffacerModificationBase();
+  TNetBase* base = NetBaseApplication(0);
+  ASSERT_NE(base, nullptr);
+  messages.clear();
+  QTest::keyClick(ecran_->windowHandle(), Qt::Key_Delete);
+  VT_ATTENDRE_VRAI(messages.size() >= 2, 5000);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1].rfind(Suppression_Impossible.Texte(), 0), 0u) << messages[1];
+  EXPECT_NE(messages[1].find(nomSuivi), std::string::npos) << messages[1];
+  EXPECT_EQ(messages[1].find(nomVide), std::string::npos) << "the diploma that went is not named: " << messages[1];
+  EXPECT_TRUE(TRessource::Existe(suivi));
+  EXPECT_FALSE(TRessource::Existe(vide));
+  EXPECT_TRUE(base->EstModifie());
+  VT_ATTENDRE_EGAL(InfosListe(genreListe).Selection, std::vector<uint32_t>{LienDe(suivi)}, 3000);
   ecran_->FermerSansQuestion();
 }
 
