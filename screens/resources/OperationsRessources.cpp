@@ -1,7 +1,9 @@
 #include "screens/resources/OperationsRessources.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
@@ -22,6 +24,7 @@
 #include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -46,6 +49,24 @@ bool Confirmer(const std::string& question) {
 void ApresChangementComposantes() {
   SignalerModificationBase();
   ActualiserFicheCours();
+}
+
+// The resources the base kept of those handed on, named as the list shows
+// them: the base refuses for its own reasons (a right the planner lacks...),
+// which the list's own sorting did not see, so they are not told as used.
+// A refusal that names none kept every one that still stands; empty when
+// none stands.
+std::string TexteRessourcesGardees(TArrayOfNumero& restees, const TCardinalDynArray& remises) {
+  TCardinalDynArray gardees;
+  for (int32_t i = 0; i < restees.GetNombreElements(); ++i)
+    if (TRessource::Existe(restees.Element(i))) gardees.push_back(restees.Element(i));
+  if (gardees.empty())
+    std::copy_if(remises.begin(), remises.end(), std::back_inserter(gardees),
+                 [](uint32_t r) { return TRessource::Existe(r); });
+  if (gardees.empty()) return {};
+  std::string noms;
+  for (uint32_t r : gardees) noms += (noms.empty() ? "" : ", ") + LibelleRessourceSelonAffichage(r, GA_Liste);
+  return Suppression_Impossible.Texte() + " \r\n" + noms;
 }
 
 }  // namespace
@@ -125,6 +146,7 @@ bool SupprimerComposantesDeGroupes(const TCardinalDynArray& liens) {
 bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genreListe) {
   if (selection.empty()) return false;
   const TBilanSuppressionRessources bilan = ClasserSelectionASupprimer(selection, genreListe);
+  bool modifiee = false;
   Informer(TexteRessourcesRefusees(bilan.protegees, bilan.utilisees));
   if (bilan.supprimables.empty()) {
     // Components shown under their group: one is asked about, several go
@@ -149,8 +171,9 @@ bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genr
       TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(false, false));
       for (uint32_t r : ressources) tableau->Ajouter(r);
       // On failure the array keeps the resources that stayed.
-      if (!SupprimerTableauRessources(tableau.get()))
-        Informer(TexteRessourcesRefusees(0, uint32_t(tableau->GetNombreElements())));
+      if (!SupprimerTableauRessources(tableau.get())) Informer(TexteRessourcesGardees(*tableau, ressources));
+      modifiee = std::any_of(ressources.begin(), ressources.end(),
+                             [](uint32_t r) { return !TRessource::Existe(r); });
       if (bilan.retrierSalles) TrierListeSalles(0, true, true);
     }
   }
@@ -159,7 +182,8 @@ bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genr
     liste->SelectionnerElements(selection);
     NoterSelectionListe(genreListe, selection);
   }
-  SignalerModificationBase();
+  // A component that left its group marked the base itself.
+  if (modifiee) SignalerModificationBase();
   ActualiserAffichageCourant(true, true, true, 0);
   return true;
 }

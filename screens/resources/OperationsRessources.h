@@ -36,8 +36,8 @@ inline const TChaineRessource Ressources_SupprimerLaSelection{"SupConstVoulez-vo
 
 // The rows (display links) of the list of that genre: protected and used
 // resources are counted and named, components shown under a group leave it,
-// the other rows' resources are deleted together once the planner said yes.
-// The rows still there stay selected; the others leave `selection`. Nothing
+// the other rows' resources are deleted together once the planner said yes,
+// and those the base kept are named. The rows still there stay selected; the others leave `selection`. Nothing
 // for an empty selection; true when something was asked or done.
 bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genreListe);
 
