@@ -64,9 +64,7 @@ std::string TexteRessourcesGardees(TArrayOfNumero& restees, const TCardinalDynAr
     std::copy_if(remises.begin(), remises.end(), std::back_inserter(gardees),
                  [](uint32_t r) { return TRessource::Existe(r); });
   if (gardees.empty()) return {};
-  std::string noms;
-  for (uint32_t r : gardees) noms += (noms.empty() ? "" : ", ") + LibelleRessourceSelonAffichage(r, GA_Liste);
-  return Suppression_Impossible.Texte() + " \r\n" + noms;
+  return TexteSuppressionImpossible(gardees, [](uint32_t r) { return LibelleRessourceSelonAffichage(r, GA_Liste); });
 }
 
 }  // namespace

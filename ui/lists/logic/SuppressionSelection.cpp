@@ -65,15 +65,20 @@ bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<
   // The array holds what stayed; a refusal that names none kept them all.
   if (numeros->GetNombreElements() == 0)
     for (uint32_t numero : deletables) numeros->Ajouter(numero);
-  std::string noms;
-  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) {
-    const uint32_t numero = numeros->Element(i);
-    if (restees) restees->push_back(numero);
-    if (nom) noms += (noms.empty() ? "" : ", ") + nom(numero);
-  }
-  AfficherBoiteDeDialogue(true, Suppression_Impossible.Texte() + " \r\n" + noms, "", false, 0, 0, 0, nullptr, BD_OK,
+  TCardinalDynArray gardes;
+  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) gardes.push_back(numeros->Element(i));
+  if (restees) *restees = gardes;
+  AfficherBoiteDeDialogue(true, TexteSuppressionImpossible(gardes, nom), "", false, 0, 0, 0, nullptr, BD_OK,
                           GB_Information);
   return false;
+}
+
+std::string TexteSuppressionImpossible(const TCardinalDynArray& restees,
+                                       const std::function<std::string(uint32_t)>& nom) {
+  std::string noms;
+  if (nom)
+    for (uint32_t numero : restees) noms += (noms.empty() ? "" : ", ") + nom(numero);
+  return Suppression_Impossible.Texte() + " \r\n" + noms;
 }
 
 }  // namespace vt

@@ -53,4 +53,9 @@ bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<
                         const std::function<std::string(const TCardinalDynArray&)>& note = {},
                         const std::function<std::string(uint32_t)>& nom = {}, TCardinalDynArray* restees = nullptr);
 
+// "Suppression impossible :" over the names of the items that stayed, as the
+// user is told them (given by nom, when given).
+std::string TexteSuppressionImpossible(const TCardinalDynArray& restees,
+                                       const std::function<std::string(uint32_t)>& nom);
+
 }  // namespace vt
