@@ -35,6 +35,9 @@ TNetXi* TableDeBase(TNetBase* base, std::string_view nom);
 // base; the verifier's error with `texte` otherwise (a missing table too).
 IPtr<IResultat> ExigerArticleVivant(const TVerificationArticle& verificateur, const char* nomTable, uint32_t numero,
                                     const TChaineRessource& texte);
+// The same, `texte` naming the number it refuses (its %d).
+IPtr<IResultat> ExigerArticleVivantNumero(const TVerificationArticle& verificateur, const char* nomTable,
+                                          uint32_t numero, const TChaineRessource& texte);
 
 // The same for the field `champ` of the current record of the verifier's
 // table. A verifier hung on a table that is not a Table checks nothing.

@@ -199,8 +199,6 @@ IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsV
   if (!familles || !familles->ArticleExiste(r.Famille)) return CreerErreur(SupRelationFamille_RS_Famille.Texte());
   familles->LireDans(r.Famille, &f);
   if (!f.Genres.Contient(r.Genre)) return CreerErreur(SupRelationFamille_RS_Genre.Texte());
-  TNetXi* elements = TableDeBase(Base(), DonneeDuGenreFamille(r.Genre));
-  if (elements && elements->ArticleExiste(r.Element)) return nullptr;
   const TChaineRessource* texte = &SupRelationFamille_RS_Ressource;
   switch (r.Genre) {
     case GF_Matieres: texte = &SupRelationFamille_RS_Matiere; break;
@@ -209,7 +207,7 @@ IPtr<IResultat> TVerificateurElementDeRelationFamille::VerifierArticle(TOptionsV
     case GF_Modules: texte = &SupRelationFamille_RS_Module; break;
     default: break;
   }
-  return CreerErreur(texte->Texte());
+  return ExigerArticleVivant(*this, DonneeDuGenreFamille(r.Genre), r.Element, *texte);
 }
 
 VT_DEFINIR_ROUTINES_POSITION(RelationFamille, XiRelationFamille)

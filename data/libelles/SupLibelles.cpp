@@ -78,12 +78,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetLibelleSalle, {{6, 0, 99}, &ClasseLecteur<TNetLibe
 
 namespace {
 IPtr<IResultat> VerifierRessource(TVerificationArticle& v, const TChaineRessource& message) {
-  auto* table = dynamic_cast<TNetLibelle*>(v.Table);
-  if (!table) return nullptr;
-  const auto& l = *static_cast<const TypeLibelleXi*>(table->Xi());
-  TNetXi* ressources = table->TableRessources();
-  if (ressources && ressources->ArticleExiste(l.Ressource)) return nullptr;
-  return v.CreerErreur(message.Texte());
+  return VerifierLien<TNetLibelle>(v, &TypeLibelleXi::Ressource, "RESSOURCE", message);
 }
 }  // namespace
 

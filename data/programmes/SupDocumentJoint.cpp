@@ -12,7 +12,6 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
-#include "foundation/text/Format.h"
 
 #include <cstring>
 
@@ -87,17 +86,13 @@ VT_LIEN_DEUX_REFERENCES(RelationDocumentJoint, ReferencesVersXi, ReferencesVersS
                         (IdentDocumentJoint, Document, "DOJ", "IDENTDOCUMENTJOINT", "FK_RELDOCJOINTDOCJOINT"))
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;
-  TNetXi* contenus = TableDeBase(Base(), "CTN");
-  if (contenus && contenus->ArticleExiste(contenu)) return nullptr;
-  return CreerErreur(Format(SupDocumentJoint_RS_ContenuIncorrect_D.Texte(), {contenu}));
+  return ExigerArticleVivantNumero(*this, "CTN", static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu,
+                                   SupDocumentJoint_RS_ContenuIncorrect_D);
 }
 
 IPtr<IResultat> TVerificateurDocumentJointRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t document = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Document;
-  TNetXi* documents = TableDeBase(Base(), "DOJ");
-  if (documents && documents->ArticleExiste(document)) return nullptr;
-  return CreerErreur(Format(SupDocumentJoint_RS_DocumentIncorrect_D.Texte(), {document}));
+  return ExigerArticleVivantNumero(*this, "DOJ", static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Document,
+                                   SupDocumentJoint_RS_DocumentIncorrect_D);
 }
 
 TNetDocumentJoint* DeclarerTableDocumentsJoints(TNetBase* base, const TypeVersion& version) {

@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
+
+#include "database/xi/Xi.h"
+#include "foundation/text/Format.h"
 
 namespace vt::essai {
 namespace {
@@ -147,6 +151,40 @@ TEST_F(Programmes, DocumentsAttachesAuxContenus) {
   Fichiers()->SupprimerFichier(fichier, false);
   EXPECT_EQ(TDocumentJoint::Nom(document), "");
   EXPECT_EQ(TDocumentJoint::Taille(document), 0);
+}
+
+// A link whose content or document has left the base is reported with the
+// number it names, each by its own verifier.
+TEST_F(Programmes, LiensDocumentsVerifiesAvecLeurNumero) {
+  Contenu("Intro", 1, 1);
+  const uint32_t contenu = Contenu("Suite", 2, 1);  // another number than the document's
+  TypeDocumentJointXi d;
+  InitialiserDocumentJoint(d);
+  d.Professeur = prof_;
+  uint32_t document = 0;
+  ASSERT_FALSE(Table("DOJ")->CreerArticle(&d, document));
+  TypeRelationDocumentJointXi r;
+  InitialiserRelationDocumentJoint(r);
+  r.Contenu = contenu;
+  r.Document = document;
+  uint32_t lien = 0;
+  ASSERT_FALSE(Table("RDJ")->CreerArticle(&r, lien));
+  auto verifier = [&]<class V>(V*) {
+    TPossede<V> v(Nouveau<V>());
+    v->Table = dynamic_cast<TNetXiVT*>(Table("RDJ"));
+    XiLire(XiRelationDocumentJoint, lien);
+    IPtr<IResultat> erreur = v->VerifierArticle(nullptr);
+    return erreur ? erreur->Message() : std::string();
+  };
+  TVerificateurProgrammeContenuRelationDocumentJoint* contenus = nullptr;
+  TVerificateurDocumentJointRelationDocumentJoint* documents = nullptr;
+  EXPECT_EQ(verifier(contenus), "");
+  EXPECT_EQ(verifier(documents), "");
+  ASSERT_FALSE(Table("CTN")->SupprimerArticle(contenu));
+  ASSERT_FALSE(Table("DOJ")->SupprimerArticle(document));
+  EXPECT_THAT(verifier(contenus), testing::StartsWith(Format(SupDocumentJoint_RS_ContenuIncorrect_D.Texte(), {contenu})));
+  EXPECT_THAT(verifier(documents),
+              testing::StartsWith(Format(SupDocumentJoint_RS_DocumentIncorrect_D.Texte(), {document})));
 }
 
 }  // namespace
