@@ -33,6 +33,14 @@ const char* TableDestinataire(int32_t genre) {
   return nullptr;
 }
 
+IPtr<IResultat> ExigerDestinataireVivant(const TVerificationArticle& verificateur, int32_t genre,
+                                         uint32_t destinataire, const TChaineRessource& texte) {
+  const char* table = TableDestinataire(genre);
+  // Another kind names no table: nothing to check.
+  if (!table) return nullptr;
+  return ExigerArticleVivant(verificateur, table, destinataire, texte);
+}
+
 // ---- Templates ---------------------------------------------------------------------
 
 void TNetLettreType::DeclarerIndex() {
@@ -159,14 +167,9 @@ VT_VERIFIER_LIEN(TVerificateurFichierExterneDeCourrierEnvoye, TNetCourrierEnvoye
 
 IPtr<IResultat> TVerificateurDestinataireDeCourrierEnvoye::VerifierArticle(TOptionsVerificationArticle*) {
   const TypeCourrierEnvoyeXi* c = CourrierVerifie(*this);
-  if (!c) return nullptr;
-  int32_t genre;
-  std::memcpy(&genre, &c->GenreDestinataire, sizeof genre);
-  const uint32_t destinataire = ChampDe(*c, &TypeCourrierEnvoyeXi::Destinataire);
-  const char* table = TableDestinataire(genre);
-  // Another kind names no table: nothing to check.
-  if (destinataire == 0 || !table) return nullptr;
-  return ExigerArticleVivant(*this, table, destinataire, SupCourrierEnvoye_RS_Ressource);
+  // A letter sent to no one has no recipient to answer for.
+  if (!c || ChampDe(*c, &TypeCourrierEnvoyeXi::Destinataire) == 0) return nullptr;
+  return ExigerDestinataireVivant(*this, *c, SupCourrierEnvoye_RS_Ressource);
 }
 
 void EnregistrerTablesCourrier() {

@@ -7,6 +7,7 @@
 // control file.
 
 #include <cstdint>
+#include <cstring>
 
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
@@ -112,6 +113,20 @@ VT_CLASSE_VERIFICATEUR(TVerificateurDestinataireDeCourrierEnvoye, TVerificationA
 uint32_t ReferenceVersNumero(TNetXi* table, const char* nomCible, uint32_t ident, IPtr<IResultat>& erreur);
 uint32_t ReferenceVersIdent(TNetXi* table, const char* nomCible, uint32_t numero, IPtr<IResultat>& erreur);
 const char* TableDestinataire(int32_t genre);
+
+// Nil when the recipient is a live record of its kind's table, or when its
+// kind names no table; the verifier's error with `texte` otherwise. The
+// second form reads the recipient of a letter or SMS record (its
+// GenreDestinataire and Destinataire), packed fields copied out.
+IPtr<IResultat> ExigerDestinataireVivant(const TVerificationArticle& verificateur, int32_t genre,
+                                         uint32_t destinataire, const TChaineRessource& texte);
+template <class X>
+IPtr<IResultat> ExigerDestinataireVivant(const TVerificationArticle& verificateur, const X& article,
+                                         const TChaineRessource& texte) {
+  int32_t genre;
+  std::memcpy(&genre, &article.GenreDestinataire, sizeof genre);
+  return ExigerDestinataireVivant(verificateur, genre, ChampDe(article, &X::Destinataire), texte);
+}
 
 // The records of an index keyed (recipient kind, recipient) sent to that
 // recipient: one run of the index. The kind matters, since a teacher and a

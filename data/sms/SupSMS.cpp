@@ -1,7 +1,5 @@
 #include "data/sms/SupSMS.h"
 
-#include <cstring>
-
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
@@ -88,11 +86,7 @@ IPtr<IResultat> TVerificateurDestinataireDeSMS::VerifierArticle(TOptionsVerifica
   const TypeSMSXi* s = SMSVerifie(*this);
   // Only an SMS made from a template answers for its recipient.
   if (!s || ChampDe(*s, &TypeSMSXi::SMSType) == 0) return nullptr;
-  int32_t genre;
-  std::memcpy(&genre, &s->GenreDestinataire, sizeof genre);
-  const char* table = TableDestinataire(genre);
-  if (!table) return nullptr;
-  return ExigerArticleVivant(*this, table, ChampDe(*s, &TypeSMSXi::Destinataire), SupSMS_RS_Destinataire);
+  return ExigerDestinataireVivant(*this, *s, SupSMS_RS_Destinataire);
 }
 
 void TNetSMS::DeclarerIndex() {
