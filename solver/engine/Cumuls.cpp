@@ -9,6 +9,16 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 D DomaineCumul(uint64_t v) { return Domaine64(v); }
+
+// The weeks of the mask whose value goes beyond that week's limit.
+template <class Valeurs, class Limite>
+D SemainesAuDelaDe(const Valeurs& valeurs, uint64_t masque, Limite limite) {
+  uint64_t r = 0;
+  PourChaqueSemaine(masque, [&](int w) {
+    if (DepasseLimite(valeurs[std::size_t(w - 1)], limite(w))) r |= uint64_t(1) << w;
+  });
+  return DomaineCumul(r);
+}
 }  // namespace
 
 void AjouterAuCumulSature(int32_t& cellule, int64_t valeur) noexcept {
@@ -138,11 +148,7 @@ void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousina
 }
 
 D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semaines) {
-  uint64_t r = 0;
-  PourChaqueSemaine(Masque64(semaines) & Masque64(c.semaines), [&](int w) {
-    if (DepasseLimite(c.valeurs[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
-  });
-  return DomaineCumul(r);
+  return SemainesAuDelaDe(c.valeurs, Masque64(semaines) & Masque64(c.semaines), [limite](int) { return limite; });
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
@@ -229,22 +235,13 @@ void TCumuls::Fixer(uint32_t ident, uint8_t genre, int32_t valeur, int semaine, 
 
 D TCumuls::SemainesAuDessusDesMaxima(uint32_t numero, const TypeValeursSemaines& maxima, const D& semaines) const {
   if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
-  const auto& v = (*this)[numero].valeurs;
-  uint64_t r = 0;
-  PourChaqueSemaine(Masque64(semaines), [&](int w) {
-    if (DepasseLimite(v[std::size_t(w - 1)], maxima[std::size_t(w - 1)])) r |= uint64_t(1) << w;
-  });
-  return DomaineCumul(r);
+  return SemainesAuDelaDe((*this)[numero].valeurs, Masque64(semaines),
+                          [&maxima](int w) { return maxima[std::size_t(w - 1)]; });
 }
 
 D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) const {
   if (numero == 0 || numero > uint32_t(Nombre())) return DomaineVide;
-  const auto& v = (*this)[numero].valeurs;
-  uint64_t r = 0;
-  PourChaqueSemaine(Masque64(semaines), [&](int w) {
-    if (DepasseLimite(v[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
-  });
-  return DomaineCumul(r);
+  return SemainesAuDelaDe((*this)[numero].valeurs, Masque64(semaines), [limite](int) { return limite; });
 }
 
 void TCumuls::EtendrePlages(const TCousinageVT& c, uint8_t genre, const D& semaines, uint32_t cle) {

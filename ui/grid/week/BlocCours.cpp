@@ -283,12 +283,7 @@ bool TBlocShapeCours::CoursMenuApplicable() const {
 
 void TBlocShapeCours::contextMenuEvent(QContextMenuEvent* e) {
   const TGrilleZoom* g = BlocCours()->GrilleCours();
-  if (g && g->MenuBlocs && CoursMenuApplicable()) {
-    g->OuvrirMenuBlocs(e->globalPos());
-    e->accept();
-    return;
-  }
-  TBlocShape::contextMenuEvent(e);
+  if (!g || !g->OuvrirMenuBlocs(e, CoursMenuApplicable())) TBlocShape::contextMenuEvent(e);
 }
 
 bool TBlocShapeCours::TousMemePere() const {

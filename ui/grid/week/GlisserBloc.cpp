@@ -317,12 +317,7 @@ void TBlocShapeDeplacement::contextMenuEvent(QContextMenuEvent* e) {
     if (paire.Shape == this) ligne = paire.Journee;
   bool applicable = false;
   for (int32_t i = 1; ligne && i <= b->NombreCours(); ++i) applicable |= ligne->MontreCours(b->Cours(i));
-  if (g && g->MenuBlocs && applicable) {
-    g->OuvrirMenuBlocs(e->globalPos());
-    e->accept();
-    return;
-  }
-  TBlocShape::contextMenuEvent(e);
+  if (!g || !g->OuvrirMenuBlocs(e, applicable)) TBlocShape::contextMenuEvent(e);
 }
 
 void TBlocShapeDeplacement::leaveEvent(QEvent* e) {

@@ -559,11 +559,13 @@ void TGrilleZoom::contextMenuEvent(QContextMenuEvent* e) {
   TCustomGrilleZoom::contextMenuEvent(e);
 }
 
-void TGrilleZoom::OuvrirMenuBlocs(const QPoint& global) const {
-  if (!MenuBlocs) return;
+bool TGrilleZoom::OuvrirMenuBlocs(QContextMenuEvent* e, bool applicable) const {
+  if (!MenuBlocs || !applicable) return false;
   // The menu copies the main-menu entries as they stand when it opens.
   if (PortsGrilleCours().PreparerMenuBlocs) PortsGrilleCours().PreparerMenuBlocs();
-  MenuBlocs->popup(global);
+  MenuBlocs->popup(e->globalPos());
+  e->accept();
+  return true;
 }
 
 // ---- hooks

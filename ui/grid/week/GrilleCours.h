@@ -7,6 +7,7 @@
 // Screens showing such grids register them, so that a course change reaches
 // every grid shown, in the fixed order of the screens.
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <array>
 #include <QPixmap>
@@ -49,8 +50,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   bool SelectionEnCours = false;
   bool FeriesSurGrilleEntiere = false;
   QPointer<QMenu> MenuGrille, MenuBlocs;
-  // The block menu at a screen point, its entries' states taken first.
-  void OuvrirMenuBlocs(const QPoint& global) const;
+  // The block menu at the event's screen point, its entries' states taken
+  // first, for a block that shows a course of its row (applicable); answers
+  // whether it opened, the event then taken.
+  bool OuvrirMenuBlocs(QContextMenuEvent* e, bool applicable) const;
   std::function<void()> SurPlacementEffectue;
   TypeFiltreParente ParenteTDOption, ParenteClasse, ParenteGroupe;
   // The courses being looked at, set by the screen; not owned.

@@ -71,7 +71,12 @@ class TEvenementsListe {
   void Relayer(TKvdStringList* l, S* s) {
     using L = TKvdCustomAbstractList;
     using D = TKvdDrawAbstractList;
-    const auto simple = [s](TSelectEvent S::*e) { return [s, e](auto*) { if (s->*e) (s->*e)(s); }; };
+    const auto simple = [s](TSelectEvent S::*e, std::function<void()> avant = {}) {
+      return [s, e, avant](auto*) {
+        if (avant) avant();
+        if (s->*e) (s->*e)(s);
+      };
+    };
     const auto requete = [s](TRequeteEvent S::*e, bool defaut) {
       return [s, e, defaut](L*, TListCoord c) { return s->*e ? (s->*e)(s, c) : defaut; };
     };
@@ -110,30 +115,15 @@ class TEvenementsListe {
     };
     l->OnRowMoved = deplace(&S::OnRowMoved, {});
     l->OnColumnMoved = deplace(&S::OnColumnMoved, avant(TRelais::ColonneDeplacee));
-    l->OnTopLeftChanged = [s](D*) {
-      s->AvantRelais(TRelais::HautGauche);
-      if (s->OnTopLeftChanged) s->OnTopLeftChanged(s);
-    };
-    l->OnColWidthsChanged = [s](L*) {
-      s->AvantRelais(TRelais::LargeursColonnes);
-      if (s->OnColWidthsChanged) s->OnColWidthsChanged(s);
-    };
+    l->OnTopLeftChanged = simple(&S::OnTopLeftChanged, avant(TRelais::HautGauche));
+    l->OnColWidthsChanged = simple(&S::OnColWidthsChanged, avant(TRelais::LargeursColonnes));
     l->SurTailleColonneChangee = [s](L*, int32_t n) {
       s->AvantRelais(TRelais::LargeursColonnes);
       if (s->SurTailleColonneChangee) s->SurTailleColonneChangee(s, n);
     };
-    l->OnRowCountChanged = [s](D*) {
-      s->AvantRelais(TRelais::NombreLignes);
-      if (s->OnRowCountChanged) s->OnRowCountChanged(s);
-    };
-    l->OnRowHeightsChanged = [s](L*) {
-      s->AvantRelais(TRelais::HauteursLignes);
-      if (s->OnRowHeightsChanged) s->OnRowHeightsChanged(s);
-    };
-    l->SurAfficherInfos = [s](L*) {
-      s->AvantRelais(TRelais::AfficherInfos);
-      if (s->SurAfficherInfos) s->SurAfficherInfos(s);
-    };
+    l->OnRowCountChanged = simple(&S::OnRowCountChanged, avant(TRelais::NombreLignes));
+    l->OnRowHeightsChanged = simple(&S::OnRowHeightsChanged, avant(TRelais::HauteursLignes));
+    l->SurAfficherInfos = simple(&S::SurAfficherInfos, avant(TRelais::AfficherInfos));
     l->OnKvdHint = [s](L*, int32_t c, int32_t r) { return s->OnKvdHint ? s->OnKvdHint(s, c, r) : QString(); };
     l->SurAccederAuPremier = requete(&S::SurAccederAuPremier, false);
     l->SurAvancer = requete(&S::SurAvancer, false);

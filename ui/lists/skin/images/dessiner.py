@@ -12,9 +12,11 @@ _spec = importlib.util.spec_from_file_location(
 _toolkit = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_toolkit)
 png, segment, cadre = _toolkit.png, _toolkit.segment, _toolkit.cadre
-empiler, ecrire_pixel = _toolkit.empiler, _toolkit.ecrire_pixel
+bande = _toolkit.bande
 
-T, N, SS = 15, 5, 4
+T = 15
+# The toolkit's sampling, for the cursors drawn here by hand.
+SS = _toolkit.SS
 # Shades 1 to 7 of that set, stored blue-green-red as the program keeps colours.
 _SET = [0xFEFFE5, 0xF1F2C2, 0xD6D98D, 0xC9CC66, 0xAFB33E, 0x898C1C, 0x63660A]
 GRIS = {i + 1: (c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) for i, c in enumerate(_SET)}
@@ -100,26 +102,19 @@ def bord(x, y):
 
 
 def dessiner_bouton(nom, glyphe, encre):
-    largeur = T * N
-    pixels = [0] * (largeur * T * 4)
     # Per state: the face's shade, the ink's opacity and the press shift.
     etats = [(2, 1.0, 0), (2, 0.35, 0), (4, 1.0, 1), (3, 1.0, 0), (1, 1.0, 0)]
-    for etat, (fond, opacite, decalage) in enumerate(etats):
-        for py in range(T):
-            for px in range(T):
-                somme = [0.0] * 4
-                for sy in range(SS):
-                    for sx in range(SS):
-                        x = px + (sx + 0.5) / SS - decalage
-                        y = py + (sy + 0.5) / SS - decalage
-                        couches = [(GRIS[fond], 1.0)] if face(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS) else []
-                        if bord(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS):
-                            couches.append((GRIS[6], 1.0))
-                        if glyphe(x, y):
-                            couches.append((GRIS[encre], opacite))
-                        empiler(couches, somme)
-                ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
-    png(os.path.join(ICI, nom + ".png"), largeur, T, pixels)
+
+    def couches(rang, etat, fx, fy):
+        fond, opacite, decalage = etat
+        c = [(GRIS[fond], 1.0)] if face(fx, fy) else []
+        if bord(fx, fy):
+            c.append((GRIS[6], 1.0))
+        if glyphe(fx - decalage, fy - decalage):
+            c.append((GRIS[encre], opacite))
+        return c
+
+    bande(os.path.join(ICI, nom + ".png"), T, etats, couches)
 
 
 def curseur_tri(nom="TriCurseur"):
@@ -341,29 +336,23 @@ AFFICHAGES = {
 
 
 def dessiner_affichage(nom, glyphe):
-    largeur = TA * N
-    pixels = [0] * (largeur * TA * 4)
     # Per state: the face's colour, the ink's opacity and the press shift.
     etats = [((232, 232, 232), 1.0, 0), ((232, 232, 232), 0.35, 0), ((176, 176, 176), 1.0, 1),
              ((208, 208, 208), 1.0, 0), ((255, 255, 255), 1.0, 0)]
-    for etat, (fond, opacite, decalage) in enumerate(etats):
-        for py in range(TA):
-            for px in range(TA):
-                somme = [0.0] * 4
-                for sy in range(SS):
-                    for sx in range(SS):
-                        fx, fy = px + (sx + 0.5) / SS, py + (sy + 0.5) / SS
-                        couches = []
-                        if _toolkit.fond_arrondi(fx, fy):
-                            couches.append(((96, 96, 96), 1.0))
-                            if _toolkit.fond_arrondi(fx - 1, fy - 1) and _toolkit.fond_arrondi(fx + 1, fy + 1):
-                                couches.append((fond, 1.0))
-                        encre = glyphe(fx - decalage, fy - decalage)
-                        if encre:
-                            couches.append((ACCENT if encre == "a" else ENCRE, opacite))
-                        empiler(couches, somme)
-                ecrire_pixel(pixels, (py * largeur + etat * TA + px) * 4, somme, SS * SS)
-    png(os.path.join(ICI, nom + ".png"), largeur, TA, pixels)
+
+    def couches(rang, etat, fx, fy):
+        fond, opacite, decalage = etat
+        c = []
+        if _toolkit.fond_arrondi(fx, fy):
+            c.append(((96, 96, 96), 1.0))
+            if _toolkit.fond_arrondi(fx - 1, fy - 1) and _toolkit.fond_arrondi(fx + 1, fy + 1):
+                c.append((fond, 1.0))
+        encre = glyphe(fx - decalage, fy - decalage)
+        if encre:
+            c.append((ACCENT if encre == "a" else ENCRE, opacite))
+        return c
+
+    bande(os.path.join(ICI, nom + ".png"), TA, etats, couches)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@ beside this script. Run it again after changing a drawing."""
 import math, os, struct, zlib
 
 T = 18          # side of one state
-N = 5           # states in a strip
 SS = 4          # samples per pixel side, for smooth edges
 
 
@@ -159,29 +158,42 @@ def ombre(glyphe, x, y):
     return glyphe(x - 0.8, y - 0.8)
 
 
-def dessiner(nom, glyphe, dossier=None):
-    """One strip, written beside this script unless another folder is given."""
-    largeur = T * N
-    pixels = [0] * (largeur * T * 4)
-    clair = nom in SUR_CLAIR
-    for etat, (fond, encre, opacite, decalage) in enumerate(ETATS_CLAIRS if clair else ETATS):
-        for py in range(T):
-            for px in range(T):
+def bande(chemin, cote, etats, couches):
+    """Writes a strip of squares of cote pixels side by side, one a state;
+    couches(rang, etat, x, y) gives the layers of the sample at (x, y) of the
+    square of the state of that rank. Each pixel is the mean of SS x SS
+    samples, for smooth edges."""
+    largeur = cote * len(etats)
+    pixels = [0] * (largeur * cote * 4)
+    for rang, etat in enumerate(etats):
+        for py in range(cote):
+            for px in range(cote):
                 somme = [0.0, 0.0, 0.0, 0.0]   # premultiplied colour and alpha
                 for sy in range(SS):
                     for sx in range(SS):
-                        x = px + (sx + 0.5) / SS - decalage
-                        y = py + (sy + 0.5) / SS - decalage
-                        couches = []
-                        if fond and fond_arrondi(x + decalage, y + decalage):
-                            couches.append((fond[0], fond[1]))
-                        if not clair and ombre(glyphe, x, y) and etat != 1:
-                            couches.append(((30, 30, 30), 0.6))
-                        if glyphe(x, y):
-                            couches.append((encre, opacite))
-                        empiler(couches, somme)
-                ecrire_pixel(pixels, (py * largeur + etat * T + px) * 4, somme, SS * SS)
-    png(os.path.join(dossier or os.path.dirname(os.path.abspath(__file__)), nom + ".png"), largeur, T, pixels)
+                        empiler(couches(rang, etat, px + (sx + 0.5) / SS, py + (sy + 0.5) / SS), somme)
+                ecrire_pixel(pixels, (py * largeur + rang * cote + px) * 4, somme, SS * SS)
+    png(chemin, largeur, cote, pixels)
+
+
+def dessiner(nom, glyphe, dossier=None):
+    """One strip, written beside this script unless another folder is given."""
+    clair = nom in SUR_CLAIR
+
+    def couches(rang, etat, fx, fy):
+        fond, encre, opacite, decalage = etat
+        x, y = fx - decalage, fy - decalage
+        c = []
+        if fond and fond_arrondi(fx, fy):
+            c.append((fond[0], fond[1]))
+        if not clair and ombre(glyphe, x, y) and rang != 1:
+            c.append(((30, 30, 30), 0.6))
+        if glyphe(x, y):
+            c.append((encre, opacite))
+        return c
+
+    bande(os.path.join(dossier or os.path.dirname(os.path.abspath(__file__)), nom + ".png"), T,
+          ETATS_CLAIRS if clair else ETATS, couches)
 
 
 # The calendar button of the week-domain objects: a square of the calendar
@@ -200,25 +212,18 @@ ETATS_POINTS = [
 
 def trois_points():
     t = COTE_POINTS
-    largeur = t * N
-    pixels = [0] * (largeur * t * 4)
-    for etat, (face, trait, encre, decalage) in enumerate(ETATS_POINTS):
-        for py in range(t):
-            for px in range(t):
-                somme = [0.0, 0.0, 0.0, 0.0]
-                for sy in range(SS):
-                    for sx in range(SS):
-                        x = px + (sx + 0.5) / SS
-                        y = py + (sy + 0.5) / SS
-                        couches = []
-                        if arrondi(x, y, 0, 0, t, t, 3):
-                            dedans = arrondi(x, y, 1, 1, t - 1, t - 1, 2)
-                            couches.append((face if dedans else trait, 1.0))
-                        if any(math.hypot(x - decalage - cx, y - decalage - 9.5) <= 1.2 for cx in (4.5, 8.5, 12.5)):
-                            couches.append((encre, 1.0))
-                        empiler(couches, somme)
-                ecrire_pixel(pixels, (py * largeur + etat * t + px) * 4, somme, SS * SS)
-    png(os.path.join(os.path.dirname(os.path.abspath(__file__)), "Btn3PointsPetit.png"), largeur, t, pixels)
+
+    def couches(rang, etat, x, y):
+        face, trait, encre, decalage = etat
+        c = []
+        if arrondi(x, y, 0, 0, t, t, 3):
+            dedans = arrondi(x, y, 1, 1, t - 1, t - 1, 2)
+            c.append((face if dedans else trait, 1.0))
+        if any(math.hypot(x - decalage - cx, y - decalage - 9.5) <= 1.2 for cx in (4.5, 8.5, 12.5)):
+            c.append((encre, 1.0))
+        return c
+
+    bande(os.path.join(os.path.dirname(os.path.abspath(__file__)), "Btn3PointsPetit.png"), t, ETATS_POINTS, couches)
 
 
 def bloc_jauge():
