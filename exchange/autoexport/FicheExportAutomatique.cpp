@@ -21,6 +21,7 @@
 #include "exchange/files/ChampsImportExport.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/files/FichierImportExport.h"
+#include "exchange/import/ChoixSeparateur.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -322,18 +323,8 @@ void TFicheExportAutomatique::MettreAJourFormatExport() {
     CBNomsProfsAvecCivilite->setChecked(c.FormatNomsProfs == 2 || c.FormatNomsProfs == 3);
     CBNomsProfsAvecPrenom->setChecked(c.FormatNomsProfs == 1 || c.FormatNomsProfs == 3);
     if (QAbstractButton* b = groupeType_->button(c.TypeFormat)) b->setChecked(true);
-    switch (c.Separateur) {
-      case '\t': RBSeparateurTabulation->setChecked(true); break;
-      case ' ': RBSeparateurEspace->setChecked(true); break;
-      case ',': RBSeparateurVirgule->setChecked(true); break;
-      case ';': RBSeparateurPointVirgule->setChecked(true); break;
-      case 0: RBSeparateurAutre->setChecked(true); break;
-      default:
-        // The format holds a Windows-1252 byte: "€" is 0x80 there.
-        EditAutre->setText(Q(TexteDuSeparateur(c.Separateur)));
-        RBSeparateurAutre->setChecked(true);
-        break;
-    }
+    // The buttons are tagged by their character, as the import windows' are.
+    TChoixSeparateur{groupeSeparateur_, EditAutre}.Montrer(c.Separateur);
   });
   const bool separateur = c.TypeFormat == 2;
   for (QWidget* w : {static_cast<QWidget*>(RBSeparateurTabulation), static_cast<QWidget*>(RBSeparateurEspace),
@@ -387,10 +378,7 @@ void TFicheExportAutomatique::Modifie() {
 }
 
 void TFicheExportAutomatique::ChoisirSeparateur() {
-  const int tag = groupeSeparateur_->checkedId();
-  char separateur = char(std::max(tag, 0));
-  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = SeparateurDuTexte(EditAutre->text().toStdString());
-  Export.Catalogue.Separateur = separateur;
+  Export.Catalogue.Separateur = TChoixSeparateur{groupeSeparateur_, EditAutre}.Choisi();
   Modifie();
 }
 

@@ -992,42 +992,30 @@ void ConstruireAuto(TListeDonneesImportExportVT& liste) {
 
 std::unique_ptr<TListeDonneesImportExportVT> principale, automatique, importAutomatique;
 
+// A list is built once, on its first use. It opens on its default options
+// until a format file is loaded: for the automatic ones, text with a tab and
+// a heading.
+TListeDonneesImportExportVT& Initialiser(std::unique_ptr<TListeDonneesImportExportVT>& liste,
+                                         void (*construire)(TListeDonneesImportExportVT&)) {
+  if (!liste) {
+    liste = std::make_unique<TListeDonneesImportExportVT>();
+    liste->OptionsParDefaut();
+    construire(*liste);
+  }
+  return *liste;
+}
+
 }  // namespace
 
-TListeDonneesImportExportVT& ListeDonneesImportExport() {
-  InitialiserListeImportExport();
-  return *principale;
-}
+TListeDonneesImportExportVT& ListeDonneesImportExport() { return Initialiser(principale, Construire); }
 
-TListeDonneesImportExportVT& ListeDonneesImportExportAuto() {
-  InitialiserListeImportExportAuto();
-  return *automatique;
-}
+TListeDonneesImportExportVT& ListeDonneesImportExportAuto() { return Initialiser(automatique, ConstruireAuto); }
 
-TListeDonneesImportExportVT& ListeDonneesImportAuto() {
-  if (!importAutomatique) {
-    importAutomatique = std::make_unique<TListeDonneesImportExportVT>();
-    importAutomatique->OptionsParDefaut();
-    ConstruireAuto(*importAutomatique);
-  }
-  return *importAutomatique;
-}
+TListeDonneesImportExportVT& ListeDonneesImportAuto() { return Initialiser(importAutomatique, ConstruireAuto); }
 
-void InitialiserListeImportExport() {
-  if (principale) return;
-  principale = std::make_unique<TListeDonneesImportExportVT>();
-  // The screens open on the list's default options until a format is loaded.
-  principale->OptionsParDefaut();
-  Construire(*principale);
-}
+void InitialiserListeImportExport() { Initialiser(principale, Construire); }
 
-void InitialiserListeImportExportAuto() {
-  if (automatique) return;
-  automatique = std::make_unique<TListeDonneesImportExportVT>();
-  // Until a format file says otherwise: text with a tab and a heading.
-  automatique->OptionsParDefaut();
-  ConstruireAuto(*automatique);
-}
+void InitialiserListeImportExportAuto() { Initialiser(automatique, ConstruireAuto); }
 
 void DonnerFamillesServicesProfs(TDonneeImportExport& donnee, const std::vector<TFamilleColonnesServices>& familles) {
   constexpr int32_t premiere = 101, derniere = 120, rubriquesMax = 99;

@@ -1,8 +1,8 @@
 #pragma once
-// The separator's choice of the manual and automatic import windows: the
-// radio buttons of a tab, a space, a comma, a semicolon and another
-// character, each identified in its group by that character (0 for
-// another), and the one-character edit of the other one.
+// The separator's choice of the manual and automatic import windows and of
+// the automatic export's: the radio buttons of a tab, a space, a comma, a
+// semicolon and another character, each identified in its group by that
+// character (0 for another), and the one-character edit of the other one.
 
 class QBoxLayout;
 class QButtonGroup;

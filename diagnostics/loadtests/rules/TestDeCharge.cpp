@@ -99,6 +99,8 @@ void TTestDeCharge::Terminer(uint8_t etat) {
 
 int32_t TTestDeCharge::NombreACreer() { return testeur_ ? testeur_->NombreEntites() : 0; }
 
+std::string TTestDeCharge::DescriptifNombre() { return Format(" de %d %ss ", {NombreACreer(), Genre()}); }
+
 void TTestDeCharge::TracerEnregistrement(int32_t rang, uint32_t ident, const std::string& texte) {
   if (rang < LimiteLignes)
     Tracer(std::to_string(ident) + " " + texte);
@@ -184,7 +186,7 @@ bool TTestDeCharge::ExecuterDansCadre(const std::function<void(uint8_t& etat)>& 
 
 void TTestDeChargeCreationStd::Descriptif(std::string& texte) {
   TTestDeChargeCreation::Descriptif(texte);
-  texte += Format(" de %d %ss ", {NombreACreer(), Genre()});
+  texte += DescriptifNombre();
 }
 
 bool TTestDeChargeCreationStd::Executer(bool executer) {
@@ -224,7 +226,7 @@ bool TTestDeChargeCreationStd::Executer(bool executer) {
 
 void TTestDeChargeModificationStd::Descriptif(std::string& texte) {
   TTestDeChargeModification::Descriptif(texte);
-  texte += Format(" de %d %ss ", {NombreACreer(), Genre()});
+  texte += DescriptifNombre();
 }
 
 bool TTestDeChargeModificationStd::Executer(bool executer) {
@@ -266,7 +268,7 @@ bool TTestDeChargeModificationStd::Executer(bool executer) {
 
 void TTestDeChargeSuppressionStd::Descriptif(std::string& texte) {
   TTestDeChargeSuppression::Descriptif(texte);
-  texte += Format(" de %d %ss ", {NombreACreer(), Genre()});
+  texte += DescriptifNombre();
 }
 
 bool TTestDeChargeSuppressionStd::Executer(bool executer) {

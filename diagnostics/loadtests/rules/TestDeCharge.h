@@ -68,6 +68,9 @@ class TTestDeCharge : public ITestDeCharge, public std::enable_shared_from_this<
 
  protected:
   virtual int32_t NombreACreer();
+  // What the standard creation, modification and deletion tests add to
+  // their operation's name: how many records of which kind.
+  std::string DescriptifNombre();
   void Terminer(uint8_t etat);
   void Tracer(const std::string& ligne) { details_.push_back(ligne); }
   // The test that captures the message boxes, while it runs.
