@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
-#include "ui/toolkit/forms/FormeArrondie.h"
+#include "screens/selection/SaisiesSimples.h"
 
 class QLabel;
 
@@ -16,24 +16,15 @@ class TQLbsSkinEdit;
 
 VT_TEXTE(EcrSSGrpSaisissezNomGroupe, "Saisissez le nom du groupe :")
 
-class TFicheSaisieGroupe : public TQLSkinFormArrondie {
+class TFicheSaisieGroupe : public TFicheSaisieLigne {
   Q_OBJECT
  public:
   static constexpr int32_t LongueurNom = 30;
   explicit TFicheSaisieGroupe(QWidget* parent = nullptr);
   QLabel* LabelAffecter() const noexcept { return label_; }
   TQLbsSkinEdit* SaisieNomGroupe() const noexcept { return saisie_; }
-  TQLbsSkinButton* OKBtn() const noexcept { return ok_; }
+  TQLbsSkinButton* OKBtn() const noexcept { return valider_; }
   TQLbsSkinButton* CancelBtn() const noexcept { return annuler_; }
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  QLabel* label_;
-  TQLbsSkinEdit* saisie_;
-  TQLbsSkinButton* annuler_ = nullptr;
-  TQLbsSkinButton* ok_ = nullptr;
 };
 
 // The dialog, modal, opened on `initial`: the name typed, trimmed, when

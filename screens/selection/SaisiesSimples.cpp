@@ -108,30 +108,40 @@ bool SaisirMemo(const std::string& titre, const std::string& libelle, int32_t ga
   return true;
 }
 
-// ---- Masked text -----------------------------------------------------------------------
+// ---- Single line -----------------------------------------------------------------------
 
-TFicheTexteSkin::TFicheTexteSkin(QWidget* parent)
-    : TQLSkinFormArrondie(parent, "", ServicesApplicationToolkit().GetSkinData(1)) {
-  PreparerFicheDialogue(*this, "FicheTexteSkin");
+TFicheSaisieLigne::TFicheSaisieLigne(QWidget* parent, const QString& titre)
+    : TQLSkinFormArrondie(parent, titre, ServicesApplicationToolkit().GetSkinData(1)) {}
+
+void TFicheSaisieLigne::Disposer(QLayout* boutons) {
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
-  label_ = new QLabel(Client());
-  edit_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "EditTexte");
-  edit_->setEchoMode(QLineEdit::Password);
   ligne->addWidget(label_);
-  ligne->addWidget(edit_);
+  ligne->addWidget(saisie_);
   colonne->addLayout(ligne);
-  colonne->addLayout(Boutons(Client(), annuler_, valider_));
-  valider_->setObjectName("BtnValider");
+  colonne->addLayout(boutons);
   connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
-  connect(edit_, &QLineEdit::returnPressed, this, [this] { done(1); });
+  connect(saisie_, &QLineEdit::returnPressed, this, [this] { done(1); });
 }
 
-void TFicheTexteSkin::showEvent(QShowEvent* e) {
+void TFicheSaisieLigne::showEvent(QShowEvent* e) {
   TQLSkinFormArrondie::showEvent(e);
-  edit_->setFocus();
+  saisie_->setFocus();
 }
+
+// ---- Masked text -----------------------------------------------------------------------
+
+TFicheTexteSkin::TFicheTexteSkin(QWidget* parent) : TFicheSaisieLigne(parent, "") {
+  PreparerFicheDialogue(*this, "FicheTexteSkin");
+  label_ = new QLabel(Client());
+  saisie_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "EditTexte");
+  saisie_->setEchoMode(QLineEdit::Password);
+  Disposer(Boutons(Client(), annuler_, valider_));
+  valider_->setObjectName("BtnValider");
+}
+
+TQLbsSkinPasswordEdit* TFicheTexteSkin::EditTexte() const { return static_cast<TQLbsSkinPasswordEdit*>(saisie_); }
 
 bool SaisirTexteSkin(const std::string& titre, int32_t longueurMax, const std::string& libelle, std::string& texte) {
   TFicheTexteSkin f;

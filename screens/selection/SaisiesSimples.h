@@ -11,6 +11,7 @@
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
+class QLayout;
 
 namespace vt {
 
@@ -57,23 +58,32 @@ class TFicheMemo : public TQLSkinFormArrondie {
 bool SaisirMemo(const std::string& titre, const std::string& libelle, int32_t gauche, int32_t haut,
                 int32_t longueurMax, std::string& texte, bool modifiable);
 
+// A single line typed after its label, above the dialog's two buttons:
+// validating, or Return in the line, closes it with 1, the other button
+// with 2; the line has the focus each time the dialog shows.
+class TFicheSaisieLigne : public TQLSkinFormArrondie {
+  Q_OBJECT
+ protected:
+  TFicheSaisieLigne(QWidget* parent, const QString& titre);
+  // Lays out label_ then saisie_, made by the dialog, on a row above
+  // `boutons`, which hold valider_ and annuler_.
+  void Disposer(QLayout* boutons);
+  void showEvent(QShowEvent* e) override;
+
+  QLabel* label_ = nullptr;
+  TQLbsSkinEdit* saisie_ = nullptr;
+  TQLbsSkinButton* valider_ = nullptr;
+  TQLbsSkinButton* annuler_ = nullptr;
+};
+
 // A masked single-line text: shown as stars, never written to any trace.
-class TFicheTexteSkin : public TQLSkinFormArrondie {
+class TFicheTexteSkin : public TFicheSaisieLigne {
   Q_OBJECT
  public:
   explicit TFicheTexteSkin(QWidget* parent = nullptr);
   QLabel* LabelAffecter() const { return label_; }
-  TQLbsSkinPasswordEdit* EditTexte() const { return edit_; }
+  TQLbsSkinPasswordEdit* EditTexte() const;
   TQLbsSkinButton* BtnValider() const { return valider_; }
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  QLabel* label_;
-  TQLbsSkinPasswordEdit* edit_;
-  TQLbsSkinButton* valider_;
-  TQLbsSkinButton* annuler_;
 };
 bool SaisirTexteSkin(const std::string& titre, int32_t longueurMax, const std::string& libelle, std::string& texte);
 

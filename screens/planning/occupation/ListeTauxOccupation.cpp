@@ -28,6 +28,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "ui/lists/skin/AscenseursListe.h"
 #include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeLignes.h"
@@ -649,16 +650,13 @@ std::vector<uint32_t> TFicheListeSallesTauxOccupation::Selection() const {
 }
 
 std::vector<uint32_t> TFicheListeSallesTauxOccupation::LireSelection() const {
-  std::vector<uint32_t> liens;
   const auto& lien = PortAffichageOccupation().LienDeRessource;
-  if (!lien) return liens;
+  if (!lien) return {};
   const std::vector<TypeRessourceOccupation>& ressources = table_.Ressources();
-  for (int32_t i = 1; i <= noms_->NombreSelections(); ++i)
-    if (const int index = IndexDeLigne(int32_t(noms_->LigneSelectionnee(i)) - 1 + FixesOccupation); index >= 0)
-      if (const uint32_t n = lien(ressources[size_t(index)].numero, ressources[size_t(index)].principale)) liens.push_back(n);
-  std::sort(liens.begin(), liens.end());
-  liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
-  return liens;
+  return ElementsDesLignesSelectionnees(*noms_, [&](uint32_t ligne) -> uint32_t {
+    const int index = IndexDeLigne(int32_t(ligne) - 1 + FixesOccupation);
+    return index >= 0 ? lien(ressources[size_t(index)].numero, ressources[size_t(index)].principale) : 0;
+  });
 }
 
 void TFicheListeSallesTauxOccupation::SelectionnerElements(const std::vector<uint32_t>& liens) {

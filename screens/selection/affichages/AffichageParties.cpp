@@ -20,6 +20,7 @@
 #include "foundation/text/ComparaisonsCles.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/DimensionsFiche.h"
+#include "screens/selection/SelectionDesLignes.h"
 #include "screens/selection/affichages/CreationComposant.h"
 #include "screens/selection/affichages/rules/PartiesDiplome.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -392,11 +393,8 @@ std::vector<size_t> TFicheAffichageParties::LignesSelectionnees(TListe l) const 
   const size_t n = l == LPartitions ? ListesParties().Partitions.size()
                    : l == LTD       ? ListesParties().TD.size()
                                     : ListesParties().Options.size();
-  for (int32_t i = 1; i <= listes_[l]->NombreSelections(); ++i) {
-    const uint32_t ligne = listes_[l]->LigneSelectionnee(i);
-    if (ligne >= 1 && ligne <= n && std::find(r.begin(), r.end(), ligne - 1) == r.end()) r.push_back(ligne - 1);
-  }
-  std::sort(r.begin(), r.end());
+  const auto donnee = [n](uint32_t ligne) { return ligne <= n ? ligne : 0; };
+  for (uint32_t ligne : ElementsDesLignesSelectionnees(*listes_[l], donnee)) r.push_back(ligne - 1);
   return r;
 }
 

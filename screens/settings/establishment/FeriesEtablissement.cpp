@@ -22,6 +22,7 @@
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/contrats/ServiceVT_ParametresTemps.h"
 #include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -191,21 +192,13 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
   titre2->setGeometry(380, 30, 200, 22);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeJoursFeries");
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
-  l->SetFixedRows(1);
+  liste_->Liste()->SetDefaultRowHeight(19);
   // Periods are only deleted here: they are made on the calendar.
-  l->SetKvdOptions(modifiable_ ? TKvdOptions{TKvdOption::AvecSuppression} : TKvdOptions{});
-  liste_->LibelleSelection().SetVisible(false);
-  liste_->LibelleExtraction().SetVisible(false);
-  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  PreparerListeLignes(liste_, 1, modifiable_ ? TKvdOptions{TKvdOption::AvecSuppression} : TKvdOptions{},
+                      TScrollStyle::ssVertical, [this](int32_t r) { return LigneDeRangee(r) != nullptr; });
   DeclarerColonnes();
   liste_->setGeometry(380, 60, liste_->LargeurTotale(), 330);
   liste_->setEnabled(modifiable_);
-  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return LigneDeRangee(c.Y) != nullptr; };
-  liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
   liste_->SurSelection = [this](TQLSkinListe*) { SuivreSelection(); };
   liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {

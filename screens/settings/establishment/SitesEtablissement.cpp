@@ -27,6 +27,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeLignes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -170,16 +171,11 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
 
   sites_ = new TQLSkinListe(this);
   sites_->setObjectName("ListeSite");
-  sites_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
   PreparerListeAdministration(sites_, Q(SupConstNouveau1), Q(EcrParametreEtablissementSitesCreationSite));
-  sites_->LibelleSelection().SetVisible(false);
-  sites_->LibelleExtraction().SetVisible(false);
-  sites_->SetScrollBars(TScrollStyle::ssVertical);
+  PreparerListeLignes(sites_, 2, sites_->Liste()->KvdOptions(), TScrollStyle::ssVertical,
+                      [this](int32_t r) { return SiteDeLigne(r) != 0; });
   DeclarerColonnesSites();
   sites_->setGeometry(8, 76, sites_->LargeurTotale(), 150);
-  sites_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return SiteDeLigne(c.Y) != 0; };
-  sites_->SurAvancer = sites_->SurAccederAuPremier;
-  sites_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
   // The default site keeps its name.
   sites_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
     const uint32_t site = SiteDeLigne(c.Y);
@@ -215,23 +211,16 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
 
   trajets_ = new TQLSkinListe(this);
   trajets_->setObjectName("ListeTrajetSite");
-  TKvdStringList* t = trajets_->Liste();
-  t->SetDefaultRowHeight(19);
-  t->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
-  t->SetFixedRows(1);
-  trajets_->LibelleSelection().SetVisible(false);
-  trajets_->LibelleExtraction().SetVisible(false);
-  trajets_->SetScrollBars(TScrollStyle::ssVertical);
-  DeclarerColonnesTrajets();
-  const int32_t gaucheTrajets = sites_->geometry().right() + 14;
-  trajets_->setGeometry(gaucheTrajets, 76, trajets_->LargeurTotale(), 150);
   auto ligneTrajet = [this](int32_t r) {
     const int32_t i = r - trajets_->Liste()->FixedRows();
     return i >= 0 && size_t(i) < trajetsListe_.size();
   };
-  trajets_->SurAccederAuPremier = [ligneTrajet](TQLSkinListe*, TListCoord c) { return ligneTrajet(c.Y); };
-  trajets_->SurAvancer = trajets_->SurAccederAuPremier;
-  trajets_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  // The rights of both lists follow the management switch (ActualiserEtat).
+  trajets_->Liste()->SetDefaultRowHeight(19);
+  PreparerListeLignes(trajets_, 1, TKvdOptions{}, TScrollStyle::ssVertical, ligneTrajet);
+  DeclarerColonnesTrajets();
+  const int32_t gaucheTrajets = sites_->geometry().right() + 14;
+  trajets_->setGeometry(gaucheTrajets, 76, trajets_->LargeurTotale(), 150);
   trajets_->SurAccederInfoFantome = [this, ligneTrajet](TQLSkinListe* s, int32_t, int32_t r) {
     if (!ligneTrajet(r)) return QString();
     const uint32_t j = trajetsListe_[size_t(r - s->Liste()->FixedRows())];
