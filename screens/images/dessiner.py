@@ -12,10 +12,8 @@ _spec = importlib.util.spec_from_file_location(
     "dessins_toolkit", os.path.join(ICI, "..", "..", "ui", "toolkit", "skin", "images", "dessiner.py"))
 _toolkit = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_toolkit)
-png, segment, cadre = _toolkit.png, _toolkit.segment, _toolkit.cadre
-empiler, ecrire_pixel = _toolkit.empiler, _toolkit.ecrire_pixel
-
-SS = 4   # samples per pixel side
+segment, cadre = _toolkit.segment, _toolkit.cadre
+image = _toolkit.image
 
 ROUGE, ROUGE_FONCE = (220, 40, 35), (140, 15, 15)
 VERT, VERT_FONCE = (40, 170, 60), (15, 100, 30)
@@ -439,15 +437,7 @@ IMAGES = [
 
 
 def dessiner(nom, largeur, hauteur, dessin):
-    pixels = [0] * (largeur * hauteur * 4)
-    for py in range(hauteur):
-        for px in range(largeur):
-            somme = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    empiler(dessin(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS), somme)
-            ecrire_pixel(pixels, (py * largeur + px) * 4, somme, SS * SS)
-    png(os.path.join(ICI, nom + ".png"), largeur, hauteur, pixels)
+    image(os.path.join(ICI, nom + ".png"), largeur, hauteur, dessin)
 
 
 # ---- the zoomed grid's title button: five states of 18 x 18, as the toolkit's

@@ -158,22 +158,32 @@ def ombre(glyphe, x, y):
     return glyphe(x - 0.8, y - 0.8)
 
 
+def image(chemin, largeur, hauteur, couches):
+    """Writes an image of largeur x hauteur pixels; couches(x, y) gives the
+    layers of the sample at (x, y). Each pixel is the mean of SS x SS
+    samples, for smooth edges."""
+    pixels = [0] * (largeur * hauteur * 4)
+    for py in range(hauteur):
+        for px in range(largeur):
+            somme = [0.0, 0.0, 0.0, 0.0]   # premultiplied colour and alpha
+            for sy in range(SS):
+                for sx in range(SS):
+                    empiler(couches(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS), somme)
+            ecrire_pixel(pixels, (py * largeur + px) * 4, somme, SS * SS)
+    png(chemin, largeur, hauteur, pixels)
+
+
 def bande(chemin, cote, etats, couches):
     """Writes a strip of squares of cote pixels side by side, one a state;
     couches(rang, etat, x, y) gives the layers of the sample at (x, y) of the
-    square of the state of that rank. Each pixel is the mean of SS x SS
-    samples, for smooth edges."""
-    largeur = cote * len(etats)
-    pixels = [0] * (largeur * cote * 4)
-    for rang, etat in enumerate(etats):
-        for py in range(cote):
-            for px in range(cote):
-                somme = [0.0, 0.0, 0.0, 0.0]   # premultiplied colour and alpha
-                for sy in range(SS):
-                    for sx in range(SS):
-                        empiler(couches(rang, etat, px + (sx + 0.5) / SS, py + (sy + 0.5) / SS), somme)
-                ecrire_pixel(pixels, (py * largeur + rang * cote + px) * 4, somme, SS * SS)
-    png(chemin, largeur, cote, pixels)
+    square of the state of that rank."""
+    def echantillon(x, y):
+        # The samples fall on eighths of a pixel: taking the square's left
+        # edge off is exact, so each square is drawn as if alone.
+        rang = int(x // cote)
+        return couches(rang, etats[rang], x - rang * cote, y)
+
+    image(chemin, cote * len(etats), cote, echantillon)
 
 
 def dessiner(nom, glyphe, dossier=None):
