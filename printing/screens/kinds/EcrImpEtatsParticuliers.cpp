@@ -110,17 +110,12 @@ void TReglagesEtatParticulier::Lire(const TProprietes& p) {
 }
 
 void TReglagesEtatParticulier::Ecrire(TProprietes& p) const {
-  bool v = unCoursParPage;
-  p.EchangerBoolean("AvecUnCoursParPage", v, 1);
+  p.AjouterValeur("AvecUnCoursParPage", ValeurPropDepuisBoolean(unCoursParPage));
   TProprietes& infos = *SousEnsembleImpression(p, "InfosOpt");
-  v = memo;
-  infos.EchangerBoolean("AvecMemo", v, 1);
-  v = type;
-  infos.EchangerBoolean("AvecType", v, 1);
-  v = commentaire;
-  infos.EchangerBoolean("AvecCommentaire", v, 1);
-  std::string t = texteCommentaire;
-  infos.EchangerString("Commentaire", t, 1);
+  infos.AjouterValeur("AvecMemo", ValeurPropDepuisBoolean(memo));
+  infos.AjouterValeur("AvecType", ValeurPropDepuisBoolean(type));
+  infos.AjouterValeur("AvecCommentaire", ValeurPropDepuisBoolean(commentaire));
+  infos.AjouterValeur("Commentaire", ValeurPropDepuisString(texteCommentaire));
 }
 
 // ---- The printable ----------------------------------------------------------------------------
