@@ -23,9 +23,9 @@ void SansGestionnaire(Controle& c, Changement changement) {
 }
 }  // namespace
 
-void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) {
-  QSignalBlocker bloqueur(&caseACocher);
-  caseACocher.setChecked(coche);
+void CocherSansSignal(QAbstractButton* bouton, bool coche) {
+  const QSignalBlocker bloqueur(bouton);
+  bouton->setChecked(coche);
 }
 
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche) {

@@ -18,7 +18,9 @@ namespace vt {
 // The buttons Yes and No of a question asked during a run.
 inline constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 
-void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche);
+// A box or button set from the options, its click handler not fired.
+void CocherSansSignal(QAbstractButton* bouton, bool coche);
+inline void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) { CocherSansSignal(&caseACocher, coche); }
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche);
 void ModifierCocheSansEvenement(TQLCustomCheckBox& controle, bool coche);
 // A greyed box counts as not ticked.

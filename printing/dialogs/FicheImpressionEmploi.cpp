@@ -26,6 +26,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/TableauIndices.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -75,11 +76,6 @@ const TChaineRessource& TexteOrdreParRessource(uint8_t genreImpression) {
     case kGenreImpEleve: return EcrImpressionEmploiOrdonnerParEtudiant;
     default: return EcrImpressionEmploiOrdonnerParEnseignant;
   }
-}
-
-void CocherSansSignalEmploi(QAbstractButton* b, bool coche) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(coche);
 }
 
 const TChaineRessource* TitreFenetre(uint8_t genre) {
@@ -559,7 +555,7 @@ void TFicheImpressionEmploi::ActualiserMode() {
   // The month tables print the months of their editor, the others the weeks.
   semaines_->setVisible(mode != 4);
   mois_->setVisible(mode == 4);
-  for (uint8_t i = 0; i < 5; ++i) CocherSansSignalEmploi(modes_[i], i == mode);
+  for (uint8_t i = 0; i < 5; ++i) CocherSansSignal(modes_[i], i == mode);
   // The per-page list counts lines in the week-line mode, grids otherwise;
   // a stored value the list does not offer shows no item.
   const TChaineRessource& libelle = lignes      ? EcrImpressionEmploiNbreLignesParPage
@@ -612,26 +608,26 @@ void TFicheImpressionEmploi::ActualiserMode() {
   recapCCCA_->setEnabled(!lignes);
   cumulCCCA_->setEnabled(!lignes && o.RecapitulatifCCCAPourProf && o.AvecRecapitulatifCCCA());
   optionsRegroupement_->setVisible(GenreImpression == kGenreImpGroupe && seule && !Publication);
-  CocherSansSignalEmploi(repeter_, o.AutoriserRepetitionGrilles);
-  CocherSansSignalEmploi(modifies_, o.GenererEmploisModifies);
-  CocherSansSignalEmploi(indispo_, o.RenduGrille.Disponibilites & 1);
-  CocherSansSignalEmploi(voeux_, o.RenduGrille.Disponibilites & 2);
-  CocherSansSignalEmploi(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
-  CocherSansSignalEmploi(maximiserGrille_, o.OptimiserNbGrillesParPage);
-  CocherSansSignalEmploi(maximiserLigne_, o.OptimiserNbLignesParPage);
-  CocherSansSignalEmploi(sautPage_, o.AutoriserSautPageAnticipe);
-  CocherSansSignalEmploi(calendrierBas_, o.PeriodesCalendrierEnBasPage);
-  CocherSansSignalEmploi(semaineSansCours_, ignorerSemaines_);
-  CocherSansSignalEmploi(joursSansCours_, ignorerJours_);
-  CocherSansSignalEmploi(domainesSansCours_, o.IgnorerGrillesVides);
-  CocherSansSignalEmploi(libSemaineNumero_, o.AvecLibelleSemaineEnNumero);
-  CocherSansSignalEmploi(recapCCCA_, o.RecapitulatifCCCAPourProf);
-  CocherSansSignalEmploi(cumulCCCA_, o.CumulDebutAnneePourProf);
-  CocherSansSignalEmploi(listeComposant_, o.CompositionRegroupements);
-  CocherSansSignalEmploi(ordSemaineRessource_, !o.OrdonnerParDomaine);
-  CocherSansSignalEmploi(ordSemainePeriode_, o.OrdonnerParDomaine);
-  CocherSansSignalEmploi(ordMoisRessource_, !o.OrdonnerParMois);
-  CocherSansSignalEmploi(ordMoisPeriode_, o.OrdonnerParMois);
+  CocherSansSignal(repeter_, o.AutoriserRepetitionGrilles);
+  CocherSansSignal(modifies_, o.GenererEmploisModifies);
+  CocherSansSignal(indispo_, o.RenduGrille.Disponibilites & 1);
+  CocherSansSignal(voeux_, o.RenduGrille.Disponibilites & 2);
+  CocherSansSignal(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignal(maximiserGrille_, o.OptimiserNbGrillesParPage);
+  CocherSansSignal(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(sautPage_, o.AutoriserSautPageAnticipe);
+  CocherSansSignal(calendrierBas_, o.PeriodesCalendrierEnBasPage);
+  CocherSansSignal(semaineSansCours_, ignorerSemaines_);
+  CocherSansSignal(joursSansCours_, ignorerJours_);
+  CocherSansSignal(domainesSansCours_, o.IgnorerGrillesVides);
+  CocherSansSignal(libSemaineNumero_, o.AvecLibelleSemaineEnNumero);
+  CocherSansSignal(recapCCCA_, o.RecapitulatifCCCAPourProf);
+  CocherSansSignal(cumulCCCA_, o.CumulDebutAnneePourProf);
+  CocherSansSignal(listeComposant_, o.CompositionRegroupements);
+  CocherSansSignal(ordSemaineRessource_, !o.OrdonnerParDomaine);
+  CocherSansSignal(ordSemainePeriode_, o.OrdonnerParDomaine);
+  CocherSansSignal(ordMoisRessource_, !o.OrdonnerParMois);
+  CocherSansSignal(ordMoisPeriode_, o.OrdonnerParMois);
   AjusterPanneauxOptions();
   ActualiserRenvois();
   // The session date means something only on a grid of the whole period.
@@ -674,11 +670,11 @@ void TFicheImpressionEmploi::AjusterPanneauxOptions() {
 
 void TFicheImpressionEmploi::FiltreVersCases() {
   uint16_t& f = Emploi().OptionsEmploi().FiltreCours;
-  for (size_t bit = 0; bit < 9; ++bit) CocherSansSignalEmploi(filtre_[bit], (f >> bit) & 1);
+  for (size_t bit = 0; bit < 9; ++bit) CocherSansSignal(filtre_[bit], (f >> bit) & 1);
   if (f & kFiltreUneGrilleParParent) {
     f = uint16_t(1u | kFiltreUneGrilleParParent);
     // The grouping of a diploma's parts stands for a group's components.
-    if (GenreImpression == kGenreImpGroupe) CocherSansSignalEmploi(filtre_[7], false);
+    if (GenreImpression == kGenreImpGroupe) CocherSansSignal(filtre_[7], false);
   }
 }
 
@@ -705,13 +701,13 @@ void TFicheImpressionEmploi::ActualiserRenvois() {
   separateurRenvois_->setVisible(!lignes);
   renvoisParBloc_->setEnabled(!o.AutoriserRepetitionGrilles && o.GestionRenvois != 0 && o.NbGrillesMaxParPage > 1);
   // A repeated grid lays its footnotes out like itself.
-  CocherSansSignalEmploi(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
+  CocherSansSignal(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
   const bool sansCumul = (renvoisParBloc_->isChecked() && !lignes) ||
                          (!repeter_->isHidden() && repeter_->isEnabled() && repeter_->isChecked());
   renvois_[3]->setEnabled(!sansCumul);
   if (sansCumul && o.GestionRenvois == 3) o.GestionRenvois = 2;
   const uint8_t choisi = o.GestionRenvois <= 3 ? o.GestionRenvois : 0;
-  for (uint8_t i = 0; i < 4; ++i) CocherSansSignalEmploi(renvois_[i], i == choisi);
+  for (uint8_t i = 0; i < 4; ++i) CocherSansSignal(renvois_[i], i == choisi);
 }
 
 uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/rules/TextesImpression.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -66,11 +67,6 @@ bool LireDecimal(const QString& texte, long double& valeur) {
 namespace {
 
 QString Boite(const TChaineRessource& cle) { return " " + Q(cle) + " "; }
-
-void ChargerCase(QCheckBox* c, bool valeur) {
-  const QSignalBlocker bloque(c);
-  c->setChecked(valeur);
-}
 
 }  // namespace
 
@@ -146,9 +142,9 @@ void TFrameImpPageTitre::Initialiser(TOptionsImprimableGrilleVT& grille, uint8_t
     const QSignalBlocker bloque(memo_);
     memo_->setPlainText(QString::fromStdString(titre_->TexteTitre));
   }
-  ChargerCase(periode_, titre_->AvecReglette);
-  ChargerCase(date_, titre_->AvecDateSurReglette);
-  ChargerCase(semaine_, titre_->AvecSemaineSurReglette);
+  CocherSansSignal(periode_, titre_->AvecReglette);
+  CocherSansSignal(date_, titre_->AvecDateSurReglette);
+  CocherSansSignal(semaine_, titre_->AvecSemaineSurReglette);
   AppliquerReglette();
 }
 
@@ -309,10 +305,10 @@ void TFrameImpGrillePage::Initialiser(TRapport& rapport, TQLSkinImpressionPrevi*
   boiteMarges_->setVisible(!sans_);
   boiteEntete_->setVisible(!sans_);
   VerifierMarges();
-  ChargerCase(date_, o.Date);
-  ChargerCase(page_, o.NumPage);
-  ChargerCase(base_, o.NomBase);
-  ChargerCase(etab_, o.NomEtablissement);
+  CocherSansSignal(date_, o.Date);
+  CocherSansSignal(page_, o.NumPage);
+  CocherSansSignal(base_, o.NomBase);
+  CocherSansSignal(etab_, o.NomEtablissement);
   TImprimable* premier = rapport.NombreImprimables() > 0 ? rapport.Imprimable(0) : nullptr;
   grille_ = premier ? dynamic_cast<TOptionsImprimableGrille*>(&premier->Options()) : nullptr;
   {

@@ -36,6 +36,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -479,10 +480,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
 void TFicheImpEtatsParticuliers::Afficher() {
   if (!unParPage_) return;
   // The boxes show the settings without running their handlers.
-  for (int k = 0; k < ep::NombreSortes; ++k) {
-    const QSignalBlocker b(boutons_[size_t(k)]);
-    boutons_[size_t(k)]->setChecked(k == sorte_);
-  }
+  for (int k = 0; k < ep::NombreSortes; ++k) CocherSansSignal(boutons_[size_t(k)], k == sorte_);
   groupeAbsences_->setVisible(sorte_ == ep::AbsencesEnseignant);
   const QSignalBlocker b1(unParPage_), b2(memo_), b3(type_), b4(commentaire_), b5(texte_);
   unParPage_->setChecked(reglages_.unCoursParPage);
