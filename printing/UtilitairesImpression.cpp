@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "printing/DessinImp.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -22,6 +23,8 @@ void SansGestionnaire(Controle& c, Changement changement) {
   c.OnClick = std::move(gestionnaire);
 }
 }  // namespace
+
+QString CadreTexte(const TChaineRessource& texte) { return " " + Q(texte) + " "; }
 
 void CocherSansSignal(QAbstractButton* bouton, bool coche) {
   const QSignalBlocker bloqueur(bouton);

@@ -55,7 +55,6 @@ namespace vt {
 
 namespace {
 
-QString Cadre(const TChaineRessource& t) { return " " + Q(t) + " "; }
 
 // The settings of the courses' tab print are those of the kind of the
 // resource it prints.
@@ -223,7 +222,7 @@ bool TFicheImpressionEmploi::Construire() {
   auto* haut = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
   auto* groupeDonnees = new QGroupBox(
-      Cadre(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
+      CadreTexte(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
   donnees_->EmpilerChoix();
@@ -249,9 +248,9 @@ bool TFicheImpressionEmploi::Construire() {
   gauche->addStretch(1);
   // The choice of data takes what its buttons need, the output the rest.
   haut->addLayout(gauche);
-  AjouterCadreCible(colonne, haut, Cadre(EcrImpressionEmploiSortie));
+  AjouterCadreCible(colonne, haut, CadreTexte(EcrImpressionEmploiSortie));
   auto* groupeSemaines =
-      new QGroupBox(Cadre(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
+      new QGroupBox(CadreTexte(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
                                       : EcrImpressionEmploiDefinitionPeriodeImpression),
                     Client());
   groupeSemaines->setObjectName("GroupBoxParSemaine");
@@ -283,7 +282,7 @@ bool TFicheImpressionEmploi::Construire() {
     return c;
   };
   TRenduGrille& renduGrille = o.RenduGrille;
-  auto* groupeIndispo = new QGroupBox(Cadre(GrillesIndisponibilites), contenu);
+  auto* groupeIndispo = new QGroupBox(CadreTexte(GrillesIndisponibilites), contenu);
   groupeIndispo->setObjectName("GroupBoxIndisponibilites");
   auto* ligneIndispo = new QHBoxLayout(groupeIndispo);
   for (auto [nom, texte, bit] : {std::tuple{"CheckBoxIndispo", Q(GrillesIndisponibilites) + " (--)", 0},
@@ -305,7 +304,7 @@ bool TFicheImpressionEmploi::Construire() {
   auto* colonneOptions = new QVBoxLayout(panneauOptions_);
   colonneOptions->setContentsMargins(0, 0, 0, 0);
   // The apprenticeship-centre summary under a teacher's grid.
-  optionsCCCA_ = new QGroupBox(Cadre(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
+  optionsCCCA_ = new QGroupBox(CadreTexte(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
   optionsCCCA_->setObjectName("OptionsCCCA");
   auto* colonneCCCA = new QVBoxLayout(optionsCCCA_);
   recapCCCA_ = boite(optionsCCCA_, "CheckBoxImprimerRecapitulatifCCCA",
@@ -317,7 +316,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneCCCA->addWidget(cumulCCCA_);
   colonneOptions->addWidget(optionsCCCA_);
   // A group's components recalled under its grid.
-  optionsRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiRappel), panneauOptions_);
+  optionsRegroupement_ = new QGroupBox(CadreTexte(EcrImpressionEmploiRappel), panneauOptions_);
   optionsRegroupement_->setObjectName("OptionsRegroupement");
   listeComposant_ = boite(optionsRegroupement_, "CheckBoxListeComposant",
                           Q(EcrImpressionEmploiRappelComposantesBasDePage),
@@ -326,7 +325,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneOptions->addWidget(optionsRegroupement_);
   // The courses printed with a diploma, a part or a group.
   groupeFiltre_ = new QGroupBox(
-      Cadre(Publication ? EcrImpressionEmploiHTMLCoursAImprimer : EcrImpressionEmploiCoursAImprimer), panneauOptions_);
+      CadreTexte(Publication ? EcrImpressionEmploiHTMLCoursAImprimer : EcrImpressionEmploiCoursAImprimer), panneauOptions_);
   groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
   auto* grilleFiltre = new QGridLayout(groupeFiltre_);
   int ligneFiltre = -1, colFiltre = 0;
@@ -351,14 +350,14 @@ bool TFicheImpressionEmploi::Construire() {
   QVBoxLayout* colonneDisposition = nullptr;
   QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   auto* lignePlages = new QHBoxLayout;
-  auto* groupePlages = new QGroupBox(Cadre(EcrImpressionEmploiPlagesAImprimer), disposition);
+  auto* groupePlages = new QGroupBox(CadreTexte(EcrImpressionEmploiPlagesAImprimer), disposition);
   groupePlages->setObjectName("GroupBoxPlageAImprimer");
   plagesUtiles_ = boite(groupePlages, "CheckBoxPlagesUtiles", Q(EcrImpressionEmploiIgnorerLesPlagesSansCours),
                         [&renduGrille](bool c) { renduGrille.SeulementHorairesUtiles = c; });
   (new QVBoxLayout(groupePlages))->addWidget(plagesUtiles_);
   lignePlages->addWidget(groupePlages, 1);
   // A diploma's parts chosen with it may share its grid.
-  groupeRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiPartieMemeDiplome), disposition);
+  groupeRegroupement_ = new QGroupBox(CadreTexte(EcrImpressionEmploiPartieMemeDiplome), disposition);
   groupeRegroupement_->setObjectName("GroupBoxPartieDiplome");
   auto* ligneRegroupement = new QHBoxLayout(groupeRegroupement_);
   filtre_[8] = new QCheckBox(Q(EcrImpressionEmploiRegrouperRessource), groupeRegroupement_);
@@ -374,7 +373,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   lignePlages->addWidget(groupeRegroupement_, 1);
   colonneDisposition->addLayout(lignePlages);
-  auto* groupeModes = new QGroupBox(Cadre(EcrImpressionEmploiKvdAImprimer), disposition);
+  auto* groupeModes = new QGroupBox(CadreTexte(EcrImpressionEmploiKvdAImprimer), disposition);
   groupeModes->setObjectName("GroupBoxDispoBlocs");
   auto* colonneModes = new QVBoxLayout(groupeModes);
   const TChaineRessource* textesModes[] = {
@@ -495,7 +494,7 @@ bool TFicheImpressionEmploi::Construire() {
   QVBoxLayout* colonnePresentation = nullptr;
   QWidget* ongletPresentation = CreerOngletPresentation(colonnePresentation);
   CreerGroupeRenvois(
-      ongletPresentation, Cadre(EcrImpressionEmploiRenvois),
+      ongletPresentation, CadreTexte(EcrImpressionEmploiRenvois),
       [this](uint8_t i) {
         Emploi().OptionsEmploi().GestionRenvois = i;
         ActualiserRenvois();

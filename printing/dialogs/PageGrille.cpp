@@ -66,7 +66,6 @@ bool LireDecimal(const QString& texte, long double& valeur) {
 
 namespace {
 
-QString Boite(const TChaineRessource& cle) { return " " + Q(cle) + " "; }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ TFrameImpPageTitre::TFrameImpPageTitre(QWidget* parent) : TQLSkinFrame(parent) {
 void TFrameImpPageTitre::Initialiser(TOptionsImprimableGrilleVT& grille, uint8_t genreRessource,
                                      bool publicationWeb) {
   titre_ = &grille.Titre;
-  boite_->setTitle(Boite(EcrImpressionPageTitreGrille));
+  boite_->setTitle(CadreTexte(EcrImpressionPageTitreGrille));
   std::string impression = "GRILLEEDT";
   if (!publicationWeb) {
     const auto& nom = PortsColonnesProduit().NomAffichageCourant;
@@ -249,7 +248,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pt->addWidget(titre_);
   fond->addWidget(panelTitre);
 
-  auto* boitePiedGrille = new QGroupBox(Boite(EcrImpressionEmploiPiedGrille), this);
+  auto* boitePiedGrille = new QGroupBox(CadreTexte(EcrImpressionEmploiPiedGrille), this);
   boitePiedGrille->setObjectName("GroupBoxPiedDeGrille");
   auto* pg = new QVBoxLayout(boitePiedGrille);
   piedGrille_ = new QPlainTextEdit(boitePiedGrille);
@@ -258,7 +257,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pg->addWidget(piedGrille_);
   fond->addWidget(boitePiedGrille);
 
-  auto* boitePied = new QGroupBox(Boite(SupConstPied_de_page3), this);
+  auto* boitePied = new QGroupBox(CadreTexte(SupConstPied_de_page3), this);
   boitePied->setObjectName("GBPiedDePage");
   auto* pp = new QVBoxLayout(boitePied);
   pied_ = new QPlainTextEdit(boitePied);
@@ -266,8 +265,8 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pp->addWidget(pied_);
   fond->addWidget(boitePied, 1);
 
-  boiteMarges_->setTitle(Boite(EcrImpressionEmploiMargesCm));
-  boiteEntete_->setTitle(Boite(EcrImpressionEmploiCompositionEntete));
+  boiteMarges_->setTitle(CadreTexte(EcrImpressionEmploiMargesCm));
+  boiteEntete_->setTitle(CadreTexte(EcrImpressionEmploiCompositionEntete));
 
   auto entete = [this](bool TOptionsRapport::*drapeau, QCheckBox* c) {
     connect(c, &QCheckBox::clicked, this, [this, drapeau](bool coche) {

@@ -40,8 +40,6 @@
 
 namespace vt {
 
-QString CadreTexte(const TChaineRessource& t) { return " " + Q(t) + " "; }
-
 namespace {
 
 // Every option a run changes for itself comes back after it, whether it

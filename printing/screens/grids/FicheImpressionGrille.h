@@ -128,6 +128,5 @@ class TFicheImpressionGrille : public TFicheImpressionAGrilles {
   void CibleChangee();
 };
 
-QString CadreTexte(const TChaineRessource& t);
 
 }  // namespace vt

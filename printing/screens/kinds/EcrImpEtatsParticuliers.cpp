@@ -72,7 +72,6 @@ const TChaineRessource& TitreSorte(int sorte) {
   return *titres[ep::SorteValide(sorte)];
 }
 
-QString Cadre(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
 
 std::vector<std::string> CouperLignes(const std::string& texte) {
   std::vector<std::string> lignes;
@@ -413,7 +412,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* haut = new QHBoxLayout;
   haut->addWidget(choix);
   auto* droite = new QVBoxLayout;
-  auto* disposition = new QGroupBox(Cadre(ImpressionDisposition), page);
+  auto* disposition = new QGroupBox(CadreTexte(ImpressionDisposition), page);
   disposition->setObjectName("GroupBoxDisposition");
   auto* ld = new QVBoxLayout(disposition);
   unParPage_ = new QCheckBox(Q(EcrImpEtatsParticuliersCBUnCoursParPage), disposition);
@@ -421,7 +420,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   ld->addWidget(unParPage_);
   droite->addWidget(disposition);
 
-  auto* infos = new QGroupBox(Cadre(EcrImpEtatsParticuliersGBInfos), page);
+  auto* infos = new QGroupBox(CadreTexte(EcrImpEtatsParticuliersGBInfos), page);
   infos->setObjectName("GroupBoxInfosOptionnelles");
   auto* li = new QVBoxLayout(infos);
   memo_ = new QCheckBox(Q(EtatsMemo), infos);
@@ -442,7 +441,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   pile->addLayout(haut);
   pile->addWidget(periode);
 
-  groupeAbsences_ = new QGroupBox(Cadre(EcrImpEtatsParticuliersGBDefinitionAbsence), page);
+  groupeAbsences_ = new QGroupBox(CadreTexte(EcrImpEtatsParticuliersGBDefinitionAbsence), page);
   groupeAbsences_->setObjectName("GroupBoxDefinitionAbsence");
   auto* la = new QVBoxLayout(groupeAbsences_);
   auto* defilement = new QScrollArea(groupeAbsences_);
