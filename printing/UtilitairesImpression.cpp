@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "printing/DessinImp.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -23,9 +24,11 @@ void SansGestionnaire(Controle& c, Changement changement) {
 }
 }  // namespace
 
-void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) {
-  QSignalBlocker bloqueur(&caseACocher);
-  caseACocher.setChecked(coche);
+QString CadreTexte(const TChaineRessource& texte) { return " " + Q(texte) + " "; }
+
+void CocherSansSignal(QAbstractButton* bouton, bool coche) {
+  const QSignalBlocker bloqueur(bouton);
+  bouton->setChecked(coche);
 }
 
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche) {

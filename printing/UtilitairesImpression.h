@@ -1,14 +1,15 @@
 #pragma once
 // What the print dialogs use to set their controls from stored values
-// without running the handlers meant for the user's clicks, a font saver and
-// the frames drawn on pages while the layout is being checked, and the
-// buttons of the questions a run asks.
+// without running the handlers meant for the user's clicks, the titles of
+// their group boxes, a font saver and the frames drawn on pages while the
+// layout is being checked, and the buttons of the questions a run asks.
 
 #include <QCheckBox>
 #include <QPainter>
 #include <QStringList>
 #include <cstdint>
 
+#include "foundation/text/Textes.h"
 #include "printing/rules/Blocs.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/SkinMemo.h"
@@ -18,7 +19,11 @@ namespace vt {
 // The buttons Yes and No of a question asked during a run.
 inline constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 
-void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche);
+// A group box's title: the text with a space each side, clear of the frame.
+QString CadreTexte(const TChaineRessource& texte);
+// A box or button set from the options, its click handler not fired.
+void CocherSansSignal(QAbstractButton* bouton, bool coche);
+inline void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) { CocherSansSignal(&caseACocher, coche); }
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche);
 void ModifierCocheSansEvenement(TQLCustomCheckBox& controle, bool coche);
 // A greyed box counts as not ticked.

@@ -12,6 +12,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -190,10 +191,7 @@ void TFrameImpGrilleChoixDonnees::Appliquer(const TypeDecomptesChoix& decomptes)
   if (Choix == 0 && TotalDecompteDonnees(decomptes_[0]) == 0) Choix = 1;
   if (Choix == 1 && TotalDecompteDonnees(decomptes_[1]) == 0) Choix = 2;
   if (Choix > 2) Choix = 2;
-  for (uint8_t i = 0; i < 3; ++i) {
-    const QSignalBlocker bloque(boutons_[i]);
-    boutons_[i]->setChecked(i == Choix);
-  }
+  for (uint8_t i = 0; i < 3; ++i) CocherSansSignal(boutons_[i], i == Choix);
   AfficherNombres();
 }
 

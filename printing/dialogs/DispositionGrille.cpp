@@ -14,6 +14,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -246,10 +247,8 @@ void TFrameImpGrilleDisposition::ActualiserAxes() {
   const uint8_t vertical = enLignes ? grille_->PositionsHoraire : grille_->PositionsTranche;
   const uint8_t horizontal = enLignes ? grille_->PositionsTranche : grille_->PositionsHoraire;
   for (auto [boite, valeur] : {std::pair{gauche_, bool(vertical & 1)}, {droite_, bool(vertical & 2)},
-                               {haut_, bool(horizontal & 1)}, {bas_, bool(horizontal & 2)}}) {
-    const QSignalBlocker bloque(boite);
-    boite->setChecked(valeur);
-  }
+                               {haut_, bool(horizontal & 1)}, {bas_, bool(horizontal & 2)}})
+    CocherSansSignal(boite, valeur);
   // The slices' label on the first line when the hours run in rows.
   auto* g = static_cast<QGridLayout*>(axes_->layout());
   g->addWidget(enLignes ? jours_ : heures_, 0, 1);

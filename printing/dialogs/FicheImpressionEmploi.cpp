@@ -26,6 +26,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/TableauIndices.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -54,7 +55,6 @@ namespace vt {
 
 namespace {
 
-QString Cadre(const TChaineRessource& t) { return " " + Q(t) + " "; }
 
 // The settings of the courses' tab print are those of the kind of the
 // resource it prints.
@@ -75,11 +75,6 @@ const TChaineRessource& TexteOrdreParRessource(uint8_t genreImpression) {
     case kGenreImpEleve: return EcrImpressionEmploiOrdonnerParEtudiant;
     default: return EcrImpressionEmploiOrdonnerParEnseignant;
   }
-}
-
-void CocherSansSignalEmploi(QAbstractButton* b, bool coche) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(coche);
 }
 
 const TChaineRessource* TitreFenetre(uint8_t genre) {
@@ -227,7 +222,7 @@ bool TFicheImpressionEmploi::Construire() {
   auto* haut = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
   auto* groupeDonnees = new QGroupBox(
-      Cadre(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
+      CadreTexte(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
   donnees_->EmpilerChoix();
@@ -253,9 +248,9 @@ bool TFicheImpressionEmploi::Construire() {
   gauche->addStretch(1);
   // The choice of data takes what its buttons need, the output the rest.
   haut->addLayout(gauche);
-  AjouterCadreCible(colonne, haut, Cadre(EcrImpressionEmploiSortie));
+  AjouterCadreCible(colonne, haut, CadreTexte(EcrImpressionEmploiSortie));
   auto* groupeSemaines =
-      new QGroupBox(Cadre(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
+      new QGroupBox(CadreTexte(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
                                       : EcrImpressionEmploiDefinitionPeriodeImpression),
                     Client());
   groupeSemaines->setObjectName("GroupBoxParSemaine");
@@ -287,7 +282,7 @@ bool TFicheImpressionEmploi::Construire() {
     return c;
   };
   TRenduGrille& renduGrille = o.RenduGrille;
-  auto* groupeIndispo = new QGroupBox(Cadre(GrillesIndisponibilites), contenu);
+  auto* groupeIndispo = new QGroupBox(CadreTexte(GrillesIndisponibilites), contenu);
   groupeIndispo->setObjectName("GroupBoxIndisponibilites");
   auto* ligneIndispo = new QHBoxLayout(groupeIndispo);
   for (auto [nom, texte, bit] : {std::tuple{"CheckBoxIndispo", Q(GrillesIndisponibilites) + " (--)", 0},
@@ -309,7 +304,7 @@ bool TFicheImpressionEmploi::Construire() {
   auto* colonneOptions = new QVBoxLayout(panneauOptions_);
   colonneOptions->setContentsMargins(0, 0, 0, 0);
   // The apprenticeship-centre summary under a teacher's grid.
-  optionsCCCA_ = new QGroupBox(Cadre(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
+  optionsCCCA_ = new QGroupBox(CadreTexte(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
   optionsCCCA_->setObjectName("OptionsCCCA");
   auto* colonneCCCA = new QVBoxLayout(optionsCCCA_);
   recapCCCA_ = boite(optionsCCCA_, "CheckBoxImprimerRecapitulatifCCCA",
@@ -321,7 +316,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneCCCA->addWidget(cumulCCCA_);
   colonneOptions->addWidget(optionsCCCA_);
   // A group's components recalled under its grid.
-  optionsRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiRappel), panneauOptions_);
+  optionsRegroupement_ = new QGroupBox(CadreTexte(EcrImpressionEmploiRappel), panneauOptions_);
   optionsRegroupement_->setObjectName("OptionsRegroupement");
   listeComposant_ = boite(optionsRegroupement_, "CheckBoxListeComposant",
                           Q(EcrImpressionEmploiRappelComposantesBasDePage),
@@ -330,7 +325,7 @@ bool TFicheImpressionEmploi::Construire() {
   colonneOptions->addWidget(optionsRegroupement_);
   // The courses printed with a diploma, a part or a group.
   groupeFiltre_ = new QGroupBox(
-      Cadre(Publication ? EcrImpressionEmploiHTMLCoursAImprimer : EcrImpressionEmploiCoursAImprimer), panneauOptions_);
+      CadreTexte(Publication ? EcrImpressionEmploiHTMLCoursAImprimer : EcrImpressionEmploiCoursAImprimer), panneauOptions_);
   groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
   auto* grilleFiltre = new QGridLayout(groupeFiltre_);
   int ligneFiltre = -1, colFiltre = 0;
@@ -355,14 +350,14 @@ bool TFicheImpressionEmploi::Construire() {
   QVBoxLayout* colonneDisposition = nullptr;
   QWidget* disposition = CreerOngletDisposition(colonneDisposition);
   auto* lignePlages = new QHBoxLayout;
-  auto* groupePlages = new QGroupBox(Cadre(EcrImpressionEmploiPlagesAImprimer), disposition);
+  auto* groupePlages = new QGroupBox(CadreTexte(EcrImpressionEmploiPlagesAImprimer), disposition);
   groupePlages->setObjectName("GroupBoxPlageAImprimer");
   plagesUtiles_ = boite(groupePlages, "CheckBoxPlagesUtiles", Q(EcrImpressionEmploiIgnorerLesPlagesSansCours),
                         [&renduGrille](bool c) { renduGrille.SeulementHorairesUtiles = c; });
   (new QVBoxLayout(groupePlages))->addWidget(plagesUtiles_);
   lignePlages->addWidget(groupePlages, 1);
   // A diploma's parts chosen with it may share its grid.
-  groupeRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiPartieMemeDiplome), disposition);
+  groupeRegroupement_ = new QGroupBox(CadreTexte(EcrImpressionEmploiPartieMemeDiplome), disposition);
   groupeRegroupement_->setObjectName("GroupBoxPartieDiplome");
   auto* ligneRegroupement = new QHBoxLayout(groupeRegroupement_);
   filtre_[8] = new QCheckBox(Q(EcrImpressionEmploiRegrouperRessource), groupeRegroupement_);
@@ -378,7 +373,7 @@ bool TFicheImpressionEmploi::Construire() {
   });
   lignePlages->addWidget(groupeRegroupement_, 1);
   colonneDisposition->addLayout(lignePlages);
-  auto* groupeModes = new QGroupBox(Cadre(EcrImpressionEmploiKvdAImprimer), disposition);
+  auto* groupeModes = new QGroupBox(CadreTexte(EcrImpressionEmploiKvdAImprimer), disposition);
   groupeModes->setObjectName("GroupBoxDispoBlocs");
   auto* colonneModes = new QVBoxLayout(groupeModes);
   const TChaineRessource* textesModes[] = {
@@ -499,7 +494,7 @@ bool TFicheImpressionEmploi::Construire() {
   QVBoxLayout* colonnePresentation = nullptr;
   QWidget* ongletPresentation = CreerOngletPresentation(colonnePresentation);
   CreerGroupeRenvois(
-      ongletPresentation, Cadre(EcrImpressionEmploiRenvois),
+      ongletPresentation, CadreTexte(EcrImpressionEmploiRenvois),
       [this](uint8_t i) {
         Emploi().OptionsEmploi().GestionRenvois = i;
         ActualiserRenvois();
@@ -559,7 +554,7 @@ void TFicheImpressionEmploi::ActualiserMode() {
   // The month tables print the months of their editor, the others the weeks.
   semaines_->setVisible(mode != 4);
   mois_->setVisible(mode == 4);
-  for (uint8_t i = 0; i < 5; ++i) CocherSansSignalEmploi(modes_[i], i == mode);
+  for (uint8_t i = 0; i < 5; ++i) CocherSansSignal(modes_[i], i == mode);
   // The per-page list counts lines in the week-line mode, grids otherwise;
   // a stored value the list does not offer shows no item.
   const TChaineRessource& libelle = lignes      ? EcrImpressionEmploiNbreLignesParPage
@@ -612,26 +607,26 @@ void TFicheImpressionEmploi::ActualiserMode() {
   recapCCCA_->setEnabled(!lignes);
   cumulCCCA_->setEnabled(!lignes && o.RecapitulatifCCCAPourProf && o.AvecRecapitulatifCCCA());
   optionsRegroupement_->setVisible(GenreImpression == kGenreImpGroupe && seule && !Publication);
-  CocherSansSignalEmploi(repeter_, o.AutoriserRepetitionGrilles);
-  CocherSansSignalEmploi(modifies_, o.GenererEmploisModifies);
-  CocherSansSignalEmploi(indispo_, o.RenduGrille.Disponibilites & 1);
-  CocherSansSignalEmploi(voeux_, o.RenduGrille.Disponibilites & 2);
-  CocherSansSignalEmploi(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
-  CocherSansSignalEmploi(maximiserGrille_, o.OptimiserNbGrillesParPage);
-  CocherSansSignalEmploi(maximiserLigne_, o.OptimiserNbLignesParPage);
-  CocherSansSignalEmploi(sautPage_, o.AutoriserSautPageAnticipe);
-  CocherSansSignalEmploi(calendrierBas_, o.PeriodesCalendrierEnBasPage);
-  CocherSansSignalEmploi(semaineSansCours_, ignorerSemaines_);
-  CocherSansSignalEmploi(joursSansCours_, ignorerJours_);
-  CocherSansSignalEmploi(domainesSansCours_, o.IgnorerGrillesVides);
-  CocherSansSignalEmploi(libSemaineNumero_, o.AvecLibelleSemaineEnNumero);
-  CocherSansSignalEmploi(recapCCCA_, o.RecapitulatifCCCAPourProf);
-  CocherSansSignalEmploi(cumulCCCA_, o.CumulDebutAnneePourProf);
-  CocherSansSignalEmploi(listeComposant_, o.CompositionRegroupements);
-  CocherSansSignalEmploi(ordSemaineRessource_, !o.OrdonnerParDomaine);
-  CocherSansSignalEmploi(ordSemainePeriode_, o.OrdonnerParDomaine);
-  CocherSansSignalEmploi(ordMoisRessource_, !o.OrdonnerParMois);
-  CocherSansSignalEmploi(ordMoisPeriode_, o.OrdonnerParMois);
+  CocherSansSignal(repeter_, o.AutoriserRepetitionGrilles);
+  CocherSansSignal(modifies_, o.GenererEmploisModifies);
+  CocherSansSignal(indispo_, o.RenduGrille.Disponibilites & 1);
+  CocherSansSignal(voeux_, o.RenduGrille.Disponibilites & 2);
+  CocherSansSignal(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignal(maximiserGrille_, o.OptimiserNbGrillesParPage);
+  CocherSansSignal(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(sautPage_, o.AutoriserSautPageAnticipe);
+  CocherSansSignal(calendrierBas_, o.PeriodesCalendrierEnBasPage);
+  CocherSansSignal(semaineSansCours_, ignorerSemaines_);
+  CocherSansSignal(joursSansCours_, ignorerJours_);
+  CocherSansSignal(domainesSansCours_, o.IgnorerGrillesVides);
+  CocherSansSignal(libSemaineNumero_, o.AvecLibelleSemaineEnNumero);
+  CocherSansSignal(recapCCCA_, o.RecapitulatifCCCAPourProf);
+  CocherSansSignal(cumulCCCA_, o.CumulDebutAnneePourProf);
+  CocherSansSignal(listeComposant_, o.CompositionRegroupements);
+  CocherSansSignal(ordSemaineRessource_, !o.OrdonnerParDomaine);
+  CocherSansSignal(ordSemainePeriode_, o.OrdonnerParDomaine);
+  CocherSansSignal(ordMoisRessource_, !o.OrdonnerParMois);
+  CocherSansSignal(ordMoisPeriode_, o.OrdonnerParMois);
   AjusterPanneauxOptions();
   ActualiserRenvois();
   // The session date means something only on a grid of the whole period.
@@ -674,11 +669,11 @@ void TFicheImpressionEmploi::AjusterPanneauxOptions() {
 
 void TFicheImpressionEmploi::FiltreVersCases() {
   uint16_t& f = Emploi().OptionsEmploi().FiltreCours;
-  for (size_t bit = 0; bit < 9; ++bit) CocherSansSignalEmploi(filtre_[bit], (f >> bit) & 1);
+  for (size_t bit = 0; bit < 9; ++bit) CocherSansSignal(filtre_[bit], (f >> bit) & 1);
   if (f & kFiltreUneGrilleParParent) {
     f = uint16_t(1u | kFiltreUneGrilleParParent);
     // The grouping of a diploma's parts stands for a group's components.
-    if (GenreImpression == kGenreImpGroupe) CocherSansSignalEmploi(filtre_[7], false);
+    if (GenreImpression == kGenreImpGroupe) CocherSansSignal(filtre_[7], false);
   }
 }
 
@@ -705,13 +700,13 @@ void TFicheImpressionEmploi::ActualiserRenvois() {
   separateurRenvois_->setVisible(!lignes);
   renvoisParBloc_->setEnabled(!o.AutoriserRepetitionGrilles && o.GestionRenvois != 0 && o.NbGrillesMaxParPage > 1);
   // A repeated grid lays its footnotes out like itself.
-  CocherSansSignalEmploi(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
+  CocherSansSignal(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
   const bool sansCumul = (renvoisParBloc_->isChecked() && !lignes) ||
                          (!repeter_->isHidden() && repeter_->isEnabled() && repeter_->isChecked());
   renvois_[3]->setEnabled(!sansCumul);
   if (sansCumul && o.GestionRenvois == 3) o.GestionRenvois = 2;
   const uint8_t choisi = o.GestionRenvois <= 3 ? o.GestionRenvois : 0;
-  for (uint8_t i = 0; i < 4; ++i) CocherSansSignalEmploi(renvois_[i], i == choisi);
+  for (uint8_t i = 0; i < 4; ++i) CocherSansSignal(renvois_[i], i == choisi);
 }
 
 uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {

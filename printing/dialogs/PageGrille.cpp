@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/rules/TextesImpression.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -65,12 +66,6 @@ bool LireDecimal(const QString& texte, long double& valeur) {
 
 namespace {
 
-QString Boite(const TChaineRessource& cle) { return " " + Q(cle) + " "; }
-
-void ChargerCase(QCheckBox* c, bool valeur) {
-  const QSignalBlocker bloque(c);
-  c->setChecked(valeur);
-}
 
 }  // namespace
 
@@ -134,7 +129,7 @@ TFrameImpPageTitre::TFrameImpPageTitre(QWidget* parent) : TQLSkinFrame(parent) {
 void TFrameImpPageTitre::Initialiser(TOptionsImprimableGrilleVT& grille, uint8_t genreRessource,
                                      bool publicationWeb) {
   titre_ = &grille.Titre;
-  boite_->setTitle(Boite(EcrImpressionPageTitreGrille));
+  boite_->setTitle(CadreTexte(EcrImpressionPageTitreGrille));
   std::string impression = "GRILLEEDT";
   if (!publicationWeb) {
     const auto& nom = PortsColonnesProduit().NomAffichageCourant;
@@ -146,9 +141,9 @@ void TFrameImpPageTitre::Initialiser(TOptionsImprimableGrilleVT& grille, uint8_t
     const QSignalBlocker bloque(memo_);
     memo_->setPlainText(QString::fromStdString(titre_->TexteTitre));
   }
-  ChargerCase(periode_, titre_->AvecReglette);
-  ChargerCase(date_, titre_->AvecDateSurReglette);
-  ChargerCase(semaine_, titre_->AvecSemaineSurReglette);
+  CocherSansSignal(periode_, titre_->AvecReglette);
+  CocherSansSignal(date_, titre_->AvecDateSurReglette);
+  CocherSansSignal(semaine_, titre_->AvecSemaineSurReglette);
   AppliquerReglette();
 }
 
@@ -253,7 +248,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pt->addWidget(titre_);
   fond->addWidget(panelTitre);
 
-  auto* boitePiedGrille = new QGroupBox(Boite(EcrImpressionEmploiPiedGrille), this);
+  auto* boitePiedGrille = new QGroupBox(CadreTexte(EcrImpressionEmploiPiedGrille), this);
   boitePiedGrille->setObjectName("GroupBoxPiedDeGrille");
   auto* pg = new QVBoxLayout(boitePiedGrille);
   piedGrille_ = new QPlainTextEdit(boitePiedGrille);
@@ -262,7 +257,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pg->addWidget(piedGrille_);
   fond->addWidget(boitePiedGrille);
 
-  auto* boitePied = new QGroupBox(Boite(SupConstPied_de_page3), this);
+  auto* boitePied = new QGroupBox(CadreTexte(SupConstPied_de_page3), this);
   boitePied->setObjectName("GBPiedDePage");
   auto* pp = new QVBoxLayout(boitePied);
   pied_ = new QPlainTextEdit(boitePied);
@@ -270,8 +265,8 @@ TFrameImpGrillePage::TFrameImpGrillePage(QWidget* parent) : TQLSkinFrame(parent)
   pp->addWidget(pied_);
   fond->addWidget(boitePied, 1);
 
-  boiteMarges_->setTitle(Boite(EcrImpressionEmploiMargesCm));
-  boiteEntete_->setTitle(Boite(EcrImpressionEmploiCompositionEntete));
+  boiteMarges_->setTitle(CadreTexte(EcrImpressionEmploiMargesCm));
+  boiteEntete_->setTitle(CadreTexte(EcrImpressionEmploiCompositionEntete));
 
   auto entete = [this](bool TOptionsRapport::*drapeau, QCheckBox* c) {
     connect(c, &QCheckBox::clicked, this, [this, drapeau](bool coche) {
@@ -309,10 +304,10 @@ void TFrameImpGrillePage::Initialiser(TRapport& rapport, TQLSkinImpressionPrevi*
   boiteMarges_->setVisible(!sans_);
   boiteEntete_->setVisible(!sans_);
   VerifierMarges();
-  ChargerCase(date_, o.Date);
-  ChargerCase(page_, o.NumPage);
-  ChargerCase(base_, o.NomBase);
-  ChargerCase(etab_, o.NomEtablissement);
+  CocherSansSignal(date_, o.Date);
+  CocherSansSignal(page_, o.NumPage);
+  CocherSansSignal(base_, o.NomBase);
+  CocherSansSignal(etab_, o.NomEtablissement);
   TImprimable* premier = rapport.NombreImprimables() > 0 ? rapport.Imprimable(0) : nullptr;
   grille_ = premier ? dynamic_cast<TOptionsImprimableGrille*>(&premier->Options()) : nullptr;
   {

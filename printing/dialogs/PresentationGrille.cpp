@@ -19,6 +19,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/rules/TextesImpression.h"
@@ -119,11 +120,6 @@ QComboBox* ComboTailles(QWidget* parent, const char* nom) {
 void Selectionner(QComboBox* c, int32_t taille) {
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(std::clamp(taille, 1, 20) - 1);
-}
-
-void Cocher(QAbstractButton* b, bool coche) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(coche);
 }
 
 // A font's desired size and its smallest allowed one on a row of the sizes'
@@ -354,11 +350,11 @@ void TFrameImpGrillePresentation::Initialiser(TRapport& rapport, TQLSkinImpressi
   largeur_->setText(Centimetres(o.LargeurMaxTranche));
   AfficherLargeurMaxTranche(&rapport);
 
-  Cocher(o.HorairesAffiches == 1 ? horairesCours_ : horairesGrille_, true);
-  Cocher(lignesGrille_, o.RenduGrille.QuadrillerFond);
-  Cocher(demiPension_, o.RenduGrille.DemiPension);
-  Cocher(cadreJours_, o.RenduGrille.EncadrerTranches);
-  Cocher(cadreHoraires_, o.RenduGrille.EncadrerHoraires);
+  CocherSansSignal(o.HorairesAffiches == 1 ? horairesCours_ : horairesGrille_, true);
+  CocherSansSignal(lignesGrille_, o.RenduGrille.QuadrillerFond);
+  CocherSansSignal(demiPension_, o.RenduGrille.DemiPension);
+  CocherSansSignal(cadreJours_, o.RenduGrille.EncadrerTranches);
+  CocherSansSignal(cadreHoraires_, o.RenduGrille.EncadrerHoraires);
 
   gestionSites_ = Sites().GestionSitesActive();
   const uint8_t couleur = presentation::CouleurAffichee(o.CouleurCours, gestionSites_);

@@ -302,10 +302,8 @@ void TFicheImpElementsCursus::done(int resultat) {
   TFicheImpressionListe::done(resultat);
   // The options after the report's.
   if (TProprietes* p = ProprietesDefinition) {
-    bool v = avecUnParPage_;
-    p->EchangerBoolean(CleUnParPage(), v, 1);
-    v = avecConcernes_;
-    p->EchangerBoolean(CleConcernes(), v, 1);
+    p->AjouterValeur(CleUnParPage(), ValeurPropDepuisBoolean(avecUnParPage_));
+    p->AjouterValeur(CleConcernes(), ValeurPropDepuisBoolean(avecConcernes_));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/TableauIndices.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -38,13 +39,6 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
-
-QString CadreTexte(const TChaineRessource& t) { return " " + Q(t) + " "; }
-
-void CocherSansSignal(QAbstractButton* b, bool coche) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(coche);
-}
 
 namespace {
 
@@ -332,12 +326,8 @@ void TFicheImpressionGrille::FixerRenvois(uint8_t mode) {
 void TFicheImpressionGrille::CocherRenvois() {
   if (!renvois_[0]) return;
   const uint8_t mode = std::min<uint8_t>(OptionsGrilleVT().GestionRenvois, 3);
-  for (uint8_t i = 0; i < 4; ++i) {
-    const QSignalBlocker bloque(renvois_[i]);
-    renvois_[i]->setChecked(i == mode);
-  }
-  const QSignalBlocker bloque(renvoisParBloc_);
-  renvoisParBloc_->setChecked(OptionsGrilleVT().EstRenvoisParBloc);
+  for (uint8_t i = 0; i < 4; ++i) CocherSansSignal(renvois_[i], i == mode);
+  CocherSansSignal(renvoisParBloc_, OptionsGrilleVT().EstRenvoisParBloc);
 }
 
 void TFicheImpressionGrille::RemplirRubriques() {

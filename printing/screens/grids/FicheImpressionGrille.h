@@ -128,8 +128,5 @@ class TFicheImpressionGrille : public TFicheImpressionAGrilles {
   void CibleChangee();
 };
 
-QString CadreTexte(const TChaineRessource& t);
-// A box or button set from the options, its click handler not fired.
-void CocherSansSignal(QAbstractButton* b, bool coche);
 
 }  // namespace vt

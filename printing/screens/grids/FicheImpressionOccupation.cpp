@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/screens/grids/ImprimableOccupation.h"

@@ -17,6 +17,7 @@
 #include "foundation/calendar/Dates.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/values/TableauIndices.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/DispositionGrille.h"

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/PageGrille.h"

@@ -17,6 +17,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Domaine.h"
 #include "printing/DessinImp.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -35,7 +36,6 @@ namespace vt {
 namespace {
 constexpr int32_t kGaucheCal = Qt::AlignLeft | Qt::AlignVCenter, kCentreCal = Qt::AlignCenter;
 
-QString CadreCal(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
 
 impcalendrier::TCalendrierImp LireCalendrier(uint32_t numero) {
   impcalendrier::TCalendrierImp c;
@@ -375,7 +375,7 @@ void TFicheImpCalendrier::ApresChargement() {
   if (QRadioButton* tout = Panneau()->BoutonDonnees(2)) tout->setEnabled(false);
 
   // The choice of the form, then each form's own boxes.
-  groupeChoix_ = new QGroupBox(CadreCal(ImpressionChoisissezVotreImpression));
+  groupeChoix_ = new QGroupBox(CadreTexte(ImpressionChoisissezVotreImpression));
   auto* choix = new QHBoxLayout(groupeChoix_);
   boutonGeneral_ = new QRadioButton(Q(EcrImpCalendrierGeneral));
   boutonDetaille_ = new QRadioButton(Q(EcrImpCalendrierDetaille));
@@ -387,7 +387,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(boutonGeneral_, &QRadioButton::clicked, this, [this] { ChangerForme(true); });
   connect(boutonDetaille_, &QRadioButton::clicked, this, [this] { ChangerForme(false); });
 
-  groupeGeneral_ = new QGroupBox(CadreCal(ImpressionContenu));
+  groupeGeneral_ = new QGroupBox(CadreTexte(ImpressionContenu));
   auto* g = new QVBoxLayout(groupeGeneral_);
   unParPage_ = new QCheckBox(Q(EcrImpCalendrierUnClaendrierParPage));
   periodeVide_ = new QCheckBox(Q(EcrImpCalendrierImprimerPeriodeVide));
@@ -396,7 +396,7 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
   connect(periodeVide_, &QCheckBox::clicked, this, [this](bool b) { avecPeriodeVide_ = b; });
 
-  groupeDetaille_ = new QGroupBox(CadreCal(ImpressionContenu));
+  groupeDetaille_ = new QGroupBox(CadreTexte(ImpressionContenu));
   auto* d = new QVBoxLayout(groupeDetaille_);
   numeroSemaine_ = new QCheckBox(Q(EcrImpCalendrierImprimerNumeroSemaine));
   legende_ = new QCheckBox(Q(EcrImpCalendrierImprimerLegendePeriode));
@@ -404,7 +404,7 @@ void TFicheImpCalendrier::ApresChargement() {
   d->addWidget(legende_);
   connect(numeroSemaine_, &QCheckBox::clicked, this, [this](bool b) { avecNumeroSemaine_ = b; });
   connect(legende_, &QCheckBox::clicked, this, [this](bool b) { avecLegende_ = b; });
-  auto* periodes = new QGroupBox(QStringLiteral(" ") + Q(EcrImpCalendrierImprimerPeriodesAImprimer) + QStringLiteral(" "));
+  auto* periodes = new QGroupBox(CadreTexte(EcrImpCalendrierImprimerPeriodesAImprimer));
   auto* lp = new QHBoxLayout(periodes);
   for (int p = 1; p <= impcalendrier::kNombrePeriodes; ++p) {
     auto* c = new QCheckBox(Q(ImpressionPeriode) + QStringLiteral(" %1").arg(p));

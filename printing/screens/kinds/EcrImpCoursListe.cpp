@@ -85,16 +85,11 @@ void TReglagesCoursListe::Lire(const TProprietes& p) {
 }
 
 void TReglagesCoursListe::Ecrire(TProprietes& p) const {
-  bool v = signeCapacite;
-  p.EchangerBoolean("AvecSigneCapacite", v, 1);
-  v = parSeance;
-  p.EchangerBoolean("AvecCoursParSeance", v, 1);
-  v = parPeriode;
-  p.EchangerBoolean("AvecCoursParPeriode", v, 1);
-  v = redondance;
-  p.EchangerBoolean("AvecRedondance", v, 1);
-  uint8_t e = etats;
-  p.EchangerOctet("EtatsCoursImprimes", e, 1);
+  p.AjouterValeur("AvecSigneCapacite", ValeurPropDepuisBoolean(signeCapacite));
+  p.AjouterValeur("AvecCoursParSeance", ValeurPropDepuisBoolean(parSeance));
+  p.AjouterValeur("AvecCoursParPeriode", ValeurPropDepuisBoolean(parPeriode));
+  p.AjouterValeur("AvecRedondance", ValeurPropDepuisBoolean(redondance));
+  p.AjouterValeur("EtatsCoursImprimes", ValeurPropDepuisInteger(etats));
 }
 
 // ---- Reading a course -------------------------------------------------------------------------

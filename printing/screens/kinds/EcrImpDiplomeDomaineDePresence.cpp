@@ -20,14 +20,8 @@ constexpr uint8_t kListeDiplomesPresence = 4;
 // shown, a diploma bold, a TD group or option indented and italic with its
 // partition's colour.
 TCelluleImp CelluleDesParties(const QString& texte) {
-  TCelluleImp c = CelluleTexte(texte);
-  const TypeRessourceXi r = *XiRessource;
-  const TypeGenreRessource genre = r.genre;
-  const bool diplome = genre == TypeGenreRessource::Classe;
-  const bool parties = TOutils::AvecSousElements(kListeDiplomesPresence);
-  if (diplome && !parties) return c;
-  MarquerComposante(c, genre, uint32_t(r.identPartition), parties, diplome);
-  return c;
+  return CelluleComposante(texte, *XiRessource, TOutils::AvecSousElements(kListeDiplomesPresence),
+                           TypeGenreRessource::Classe);
 }
 }  // namespace
 

@@ -32,17 +32,12 @@ TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool 
   TLigneRessourceImp l;
   l.Ressource = n;
   const TypeRessourceXi r = *XiRessource;
-  const TypeGenreRessource genre = r.genre;
-  const bool diplome = genre == TypeGenreRessource::Classe;
-  const uint32_t partition = r.identPartition;
+  const bool diplome = r.genre == TypeGenreRessource::Classe;
   const QString oui = Q(EcrImpMatiereListeEstImprimable);
   auto& c = l.Cellules;
-  TCelluleImp code = CelluleTexte(Q(r.code.Texte()));
-  MarquerComposante(code, genre, partition, composantes, diplome);
-  c["ColClasseCode"] = code;
-  TCelluleImp nom = CelluleTexte(Q(LibelleDiplomeSelonAffichage(n, false, GA_Liste)));
-  MarquerComposante(nom, genre, partition, composantes, diplome);
-  c["ColClasseNom"] = nom;
+  c["ColClasseCode"] = CelluleComposante(Q(r.code.Texte()), r, composantes, TypeGenreRessource::Classe);
+  c["ColClasseNom"] = CelluleComposante(Q(LibelleDiplomeSelonAffichage(n, false, GA_Liste)), r, composantes,
+                                        TypeGenreRessource::Classe);
   c["ColClasseNbJoursPresent"] = CelluleTexte(Q(TexteNombreJoursDePresence()), kDroiteDiplome);
   c["ColClasseHE"] = CelluleImage("CocheVerte", r.horsEnseignement != 0, oui);
   c["ColClasseVisible"] = CelluleImage("Oeil", RessourceCouranteVisible(), oui);

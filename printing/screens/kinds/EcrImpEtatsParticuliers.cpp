@@ -36,6 +36,7 @@
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -71,7 +72,6 @@ const TChaineRessource& TitreSorte(int sorte) {
   return *titres[ep::SorteValide(sorte)];
 }
 
-QString Cadre(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
 
 std::vector<std::string> CouperLignes(const std::string& texte) {
   std::vector<std::string> lignes;
@@ -110,17 +110,12 @@ void TReglagesEtatParticulier::Lire(const TProprietes& p) {
 }
 
 void TReglagesEtatParticulier::Ecrire(TProprietes& p) const {
-  bool v = unCoursParPage;
-  p.EchangerBoolean("AvecUnCoursParPage", v, 1);
+  p.AjouterValeur("AvecUnCoursParPage", ValeurPropDepuisBoolean(unCoursParPage));
   TProprietes& infos = *SousEnsembleImpression(p, "InfosOpt");
-  v = memo;
-  infos.EchangerBoolean("AvecMemo", v, 1);
-  v = type;
-  infos.EchangerBoolean("AvecType", v, 1);
-  v = commentaire;
-  infos.EchangerBoolean("AvecCommentaire", v, 1);
-  std::string t = texteCommentaire;
-  infos.EchangerString("Commentaire", t, 1);
+  infos.AjouterValeur("AvecMemo", ValeurPropDepuisBoolean(memo));
+  infos.AjouterValeur("AvecType", ValeurPropDepuisBoolean(type));
+  infos.AjouterValeur("AvecCommentaire", ValeurPropDepuisBoolean(commentaire));
+  infos.AjouterValeur("Commentaire", ValeurPropDepuisString(texteCommentaire));
 }
 
 // ---- The printable ----------------------------------------------------------------------------
@@ -417,7 +412,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   auto* haut = new QHBoxLayout;
   haut->addWidget(choix);
   auto* droite = new QVBoxLayout;
-  auto* disposition = new QGroupBox(Cadre(ImpressionDisposition), page);
+  auto* disposition = new QGroupBox(CadreTexte(ImpressionDisposition), page);
   disposition->setObjectName("GroupBoxDisposition");
   auto* ld = new QVBoxLayout(disposition);
   unParPage_ = new QCheckBox(Q(EcrImpEtatsParticuliersCBUnCoursParPage), disposition);
@@ -425,7 +420,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   ld->addWidget(unParPage_);
   droite->addWidget(disposition);
 
-  auto* infos = new QGroupBox(Cadre(EcrImpEtatsParticuliersGBInfos), page);
+  auto* infos = new QGroupBox(CadreTexte(EcrImpEtatsParticuliersGBInfos), page);
   infos->setObjectName("GroupBoxInfosOptionnelles");
   auto* li = new QVBoxLayout(infos);
   memo_ = new QCheckBox(Q(EtatsMemo), infos);
@@ -446,7 +441,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
   pile->addLayout(haut);
   pile->addWidget(periode);
 
-  groupeAbsences_ = new QGroupBox(Cadre(EcrImpEtatsParticuliersGBDefinitionAbsence), page);
+  groupeAbsences_ = new QGroupBox(CadreTexte(EcrImpEtatsParticuliersGBDefinitionAbsence), page);
   groupeAbsences_->setObjectName("GroupBoxDefinitionAbsence");
   auto* la = new QVBoxLayout(groupeAbsences_);
   auto* defilement = new QScrollArea(groupeAbsences_);
@@ -484,10 +479,7 @@ void TFicheImpEtatsParticuliers::ApresChargement() {
 void TFicheImpEtatsParticuliers::Afficher() {
   if (!unParPage_) return;
   // The boxes show the settings without running their handlers.
-  for (int k = 0; k < ep::NombreSortes; ++k) {
-    const QSignalBlocker b(boutons_[size_t(k)]);
-    boutons_[size_t(k)]->setChecked(k == sorte_);
-  }
+  for (int k = 0; k < ep::NombreSortes; ++k) CocherSansSignal(boutons_[size_t(k)], k == sorte_);
   groupeAbsences_->setVisible(sorte_ == ep::AbsencesEnseignant);
   const QSignalBlocker b1(unParPage_), b2(memo_), b3(type_), b4(commentaire_), b5(texte_);
   unParPage_->setChecked(reglages_.unCoursParPage);

@@ -20,20 +20,23 @@ constexpr uint8_t kSorteGroupesImp = 7, kListeGroupesImp = 6;
 constexpr int32_t kDroiteGroupe = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 
-void MarquerComposante(TCelluleImp& c, TypeGenreRessource genre, uint32_t identPartition, bool composantes,
-                       bool groupe) {
-  if (groupe) {
+TCelluleImp CelluleComposante(const QString& texte, const TypeRessourceXi& r, bool composantes,
+                              TypeGenreRessource tete) {
+  TCelluleImp c = CelluleTexte(texte);
+  const TypeGenreRessource genre = r.genre;
+  if (genre == tete) {
     if (composantes) c.Style |= kStyleGras;
-    return;
+    return c;
   }
   c.Retrait = 50;
-  if (!composantes || (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)) return;
+  if (!composantes || (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)) return c;
   c.Style |= kStyleItalique;
   TypePartitionXi p{};
-  if (TPartition::LireParIdent(identPartition, p)) {
+  if (TPartition::LireParIdent(r.identPartition, p)) {
     c.AvecCarre = true;
     c.CarreCouleur = p.couleurParties;
   }
+  return c;
 }
 
 TFicheImpGroupeListe::TFicheImpGroupeListe(QWidget* parent)
@@ -47,15 +50,11 @@ TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
   TLigneRessourceImp l;
   l.Ressource = n;
   const TypeRessourceXi r = *XiRessource;
-  const TypeGenreRessource genre = r.genre;
-  const bool groupe = genre == TypeGenreRessource::Groupe;
-  const uint32_t partition = r.identPartition;
+  const bool groupe = r.genre == TypeGenreRessource::Groupe;
   auto& c = l.Cellules;
-  TCelluleImp code = CelluleTexte(Q(r.code.Texte()));
-  MarquerComposante(code, genre, partition, composantes, groupe);
-  c["ColGroupeCode"] = code;
-  TCelluleImp nom = CelluleTexte(Q(groupe ? LibelleAffichageGroupeCourant() : NomRessourceCourante()));
-  MarquerComposante(nom, genre, partition, composantes, groupe);
+  c["ColGroupeCode"] = CelluleComposante(Q(r.code.Texte()), r, composantes, TypeGenreRessource::Groupe);
+  TCelluleImp nom = CelluleComposante(Q(groupe ? LibelleAffichageGroupeCourant() : NomRessourceCourante()), r,
+                                      composantes, TypeGenreRessource::Groupe);
   // A group that links no resource stands out in red.
   if (groupe && NombreComposantesDuGroupe(n) == 0) nom.Couleur = kCouleurRouge;
   c["ColGroupeNom"] = nom;

@@ -10,6 +10,8 @@
 
 namespace vt {
 
+struct TypeRessourceXi;
+
 VT_TEXTE(EcrImpGroupeListeTitreFenetre, "Impression de la liste des groupes")
 VT_TEXTE(SupConstListe_des_groupes3, "Liste des groupes")
 
@@ -24,10 +26,11 @@ class TFicheImpGroupeListe : public TFicheImpListeRessources {
  protected:
 };
 
-// The marks of a component in a code or name cell: indented 5 mm; with the
-// components shown, a TD or option in italics with its partition's colour
-// square, a group in bold.
-void MarquerComposante(TCelluleImp& cellule, TypeGenreRessource genre, uint32_t identPartition, bool composantes,
-                       bool groupe);
+// A code or name cell of the resource r with the marks of a component:
+// indented 5 mm; with the components shown, a TD or option in italics with
+// its partition's colour square, a resource of the kind tete (the group or
+// diploma the components belong to) in bold and not indented.
+TCelluleImp CelluleComposante(const QString& texte, const TypeRessourceXi& r, bool composantes,
+                              TypeGenreRessource tete);
 
 }  // namespace vt

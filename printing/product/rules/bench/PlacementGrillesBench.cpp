@@ -20,26 +20,9 @@
 namespace {
 
 using namespace vt;
-using G = TypeGenreRessource;
 
 struct Fixture : banc::TBaseGrillesDeBanc {
-  Fixture() : banc::TBaseGrillesDeBanc("Grilles.vlt") { Remplir(); }
-  void Remplir() {
-    std::vector<uint32_t> classes, salles, matieres;
-    for (uint32_t i = 0; i < 400; ++i) profs.push_back(Creer(G::Professeur, "P" + std::to_string(i)));
-    for (uint32_t i = 0; i < 100; ++i) classes.push_back(Creer(G::Classe, "C" + std::to_string(i)));
-    for (uint32_t i = 0; i < 140; ++i) salles.push_back(Creer(G::Salle, "S" + std::to_string(i)));
-    for (uint32_t i = 0; i < 30; ++i) {
-      TypeMatiereXi m;
-      InitialiserMatiere(m);
-      m.Libelle.Definir("M" + std::to_string(i));
-      m.Couleur = 0x1000 * i;
-      uint32_t n = 0;
-      base->TableParNom("MATIERE")->CreerArticle(&m, n);
-      matieres.push_back(n);
-    }
-    banc::PoserCoursDeBanc(*this, 3000, matieres, profs, classes, salles);
-  }
+  Fixture() : banc::TBaseGrillesDeBanc("Grilles.vlt"), profs(banc::PeuplerBaseDeBanc(*this, 3000).profs) {}
   std::vector<uint32_t> profs;
 };
 

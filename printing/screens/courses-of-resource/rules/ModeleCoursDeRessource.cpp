@@ -41,12 +41,9 @@ void TOptionsCoursDeRessource::Charger(const TProprietes& p) {
 }
 
 void TOptionsCoursDeRessource::Sauver(TProprietes& p) const {
-  bool v = AvecRegroupementCoursComposante;
-  p.EchangerBoolean("AvecRegroupementCoursComposante", v, 1);
-  v = AvecDate;
-  p.EchangerBoolean("AvecDate", v, 1);
-  v = AvecNumeroSemaine;
-  p.EchangerBoolean("AvecNumeroSemaine", v, 1);
+  p.AjouterValeur("AvecRegroupementCoursComposante", ValeurPropDepuisBoolean(AvecRegroupementCoursComposante));
+  p.AjouterValeur("AvecDate", ValeurPropDepuisBoolean(AvecDate));
+  p.AjouterValeur("AvecNumeroSemaine", ValeurPropDepuisBoolean(AvecNumeroSemaine));
 }
 
 std::vector<int32_t> LargeursProportionnelles(const std::vector<int32_t>& poids, int32_t largeurDixiemes) {

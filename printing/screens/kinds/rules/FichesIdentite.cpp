@@ -89,42 +89,47 @@ void AjouterFicheProfesseur(std::vector<TLigneFiche>& lignes, const TIdentitePro
   CompleterPage(lignes, lignesParPage);
 }
 
+namespace {
+// One column of the TD and options lines: a diploma's heading once, then
+// its groups; the column ends at its first group that could not be read.
+struct TColonneGroupes {
+  const std::vector<TGroupeEleve>& groupes;
+  std::string (*nom)(const TGroupeEleve&);
+  size_t rang = 0;
+  uint32_t diplome = 0;
+  bool fin = false;
+
+  bool Reste() {
+    if (!fin && rang < groupes.size() && !groupes[rang].Lisible) fin = true;
+    return !fin && rang < groupes.size();
+  }
+  void Ecrire(std::string& texte, bool& gras) {
+    const TGroupeEleve& g = groupes[rang];
+    if (g.Diplome != diplome) {
+      texte = g.NomDiplome;
+      diplome = g.Diplome;
+    } else {
+      texte = nom(g);
+      gras = false;
+      ++rang;
+    }
+  }
+};
+}  // namespace
+
 std::vector<TLigneFiche> LignesTDOptions(const std::vector<TGroupeEleve>& td, const std::vector<TGroupeEleve>& options) {
   std::vector<TLigneFiche> lignes;
-  size_t iTD = 0, iOpt = 0;
-  uint32_t diplomeTD = 0, diplomeOpt = 0;
-  bool finTD = false, finOpt = false;
+  TColonneGroupes colonneTD{td, [](const TGroupeEleve& g) { return "   <" + g.Partition + "> " + g.Nom; }};
+  TColonneGroupes colonneOpt{options, [](const TGroupeEleve& g) { return "   " + g.Nom; }};
   // Each line advances at least one column: a heading is written once per
   // diploma, the group it announced follows on the next line.
   while (true) {
-    if (!finTD && iTD < td.size() && !td[iTD].Lisible) finTD = true;
-    if (!finOpt && iOpt < options.size() && !options[iOpt].Lisible) finOpt = true;
-    const bool resteTD = !finTD && iTD < td.size(), resteOpt = !finOpt && iOpt < options.size();
+    const bool resteTD = colonneTD.Reste(), resteOpt = colonneOpt.Reste();
     if (!resteTD && !resteOpt) break;
     TLigneFiche l;
     l.Genre = ValeurLarge;
-    if (resteTD) {
-      const TGroupeEleve& g = td[iTD];
-      if (g.Diplome != diplomeTD) {
-        l.A = g.NomDiplome;
-        diplomeTD = g.Diplome;
-      } else {
-        l.A = "   <" + g.Partition + "> " + g.Nom;
-        l.AGras = false;
-        ++iTD;
-      }
-    }
-    if (resteOpt) {
-      const TGroupeEleve& g = options[iOpt];
-      if (g.Diplome != diplomeOpt) {
-        l.D = g.NomDiplome;
-        diplomeOpt = g.Diplome;
-      } else {
-        l.D = "   " + g.Nom;
-        l.DGras = false;
-        ++iOpt;
-      }
-    }
+    if (resteTD) colonneTD.Ecrire(l.A, l.AGras);
+    if (resteOpt) colonneOpt.Ecrire(l.D, l.DGras);
     lignes.push_back(std::move(l));
   }
   return lignes;
