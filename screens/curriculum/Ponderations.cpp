@@ -251,19 +251,11 @@ bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut
                                          &SupAffPonderationCettePonderationEstUtilisee,
                                          &SupAffPonderationCesPonderationsSontUtilisees};
   // The default weighting is the table's own: counted as in use, never sent.
-  const TCardinalDynArray selection(numeros.begin(), numeros.end());
-  size_t envoyees = 0;
-  bool succes = false;
-  TCardinalDynArray restees;
-  SupprimerSelection(
-      selection, [defaut, &utilisee](uint32_t n) { return n != defaut && !utilisee(n); }, textes,
-      [&](TArrayOfNumero* t) {
-        envoyees = size_t(t->GetNombreElements());
-        return supprimer(t);
-      },
-      succes, {}, {}, nom, &restees);
   // After a partial refusal some went: the list must be read again.
-  return succes || restees.size() < envoyees;
+  return SupprimerSelection(
+             TCardinalDynArray(numeros.begin(), numeros.end()),
+             [defaut, &utilisee](uint32_t n) { return n != defaut && !utilisee(n); }, textes, supprimer, {}, {}, nom)
+      .Certaines();
 }
 
 // ---- Picker ----------------------------------------------------------------------------

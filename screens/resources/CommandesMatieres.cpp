@@ -77,15 +77,16 @@ void SelectionnerToutesMatieres() {
   liste->Actualiser(true);
 }
 
-bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
-  if (matieres.empty()) return false;
+namespace {
+
+TIssueSuppression SupprimerMatieres(const TCardinalDynArray& matieres) {
+  if (matieres.empty()) return {};
   // The default subject alone is refused in words of its own, not as a
   // subject in use.
   if (matieres.size() == 1 && matieres.front() == NumeroMatiereParDefaut()) {
     AfficherInformation(SupAffMatiereSuppressionImpossibleMatiereDefaut.Texte());
-    return false;
+    return {};
   }
-  bool succes = false;
   return SupprimerSelection(
       matieres, [](uint32_t matiere) { return !MatiereUtilisee(matiere); }, TextesSuppressionMatieres(),
       [](TArrayOfNumero* numeros) {
@@ -101,17 +102,18 @@ bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
         }
         return ok;
       },
-      succes, {}, NoteModulesCursusDe,
+      {}, NoteModulesCursusDe,
       [](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste); });
 }
 
+}  // namespace
+
+bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) { return SupprimerMatieres(matieres).Toutes(); }
+
 bool SupprimerSelectionMatieres() {
   const std::vector<uint32_t>& retenue = InfosListe(GenreListeMatieres).SelectionRetenue;
-  const uint32_t avant = XiMatiere ? XiNombre(XiMatiere) : 0;
   // A refusal in part still took the others: the list is read again.
-  if (!SupprimerMatieresSelectionnees(TCardinalDynArray(retenue.begin(), retenue.end())) &&
-      (!XiMatiere || XiNombre(XiMatiere) == avant))
-    return false;
+  if (!SupprimerMatieres(TCardinalDynArray(retenue.begin(), retenue.end())).Certaines()) return false;
   ActualiserAffichageCourant(true, false, true, 0);
   return true;
 }

@@ -54,16 +54,7 @@ void ApresChangementComposantes() {
 // The resources the base kept of those handed on, named as the list shows
 // them: the base refuses for its own reasons (a right the planner lacks...),
 // which the list's own sorting did not see, so they are not told as used.
-// A refusal that names none kept every one that still stands; empty when
-// none stands.
-std::string TexteRessourcesGardees(TArrayOfNumero& restees, const TCardinalDynArray& remises) {
-  TCardinalDynArray gardees;
-  for (int32_t i = 0; i < restees.GetNombreElements(); ++i)
-    if (TRessource::Existe(restees.Element(i))) gardees.push_back(restees.Element(i));
-  if (gardees.empty())
-    std::copy_if(remises.begin(), remises.end(), std::back_inserter(gardees),
-                 [](uint32_t r) { return TRessource::Existe(r); });
-  if (gardees.empty()) return {};
+std::string TexteRessourcesGardees(const TCardinalDynArray& gardees) {
   return TexteSuppressionImpossible(gardees, [](uint32_t r) { return LibelleRessourceSelonAffichage(r, GA_Liste); });
 }
 
@@ -165,13 +156,10 @@ bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genr
                   SupAffRessourceConfirmezSuppressionRegroupements.Texte()
             : Ressources_SupprimerLaSelection.Texte();
     if (Confirmer(question)) {
-      const TCardinalDynArray ressources = TRelationRessources::RessourcesDesRelations(bilan.supprimables);
-      TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(false, false));
-      for (uint32_t r : ressources) tableau->Ajouter(r);
-      // On failure the array keeps the resources that stayed.
-      if (!SupprimerTableauRessources(tableau.get())) Informer(TexteRessourcesGardees(*tableau, ressources));
-      modifiee = std::any_of(ressources.begin(), ressources.end(),
-                             [](uint32_t r) { return !TRessource::Existe(r); });
+      const TIssueSuppression issue =
+          RemettreASupprimer(TRelationRessources::RessourcesDesRelations(bilan.supprimables), SupprimerTableauRessources);
+      if (!issue.restees.empty()) Informer(TexteRessourcesGardees(issue.restees));
+      modifiee = issue.Certaines();
       if (bilan.retrierSalles) TrierListeSalles(0, true, true);
     }
   }

@@ -83,15 +83,11 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
       if (x.numero == t) return LibelleTypologieNom(x.nom, x.predefinie, false);
     return std::string();
   };
-  size_t envoyees = 0;
-  bool succes = false;
-  TCardinalDynArray restees;
-  const bool tout = SupprimerSelection(
+  return SupprimerSelection(
       TCardinalDynArray(typologies.begin(), typologies.end()), [&](uint32_t t) { return raison(t) == 0; }, textes,
       [&](TArrayOfNumero* numeros) {
         std::vector<uint32_t> v;
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) v.push_back(numeros->Element(i));
-        envoyees = v.size();
         if (AppelerPort(port.Supprimer, v)) return true;
         // The service names none that failed: those still in the table stayed.
         const std::vector<TypeTypologieListee> apres = AppelerPort(port.Lister);
@@ -101,8 +97,8 @@ bool SupprimerTypologies(const std::vector<uint32_t>& typologies) {
             numeros->Ajouter(t);
         return false;
       },
-      succes, {}, {}, nom, &restees);
-  return tout || restees.size() < envoyees;
+      {}, {}, nom)
+      .Certaines();
 }
 
 bool ChoisirStructureTypologies(const std::vector<uint32_t>& typologies, TypeStructureTypologie structure) {

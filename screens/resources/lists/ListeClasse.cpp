@@ -385,11 +385,12 @@ void TFicheListeClasse::DeclarerColonnes() {
 }
 
 void TFicheListeClasse::Activer() {
-  // Dragging out deletes for a user who may delete diplomas; in the grid
-  // display the deletion applies its own checks. The creation line's edit
-  // chain: name, then code.
-  ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerDiplomes(),
+  // Dragging out deletes for a user who may delete diplomas, and is on in the
+  // grid display whatever the right. The creation line's edit chain: name,
+  // then code.
+  ActiverAvecCreation(presence_, DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
+  PermettreGlissementPresDeLaGrille();
   MettreAJourBoutonDeploiement();
   ActiverPanneauEtudiants();
 }

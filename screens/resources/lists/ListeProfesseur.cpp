@@ -587,11 +587,12 @@ void TFicheListeProfesseur::PlacerBandePresence(int32_t indice, uint32_t profess
 }
 
 void TFicheListeProfesseur::Activer() {
-  // Dragging out deletes for a user who may delete teachers; in the grid
-  // display the deletion applies its own checks. The creation line's edit
-  // chain: name, then first name.
-  ActiverAvecCreation(presence_, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerEnseignants(),
+  // Dragging out deletes for a user who may delete teachers, and is on in the
+  // grid display whatever the right. The creation line's edit chain: name,
+  // then first name.
+  ActiverAvecCreation(presence_, DroitSupprimerEnseignants(),
                       {IdentifiantColonneProf(CP_Nom), IdentifiantColonneProf(CP_Prenom)});
+  PermettreGlissementPresDeLaGrille();
   liste_->SetOrdreEdition(0, 3);
 }
 

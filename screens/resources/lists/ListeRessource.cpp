@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
@@ -362,6 +363,18 @@ void TFicheListeRessource::ActiverAvecCreation(bool lectureSeule, bool suppressi
   TFicheListeRessource::Activer();
   int32_t place = 0;
   for (const QString& id : chaine) liste_->SetOrdreEdition(liste_->IndiceColonne(id), ++place);
+}
+
+void TFicheListeRessource::PermettreGlissementPresDeLaGrille() {
+  const auto permettre = [this] {
+    if (NomAffichageListes() != AffichageEmploiDuTemps) return;
+    TKvdStringList* l = liste_->Liste();
+    TKvdOptions options = l->KvdOptions();
+    options.Inclure(TKvdOption::AvecSuppression);
+    l->SetKvdOptions(options);
+  };
+  permettre();
+  QTimer::singleShot(0, this, permettre);
 }
 
 void TFicheListeRessource::InitialiserColonnes(bool garder) {

@@ -136,6 +136,11 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // dragging out when `suppression`; the creation line's edit chain then
   // runs through the columns `chaine` names, in that order.
   void ActiverAvecCreation(bool lectureSeule, bool suppression, const std::vector<QString>& chaine);
+  // Beside the timetable, dragging out is on whatever the right: a row let
+  // go on the grid goes there, elsewhere the deletion applies its own
+  // checks. The main window names a new display only once its list is
+  // activated, so the name is read again when the activation is over.
+  void PermettreGlissementPresDeLaGrille();
   // What every list with a creation line sets first: the title panel and
   // the list named (`nomTitre`, `nomListe`), the creation line's short and
   // long texts, one sort criterion and the hints of the cells on.

@@ -324,11 +324,12 @@ void TFicheListeSalle::DeclarerColonnes() {
 }
 
 void TFicheListeSalle::Activer() {
-  // Dragging out deletes for a user who may delete rooms; in the grid
-  // display the deletion applies its own checks. The creation line's edit
-  // chain: name, then code.
-  ActiverAvecCreation(false, NomAffichageListes() == AffichageEmploiDuTemps || DroitSupprimerSalles(),
+  // Dragging out deletes for a user who may delete rooms, and is on in the
+  // grid display whatever the right. The creation line's edit chain: name,
+  // then code.
+  ActiverAvecCreation(false, DroitSupprimerSalles(),
                       {IdentifiantColonneSalle(CS_Nom), IdentifiantColonneSalle(CS_Code)});
+  PermettreGlissementPresDeLaGrille();
   liste_->SetOrdreEdition(0, 3);
   MettreAJourBoutonDeploiement();
 }

@@ -97,8 +97,7 @@ bool SupprimerCalendriers(const TCardinalDynArray& selection, TCardinalDynArray*
   static const TTextesSuppression textes{&Calendriers_UnSelectionne, &Calendriers_Selectionnes, &Calendriers_UnSur,
                                          &Calendriers_PlusieursSur,  &Suppression_EstUtilise,   &Suppression_SontUtilises,
                                          &Calendriers_IlEstUtilise,  &Calendriers_IlsSontUtilises};
-  bool succes = false;
-  return SupprimerSelection(
+  const TIssueSuppression issue = SupprimerSelection(
       selection, [](uint32_t n) { return !CalendrierUtilise(n); }, textes,
       [](TArrayOfNumero* numeros) {
         if (Port().Calendriers) return Port().Calendriers(numeros);
@@ -106,7 +105,9 @@ bool SupprimerCalendriers(const TCardinalDynArray& selection, TCardinalDynArray*
         for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) tableau.push_back(numeros->Element(i));
         return SupprimerCalendriersParService(tableau, numeros);
       },
-      succes, {}, {}, [](uint32_t n) { return NomCalendrier(n); }, restees);
+      {}, {}, [](uint32_t n) { return NomCalendrier(n); });
+  if (restees) *restees = issue.restees;
+  return issue.Toutes();
 }
 
 std::string NomCalendrierDeLaTable() {

@@ -48,8 +48,7 @@ bool SupprimerRubriques(const TCardinalDynArray& selection, TCardinalDynArray* r
   static const TTextesSuppression textes{&Rubriques_UnSelectionne, &Rubriques_Selectionnees,  &Rubriques_UneSur,
                                          &Rubriques_PlusieursSur,  &Suppression_EstUtilisee, &Suppression_SontUtilisees,
                                          &Rubriques_Utilisee,      &Rubriques_Utilisees};
-  bool succes = false;
-  return SupprimerSelection(
+  const TIssueSuppression issue = SupprimerSelection(
       selection, [](uint32_t n) { return !SousFamilleUtilisee(n); }, textes,
       [](TArrayOfNumero* numeros) {
         bool ok = false;
@@ -59,7 +58,9 @@ bool SupprimerRubriques(const TCardinalDynArray& selection, TCardinalDynArray* r
         });
         return ok;
       },
-      succes, {}, {}, [](uint32_t n) { return NomSousFamille(n); }, restees);
+      {}, {}, [](uint32_t n) { return NomSousFamille(n); });
+  if (restees) *restees = issue.restees;
+  return issue.Toutes();
 }
 
 int32_t SousFamillesDeLElement(uint32_t famille, TypeGenreFamilles genre, TArrayOfNumero* rubriques) {

@@ -36,17 +36,17 @@ bool SupprimerStatuts(const TCardinalDynArray& selection, TCardinalDynArray* res
   static const TTextesSuppression textes{&Statuts_UnSelectionne, &Statuts_Selectionnes,  &Statuts_UnSur,
                                          &Statuts_PlusieursSur,  &Suppression_EstUtilise, &Suppression_SontUtilises,
                                          &Statuts_Utilise,       &Statuts_Utilises};
-  bool succes = false;
-  return SupprimerSelection(
+  const TIssueSuppression issue = SupprimerSelection(
       selection, [](uint32_t n) { return !StatutUtilise(n); }, textes,
       [](TArrayOfNumero* numeros) {
         const auto& port = PortSuppressionListes();
         return port.Statuts ? port.Statuts(numeros) : SupprimerStatutsParService(numeros);
       },
-      succes,
       // The one status asked about says why it stays: predefined, or in use.
       [&] { return EstStatutPredefini(selection.front()) ? Statuts_Defaut.Texte() : Statuts_Utilise.Texte(); }, {},
-      [](uint32_t n) { return NomStatut(n); }, restees);
+      [](uint32_t n) { return NomStatut(n); });
+  if (restees) *restees = issue.restees;
+  return issue.Toutes();
 }
 
 std::string NomStatutCourant() { return XiStatutProfesseur ? StatutProfesseurCourant().Nom.Texte() : std::string(); }

@@ -13,14 +13,30 @@ namespace {
 constexpr uint32_t BoutonsOuiNon = MDB_Oui | MDB_Non | MDB_DefautRefus;
 }  // namespace
 
-bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
-                        const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
-                        bool& succes, const std::function<std::string()>& messageSeul,
-                        const std::function<std::string(const TCardinalDynArray&)>& note,
-                        const std::function<std::string(uint32_t)>& nom, TCardinalDynArray* restees) {
-  succes = false;
-  if (restees) restees->clear();
-  if (selection.empty()) return false;
+TIssueSuppression RemettreASupprimer(const TCardinalDynArray& items,
+                                     const std::function<bool(TArrayOfNumero*)>& supprimer) {
+  TIssueSuppression issue;
+  issue.remises = items.size();
+  // Growth step 100.
+  TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+  for (uint32_t numero : items) numeros->Ajouter(numero);
+  if (supprimer(numeros.get())) return issue;
+  if (numeros->GetNombreElements() == 0) {
+    issue.restees = items;
+    return issue;
+  }
+  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) issue.restees.push_back(numeros->Element(i));
+  return issue;
+}
+
+TIssueSuppression SupprimerSelection(const TCardinalDynArray& selection,
+                                     const std::function<bool(uint32_t)>& supprimable,
+                                     const TTextesSuppression& textes,
+                                     const std::function<bool(TArrayOfNumero*)>& supprimer,
+                                     const std::function<std::string()>& messageSeul,
+                                     const std::function<std::string(const TCardinalDynArray&)>& note,
+                                     const std::function<std::string(uint32_t)>& nom) {
+  if (selection.empty()) return {};
   // A sorted set without duplicates: a number selected twice is asked about
   // and handed on once.
   TypeIndices libres;
@@ -56,21 +72,12 @@ bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<
     oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
           BD_ReponseOui;
   }
-  if (!oui) return false;
-  // Growth step 100.
-  TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
-  for (uint32_t numero : deletables) numeros->Ajouter(numero);
-  succes = supprimer(numeros.get());
-  if (succes) return true;
-  // The array holds what stayed; a refusal that names none kept them all.
-  if (numeros->GetNombreElements() == 0)
-    for (uint32_t numero : deletables) numeros->Ajouter(numero);
-  TCardinalDynArray gardes;
-  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) gardes.push_back(numeros->Element(i));
-  if (restees) *restees = gardes;
-  AfficherBoiteDeDialogue(true, TexteSuppressionImpossible(gardes, nom), "", false, 0, 0, 0, nullptr, BD_OK,
-                          GB_Information);
-  return false;
+  if (!oui) return {};
+  TIssueSuppression issue = RemettreASupprimer(deletables, supprimer);
+  if (!issue.restees.empty())
+    AfficherBoiteDeDialogue(true, TexteSuppressionImpossible(issue.restees, nom), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+  return issue;
 }
 
 std::string TexteSuppressionImpossible(const TCardinalDynArray& restees,

@@ -34,24 +34,39 @@ struct TTextesSuppression {
   const TChaineRessource* ilsSontUtilises;   // none deletable, several selected
 };
 
+// What became of the items handed on to a deletion: how many were handed
+// on, and which of them stayed. Nothing handed on (an empty selection, none
+// deletable, a no) is neither all nor some gone.
+struct TIssueSuppression {
+  size_t remises = 0;
+  TCardinalDynArray restees;
+  bool Toutes() const { return remises > 0 && restees.empty(); }
+  // Some went, perhaps all: the list must be read again and the base marked.
+  bool Certaines() const { return restees.size() < remises; }
+};
+
+// Hands the items to supprimer, which answers false on failure and leaves in
+// its array the items that stayed; a refusal that names none kept them all.
+TIssueSuppression RemettreASupprimer(const TCardinalDynArray& items,
+                                     const std::function<bool(TArrayOfNumero*)>& supprimer);
+
 // Asks about deleting the selection. supprimable tells an item that may go;
 // the deletable ones, in selection order and each once, are handed to
-// supprimer once the user said yes. messageSeul, when given, replaces the
-// "it is used" text for a single undeletable item; note, when given, ends
-// every question with what deleting the deletable ones also does.
-// Answers true only when the user said yes and every item handed on was
-// deleted: an empty selection, one of which nothing may go, a no, and a
-// deletion refused in whole or in part all answer false, so that a screen
-// never takes a refusal for done. supprimer answers false on failure and
-// leaves in its array the items that stayed (all of them when it names
-// none); the user is then told "Suppression impossible :" with their names
-// (given by nom, when given), and restees, when given, receives them.
-// succes receives the answer of supprimer.
-bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
-                        const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
-                        bool& succes, const std::function<std::string()>& messageSeul = {},
-                        const std::function<std::string(const TCardinalDynArray&)>& note = {},
-                        const std::function<std::string(uint32_t)>& nom = {}, TCardinalDynArray* restees = nullptr);
+// supprimer (as RemettreASupprimer does) once the user said yes. messageSeul,
+// when given, replaces the "it is used" text for a single undeletable item;
+// note, when given, ends every question with what deleting the deletable ones
+// also does. Only an answer whose Toutes() holds is done: an empty selection,
+// one of which nothing may go, a no, and a deletion refused in whole or in
+// part are not, so that a screen never takes a refusal for done. On a refusal
+// the user is told "Suppression impossible :" with the names of the items
+// that stayed (given by nom, when given).
+TIssueSuppression SupprimerSelection(const TCardinalDynArray& selection,
+                                     const std::function<bool(uint32_t)>& supprimable,
+                                     const TTextesSuppression& textes,
+                                     const std::function<bool(TArrayOfNumero*)>& supprimer,
+                                     const std::function<std::string()>& messageSeul = {},
+                                     const std::function<std::string(const TCardinalDynArray&)>& note = {},
+                                     const std::function<std::string(uint32_t)>& nom = {});
 
 // "Suppression impossible :" over the names of the items that stayed, as the
 // user is told them (given by nom, when given).
