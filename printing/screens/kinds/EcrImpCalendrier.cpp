@@ -142,7 +142,7 @@ class TImprimableCalendrier : public TImprimableOldListe {
         LignesRect(t, 1, 2);
         FixerPoliceCellule(p, kCouleurNoire, 0);
         const int32_t angle = int32_t(std::atan2(2.0 * h, double(u)) * 180 / 3.14159265);
-        EcrireTexteOblique(p, t, 2, angle, Q(EcrImpCalendrier_DuAu));
+        EcrireTexteOblique(p, t, 2, angle, Q(ImpressionSupConstDuAu));
       } else if (ligne == 3) {
         const QString texte = Q(ParametresUtilisateur().AffichageSemaines() ? EcrImpCalendrierNoCalendaire
                                                                             : EcrImpCalendrierNoSemaine);

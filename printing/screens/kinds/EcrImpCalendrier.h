@@ -35,7 +35,6 @@ VT_TEXTE(EcrImpCalendrierImprimerNumeroSemaine, "Imprimer les numéros de semain
 VT_TEXTE(EcrImpCalendrierImprimerLegendePeriode, "Imprimer la légende des périodes")
 VT_TEXTE(EcrImpCalendrierImprimerPeriodesAImprimer, "Périodes à imprimer")
 inline const TChaineRessource EcrImpCalendrier_Calendriers{"SupConstCalendriers1", "Calendriers"};
-inline const TChaineRessource EcrImpCalendrier_DuAu{"SupConstdu-au", "du - au"};
 
 // The calendars selected in the calendar screen, filled by that screen's
 // layer at start; unset, the selection is empty.
