@@ -321,9 +321,12 @@ void TDictionnaire::ChargerDRCModules(TTableTraductions& table) {
   table.ReserverCles(table.Nombre() + declares.size());
   table.LierEnBloc([&] {
     uint32_t numero = 65535;
-    for (const auto& [nom, defaut] : declares) {
+    for (const auto& declare : declares) {
       if (numero == 0) break;
-      LierNomDRC(table, nom, int32_t(numero--), programme, [&] { return NormaliserSauts(defaut); });
+      // The pair is captured whole: a lambda naming a structured binding is
+      // beyond the clang the fuzz targets are built with.
+      LierNomDRC(table, declare.first, int32_t(numero--), programme,
+                 [&declare] { return NormaliserSauts(declare.second); });
     }
   });
 }

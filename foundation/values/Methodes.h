@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "foundation/object/MetaInfo.h"
 #include "foundation/object/ObjetInterfacable.h"
@@ -177,19 +178,22 @@ struct Int64 : TraitsSimples<int64_t>,
   VT_DECLARER_TYPE("{DFF8DC16-72B8-4908-B226-56FAC1C44D9D}", "INT64")
 };
 // A real type, compared within its precision, empty as NaN; reals travel as
-// doubles (a single widened on writing, narrowed on reading).
-template <class T, double Precision>
+// doubles (a single widened on writing, narrowed on reading). The precision
+// follows the type: a floating-point template argument is beyond the clang
+// the fuzz targets are built with.
+template <class T>
 struct TraitsReel : TraitsSimples<T>, PaireFormateur<T, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
+  static constexpr double Precision = std::is_same_v<T, float> ? 1e-4 : 1e-12;
   static std::string Texte(T v) { return ReelEnTexte(v); }
   static bool EstVide(const T& v) { return std::isnan(v); }
   static int8_t Comparer(const T& a, const T& b) { return ComparerReels(a, b, Precision); }
 };
-struct Real : TraitsReel<double, 1e-12> {
+struct Real : TraitsReel<double> {
   static constexpr const char* NomClasse = "TMethodesReal";
   static constexpr const char* Libelle = "REAL";
   VT_DECLARER_TYPE("{1E09D4FB-8DDF-4EF3-86F8-E9CA5103C8F2}", "REAL", "DOUBLE")
 };
-struct Single : TraitsReel<float, 1e-4> {
+struct Single : TraitsReel<float> {
   static constexpr const char* NomClasse = "TMethodesSingle";
   static constexpr const char* Libelle = "SINGLE";
   VT_DECLARER_TYPE("{FBC6E49E-2F4E-4E37-BF2F-B5E6FA7C67C4}", "SINGLE")

@@ -15,7 +15,7 @@ using TArrayOfDomaine = _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArr
 // Generated once, in Tableaux.cpp.
 extern template class _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
 VT_CLASSE_EXTERNE(_PARAM_Classe<TMethodesDomaine, "TParametreDomaine">)
-extern template class _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
+VT_TABLEAU_GENERE_AILLEURS(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
 VT_CLASSE_EXTERNE(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
 
 }  // namespace vt

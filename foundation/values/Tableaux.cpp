@@ -239,7 +239,7 @@ TArrayOfNumero* TArrayOfNumero::Create(bool doublonsAutorises, bool toujoursTrie
 }
 
 #define VT_TABLEAU_INSTANCIE(X)                                                 \
-  template class _ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>; \
+  VT_TABLEAU_GENERE(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>) \
   VT_CLASSE_INSTANCIEE(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>)
 VT_TABLEAU_INSTANCIE(Object) VT_TABLEAU_INSTANCIE(Interface) VT_TABLEAU_INSTANCIE(String) VT_TABLEAU_INSTANCIE(Class)
 VT_TABLEAU_INSTANCIE(Integer) VT_TABLEAU_INSTANCIE(DateTime) VT_TABLEAU_INSTANCIE(Cardinal)
@@ -247,7 +247,7 @@ VT_TABLEAU_INSTANCIE(Integer) VT_TABLEAU_INSTANCIE(DateTime) VT_TABLEAU_INSTANCI
 VT_CLASSE_INSTANCIEE(TArrayOfNumero)
 template class _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
 VT_CLASSE_INSTANCIEE(_PARAM_Classe<TMethodesDomaine, "TParametreDomaine">)
-template class _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
+VT_TABLEAU_GENERE(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
 VT_CLASSE_INSTANCIEE(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
 
 }  // namespace vt

@@ -548,9 +548,18 @@ using TArrayOfInteger = _ARRAY_Classe<TMethodesInteger, TParametreInteger, "TArr
 using TArrayOfDateTime = _ARRAY_Classe<TMethodesDateTime, TParametreDateTime, "TArrayOfDateTime">;
 using TArrayOfCardinal = _ARRAY_Classe<TMethodesCardinal, TParametreCardinal, "TArrayOfCardinal">;
 
-// Generated once, in Tableaux.cpp.
-#define VT_TABLEAU_EXTERNE(X)                                                                \
-  extern template class _ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>; \
+// Generated once, in Tableaux.cpp. A clang before 16 instantiates there
+// the members whose constraints the element type fails too, so with it the
+// arrays' members are generated where they are used instead.
+#if defined(__clang__) && __clang_major__ < 16
+#define VT_TABLEAU_GENERE(...)
+#define VT_TABLEAU_GENERE_AILLEURS(...)
+#else
+#define VT_TABLEAU_GENERE(...) template class __VA_ARGS__;
+#define VT_TABLEAU_GENERE_AILLEURS(...) extern template class __VA_ARGS__;
+#endif
+#define VT_TABLEAU_EXTERNE(X)                                                           \
+  VT_TABLEAU_GENERE_AILLEURS(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>) \
   VT_CLASSE_EXTERNE(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>)
 VT_TABLEAU_EXTERNE(Object) VT_TABLEAU_EXTERNE(Interface) VT_TABLEAU_EXTERNE(String) VT_TABLEAU_EXTERNE(Class)
 VT_TABLEAU_EXTERNE(Integer) VT_TABLEAU_EXTERNE(DateTime) VT_TABLEAU_EXTERNE(Cardinal)
