@@ -4,6 +4,7 @@
 // grid, each linked to one teacher, one class and one room, taken in turn.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,10 @@ struct TBaseGrillesDeBanc : TBaseCoursDeBanc {
 struct TRessourcesDeBanc {
   std::vector<uint32_t> profs, classes, salles, matieres;
 };
-inline TRessourcesDeBanc PeuplerBaseDeBanc(TBaseCoursDeBanc& banc, uint32_t cours) {
+// Each subject is given its code, unless matiere (the record and its rank)
+// gives it what a bench measures with instead.
+inline TRessourcesDeBanc PeuplerBaseDeBanc(TBaseCoursDeBanc& banc, uint32_t cours,
+                                           const std::function<void(TypeMatiereXi&, uint32_t)>& matiere = {}) {
   TRessourcesDeBanc r;
   for (uint32_t i = 0; i < 400; ++i) r.profs.push_back(banc.Creer(TypeGenreRessource::Professeur, "P" + std::to_string(i)));
   for (uint32_t i = 0; i < 100; ++i) r.classes.push_back(banc.Creer(TypeGenreRessource::Classe, "C" + std::to_string(i)));
@@ -52,7 +56,10 @@ inline TRessourcesDeBanc PeuplerBaseDeBanc(TBaseCoursDeBanc& banc, uint32_t cour
     TypeMatiereXi m;
     InitialiserMatiere(m);
     m.Libelle.Definir("M" + std::to_string(i));
-    m.Code.Definir("M" + std::to_string(i));
+    if (matiere)
+      matiere(m, i);
+    else
+      m.Code.Definir("M" + std::to_string(i));
     uint32_t n = 0;
     banc.base->TableParNom("MATIERE")->CreerArticle(&m, n);
     r.matieres.push_back(n);

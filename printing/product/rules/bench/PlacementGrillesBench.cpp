@@ -22,7 +22,11 @@ namespace {
 using namespace vt;
 
 struct Fixture : banc::TBaseGrillesDeBanc {
-  Fixture() : banc::TBaseGrillesDeBanc("Grilles.vlt"), profs(banc::PeuplerBaseDeBanc(*this, 3000).profs) {}
+  // Subjects of many colours and no code: the grids' cells are measured
+  // with those.
+  Fixture()
+      : banc::TBaseGrillesDeBanc("Grilles.vlt"),
+        profs(banc::PeuplerBaseDeBanc(*this, 3000, [](TypeMatiereXi& m, uint32_t i) { m.Couleur = 0x1000 * i; }).profs) {}
   std::vector<uint32_t> profs;
 };
 
