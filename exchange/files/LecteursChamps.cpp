@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "exchange/files/FichierImportExport.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -115,12 +115,8 @@ TypeResultatLectureChamp LireEntier(std::string_view texte, int32_t minimum, int
 }
 
 TypeResultatLectureChamp LireReel(std::string_view texte, double& resultat, double maximum, double minimum) {
-  std::string s(RognerBlancs(texte));
-  std::replace(s.begin(), s.end(), ',', '.');
-  char* fin = nullptr;
-  double v = s.empty() ? 0 : std::strtod(s.c_str(), &fin);
-  if (s.empty() || fin != s.c_str() + s.size() || !std::isfinite(v) ||
-      s.find_first_of("xXnNiI") != std::string::npos) {
+  double v = 0;
+  if (!LireNombreDecimal(RognerBlancs(texte), v)) {
     resultat = 0;
     return RLC_Invalide;
   }

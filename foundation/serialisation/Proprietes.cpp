@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "foundation/text/Collation.h"
 #include "foundation/text/Cryptage.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -176,21 +176,7 @@ std::pair<std::string, std::string> SeparerChemin(std::string_view chemin) {
   return {std::string(chemin.substr(0, point)), std::string(chemin.substr(point + 1))};
 }
 
-std::string TexteReelGeneral(long double v) {
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.15LG", v);
-  std::string t = tampon;
-  // The exponent without "+" nor leading zeros: 1E20, 1.5E-7.
-  size_t e = t.find('E');
-  if (e != std::string::npos) {
-    std::string mantisse = t.substr(0, e), exposant = t.substr(e + 1);
-    bool negatif = !exposant.empty() && exposant[0] == '-';
-    exposant.erase(0, exposant.find_first_not_of("+-"));
-    exposant.erase(0, std::min(exposant.find_first_not_of('0'), exposant.size() - 1));
-    t = mantisse + "E" + (negatif ? "-" : "") + exposant;
-  }
-  return t;
-}
+std::string TexteReelGeneral(long double v) { return NombreGeneral(v); }
 
 int64_t LireEntier(std::string_view texte) {
   std::string_view t = RognerValeurTexte(texte);

@@ -6,38 +6,13 @@
 
 #include "foundation/text/Format.h"
 #include "foundation/text/MethodesMathematique.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view chaine, std::string_view complement)
     : TErreur(Format(FormateurDuree_RS_ErreurChaineEnDuree_S.Texte(), {chaine}) +
               (complement.empty() ? std::string() : " " + std::string(complement))) {}
-
-namespace {
-// At most 15 significant digits, "." as separator, the exponent written
-// without "+" or leading zeros ("1E-6"); never the machine's locale.
-std::string NombreGeneral(double valeur) {
-  char tampon[64];
-  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
-  std::string texte(tampon, ec == std::errc() ? fin : tampon);
-  size_t e = texte.find('e');
-  if (e == std::string::npos) return texte;
-  std::string exposant = texte.substr(e + 1);
-  std::string signe;
-  if (!exposant.empty() && (exposant[0] == '+' || exposant[0] == '-')) {
-    if (exposant[0] == '-') signe = "-";
-    exposant.erase(0, 1);
-  }
-  exposant.erase(0, std::min(exposant.find_first_not_of('0'), exposant.size() - 1));
-  return texte.substr(0, e) + "E" + signe + exposant;
-}
-// An integral value in plain decimal digits, however large.
-std::string Entier(double valeur) {
-  char tampon[400];
-  auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, 0);
-  return std::string(tampon, ec == std::errc() ? fin : tampon);
-}
-}  // namespace
 
 std::string TFormateurDureePourDebogage::DureeEnTexte(double duree) {
   if (std::isnan(duree)) return "NAN";
@@ -64,7 +39,7 @@ std::string TFormateurDureePourDebogage::DureeEnTexte(double duree) {
     double entier = std::trunc(valeur);
     reste = valeur - entier;
     if (entier == 0) continue;
-    texte += entier == 1 ? std::string(" 1 ") + u.singulier : " " + Entier(entier) + " " + u.pluriel;
+    texte += entier == 1 ? std::string(" 1 ") + u.singulier : " " + NombreFixe(entier, 0) + " " + u.pluriel;
   }
   return texte;
 }

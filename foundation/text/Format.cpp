@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/object/Exceptions.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -32,27 +33,28 @@ std::string Groupe(const std::string& chiffres) {
   return r;
 }
 
+// As printf's "%.*E" and "%.*G" would write them in the "C" locale.
+std::string Chiffres(double v, std::chars_format forme, int precision) {
+  char tampon[128];
+  const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, v, forme, std::max(0, precision));
+  std::string r(tampon, erreur == std::errc() ? fin : tampon);
+  for (char& c : r) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
 std::string Reel(char type, double v, int precision) {
-  char tampon[512];
+  std::string r;
   switch (type) {
-    case 'e':
-      std::snprintf(tampon, sizeof tampon, "%.*E", precision < 0 ? 14 : std::min(precision, 60) - 1, v);
-      break;
-    case 'f':
-      std::snprintf(tampon, sizeof tampon, "%.*f", precision < 0 ? 2 : std::min(precision, 60), v);
-      break;
+    case 'e': r = Chiffres(v, std::chars_format::scientific, precision < 0 ? 14 : std::min(precision, 60) - 1); break;
+    case 'f': r = NombreFixe(v, precision < 0 ? 2 : std::min(precision, 60)); break;
     case 'n':
-    case 'm':
-      std::snprintf(tampon, sizeof tampon, "%.*f", precision < 0 ? 2 : std::min(precision, 60), v);
-      return Groupe(tampon);
+    case 'm': return Groupe(NombreFixe(v, precision < 0 ? 2 : std::min(precision, 60)));
     default:  // g
-      std::snprintf(tampon, sizeof tampon, "%.*G", precision < 0 ? 15 : std::max(1, std::min(precision, 60)), v);
+      r = Chiffres(v, std::chars_format::general, precision < 0 ? 15 : std::max(1, std::min(precision, 60)));
       break;
   }
-  std::string r = tampon;
   // The decimal separator of the French settings.
-  for (char& c : r)
-    if (c == '.') c = ',';
+  std::replace(r.begin(), r.end(), '.', SeparateurDecimalAffiche);
   return r;
 }
 

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "messaging/letters/Correcteur.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -145,7 +146,8 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
     editeur_->mergeCurrentCharFormat(c);
   });
   connect(taille_, &QComboBox::textActivated, this, [this](const QString& t) {
-    if (const double v = t.toDouble(); v >= 4) {
+    // A size typed "10,5" or "10.5".
+    if (double v = 0; LireNombreDecimal(t.trimmed().toStdString(), v) && v >= 4) {
       QTextCharFormat c;
       c.setFontPointSize(v);
       editeur_->mergeCurrentCharFormat(c);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/text/Format.h"
+#include "foundation/text/Nombres.h"
 #include "foundation/text/Textes.h"
 
 namespace vt::etiquettes {
@@ -70,27 +72,25 @@ int32_t MargeLimitee(int32_t saisie, int32_t opposee, int32_t cotePlusCourt) {
 std::string TexteTotal(int32_t nombreX, int32_t nombreY) {
   const int64_t total = int64_t(nombreX) * nombreY;
   if (total == 1) return FicheImpressionEtiquette_RS_TotalUne.Texte();
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, FicheImpressionEtiquette_RS_TotalPlusieurs.Texte().c_str(), int(total));
-  return tampon;
+  // The text comes from the language file: it is a pattern for the safe
+  // formatter, never for printf.
+  return Format(FicheImpressionEtiquette_RS_TotalPlusieurs.Texte(), {total});
 }
 
 std::string EnMillimetres(int32_t dixiemes) {
   char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%s%02d.%d", dixiemes < 0 ? "-" : "", std::abs(dixiemes) / 10,
-                std::abs(dixiemes) % 10);
+  std::snprintf(tampon, sizeof tampon, "%s%02d%c%d", dixiemes < 0 ? "-" : "", std::abs(dixiemes) / 10,
+                SeparateurDecimalAffiche, std::abs(dixiemes) % 10);
   return tampon;
 }
 
 bool LireMillimetres(const std::string& texte, int32_t& dixiemes) {
-  std::string t = texte;
-  std::replace(t.begin(), t.end(), ',', '.');
-  const auto debut = t.find_first_not_of(' ');
+  const auto debut = texte.find_first_not_of(' ');
   if (debut == std::string::npos) return false;
-  char* fin = nullptr;
-  const double mm = std::strtod(t.c_str() + debut, &fin);
-  while (fin && *fin == ' ') ++fin;
-  if (!fin || *fin != '\0' || !std::isfinite(mm) || std::fabs(mm) > 1e6) return false;
+  const auto fin = texte.find_last_not_of(' ');
+  double mm = 0;
+  if (!LireNombreDecimal(std::string_view(texte).substr(debut, fin + 1 - debut), mm) || std::fabs(mm) > 1e6)
+    return false;
   dixiemes = int32_t(std::lround(mm * 10));
   return true;
 }

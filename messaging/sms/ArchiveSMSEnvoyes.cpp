@@ -34,6 +34,7 @@
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -85,11 +86,7 @@ void NoterTriArchive(int32_t genre, int32_t colonne) {
   u.DefinirTriArchives(tris);
 }
 
-std::string Cout(double cout) {
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%.3f", cout);
-  return texte;
-}
+std::string Cout(double cout) { return NombreAffiche(cout, 3); }
 
 // Seconds the invoice page may take to answer.
 constexpr int32_t DelaiFactures = 30;

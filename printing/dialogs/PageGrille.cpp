@@ -25,6 +25,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -55,9 +56,8 @@ void VerifierMarges(TMarges& marges, long double limite, const TMarges& peripher
 }
 
 bool LireDecimal(const QString& texte, long double& valeur) {
-  bool ok = false;
-  const double lu = QString(texte).replace(',', '.').trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(lu)) return false;
+  double lu = 0;
+  if (!LireNombreDecimal(texte.trimmed().toStdString(), lu)) return false;
   valeur = lu;
   return true;
 }
@@ -339,7 +339,7 @@ long double TFrameImpGrillePage::Limite() const {
 void TFrameImpGrillePage::AfficherMarges() {
   if (!rapport_) return;
   for (int32_t cote = 0; cote < 4; ++cote)
-    marges_[cote]->setText(QString::number(double(rapport_->Options().Marges.Valeurs[size_t(cote)]), 'f', 2));
+    marges_[cote]->setText(Q(NombreAffiche(double(rapport_->Options().Marges.Valeurs[size_t(cote)]), 2)));
 }
 
 void TFrameImpGrillePage::VerifierMarges() {

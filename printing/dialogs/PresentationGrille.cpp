@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +25,7 @@
 #include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt::presentation {
 
@@ -132,7 +132,7 @@ void PlacerSouhaiteeEtMinimale(QGridLayout& grille, int32_t ligne, QComboBox* so
   grille.addWidget(minimale, ligne, 3);
 }
 
-QString Centimetres(long double valeur) { return QString::number(double(valeur), 'f', 1); }
+QString Centimetres(long double valeur) { return Q(NombreAffiche(double(valeur), 1)); }
 
 }  // namespace
 
@@ -464,12 +464,11 @@ void TFrameImpGrillePresentation::AppliquerLargeurMaxTranche(long double valeur,
 
 void TFrameImpGrillePresentation::EditerLargeurMaxTranche() {
   if (!largeur_->isEnabled()) return;
-  QString texte = largeur_->text().replace(QLocale().decimalPoint(), ".");
+  QString texte = largeur_->text().replace(',', '.');
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   if (!SaisirNombre(largeur_, texte, QStringLiteral("##.#"), touche)) return;
-  bool ok = false;
-  const double valeur = texte.trimmed().replace(',', '.').toDouble(&ok);
-  if (ok) AppliquerLargeurMaxTranche(valeur, true);
+  double valeur = 0;
+  if (LireNombreDecimal(texte.trimmed().toStdString(), valeur)) AppliquerLargeurMaxTranche(valeur, true);
 }
 
 void TFrameImpGrillePresentation::ActiverFondCouleur(bool actif) {

@@ -31,6 +31,7 @@
 #include "ui/lists/multi/Transfert.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -479,7 +480,7 @@ void TQLSkinImprimanteListe::ActualiserZone() {
 void TQLSkinImprimanteListe::AfficherMarges() {
   if (!rapport_) return;
   for (int32_t cote = 0; cote < 4; ++cote)
-    marges_[size_t(cote)]->setText(QString::number(double(rapport_->Options().Marges.Valeurs[size_t(cote)]), 'f', 2));
+    marges_[size_t(cote)]->setText(Q(NombreAffiche(double(rapport_->Options().Marges.Valeurs[size_t(cote)]), 2)));
 }
 
 bool TQLSkinImprimanteListe::SaisirMarge(int32_t cote, const QString& texte) {

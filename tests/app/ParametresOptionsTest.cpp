@@ -721,7 +721,7 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
   EXPECT_EQ(s.Quotite, 143500);
   EXPECT_EQ(s.T1, 0);
   EXPECT_FALSE(page.Ligne(page.LigneDeStatut(vacataire))->apportEnEcart);
-  EXPECT_EQ(page.Ligne(page.LigneDeStatut(vacataire))->textes[F::ColCoeff], "0.00");
+  EXPECT_EQ(page.Ligne(page.LigneDeStatut(vacataire))->textes[F::ColCoeff], "0,00");
 
   // Two statuses selected: weeks 1-20 and 10-30; week 40 added to both.
   ASSERT_TRUE(page.ValiderNom(0, "Contractuel"));

@@ -24,6 +24,7 @@
 #include "exchange/export/FicheExport.h"
 #include "exchange/import/FicheImport.h"
 #include "exchange/import/rules/LignesImport.h"
+#include "tests/app/ImportALaSourisEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/exchange/export/ClicListeChamps.h"
@@ -36,41 +37,6 @@
 
 namespace vt::essai {
 namespace {
-
-void ClicAuCentre(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// "Autre" ticked, then the character typed in its edit.
-void TaperAutre(QWidget& fiche, const QString& caractere) {
-  auto* autre = fiche.findChild<QRadioButton*>("SelAutre");
-  if (!autre) autre = fiche.findChild<QRadioButton*>("RBSeparateurAutre");
-  ASSERT_NE(autre, nullptr);
-  QTest::mouseClick(autre, Qt::LeftButton, {}, QPoint(8, autre->height() / 2));
-  auto* edit = fiche.findChild<QLineEdit*>("EditAutre");
-  ASSERT_NE(edit, nullptr);
-  ASSERT_TRUE(edit->isEnabled());
-  ClicAuCentre(edit);
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, caractere);
-  ASSERT_EQ(edit->text(), caractere);
-}
-
-// The kind chosen in the screen's list: the list opened with the mouse, the
-// kind reached with the arrow keys and taken with Return.
-void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
-  auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
-  ASSERT_NE(choix, nullptr);
-  if (choix->currentData().toInt() == type) return;
-  const int indice = choix->findData(type);
-  ASSERT_GE(indice, 0) << type;
-  ClicAuCentre(choix);
-  QAbstractItemView* vue = choix->view();
-  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
-  const int depart = vue->currentIndex().row();
-  for (int i = depart; i != indice; i += indice > depart ? 1 : -1)
-    QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
-  QTest::keyClick(vue, Qt::Key_Return);
-  VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
-}
 
 class SeparateurImportExport : public ListeProfesseurs {};
 
@@ -98,7 +64,7 @@ TEST_F(SeparateurImportExport, UnSeparateurAccentueGardeLesLettresAccentuees) {
                           QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
                           ChoisirDonnee(*f, DIE_Matieres);
                           TaperAutre(*f, QString::fromUtf8("\u00A7"));
-                          ClicAuCentre(f->findChild<QPushButton*>("BtnImporter"));
+                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
                           QApplication::processEvents();
                           ASSERT_TRUE(f && f->isVisible());
                           QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/text/Fichiers.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt::fet {
 
@@ -34,7 +35,10 @@ std::string Texte(const pugi::xml_node& n, const char* enfant) { return Nettoye(
 
 double Poids(const pugi::xml_node& c) {
   const std::string t = Texte(c, "Weight_Percentage");
-  return t.empty() ? 100.0 : std::strtod(t.c_str(), nullptr);
+  // The file's numbers have a "." whatever the machine's locale.
+  double poids = 100.0;
+  if (!t.empty() && !LireNombreDecimal(t, poids)) poids = 0;
+  return poids;
 }
 
 namespace {

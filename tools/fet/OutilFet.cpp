@@ -16,6 +16,7 @@
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/PlacementAuto.h"
 #include "tools/fet/ConversionFet.h"
+#include "foundation/text/Nombres.h"
 
 using namespace vt;
 using namespace vt::fet;
@@ -103,8 +104,12 @@ int Placer(int argc, char** argv) {
   uint32_t drapeaux = 0;
   for (int k = 5; k < argc; ++k) {
     const std::string a = argv[k];
-    if (a == "--delai" && k + 1 < argc)
-      delai = std::atof(argv[++k]);
+    if (a == "--delai" && k + 1 < argc) {
+      if (!LireNombreDecimal(argv[++k], delai) || delai < 0) {
+        std::fprintf(stderr, "--delai attend un nombre de secondes : %s\n", argv[k]);
+        return 2;
+      }
+    }
     else if (a == "--graine" && k + 1 < argc)
       ++k;  // our placement draws nothing at random: the seed is taken for the command line's sake
     else if (a == "--solveur")
@@ -137,10 +142,13 @@ int Placer(int argc, char** argv) {
   }
   const bool complet = placement.size() == total;
   std::printf("placed %zu/%zu\n", placement.size(), total);
-  std::printf("first pass %.3f s\n", progression.finPremierePasse_ ? progression.finPremierePasse_ : duree);
-  std::printf("run %.3f s\n", duree);
+  // Read by scripts: the seconds with a "." whatever the locale.
+  std::printf("first pass %s s\n",
+              NombreFixe(progression.finPremierePasse_ ? progression.finPremierePasse_ : duree, 3).c_str());
+  std::printf("run %s s\n", NombreFixe(duree, 3).c_str());
   if (complet)
-    std::printf("all placed %.3f s\n", progression.complet_ ? progression.finPremierePasse_ : duree);
+    std::printf("all placed %s s\n",
+                NombreFixe(progression.complet_ ? progression.finPremierePasse_ : duree, 3).c_str());
   else
     std::printf("all placed never\n");
   return Terminer(0);

@@ -125,8 +125,8 @@ size_t EcrireTexteNombre(double valeur, int32_t decimales, char (&texte)[TailleT
   double arrondi = valeur;
   if (std::fabs(valeur) >= limites[decimales]) {
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
-    arrondi = std::strtod(tampon, nullptr);
+    const auto ecrit = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
+    std::from_chars(tampon, ecrit.ptr, arrondi);
   }
   // Written as printf's "%.*f" writes it, without its cost per field.
   const auto fin = std::to_chars(texte, texte + TailleTexteNombre, arrondi, std::chars_format::fixed, decimales);

@@ -52,6 +52,7 @@
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/skin/SaisieDate.h"
 
 namespace vt {
 
@@ -645,8 +646,8 @@ ep::CoursEtat TFicheImpEtatsParticuliers::LireCours(uint32_t cours, const TypeDo
       debut = libelles->LireLibelle(H_Debut, c.place % ppj);
       fin = libelles->LireLibelle(H_Fin, (c.place + std::max<uint32_t>(c.duree, 1) - 1) % ppj);
     }
-    // The weekday as the platform's locale names it.
-    e.horaire = QLocale::system().dayName(std::clamp(jour, 1, 7), QLocale::LongFormat).toStdString() + "  " + debut +
+    // The weekday in the program's language, whatever the environment's.
+    e.horaire = LocaleProgramme().dayName(std::clamp(jour, 1, 7), QLocale::LongFormat).toStdString() + "  " + debut +
                 "-" + fin;
   }
   e.dates = DatesDesPlages(cours, semaines);

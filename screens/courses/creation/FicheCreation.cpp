@@ -70,6 +70,7 @@
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 using namespace ecrcreat;
@@ -515,7 +516,7 @@ void TFicheCreation::RemplirCombos() {
     for (bool ok = XiPremier(XiPonderation, IndexPonderationValeur); ok;
          ok = XiSuivant(XiPonderation, IndexPonderationValeur)) {
       const uint32_t v = PonderationCourante().Valeur;
-      ponderation_->addItem(QString::number(v / 36000.0, 'f', 3), Courant(XiPonderation));
+      ponderation_->addItem(Q(NombreAffiche(v / 36000.0, 3)), Courant(XiPonderation));
       ponderation_->setItemData(ponderation_->count() - 1, v, RoleValeurPonderation);
       if (v == ValeurPonderationParDefaut && Memorises().ponderation == 0) Memorises().ponderation = Courant(XiPonderation);
     }

@@ -40,6 +40,7 @@
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/lists/skin/CelluleSous.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SaisieDate.h"
 
 namespace vt {
 
@@ -255,7 +256,7 @@ QString TFicheDetailPlaceCours::TexteCellule(size_t ligne, int colonne) const {
   switch (colonne) {
     case 0:
       if (l.nomJour.empty()) return QString::number(l.semaine);
-      return Q(l.nomJour) + QLocale().toString(DateQt(l.date), "dd MMM") + Q(l.heure);
+      return Q(l.nomJour) + LocaleProgramme().toString(DateQt(l.date), "dd MMM") + Q(l.heure);
     case ColonneDuree: return Q(l.duree).trimmed();
     case 2: return Q(l.nomTypologie);
     case 3: return Q(l.enseignants);

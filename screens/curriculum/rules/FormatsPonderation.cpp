@@ -2,11 +2,11 @@
 
 #include <cfenv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -92,7 +92,9 @@ bool ValeurDeDecimal(const std::string& texte, uint32_t& valeur) {
   if (t.empty() || t.find_first_not_of("0123456789.") != std::string::npos ||
       t.find('.') != t.rfind('.') || t == ".")
     return false;
-  const double x = std::strtod(t.c_str(), nullptr) * ValeurUnite;
+  double lu = 0;
+  if (!LireNombreDecimal(t, lu)) return false;
+  const double x = lu * ValeurUnite;
   if (!(x < 4294967295.0)) {
     valeur = ValeurPonderationMaximale + 1;
     return true;

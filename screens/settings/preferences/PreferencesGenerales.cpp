@@ -1,7 +1,6 @@
 #include "screens/settings/preferences/PreferencesGenerales.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <cmath>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -19,6 +18,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -115,9 +115,8 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
   // A number typed is taken at once, truncated to whole pages; anything
   // else leaves the limit as it was.
   connect(limite_, &QLineEdit::textEdited, this, [](const QString& texte) {
-    bool lu = false;
-    const double nombre = QLocale().toDouble(texte, &lu);
-    if (lu && std::isfinite(nombre) && nombre >= 0 && nombre <= 2147483647.0)
+    double nombre = 0;
+    if (LireNombreDecimal(texte.trimmed().toStdString(), nombre) && nombre >= 0 && nombre <= 2147483647.0)
       OptionsCommunes().AlerteLimite = int32_t(std::trunc(nombre));
   });
 }

@@ -99,7 +99,7 @@ TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
     // A label 8 mm wide becomes 10 mm, with the width message.
     fiche.SaisirTaille(true, "8");
     EXPECT_EQ(fiche.Axe(true).Taille, etiquettes::TailleMinimale);
-    EXPECT_EQ(fiche.EditTaille(true)->text(), "10.0");
+    EXPECT_EQ(fiche.EditTaille(true)->text(), "10,0");
     ASSERT_EQ(boites.size(), 1u);
     EXPECT_NE(boites[0].find("Valeur impossible"), std::string::npos);
     // A count typed as 0 counts as 1; one label is said in the singular.

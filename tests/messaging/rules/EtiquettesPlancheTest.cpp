@@ -88,8 +88,8 @@ TEST(EtiquettesPlanche, MarginsWithinTwoThirdsOfTheShorterSide) {
 TEST(EtiquettesPlanche, TotalAndMillimetres) {
   EXPECT_EQ(TexteTotal(1, 1), "soit une seule étiquette");
   EXPECT_EQ(TexteTotal(2, 8), "soit un total de 16 étiquettes");
-  EXPECT_EQ(EnMillimetres(1050), "105.0");
-  EXPECT_EQ(EnMillimetres(85), "08.5");
+  EXPECT_EQ(EnMillimetres(1050), "105,0");
+  EXPECT_EQ(EnMillimetres(85), "08,5");
   int32_t d = 0;
   EXPECT_TRUE(LireMillimetres(" 12,5 ", d));
   EXPECT_EQ(d, 125);

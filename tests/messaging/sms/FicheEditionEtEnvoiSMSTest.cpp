@@ -244,7 +244,7 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   ASSERT_EQ(passerelle.Requetes().size(), 1u);
   EXPECT_EQ(PasserelleEssai::Compter(passerelle.Requetes()[0].document, "<SMS "), 3);
   EXPECT_EQ(archive.TexteCellule(0, CAS_Etat).toStdString(), "Reçu");
-  EXPECT_EQ(archive.Total()->text().toStdString(), "Coût total : 0.195");
+  EXPECT_EQ(archive.Total()->text().toStdString(), "Coût total : 0,195");
   EXPECT_TRUE(archive.InfosMaj()->isVisible());
   EXPECT_NE(passerelle.Messages.back().find("mise à jour de l'état des SMS a été effectuée"), std::string::npos);
   ASSERT_NE(ParametresTempsDe(BaseCourante()), nullptr);

@@ -102,8 +102,8 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
   Page p;
   p.Ouvrir();
   // The left margin under the device's offset was raised when the frame opened.
-  EXPECT_EQ(p.cadre.EditMarge(0)->text(), "0.50");
-  EXPECT_EQ(p.cadre.EditMarge(2)->text(), "5.00");
+  EXPECT_EQ(p.cadre.EditMarge(0)->text(), "0,50");
+  EXPECT_EQ(p.cadre.EditMarge(2)->text(), "5,00");
   EXPECT_EQ(p.notifications, 1);
   EXPECT_EQ(p.apercu.MargeDroite, 50);
   EXPECT_EQ(p.apercu.LibellePiedDePage, "Premier pied");
@@ -112,16 +112,16 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
 
   // On A4, with 5 cm on the right, a typed 12 on the left becomes 9.
   EXPECT_TRUE(p.cadre.SaisirMarge(0, "12"));
-  EXPECT_EQ(p.cadre.EditMarge(0)->text(), "9.00");
+  EXPECT_EQ(p.cadre.EditMarge(0)->text(), "9,00");
   EXPECT_NEAR(double(p.rapport.Options().Marges.Gauche()), 9.0, 1e-9);
   EXPECT_EQ(p.apercu.MargeGauche, 90);
   EXPECT_FALSE(p.cadre.SaisirMarge(1, "abc"));
-  EXPECT_EQ(p.cadre.EditMarge(1)->text(), "1.00");
+  EXPECT_EQ(p.cadre.EditMarge(1)->text(), "1,00");
 
   // A change of paper: the device margins, at least 1 cm.
   p.cadre.MargesMinimales();
   EXPECT_EQ(p.rapport.Options().Marges.Valeurs, (std::array<long double, 4>{1, 1, 1, 1}));
-  EXPECT_EQ(p.cadre.EditMarge(2)->text(), "1.00");
+  EXPECT_EQ(p.cadre.EditMarge(2)->text(), "1,00");
 
   // Header boxes and feet edit the options and the sheet sketch.
   const bool base = p.rapport.Options().NomBase;
@@ -145,9 +145,9 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
   RepondreSaisies(machine, {{"2,5", Qt::Key_Tab}, {"1.5", Qt::Key_Return}}, etape);
   QTest::mouseClick(p.cadre.EditMarge(1), Qt::LeftButton);
   VT_ATTENDRE_EGAL(etape, 2, 5000);
-  VT_ATTENDRE_EGAL(p.cadre.EditMarge(3)->text(), QString("1.50"), 5000);
+  VT_ATTENDRE_EGAL(p.cadre.EditMarge(3)->text(), QString("1,50"), 5000);
   machine.stop();
-  EXPECT_EQ(p.cadre.EditMarge(1)->text(), "2.50");
+  EXPECT_EQ(p.cadre.EditMarge(1)->text(), "2,50");
 }
 
 TEST(PageGrille, WithoutPageLayout) {

@@ -190,7 +190,7 @@ TEST(FramePresentation, SliceWidthTypedInPlaceWithinThePage) {
   f.Options().LargeurMaxTranche = 9;
   f.cadre.Initialiser(f.rapport, &f.apercu);
   // A saved width beyond the page is brought within it, silently.
-  EXPECT_EQ(f.cadre.EditLargeurMaxTranche()->text(), "6.3");
+  EXPECT_EQ(f.cadre.EditLargeurMaxTranche()->text(), "6,3");
   EXPECT_TRUE(f.messages.empty());
   f.cadre.AfficherTailleTranche(true);
   f.cadre.ActiverLargeurMaxTranche(true);
@@ -202,7 +202,7 @@ TEST(FramePresentation, SliceWidthTypedInPlaceWithinThePage) {
     QString tape;
     const char* affiche;
     bool avertit;
-  } cas[] = {{"8", "6.3", true}, {"0.5", "1.0", true}, {"2.5", "2.5", false}};
+  } cas[] = {{"8", "6,3", true}, {"0.5", "1,0", true}, {"2.5", "2,5", false}};
   for (const Cas& c : cas) {
     f.messages.clear();
     QTimer machine;

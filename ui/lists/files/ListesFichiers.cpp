@@ -15,6 +15,7 @@
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SaisieDate.h"
 
 namespace vt {
 
@@ -48,7 +49,7 @@ bool AvantNomFichier(const QString& a, const QString& b) {
 
 QString TexteTailleFichier(qint64 octets) {
   // Rounded up as file managers show them: a non-empty file is never "0 Ko".
-  return QLocale().toString((octets + 1023) / 1024) + QStringLiteral(" Ko");
+  return LocaleProgramme().toString((octets + 1023) / 1024) + QStringLiteral(" Ko");
 }
 
 // The tree's column fitted to its nodes once, when the branches being read
@@ -252,7 +253,7 @@ void TQLbsSkinFileListView::Lire(bool garderSelection) {
     QDir d(dossier_);
     d.setNameFilters(masque_);
     for (const QFileInfo& info : d.entryInfoList(QDir::Files, QDir::NoSort))
-      fichiers_.push_back({info.fileName(), info.size(), QLocale().toString(info.lastModified(), QLocale::ShortFormat)});
+      fichiers_.push_back({info.fileName(), info.size(), LocaleProgramme().toString(info.lastModified(), QLocale::ShortFormat)});
   }
   std::sort(fichiers_.begin(), fichiers_.end(), [](const Fichier& a, const Fichier& b) { return AvantNomFichier(a.nom, b.nom); });
   ViderSelection();

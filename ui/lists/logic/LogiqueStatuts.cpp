@@ -1,7 +1,6 @@
 #include "ui/lists/logic/LogiqueStatuts.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "database/bases/NetBaseApplication.h"
 #include "data/commun/TableEntite.h"
@@ -10,6 +9,7 @@
 #include "services/contrats/ServiceVT_StatutProfesseur.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/lists/logic/SuppressionSelection.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -72,10 +72,7 @@ std::string TexteRapportStatut() {
   if (!XiStatutProfesseur) return std::string();
   const TypeStatutProfesseurXi& s = StatutProfesseurCourant();
   const double r = s.T1 <= 0 ? 0.0 : double(s.Quotite - s.T1 - s.T2Forfait - s.T3) / double(s.T1);
-  // printf writes the locale's decimal separator.
-  char texte[64];
-  std::snprintf(texte, sizeof texte, "%.2f", r * 100.0);
-  return texte;
+  return NombreAffiche(r * 100.0, 2);
 }
 
 std::string TexteRapportStatutDe(uint32_t statut) {

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMimeData>
 #include <QSignalBlocker>
 
@@ -19,6 +18,7 @@
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinCalendrier.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
+#include "foundation/text/Nombres.h"
 
 namespace vt {
 
@@ -81,7 +81,10 @@ TQLbsSkinPasswordEdit::TQLbsSkinPasswordEdit(QWidget* parent) : TQLbsSkinEdit(pa
 TQLbsSkinNumericEdit::TQLbsSkinNumericEdit(QWidget* parent) : TQLbsSkinEdit(parent) { setText(Texte(0)); }
 
 QString TQLbsSkinNumericEdit::Texte(double valeur) const {
-  return ValueType == TValueType::vtFloat ? QLocale().toString(valeur) : QString::number(qRound64(valeur));
+  if (ValueType != TValueType::vtFloat) return QString::number(qRound64(valeur));
+  std::string texte = NombreGeneral(valeur, 6);
+  std::replace(texte.begin(), texte.end(), '.', SeparateurDecimalAffiche);
+  return QString::fromStdString(texte);
 }
 
 void TQLbsSkinNumericEdit::SetValue(double valeur) {
@@ -92,8 +95,8 @@ void TQLbsSkinNumericEdit::SetValue(double valeur) {
 
 void TQLbsSkinNumericEdit::keyPressEvent(QKeyEvent* e) {
   if (e->text() == QStringLiteral(".")) {
-    // A point typed becomes the locale's decimal separator.
-    const QString separateur = QLocale().decimalPoint();
+    // A point typed becomes the program's decimal separator.
+    const QString separateur{QChar(SeparateurDecimalAffiche)};
     QKeyEvent remplace(e->type(), e->key(), e->modifiers(), separateur);
     return TQLbsSkinEdit::keyPressEvent(&remplace);
   }
@@ -103,7 +106,9 @@ void TQLbsSkinNumericEdit::keyPressEvent(QKeyEvent* e) {
 void TQLbsSkinNumericEdit::focusOutEvent(QFocusEvent* e) {
   setCursorPosition(0);
   bool lu = false;
-  double nombre = ValueType == TValueType::vtFloat ? QLocale().toDouble(text(), &lu) : text().toLongLong(&lu);
+  double nombre = 0;
+  if (ValueType == TValueType::vtFloat) lu = LireNombreDecimal(text().trimmed().toStdString(), nombre);
+  else nombre = double(text().toLongLong(&lu));
   if (!lu) nombre = value_;
   // Both bounds at 0 bound nothing, as for the value itself.
   const bool borne = MinValue != 0 || MaxValue != 0;

@@ -336,10 +336,10 @@ TEST(PanneauListe, MargesBorneesParLaPageEtZoneDeLEditeur) {
   // A3 landscape: the largest margin is 19.8 cm; 19 cm at the top with 1.5 at the bottom is 18.3.
   ASSERT_TRUE(e.panneau.SaisirMarge(1, "19"));
   EXPECT_NEAR(double(e.rapport.Options().Marges.Valeurs[1]), 18.3, 1e-9);
-  EXPECT_EQ(e.panneau.Marge(1)->text(), "18.30");
+  EXPECT_EQ(e.panneau.Marge(1)->text(), "18,30");
   // A text that does not read changes nothing.
   EXPECT_FALSE(e.panneau.SaisirMarge(1, "abc"));
-  EXPECT_EQ(e.panneau.Marge(1)->text(), "18.30");
+  EXPECT_EQ(e.panneau.Marge(1)->text(), "18,30");
   // The editor's zone: 420 mm less both side margins.
   ASSERT_TRUE(e.panneau.SaisirMarge(0, "2"));
   EXPECT_NEAR(double(e.panneau.ListeParametrable()->LargeurZoneMm()), 420 - 20 - 10, 1e-6);

@@ -271,8 +271,8 @@ TEST_F(LogiqueListes, StatutsTextesEtSuppression) {
   const uint32_t libre = Statut("Libre", 100, 100);
   ProfesseurDeStatut(plein);
   ProfesseurDeStatut(sansT1);
-  EXPECT_EQ(TexteRapportStatutDe(plein), "50.00");
-  EXPECT_EQ(TexteRapportStatutDe(sansT1), "0.00");
+  EXPECT_EQ(TexteRapportStatutDe(plein), "50,00");
+  EXPECT_EQ(TexteRapportStatutDe(sansT1), "0,00");
   EXPECT_EQ(TexteRapportStatutDe(9999), "");
   EXPECT_EQ(NomStatut(plein), "Plein");
   EXPECT_EQ(NomStatut(9999), "");

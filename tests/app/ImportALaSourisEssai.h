@@ -1,0 +1,52 @@
+#pragma once
+// The import and export screens of the Fichier menu worked with the mouse
+// and the keys: the separator "Autre" typed, the kind of data chosen.
+#include "tests/AttenteQt.h"
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "exchange/import/FicheImport.h"
+
+namespace vt::essai {
+
+inline void CliquerAuMilieu(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// "Autre" ticked, then the character typed in its edit.
+inline void TaperAutre(QWidget& fiche, const QString& caractere) {
+  auto* autre = fiche.findChild<QRadioButton*>("SelAutre");
+  if (!autre) autre = fiche.findChild<QRadioButton*>("RBSeparateurAutre");
+  ASSERT_NE(autre, nullptr);
+  QTest::mouseClick(autre, Qt::LeftButton, {}, QPoint(8, autre->height() / 2));
+  auto* edit = fiche.findChild<QLineEdit*>("EditAutre");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->isEnabled());
+  CliquerAuMilieu(edit);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, caractere);
+  ASSERT_EQ(edit->text(), caractere);
+}
+
+// The kind chosen in the screen's list: the list opened with the mouse, the
+// kind reached with the arrow keys and taken with Return.
+inline void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
+  auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
+  ASSERT_NE(choix, nullptr);
+  if (choix->currentData().toInt() == type) return;
+  const int indice = choix->findData(type);
+  ASSERT_GE(indice, 0) << type;
+  CliquerAuMilieu(choix);
+  QAbstractItemView* vue = choix->view();
+  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
+  const int depart = vue->currentIndex().row();
+  for (int i = depart; i != indice; i += indice > depart ? 1 : -1)
+    QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(vue, Qt::Key_Return);
+  VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
+}
+
+}  // namespace vt::essai
