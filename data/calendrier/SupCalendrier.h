@@ -3,7 +3,7 @@
 // and options refer to a calendar; the calendar with an empty label is the
 // default one and exists once a base has been read.
 //
-// This unit is the model of every entity table (docs/ARCHITECTURE.md): the
+// This unit is the model of every entity table (docs/data-and-rules.md): the
 // stored and Xi records, the table class with its readers of older layouts,
 // the handle variable, the fieldless reading class and the plain routines.
 

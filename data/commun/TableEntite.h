@@ -1,5 +1,5 @@
 #pragma once
-// What every entity table shares (docs/ARCHITECTURE.md, "Entity tables"):
+// What every entity table shares (docs/data-and-rules.md, "Entity tables"):
 // the choice of the reader of an older stored layout, the cursor helpers of
 // the table units, the creation of the articles a base must always hold, and
 // the helpers of the SQL description. A table unit holds its record layouts,

@@ -6,7 +6,8 @@
 // first use) holding the exact class name, the parent's class reference, a
 // factory and the published property table. Class names are those of the
 // system, never typeid names. Families that need virtual class methods derive
-// their own metaclass (see docs/ARCHITECTURE.md).
+// their own metaclass (see docs/foundation-and-kernel.md, "Classes and class
+// references").
 
 #include <cstdint>
 #include <span>

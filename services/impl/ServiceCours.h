@@ -6,7 +6,7 @@
 // Every method of the contract is built: creation and duplication,
 // relations and resources, fractioning and compaction, property changes on
 // some weeks, deletion, protections, availabilities, placement, states and
-// week sets. The units are listed in docs/ARCHITECTURE.md.
+// week sets. The units are listed in docs/services.md.
 //
 // Availabilities are kept by TServiceDonnee, in their normal form; a son has
 // none of its own, its father's stand for it.
