@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -915,6 +916,25 @@ TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {
   TypeDeplacementFiche d = DeplacementDepuisDiagnosticsCourants(bloc.DebutCandidat, semaines, partiel, cours);
   d.remplacement = bloc.Remplacement() != nullptr;
   return d;
+}
+
+std::vector<std::string> RaisonsDuBloc(const TBlocDeplacement& bloc) {
+  const TypeFicheCours& fiche = FicheCours();
+  const TypeDeplacementFiche d = DeplacementDuBloc(bloc);
+  std::vector<std::string> raisons;
+  auto ajouter = [&raisons](const std::string& t) {
+    if (!t.empty() && std::find(raisons.begin(), raisons.end(), t) == raisons.end()) raisons.push_back(t);
+  };
+  for (int kind = 0; kind < TFicheCours::NombreListes; ++kind)
+    for (size_t ligne = 2; ligne <= fiche.NombreRubriques(uint8_t(kind)); ++ligne) {
+      const TRubrique* r = fiche.RubriqueDeCategorie(ligne, uint8_t(kind));
+      if (!r) continue;
+      const std::string libelle = LibelleRessource(r->Element);
+      ajouter(HintLibelleRubrique(*r, libelle, &d));
+      // The occurrence counts and the room-group picture say nothing of the place.
+      for (const TypeMarqueFiche& m : MarquesRubrique(*r, false, false, libelle, &d)) ajouter(m.hint);
+    }
+  return raisons;
 }
 
 void SuivreBlocDeplacement(TBlocDeplacement* bloc) {

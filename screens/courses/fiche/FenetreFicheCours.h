@@ -231,6 +231,10 @@ void ReafficherFicheCours();
 void LibererFicheCours();
 // What the sheet reads of a grid's moving block at its candidate place.
 TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc);
+// What stands in the way of the course at the block's candidate place, as
+// the sheet's rows tell it (their markers' and labels' hints), each once:
+// what the question before a forced placement names.
+std::vector<std::string> RaisonsDuBloc(const TBlocDeplacement& bloc);
 // The grid's notice: the block shown or moved, or none any more. The sheet
 // keeps no block: what it reads of the candidate is taken at each notice,
 // the diagnosis when its rows ask.
