@@ -159,7 +159,9 @@ void InstallerEcransCours() {
 
   TypePortsGrilleCours grilles = PortsGrilleCours();
   grilles.AfficherFicheCours = [] { AfficherFicheCours(true); };
-  grilles.PlacerFicheCours = [](const QRect& ecran) { AfficherFicheCoursHorsZone(true, ecran); };
+  grilles.PlacerFicheCours = [](const QRect& bloc, const QRect& grille) {
+    AfficherFicheCoursHorsZone(true, bloc, grille);
+  };
   grilles.FicheCoursBlocDeplacement = SuivreBlocDeplacement;
   // The grid's menu of a course at a place: the courses it may exchange with.
   grilles.AfficherCoursPourPlace = [](uint32_t cours, uint32_t place) { ListerCoursPermutables(cours, place); };

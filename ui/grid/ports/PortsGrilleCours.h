@@ -70,8 +70,9 @@ struct TypePortsGrilleCours {
   // The course-sheet window shown for the sheet (hidden when it holds no
   // course); nothing when unset.
   std::function<void()> AfficherFicheCours;
-  // The course-sheet window placed next to a screen rectangle.
-  std::function<void(const QRect& ecran)> PlacerFicheCours;
+  // The course-sheet window placed next to a block's screen rectangle, off
+  // the grid's (both in screen pixels) where the screen leaves room.
+  std::function<void(const QRect& bloc, const QRect& grille)> PlacerFicheCours;
   // The window learns the moving block when it shows and after each change
   // of its candidate place; none when it is hidden or destroyed.
   std::function<void(TBlocDeplacement* bloc)> FicheCoursBlocDeplacement;

@@ -478,7 +478,9 @@ void TBlocDeplacement::AfficherEtat() {
     if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
   }
   if (g && DebutCandidat < g->ValeursPlaces().NombrePlaces()) Possible = g->ValeursPlaces().EstPossible(DebutCandidat);
-  if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
+  if (PortsGrilleCours().PlacerFicheCours)
+    PortsGrilleCours().PlacerFicheCours(RectangleEcran(),
+                                        g ? QRect(g->mapToGlobal(QPoint(0, 0)), g->size()) : QRect());
   // The sheet's markers follow the candidate place.
   SignalerALaFiche(true);
 }
