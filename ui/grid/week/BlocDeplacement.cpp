@@ -112,6 +112,9 @@ void TBlocDeplacement::ChargerDepuisCours() {
   CorrigerDebut();
   DebutCandidat = Debut();
   DureeCandidate = DureeOrigine = Duree();
+  // Back on its course's own place: no step waits.
+  for (const auto& paire : Paires())
+    if (paire.Shape) paire.Shape->setToolTip({});
 }
 
 void TBlocDeplacement::CorrigerDebut() {

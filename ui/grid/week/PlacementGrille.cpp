@@ -101,6 +101,19 @@ std::string TexteQuestionPlacement(const TQuestionPlacement& q) {
   return m + " " + qualificatif;
 }
 
+std::string TexteEtapeDeplacement(const TEtapeDeplacement& e) {
+  std::string m;
+  if (e.Remplacement) return T(SupGrillEtapeRemplacer);
+  if (e.AjoutSeance) m = T(SupGrillEtapeAjouterSeance);
+  else if (e.CoursPlace && e.SurSaPlace) return {};
+  else m = T(e.CoursPlace ? SupGrillEtapeDeplacer : SupGrillEtapePlacer);
+  if (e.Possible) return m;
+  m += CRLF + T(SupGrillEtapePlaceNonLibre);
+  for (const std::string& r : e.Raisons) m += CRLF + r;
+  if (e.MeilleurePlaceMontree) m += CRLF + T(SupGrillEtapeMeilleurePlace);
+  return m;
+}
+
 bool TGrilleZoom::DeposerCours(uint32_t place) {
   TypeDomaineHebdomadaire w = ParametresTraitement().DomaineTraitement(true);
   const uint32_t cours = deplacement_ ? deplacement_->NumeroCours : 0;
