@@ -23,12 +23,9 @@ class DepotDuCadreALaSouris : public PlacementALaMain {};
 // and what stands in the way; let go on a free place, only the action.
 TEST_F(DepotDuCadreALaSouris, LeCadreLacheDitLEtapeSuivante) {
   Programme programme;
-  ASSERT_TRUE(OuvrirLesCours(programme));
-  uint32_t cours = 0, bloquee = 0;
-  TBlocDeplacement* cadre = CoursAvecPlaceBloquee(cours, bloquee);
-  ASSERT_NE(cadre, nullptr) << "the sample base has an unplaced course with a blocked place in its day";
-  route::Glisser(cadre, int32_t(bloquee) - int32_t(cadre->Debut()));
-  ASSERT_EQ(cadre->Debut(), bloquee);
+  uint32_t cours = 0;
+  TBlocDeplacement* cadre = SurUnePlaceBloquee(programme, cours);
+  ASSERT_NE(cadre, nullptr);
   EXPECT_FALSE(cadre->Possible);
   auto* forme = qobject_cast<TBlocShapeDeplacement*>(cadre->ShapeCourante());
   ASSERT_NE(forme, nullptr);

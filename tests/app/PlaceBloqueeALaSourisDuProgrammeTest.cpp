@@ -22,12 +22,9 @@ class PlaceBloqueeALaSouris : public PlacementALaMain {};
 // course stays unplaced.
 TEST_F(PlaceBloqueeALaSouris, LaQuestionNommeCeQuiBloqueEtEntreeRefuse) {
   Programme programme;
-  ASSERT_TRUE(OuvrirLesCours(programme));
-  uint32_t cours = 0, bloquee = 0;
-  TBlocDeplacement* cadre = CoursAvecPlaceBloquee(cours, bloquee);
-  ASSERT_NE(cadre, nullptr) << "the sample base has an unplaced course with a blocked place in its day";
-  route::Glisser(cadre, int32_t(bloquee) - int32_t(cadre->Debut()));
-  ASSERT_EQ(cadre->Debut(), bloquee);
+  uint32_t cours = 0;
+  TBlocDeplacement* cadre = SurUnePlaceBloquee(programme, cours);
+  ASSERT_NE(cadre, nullptr);
   messages.clear();
   RepondreParTouche(Qt::Key_Return);
   route::DoubleCliquer(cadre);

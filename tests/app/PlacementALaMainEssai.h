@@ -44,17 +44,26 @@ class PlacementALaMain : public FenetresDePlacement {
         return p;
     return NombrePlaces();
   }
-  // The first unplaced course whose frame's day holds a blocked place,
-  // framed; its place in `bloquee`, nullptr when no course has one.
-  TBlocDeplacement* CoursAvecPlaceBloquee(uint32_t& cours, uint32_t& bloquee) {
+  // The session opened on the courses' timetable, then the first unplaced
+  // course whose frame's day holds a blocked place framed and its frame
+  // dragged there; nullptr (a failure) when no course has one.
+  TBlocDeplacement* SurUnePlaceBloquee(Programme& programme, uint32_t& cours) {
+    if (!OuvrirLesCours(programme)) {
+      ADD_FAILURE() << "the courses' timetable";
+      return nullptr;
+    }
     for (const auto& [numero, rangee] : route::CoursNonPlaces()) {
       TBlocDeplacement* cadre = route::Encadrer(numero, rangee);
       TypeCoursXi c{};
       if (!cadre || !TCours::Lire(numero, c)) continue;
-      bloquee = PlaceBloquee(cadre, c.duree);
+      const uint32_t bloquee = PlaceBloquee(cadre, c.duree);
+      if (bloquee >= NombrePlaces()) continue;
       cours = numero;
-      if (bloquee < NombrePlaces()) return cadre;
+      route::Glisser(cadre, int32_t(bloquee) - int32_t(cadre->Debut()));
+      EXPECT_EQ(cadre->Debut(), bloquee);
+      return cadre;
     }
+    ADD_FAILURE() << "the sample base has no unplaced course with a blocked place in its day";
     return nullptr;
   }
   static bool CoursPlace(uint32_t cours) {

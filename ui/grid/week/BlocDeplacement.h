@@ -16,10 +16,9 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/Hint.h"
 
 namespace vt {
-
-class TQLHint;
 
 // How far a course may stretch over the weeks: the longest durations reached
 // by moving its start earlier (Avant) or its end later (Apres), and the
