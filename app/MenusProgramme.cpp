@@ -452,7 +452,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   };
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
-  cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
+  cours->addAction(Q(EcrMenusFicheCours), [] { RouvrirFicheCours(); })->setObjectName("CmdFicheCours");
   // Course creation.
   cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); })->setObjectName("CmdNouveauCours");
   // The calendar editor, page "CALENDRIER" of the settings window; the

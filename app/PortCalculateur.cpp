@@ -10,6 +10,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
 #include "solver/search/PlacementAuto.h"
@@ -120,9 +121,16 @@ std::string TPortCalculateurProgramme::TexteDuree(double demiHeures) {
   return LibelleHeure(uint32_t(std::max(0.0, std::round(demiHeures))));
 }
 
+bool TPortCalculateurProgramme::FicheCoursVisible() {
+  const TFicheCours* fiche = TFicheCours::Instance(false);
+  return fiche && fiche->isVisible();
+}
+
+// The placement windows take the sheet away while they are shown: it would
+// cover their options and figures.
 void TPortCalculateurProgramme::AfficherFicheCours(bool visible) {
-  // Only showing it again has a hook; the sheet counts as hidden anyway.
-  if (visible && EcransFicheCours().AfficherFicheCours) EcransFicheCours().AfficherFicheCours();
+  if (!visible) MasquerFicheCours();
+  else if (EcransFicheCours().AfficherFicheCours) EcransFicheCours().AfficherFicheCours();
 }
 
 TParametresUtilisateur* TPortCalculateurProgramme::ParametresUtilisateur() { return &vt::ParametresUtilisateur(); }

@@ -1,10 +1,9 @@
 #pragma once
 // What the calculation and solver windows ask of the program: the solver's
 // drivers over the open base, the current user's options, weeks and right,
-// the hour figures, and the course screens. There are no course screens yet:
-// the course sheet counts as hidden and its refreshes go through the sheet's
-// screen hooks (EcransFicheCours), which do nothing until those screens
-// install them.
+// the hour figures, and the course screens: the course sheet window, hidden
+// while a placement window is shown, and shown again through the sheet's
+// screen hooks (EcransFicheCours).
 
 #include <cstdint>
 #include <string>
@@ -38,7 +37,7 @@ class TPortCalculateurProgramme : public IPortCalculateur {
   int64_t VolumeEchecs(const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes) override;
   int32_t PlacesParHeure() override;
   std::string TexteDuree(double demiHeures) override;
-  bool FicheCoursVisible() override { return false; }
+  bool FicheCoursVisible() override;
   void AfficherFicheCours(bool visible) override;
   TParametresUtilisateur* ParametresUtilisateur() override;
   bool DroitPlacementAutomatique() override;

@@ -89,11 +89,11 @@ IAffichageListe* ListeDeGenre(std::initializer_list<int32_t> genres) {
 // as answered yes, while the user's preference hides messages, unless it is
 // imperative.
 bool ConfirmerDepuisGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
-                           bool& coche, bool imperative) {
+                           bool& coche, bool imperative, bool refusParDefaut) {
   const bool avecCoche = !libelleCoche.empty();
   bool etat = coche;
-  const int32_t reponse =
-      DemanderConfirmationAvecCoche(texte, libelleCoche, avecCoche, avecCoche || imperative, etat, titre);
+  const int32_t reponse = DemanderConfirmationAvecCoche(texte, libelleCoche, avecCoche, avecCoche || imperative, etat,
+                                                        titre, false, refusParDefaut);
   if (avecCoche) coche = etat;
   return reponse == ReponseOui;
 }
@@ -159,7 +159,9 @@ void InstallerEcransCours() {
 
   TypePortsGrilleCours grilles = PortsGrilleCours();
   grilles.AfficherFicheCours = [] { AfficherFicheCours(true); };
-  grilles.PlacerFicheCours = [](const QRect& ecran) { AfficherFicheCoursHorsZone(true, ecran); };
+  grilles.PlacerFicheCours = [](const QRect& bloc, const QRect& grille) {
+    AfficherFicheCoursHorsZone(true, bloc, grille);
+  };
   grilles.FicheCoursBlocDeplacement = SuivreBlocDeplacement;
   // The grid's menu of a course at a place: the courses it may exchange with.
   grilles.AfficherCoursPourPlace = [](uint32_t cours, uint32_t place) { ListerCoursPermutables(cours, place); };
@@ -174,6 +176,7 @@ void InstallerEcransCours() {
   };
   grilles.ReinitialiserCoursDeplaces = [](bool reinitialiser) { ReinitialiserFamilleCoursDeplaces = reinitialiser; };
   grilles.Confirmer = ConfirmerDepuisGrille;
+  grilles.RaisonsPlace = RaisonsDuBloc;
 
   // A course changed by a replayed command: a son takes its family's
   // extraction mark from its father (extracted when the father is shown

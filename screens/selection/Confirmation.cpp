@@ -179,8 +179,9 @@ int32_t Confirmer(const std::string& message, const std::string& texteCoche, boo
 
 int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
                                       bool utiliserEtat, bool& etat, const std::string& titre,
-                                      bool informationSeule) {
-  return Confirmer(message, texteCoche, avecCoche, utiliserEtat, etat, titre, informationSeule, BoutonsOuiNon);
+                                      bool informationSeule, bool defautRefus) {
+  return Confirmer(message, texteCoche, avecCoche, utiliserEtat, etat, titre, informationSeule,
+                   BoutonsOuiNon | (defautRefus ? MDB_DefautRefus : 0));
 }
 
 int32_t DemanderConfirmation(const std::string& message, const std::string& texteCoche, bool avecCoche,

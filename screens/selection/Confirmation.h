@@ -81,10 +81,11 @@ class TConfirmation : public TFichePanelKVDMessage {
   using TFichePanelKVDMessage::TFichePanelKVDMessage;
 };
 
-// The general routine: 6 Yes, 7 No, 1 OK.
+// The general routine: 6 Yes, 7 No, 1 OK. `defautRefus`: Yes overrides a
+// constraint or loses something, and No is the default.
 int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
                                       bool utiliserEtat, bool& etat, const std::string& titre = {},
-                                      bool informationSeule = false);
+                                      bool informationSeule = false, bool defautRefus = false);
 // A Yes/No question shown only while the user's preference shows messages
 // (always with a check box).
 int32_t DemanderConfirmation(const std::string& message, const std::string& texteCoche = {}, bool avecCoche = false,

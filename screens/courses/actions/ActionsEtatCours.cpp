@@ -89,6 +89,7 @@ bool AucunCoursConcerne(const TypeIndices& cours) {
 }
 
 int32_t DemanderActionCours(const std::string& question) { return Demander(question); }
+int32_t DemanderPerteActionCours(const std::string& question) { return DemanderSuppressionCours(question); }
 void InformerActionCours(const std::string& texte) { Informer(texte); }
 TypeDomaineHebdomadaire SemainesTraitementActions() { return ParametresTraitement().DomaineTraitement(false); }
 
@@ -167,7 +168,9 @@ bool ConfirmerActionEtat(TypeModificationEtatCours action, bool depuisFiche, boo
     }
     const std::string question =
         QuestionActionEtat(action, LibelleCoursAction(depuisFiche, cours.Nombre), cours.Nombre, verrouilles);
-    if (Demander(question) != BD_ReponseOui) return false;
+    // Unplacing loses the courses' places: no is its default.
+    const int32_t reponse = action == MEC_Depositionner ? DemanderSuppressionCours(question) : Demander(question);
+    if (reponse != BD_ReponseOui) return false;
   }
   const bool fait = ExecuterActionEtat(action, cours);
   if (!sansConfirmation) ApresAction();

@@ -63,6 +63,9 @@ bool AucunCoursConcerne(const TypeIndices& cours);
 // The question (6 for Yes) and the information box of the actions, through
 // the port or the program's boxes.
 int32_t DemanderActionCours(const std::string& question);
+// The same for a question whose yes loses something (places, a grouping):
+// no is its default.
+int32_t DemanderPerteActionCours(const std::string& question);
 void InformerActionCours(const std::string& texte);
 bool DroitCreerActionCours();
 // The processing weeks the actions on the courses work on.

@@ -177,7 +177,8 @@ void GrouperCoursFiche() {
   if (!SaisirGroupementCours(nom)) return;
   const std::string question = nom.empty() ? EcrCoursConfirmerEnleverRegroupement.Texte()
                                            : Format(EcrCoursConfirmerChangerRegroupement.Texte(), {nom});
-  if (DemanderActionCours(question) != 6) return;
+  // Taking the grouping away loses it: no is that question's default.
+  if ((nom.empty() ? DemanderPerteActionCours(question) : DemanderActionCours(question)) != 6) return;
   uint32_t regroupement = 0;
   if (!nom.empty()) {
     regroupement = RegroupementDeNom(nom);

@@ -94,9 +94,10 @@ bool ChoisirEtatCours(bool sansConfirmation) {
   TypeModificationEtatCours action = MEC_Depositionner;
   if (!ChoisirModificationEtatCours(actions, action)) return false;
   if (!sansConfirmation) {
-    const auto& demander = PortActionsCours().Demander;
     const std::string q = SupAffCoursConfirmationChangerProprietesPlacement.Texte();
-    if ((demander ? demander(q) : DemanderConfirmation(q)) != BD_ReponseOui) return false;
+    // Unplacing loses the places: no is the default of that choice's question.
+    const int32_t reponse = action == MEC_Depositionner ? DemanderPerteActionCours(q) : DemanderActionCours(q);
+    if (reponse != BD_ReponseOui) return false;
   }
   const bool fait = ExecuterActionEtat(action, cours);
   if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
@@ -184,6 +185,19 @@ void ModifierLigneFiche(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, Ty
 // main window, under its menus and tabs.
 bool fichePlacee = false;
 
+// Closed by the planner (its cross, Escape): the selections no longer bring
+// it back, over the timetables he is working on, until he asks for it again.
+bool fermeeParLePlanificateur = false;
+
+// Another window holds the planner: a modal one (the calculator), or an
+// active window of the program other than the main window (the failures'
+// search, a dialog). A hidden sheet does not come up over it.
+bool AutreFenetreAuPremierPlan(const QWidget* fiche) {
+  if (const QWidget* modale = QApplication::activeModalWidget(); modale && modale != fiche) return true;
+  const QWidget* active = QApplication::activeWindow();
+  return active && active != fiche && active != fiche->parentWidget() && !qobject_cast<const QMainWindow*>(active);
+}
+
 void MontrerFiche(TFicheCours& fiche) {
   if (!fichePlacee) {
     fichePlacee = true;
@@ -301,7 +315,7 @@ TFicheCours::TFicheCours(QWidget* parent)
     l->Liste()->viewport()->installEventFilter(this);
   }
   racine->addWidget(multi_);
-  connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
+  connect(boutonFermer_, &QToolButton::clicked, this, [this] { FermerParLePlanificateur(); });
   connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
   connect(boutonLegende_, &QToolButton::clicked, this, [this] { BasculerLegende(); });
   // The memo of the sheet's courses, asked and confirmed as the Courses
@@ -842,9 +856,14 @@ bool TFicheCours::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
+void TFicheCours::FermerParLePlanificateur() {
+  fermeeParLePlanificateur = true;
+  hide();
+}
+
 void TFicheCours::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    hide();
+    FermerParLePlanificateur();
     return;
   }
   QWidget::keyPressEvent(e);
@@ -859,7 +878,25 @@ void TFicheCours::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - origineDeplacement_);
 }
 
-void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone) {
+namespace {
+
+// Where the sheet goes off a zone it covers: beside the zone's timetable
+// when the screen leaves room for it there, so that it hides none of the
+// timetable's days; else against the zone's left, or its right when the
+// left has no room.
+QPoint HorsDeLaZone(const QRect& fiche, const QRect& zone, const QRect& grille, const QRect& ecran) {
+  const int largeur = fiche.width();
+  if (!grille.isEmpty() && grille.contains(zone.center())) {
+    if (grille.left() - largeur >= ecran.left()) return {grille.left() - largeur, fiche.top()};
+    if (grille.right() + 1 + largeur <= ecran.right() + 1) return {grille.right() + 1, fiche.top()};
+  }
+  if (zone.left() - largeur >= ecran.left() || ecran.isEmpty()) return {zone.left() - largeur, fiche.top()};
+  return {std::min(zone.right() + 1, ecran.right() + 1 - largeur), fiche.top()};
+}
+
+}  // namespace
+
+void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone, const QRect& grille) {
   TFicheCours* fiche = TFicheCours::Instance(true);
   const bool vide = FicheCours().Cours.Nombre == 0;
   if (vide && masquerSiVide) {
@@ -867,13 +904,23 @@ void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone) {
     return;
   }
   fiche->Charger();
+  if (!fiche->isVisible() && (fermeeParLePlanificateur || AutreFenetreAuPremierPlan(fiche))) return;
   MontrerFiche(*fiche);
-  if (!fiche->Etendue() && !zone.isEmpty() && fiche->frameGeometry().intersects(zone))
-    fiche->move(zone.left() - fiche->frameGeometry().width(), fiche->y());
+  if (!fiche->Etendue() && !zone.isEmpty() && fiche->frameGeometry().intersects(zone)) {
+    const QScreen* ecran = fiche->screen() ? fiche->screen() : QGuiApplication::primaryScreen();
+    const QPoint coin =
+        HorsDeLaZone(fiche->frameGeometry(), zone, grille, ecran ? ecran->availableGeometry() : QRect());
+    fiche->move(coin);
+  }
   fiche->update();
 }
 
 void AfficherFicheCours(bool masquerSiVide) { AfficherFicheCoursHorsZone(masquerSiVide, QRect()); }
+
+void RouvrirFicheCours() {
+  fermeeParLePlanificateur = false;
+  AfficherFicheCours(false);
+}
 
 void MasquerFicheCours() {
   if (TFicheCours* fiche = TFicheCours::Instance(false)) {
@@ -886,7 +933,7 @@ void MasquerFicheCours() {
 void ReafficherFicheCours() {
   TFicheCours* fiche = TFicheCours::Instance(false);
   if (!fiche || !fiche->isEnabled() || FicheCours().Cours.Nombre == 0) return;
-  if (!AffichageAvecFicheCours()) return;
+  if (!AffichageAvecFicheCours() || fermeeParLePlanificateur) return;
   fiche->Charger();
   MontrerFiche(*fiche);
 }
@@ -902,6 +949,7 @@ void LibererFicheCours() {
   delete Unique();
   Unique() = nullptr;
   fichePlacee = false;
+  fermeeParLePlanificateur = false;
 }
 
 TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {
@@ -915,6 +963,25 @@ TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {
   TypeDeplacementFiche d = DeplacementDepuisDiagnosticsCourants(bloc.DebutCandidat, semaines, partiel, cours);
   d.remplacement = bloc.Remplacement() != nullptr;
   return d;
+}
+
+std::vector<std::string> RaisonsDuBloc(const TBlocDeplacement& bloc) {
+  const TypeFicheCours& fiche = FicheCours();
+  const TypeDeplacementFiche d = DeplacementDuBloc(bloc);
+  std::vector<std::string> raisons;
+  auto ajouter = [&raisons](const std::string& t) {
+    if (!t.empty() && std::find(raisons.begin(), raisons.end(), t) == raisons.end()) raisons.push_back(t);
+  };
+  for (int kind = 0; kind < TFicheCours::NombreListes; ++kind)
+    for (size_t ligne = 2; ligne <= fiche.NombreRubriques(uint8_t(kind)); ++ligne) {
+      const TRubrique* r = fiche.RubriqueDeCategorie(ligne, uint8_t(kind));
+      if (!r) continue;
+      const std::string libelle = LibelleRessource(r->Element);
+      ajouter(HintLibelleRubrique(*r, libelle, &d));
+      // The occurrence counts and the room-group picture say nothing of the place.
+      for (const TypeMarqueFiche& m : MarquesRubrique(*r, false, false, libelle, &d)) ajouter(m.hint);
+    }
+  return raisons;
 }
 
 void SuivreBlocDeplacement(TBlocDeplacement* bloc) {

@@ -113,6 +113,9 @@ class TFicheCours : public QWidget {
   // The week editor of row `ligne` of a kind (2 for the first rubric) in
   // the extended view; nullptr otherwise.
   TQLSkinCustomDomaine* EditeurLigne(int kind, int ligne) const;
+  QToolButton* BoutonFermer() const noexcept { return boutonFermer_; }
+  // Its cross and Escape: hidden, and kept hidden at the next selections.
+  void FermerParLePlanificateur();
   QToolButton* BoutonEtendre() const noexcept { return boutonEtendre_; }
   QToolButton* BoutonMemo() const noexcept { return boutonMemo_; }
   QToolButton* BoutonLegende() const noexcept { return boutonLegende_; }
@@ -217,9 +220,14 @@ class TFicheCours : public QWidget {
 
 // The window shown for the sheet: hidden instead when the sheet holds no
 // course and masquerSiVide; moved off `zone` (screen coordinates) when it
-// covers it.
-void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone);
+// covers it, beside `grille` (the zone's timetable) where the screen leaves
+// room, else beside the zone. A hidden window stays hidden once the planner
+// closed it, and while another window holds him (a modal one, the
+// failures' search).
+void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone, const QRect& grille = QRect());
 void AfficherFicheCours(bool masquerSiVide);
+// The courses menu's entry: the planner asks for the sheet, closed or not.
+void RouvrirFicheCours();
 void MasquerFicheCours();
 // Reloaded when it exists; a hidden window stays hidden.
 void ActualiserFicheCours();
@@ -231,6 +239,10 @@ void ReafficherFicheCours();
 void LibererFicheCours();
 // What the sheet reads of a grid's moving block at its candidate place.
 TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc);
+// What stands in the way of the course at the block's candidate place, as
+// the sheet's rows tell it (their markers' and labels' hints), each once:
+// what the question before a forced placement names.
+std::vector<std::string> RaisonsDuBloc(const TBlocDeplacement& bloc);
 // The grid's notice: the block shown or moved, or none any more. The sheet
 // keeps no block: what it reads of the candidate is taken at each notice,
 // the diagnosis when its rows ask.

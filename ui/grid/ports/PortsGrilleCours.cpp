@@ -74,12 +74,16 @@ uint32_t CouleurMatiereBloc(uint32_t matiere) {
 }
 
 bool ConfirmerGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
-                     bool& coche, bool imperative) {
-  if (Ports().Confirmer) return Ports().Confirmer(texte, titre, libelleCoche, coche, imperative);
+                     bool& coche, bool imperative, bool refusParDefaut) {
+  if (Ports().Confirmer) return Ports().Confirmer(texte, titre, libelleCoche, coche, imperative, refusParDefaut);
   // Yes and no; the box has no check box, which keeps its state.
-  constexpr uint32_t ouiNon = 1 | 2;
+  const uint32_t ouiNon = 1 | 2 | (refusParDefaut ? BD_DefautRefus : 0);
   return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, ouiNon, GB_Confirmation) ==
          BD_ReponseOui;
+}
+
+std::vector<std::string> RaisonsPlaceGrille(const TBlocDeplacement& bloc) {
+  return Ports().RaisonsPlace ? Ports().RaisonsPlace(bloc) : std::vector<std::string>{};
 }
 
 void MessageGrille(const std::string& texte, const std::string& titre, uint8_t genre) {

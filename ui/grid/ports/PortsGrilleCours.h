@@ -70,8 +70,9 @@ struct TypePortsGrilleCours {
   // The course-sheet window shown for the sheet (hidden when it holds no
   // course); nothing when unset.
   std::function<void()> AfficherFicheCours;
-  // The course-sheet window placed next to a screen rectangle.
-  std::function<void(const QRect& ecran)> PlacerFicheCours;
+  // The course-sheet window placed next to a block's screen rectangle, off
+  // the grid's (both in screen pixels) where the screen leaves room.
+  std::function<void(const QRect& bloc, const QRect& grille)> PlacerFicheCours;
   // The window learns the moving block when it shows and after each change
   // of its candidate place; none when it is hidden or destroyed.
   std::function<void(TBlocDeplacement* bloc)> FicheCoursBlocDeplacement;
@@ -117,11 +118,17 @@ struct TypePortsGrilleCours {
   // ---- Questions and selections ----
   // A question answered yes (true) or no. With a check box (libelleCoche not
   // empty) its state comes back in coche. An imperative question is asked
-  // even to a user who turned confirmations off. Unset: the program's
-  // message box with yes and no, always asked.
+  // even to a user who turned confirmations off; one whose yes overrides a
+  // constraint or loses something has no as its default. Unset: the
+  // program's message box with yes and no, always asked.
   std::function<bool(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
-                     bool& coche, bool imperative)>
+                     bool& coche, bool imperative, bool refusParDefaut)>
       Confirmer;
+  // Why the place the moving block stands on is blocked for its course: one
+  // line for the course or each resource of the sheet, naming it and what
+  // stands in the way (an unavailability, another course, a maximum...), as
+  // the course sheet's markers tell it. None when unset.
+  std::function<std::vector<std::string>(const TBlocDeplacement& bloc)> RaisonsPlace;
   // A course of the application's course selection replaced by the course
   // that the service made of it; nothing when unset.
   std::function<void(uint32_t ancien, uint32_t nouveau)> RemplacerCoursSelection;
@@ -167,7 +174,9 @@ std::string LibelleMatiereBloc(uint32_t matiere, uint32_t ressourceLigne);
 std::string LibelleRessourceBloc(uint32_t ressource);
 uint32_t CouleurMatiereBloc(uint32_t matiere);
 bool ConfirmerGrille(const std::string& texte, const std::string& titre, const std::string& libelleCoche,
-                     bool& coche, bool imperative);
+                     bool& coche, bool imperative, bool refusParDefaut = false);
+// The lines of RaisonsPlace for the block, none without the entry.
+std::vector<std::string> RaisonsPlaceGrille(const TBlocDeplacement& bloc);
 // A message through the program's message box, OK alone.
 void MessageGrille(const std::string& texte, const std::string& titre, uint8_t genre);
 

@@ -336,6 +336,7 @@ void TBlocShapeCours::mousePressEvent(QMouseEvent* e) {
   const uint32_t cours = unCours ? b->Cours(position) : 0;
   const uint32_t ressource = b->Ligne() ? b->Ligne()->Ressource() : 0;
   const QRect ecran = RectangleEcran();
+  const QRect grille(g->mapToGlobal(QPoint(0, 0)), g->size());
   // A weekly planning shows the new selection by building its rows again,
   // and their blocks: this shape and its block are then gone, and what
   // follows takes what was read before.
@@ -347,7 +348,8 @@ void TBlocShapeCours::mousePressEvent(QMouseEvent* e) {
     g->BlocDeplacement()->SelectionnerJournee(b->Ligne());
     RepliquerBlocDeplacement(*g);
   }
-  if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(ecran);
+  if (PortsGrilleCours().PlacerFicheCours)
+    PortsGrilleCours().PlacerFicheCours(ecran, grille);
 }
 
 void TBlocShapeCours::DessinerBoutons(QPainter& p) {

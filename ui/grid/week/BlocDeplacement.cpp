@@ -112,6 +112,9 @@ void TBlocDeplacement::ChargerDepuisCours() {
   CorrigerDebut();
   DebutCandidat = Debut();
   DureeCandidate = DureeOrigine = Duree();
+  // Back on its course's own place: no step waits.
+  for (const auto& paire : Paires())
+    if (paire.Shape) paire.Shape->setToolTip({});
 }
 
 void TBlocDeplacement::CorrigerDebut() {
@@ -478,7 +481,9 @@ void TBlocDeplacement::AfficherEtat() {
     if (PortsGrilleCours().ActualisationDomaines) PortsGrilleCours().ActualisationDomaines();
   }
   if (g && DebutCandidat < g->ValeursPlaces().NombrePlaces()) Possible = g->ValeursPlaces().EstPossible(DebutCandidat);
-  if (PortsGrilleCours().PlacerFicheCours) PortsGrilleCours().PlacerFicheCours(RectangleEcran());
+  if (PortsGrilleCours().PlacerFicheCours)
+    PortsGrilleCours().PlacerFicheCours(RectangleEcran(),
+                                        g ? QRect(g->mapToGlobal(QPoint(0, 0)), g->size()) : QRect());
   // The sheet's markers follow the candidate place.
   SignalerALaFiche(true);
 }

@@ -16,6 +16,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/Hint.h"
 
 namespace vt {
 
@@ -81,6 +82,12 @@ class TBlocShapeDeplacement : public TBlocShape {
   // The shape's end zone under a point: 0 none, 1 start, 2 end, each only
   // when that side may be stretched.
   uint8_t ZoneEtirement(QPoint local) const;
+  // The pending action of a double click: replace, or place the course.
+  void Appliquer();
+  // After a move: what a double click would do there and, on a place that
+  // is not free, why, in the frame's hint and in a balloon beside it.
+  void MontrerEtapeSuivante();
+  TQLHint* Bulle() const { return bulle_; }
 
  protected:
   void DessinerContenu(QPainter& p, const QRect& r) override;
@@ -94,10 +101,9 @@ class TBlocShapeDeplacement : public TBlocShape {
   bool Saisir(QMouseEvent* e);
   void Deplacer(QPoint local);
   void Etirer(QPoint local);
-  // The pending action of a double click: replace, or place the course.
-  void Appliquer();
   // The stretch's ghost, in the cell area's pixels without scrolling.
   QRect fantome_;
+  QPointer<TQLHint> bulle_;
 };
 
 class TBlocDeplacement : public TBloc {

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <bit>
 
@@ -24,6 +25,8 @@
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/grid/week/OutilsGrille.h"
+#include "ui/grid/week/PlacementGrille.h"
+#include "ui/toolkit/skin/Hint.h"
 
 namespace vt {
 
@@ -167,6 +170,42 @@ void TBlocShapeDeplacement::Appliquer() {
   if (aPlacer) g->DeposerCours(b->Debut());
 }
 
+void TBlocShapeDeplacement::MontrerEtapeSuivante() {
+  TBlocDeplacement* b = Deplacement();
+  TGrilleZoom* g = b->GrilleCours();
+  if (bulle_) bulle_->hide();
+  TypeCoursXi c{};
+  if (!g || b->NombreCours() == 0 || !TCours::Lire(b->Cours(1), c)) {
+    setToolTip({});
+    return;
+  }
+  TEtapeDeplacement etape;
+  etape.Remplacement = b->RemplacementPret();
+  etape.AjoutSeance = b->AjoutSeance();
+  etape.CoursPlace = c.place < ::vt::NombrePlaces() && EstPlace(c.etat);
+  etape.SurSaPlace = b->DebutOrigine == b->Debut();
+  etape.Possible = b->Possible;
+  if (!etape.Possible) {
+    etape.Raisons = RaisonsPlaceGrille(*b);
+    const TBlocMeilleurePlace* m = g->BlocMeilleurePlace();
+    etape.MeilleurePlaceMontree = m && m->EstVisible() && m->Debut() != b->Debut();
+  }
+  const QString texte = QString::fromStdString(TexteEtapeDeplacement(etape));
+  setToolTip(texte);
+  if (texte.isEmpty()) return;
+  // Said at once beside the frame: the planner who let go of it sees what
+  // comes next without hovering; it goes when the mouse leaves the frame.
+  if (!bulle_) bulle_ = CreerBulle(&TQLHintArrondiBlancAvecTitre::staticMetaObject, this);
+  if (!bulle_) return;
+  // Under the frame: beside it, it would hide the neighbouring place, where
+  // the best-place marker often stands.
+  QRect r = bulle_->CalcHintRect(300, texte, nullptr);
+  r.moveTopLeft(mapToGlobal(QPoint(0, height() + 4)));
+  auto donnees = std::make_unique<TQLHintData>();
+  donnees->controle = this;
+  bulle_->ActivateHintData(r, texte, std::move(donnees));
+}
+
 void TBlocShapeDeplacement::mouseMoveEvent(QMouseEvent* e) {
   TBlocShape::mouseMoveEvent(e);
   TBlocDeplacement* b = Deplacement();
@@ -295,6 +334,8 @@ void TBlocShapeDeplacement::mouseReleaseEvent(QMouseEvent* e) {
     update();
     if (g) RepliquerBlocDeplacement(*g);
     b->AfficherEtat();
+    // Once the release is through: the balloon goes at the next press or release.
+    QTimer::singleShot(0, this, [this] { MontrerEtapeSuivante(); });
     return;
   }
   b->SetDebut(b->DebutCandidat);

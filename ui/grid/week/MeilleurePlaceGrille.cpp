@@ -1,5 +1,6 @@
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -15,6 +16,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/grid/week/OutilsGrille.h"
+#include "ui/grid/week/PlacementGrille.h"
 
 namespace vt {
 
@@ -91,11 +93,30 @@ TBlocShapeMeilleurePlace* TBlocMeilleurePlace::NouvelleShape() {
   TGrilleZoom* g = GrilleCours();
   auto* s = new TBlocShapeMeilleurePlace(g ? static_cast<QWidget*>(g->CellArea()) : nullptr, this);
   s->setAttribute(Qt::WA_TranslucentBackground);
+  s->setToolTip(QString::fromStdString(SupGrillHintMeilleurePlace.Texte()));
   s->hide();
   return s;
 }
 
 TGrilleZoom* TBlocMeilleurePlace::GrilleCours() const { return static_cast<TGrilleZoom*>(Grille()); }
+
+void TBlocShapeMeilleurePlace::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  auto* m = static_cast<TBlocMeilleurePlace*>(Bloc());
+  TGrilleZoom* g = m->GrilleCours();
+  TBlocDeplacement* b = g ? g->BlocDeplacement() : nullptr;
+  if (!b || b->GlisserEnCours || m->NombreCours() == 0 || b->NombreCours() == 0 || b->Cours(1) != m->Cours(1)) return;
+  TJourneeGrille* ligne = nullptr;
+  for (const auto& paire : m->Paires())
+    if (paire.Shape == this) ligne = paire.Journee;
+  if (ligne) b->SetJourneeCourante(ligne);
+  b->DebutCandidat = m->Debut();
+  b->SetDebut(m->Debut());
+  b->Positionner();
+  RepliquerBlocDeplacement(*g);
+  b->AfficherEtat();
+  if (auto* cadre = qobject_cast<TBlocShapeDeplacement*>(b->ShapeCourante())) cadre->Appliquer();
+}
 
 bool TBlocMeilleurePlace::LireCours(uint32_t cours, uint32_t& place, int32_t& duree) {
   TypeCoursXi c{};

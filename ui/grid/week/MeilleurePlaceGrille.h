@@ -20,6 +20,9 @@ class TBlocShapeMeilleurePlace : public TBlocShape {
 
  protected:
   void DessinerContenu(QPainter& p, const QRect& r) override;
+  // The course placed there: the grid's frame goes to the marker's place
+  // and its double click's action runs, question included.
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 class TBlocMeilleurePlace : public TBloc {

@@ -101,6 +101,19 @@ std::string TexteQuestionPlacement(const TQuestionPlacement& q) {
   return m + " " + qualificatif;
 }
 
+std::string TexteEtapeDeplacement(const TEtapeDeplacement& e) {
+  std::string m;
+  if (e.Remplacement) return T(SupGrillEtapeRemplacer);
+  if (e.AjoutSeance) m = T(SupGrillEtapeAjouterSeance);
+  else if (e.CoursPlace && e.SurSaPlace) return {};
+  else m = T(e.CoursPlace ? SupGrillEtapeDeplacer : SupGrillEtapePlacer);
+  if (e.Possible) return m;
+  m += CRLF + T(SupGrillEtapePlaceNonLibre);
+  for (const std::string& r : e.Raisons) m += CRLF + r;
+  if (e.MeilleurePlaceMontree) m += CRLF + T(SupGrillEtapeMeilleurePlace);
+  return m;
+}
+
 bool TGrilleZoom::DeposerCours(uint32_t place) {
   TypeDomaineHebdomadaire w = ParametresTraitement().DomaineTraitement(true);
   const uint32_t cours = deplacement_ ? deplacement_->NumeroCours : 0;
@@ -161,14 +174,23 @@ bool TGrilleZoom::ConfirmerDeplacement(uint32_t place, uint8_t mode, bool& force
   q.SemainesTrouvees = std::popcount(semaines);
   q.SemainesCours = static_cast<int32_t>(c.nombreSemaines);
   q.SimpleDeplace = Parente(c) == TypeParenteCours::CoursSimple && c.place != place;
-  const std::string question = TexteQuestionPlacement(q) + " ?";
+  std::string question = TexteQuestionPlacement(q) + " ?";
+  // A yes that forces the course onto blocked weeks, unplaces other courses
+  // or moves a locked one is not the planner's default: it is said what
+  // stands in the way, and Enter refuses.
+  const bool contrainte = forcer || occupe || q.Verrouille;
+  if (contrainte) {
+    const std::vector<std::string> raisons = RaisonsPlaceGrille(*deplacement_);
+    if (!raisons.empty()) question += CRLF;
+    for (const std::string& r : raisons) question += CRLF + r;
+  }
   bool coche = false;
   if (q.SemainesTrouvees < q.SemainesCours) {
-    const bool oui = ConfirmerGrille(question, "", T(SupGrillReinitialiserCoursDeplaces), coche, false);
+    const bool oui = ConfirmerGrille(question, "", T(SupGrillReinitialiserCoursDeplaces), coche, false, contrainte);
     if (PortsGrilleCours().ReinitialiserCoursDeplaces) PortsGrilleCours().ReinitialiserCoursDeplaces(coche);
     return oui;
   }
-  return ConfirmerGrille(question, "", "", coche, occupe);
+  return ConfirmerGrille(question, "", "", coche, occupe, contrainte);
 }
 
 bool TGrilleZoom::DeplacerCours(uint32_t place, const TypeDomaineHebdomadaire& semaines, bool forcer) {
@@ -244,7 +266,8 @@ void TGrilleZoom::ModifierDuree(bool parLeHaut) {
   if (fiche.size() == 1 && TCours::Lire(fiche[0], c) && c.etat == uint8_t(TypeEtatCours::Impose))
     m = T(SupConstAttentionCoursVerrouille) + CRLF;
   bool coche = false;
-  if (!ConfirmerGrille(m + T(SupGrillNouvelleDureeCours), "", "", coche, false)) return fin();
+  // Changing a locked course's duration overrides its lock: no is the default.
+  if (!ConfirmerGrille(m + T(SupGrillNouvelleDureeCours), "", "", coche, false, !m.empty())) return fin();
   MasquerBlocsDesGrilles();
   uint32_t k = deplacement_->Cours(1);
   const int32_t duree = deplacement_->Duree();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 
@@ -53,6 +54,15 @@ VT_TEXTE(SupGrillCoursNonPlace, "Le cours n'a pas pu être placé à cette place
 VT_TEXTE(SupGrillCoursModifieEntreTemps,
          "Le cours a été modifié entre-temps : il n'a pas été déplacé. Vérifiez sa place avant de recommencer.")
 
+VT_TEXTE(SupGrillEtapePlacer, "Double-cliquez sur le cadre pour placer le cours à cette place.")
+VT_TEXTE(SupGrillEtapeDeplacer, "Double-cliquez sur le cadre pour déplacer le cours à cette place.")
+VT_TEXTE(SupGrillEtapeAjouterSeance, "Double-cliquez sur le cadre pour ajouter une séance sur cette semaine.")
+VT_TEXTE(SupGrillEtapeRemplacer, "Double-cliquez sur le cadre pour remplacer la ressource.")
+VT_TEXTE(SupGrillEtapePlaceNonLibre, "Cette place n'est pas libre pour le cours :")
+VT_TEXTE(SupGrillEtapeMeilleurePlace,
+         "Le repère hachuré montre sa meilleure place : un double clic sur lui l'y place.")
+VT_TEXTE(SupGrillHintMeilleurePlace, "Meilleure place du cours : double-cliquez pour l'y placer.")
+
 VT_TEXTE(SupBlocShapeDeplacementImpossible, "Ajout d'une séance impossible")
 VT_TEXTE(SupBlocShapeDeplacementImpossibleAjouterSeance,
          "Le cours a déjà une séance sur cette semaine : il n'est pas possible d'en ajouter une.")
@@ -69,6 +79,19 @@ struct TQuestionPlacement {
 };
 // The question, without its final " ?".
 std::string TexteQuestionPlacement(const TQuestionPlacement& q);
+
+// What the frame moved there tells the planner: the action its double click
+// runs (its first line) and, on a place that is not free, why and where the
+// best place stands. Empty while nothing waits (a placed course's frame on
+// its own place).
+struct TEtapeDeplacement {
+  bool Remplacement = false, AjoutSeance = false;
+  bool CoursPlace = false, SurSaPlace = false;
+  bool Possible = true;
+  bool MeilleurePlaceMontree = false;
+  std::vector<std::string> Raisons;
+};
+std::string TexteEtapeDeplacement(const TEtapeDeplacement& e);
 
 // Whether a locked course, or one protected against the user, of a resource
 // of the sheet lies on the places from place to place + duree - 1. A mobile

@@ -66,8 +66,9 @@ bool PlacerEtAmenagerCours(TGrilleZoom& g) {
     return false;
   }
   bool reinitialiser = false;
+  // The search moves, and may unplace, courses already placed: no is the default.
   if (!ConfirmerGrille(T(SupGrillConfirmationPlacerEtAmenager) + CRLF + T(SupGrillConfirmationPlacerEtAmenager2),
-                       T(SupConstPlacerEtAmenager), T(SupGrillReinitialiserCoursDeplaces), reinitialiser, false))
+                       T(SupConstPlacerEtAmenager), T(SupGrillReinitialiserCoursDeplaces), reinitialiser, false, true))
     return false;
   if (PortsGrilleCours().ReinitialiserCoursDeplaces) PortsGrilleCours().ReinitialiserCoursDeplaces(reinitialiser);
 
