@@ -197,9 +197,8 @@ void TInfoColonneVTListeMatiere::ModifierLibelle(TInfoModificationCellule& m) {
     InitialiserMatiere(e);
   }
   QString texte = Q(e.Libelle.Texte());
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const bool valide = SaisirDansCellule(
-      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, SaisieObligatoire, 30); });
+      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, m.Touche, {}, SaisieObligatoire, 30); });
   const bool normale = (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   m.Continuer = valide && normale;
   if (!valide) return;
@@ -261,9 +260,8 @@ void TInfoColonneVTListeMatiere::ModifierCoefficient(TInfoModificationCellule& m
   if (EnCreation()) return;
   const uint32_t n = MatiereLigneListe();
   QString texte = Q(TexteSaisieCoefficient(MatiereCourante().Coefficient));
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const bool valide = SaisirDansCellule(
-      m, [&] { return SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), touche); });
+      m, [&] { return SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), m.Touche); });
   m.Continuer = valide && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   if (!valide) return;
   uint32_t centiemes = 0;
