@@ -44,6 +44,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -127,7 +128,9 @@ void TInfoColonneVTListeMatiere::DessinerCellule(int32_t, int32_t, const QRect& 
   if (!p || !XiMatiere) return;
   const TypeMatiereXi& s = MatiereCourante();
   switch (NumeroColonne) {
-    case CM_Couleur: DessinerTexteCouleur(rect, etat, false, Qt::AlignLeft, QString(), true, TCouleur(s.Couleur)); return;
+    // The cell filled with the subject's colour: an empty text in that
+    // colour left it white whatever colour was chosen.
+    case CM_Couleur: p->fillRect(rect.adjusted(1, 1, -1, -1), VersQColor(TCouleur(s.Couleur))); return;
     case CM_Imprimable:
       DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
       if (!s.NonImprimable) {
@@ -318,10 +321,10 @@ void TInfoColonneVTListeMatiere::ModifierCellule(TInfoModificationCellule& m) {
   switch (NumeroColonne) {
     case CM_Couleur: {
       uint32_t couleur = s.Couleur;
-      if (!ChoisirCouleur(couleur) || !ModifierCouleurMatiere(n, TColor(couleur))) {
-        m.Continuer = false;
-        return;
-      }
+      // A colour chosen ends the entry there: walking on down the column
+      // opened the next subject's dialog at once, as if he had asked for it.
+      m.Continuer = false;
+      if (!ChoisirCouleur(couleur) || !ModifierCouleurMatiere(n, TColor(couleur))) return;
       m.Avancer = true;
       ApresChangementMatiere();
       return;
