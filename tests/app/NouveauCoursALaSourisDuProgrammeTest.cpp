@@ -20,6 +20,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/selection/FicheSelection.h"
+#include "tests/app/TextesPeints.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -223,6 +224,33 @@ TEST_F(NouveauCoursALaSouris, UneInitialeAccentueeEstRangeeSousSaLettre) {
   EXPECT_EQ(groupes[espagnol], e);
   EXPECT_NE(std::find(rubriques.begin(), rubriques.end(), e), rubriques.end());
   EXPECT_EQ(std::find(rubriques.begin(), rubriques.end(), 0), rubriques.end()) << "a heading \"Autres\"";
+  ecran_->close();
+}
+
+// The TD picker of "+ TD": a diploma unfolded shows its partition by name
+// over its TD. The partition's row was drawn as a resource of the
+// partition's number: no name, and another's hours.
+TEST_F(NouveauCoursALaSouris, LaPartitionDuChoixDesTDPorteSonNom) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_NE(diplome, 0u);
+  QStringList peints;
+  bool partition = false;
+  DansLeChoix(GenreVersCategorie(uint8_t(TypeGenreRessource::TD)), [&](TFicheSelection* choix) {
+    const int32_t rang = choix->Lignes().RangDeNumero(diplome);
+    ASSERT_GE(rang, 0) << "the diploma is listed";
+    TKvdStringList* l = choix->ListeSelection()->Liste();
+    CliquerDans(choix, l->viewport(), l->RectangleCellule(0, l->FixedRows() + rang).center());
+    for (int32_t r = 0; r < choix->Lignes().NombreLignesVisibles(); ++r)
+      if (const TLigneSelection* x = choix->Lignes().Ligne(r); x && x->EstPartition) partition = true;
+    l->viewport()->repaint();
+    for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) peints << t.Texte.trimmed();
+    GarderCapture(choix->grab(), "td-partition.png");
+  });
+  ASSERT_TRUE(partition) << "the diploma unfolded shows its partition";
+  EXPECT_TRUE(peints.contains("Groupes")) << peints.join(" | ").toStdString();
   ecran_->close();
 }
 
