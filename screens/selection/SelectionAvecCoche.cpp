@@ -176,7 +176,7 @@ int32_t TFicheSelectionAvecCocheEtDeploie::AfficherSelectionDeploie(bool avecEnt
   // A click gives the row and the column clicked; nothing stays selected.
   Garder({},
          [this](int32_t ligne) {
-           CliquerCellule(ligne, ListeSelection()->Liste()->Courante().X + 1);
+           CliquerCellule(ligne, ColonneCliquee() + 1);
          },
          [this] { return ValidationListe(); });
   Trier(TriCourant());

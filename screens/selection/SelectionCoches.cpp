@@ -55,7 +55,14 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
     return c.Y - s->Liste()->FixedRows() < int32_t(affichees_.size());
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
-  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent*) {
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    // The column where the button was let go: the list's current cell does
+    // not follow a click, and stayed on the first column.
+    TKvdStringList* l = s->Liste();
+    colonneCliquee_ = e ? l->CelluleSousPoint(int32_t(e->position().x()), int32_t(e->position().y()),
+                                              l->CalculerInfosDessin())
+                              .X
+                        : -1;
     if (s->NombreSelections() == 0) return;
     const int32_t ligne = int32_t(s->LigneSelectionnee(1));
     if (surSelection_) surSelection_(ligne);

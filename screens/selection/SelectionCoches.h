@@ -94,8 +94,12 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   // The pickers close with "Fermer"; a dialog whose closing drops what was
   // ticked says "Annuler".
   void AnnulerSansFermer() { annulerSansFermer_ = true; }
+  // The display column (from 0) of the last click on the list, -1 off the
+  // columns; read by a row's click routine.
+  int32_t ColonneCliquee() const noexcept { return colonneCliquee_; }
 
  private:
+  int32_t colonneCliquee_ = -1;
   std::vector<TLigneACocher> coches_;
   bool annulerSansFermer_ = false;
   std::vector<TLigneACocher*> affichees_;

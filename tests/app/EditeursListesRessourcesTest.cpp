@@ -5,6 +5,9 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -108,6 +111,64 @@ TEST_F(EditeursListes, CodeDUnAutreEnseignantRefuse) {
   Saisir(liste, "ColProfCode", profs[1], {"MAR2"});
   EXPECT_EQ(Lire(profs[1]).code.Texte(), "MAR2");
   EXPECT_EQ(messages.size(), 1u);
+  ecran_->close();
+}
+
+// After a refusal the entry opens again once, on the cell's old value; the
+// good value typed then goes in and Return walks on as it does without a
+// refusal. The refusal's "same cell again" stuck to the walk: the entry
+// opened again over the same cell after every key until Escape.
+TEST_F(EditeursListes, ApresUnRefusLEntreeRepartDeLAncienneValeur) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  TCardinalDynArray profs;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  ASSERT_GE(profs.size(), 2u);
+  ASSERT_TRUE(ModifierCodeRessource(profs[0], "MAR"));
+  ASSERT_TRUE(ModifierCodeRessource(profs[1], "DUR"));
+  liste->Actualiser(true);
+  Attendre();
+  // Each entry as it opens: where and from what text; then the next text
+  // and Return, Escape once the texts are used up.
+  struct Entree {
+    QRect ou;
+    QString texte;
+  };
+  std::vector<Entree> entrees;
+  QStringList textes = {"mar", "MAR2"};
+  QPointer<TChampsSaisieSimple> vue;
+  QTimer guet;
+  guet.setInterval(20);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+    if (!e || e == vue || !e->isVisible()) return;
+    vue = e;
+    entrees.push_back({e->geometry(), e->text()});
+    if (textes.isEmpty() || entrees.size() > 4) return QTest::keyClick(e, Qt::Key_Escape);
+    e->selectAll();
+    QTest::keyClicks(e, textes.takeFirst());
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  guet.start();
+  const QRect cellule = CelluleMontree(liste, "ColProfCode", profs[1]);
+  ASSERT_FALSE(cellule.isEmpty());
+  DoubleCliquer(liste, cellule);
+  VT_ATTENDRE_VRAI(entrees.size() >= 2 && !TChampsSaisieSimple::Ouvert(), 5000);
+  Attendre(300);
+  guet.stop();
+  ASSERT_EQ(messages, std::vector<std::string>{"Ce code est déjà dans la liste."});
+  ASSERT_GE(entrees.size(), 2u);
+  EXPECT_EQ(entrees[0].texte, "DUR");
+  EXPECT_EQ(entrees[1].ou, entrees[0].ou) << "the refused cell opened again";
+  EXPECT_EQ(entrees[1].texte, "DUR") << "opened again on its old value";
+  EXPECT_EQ(Lire(profs[1]).code.Texte(), "MAR2");
+  // Return after the good value walks on: to the next teacher's cell, or,
+  // on the last row, nowhere.
+  if (entrees.size() > 2) {
+    EXPECT_NE(entrees[2].ou, entrees[0].ou) << "the same cell opened again after Return";
+  }
+  EXPECT_LE(entrees.size(), 3u);
   ecran_->close();
 }
 

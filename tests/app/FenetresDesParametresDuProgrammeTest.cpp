@@ -4,18 +4,21 @@
 
 #include <QTimer>
 #include <QComboBox>
+#include <QToolTip>
 #include <functional>
 #include <map>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
+#include "screens/settings/establishment/IdentiteEtablissement.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/preferences/PreferenceCouleur.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {
@@ -129,6 +132,79 @@ TEST_F(FenetresDesParametres, LesJeuxDeCouleursChoisisSontMontresALaReouverture)
     for (const char* nom : {"IDSKINGRIS", "IDSKINFC"})
       EXPECT_EQ(p.findChild<QComboBox*>(nom)->currentText().toStdString(), choisis[nom]) << nom;
   }, menu);
+  ecran_->close();
+}
+
+// The identity page's fields clicked one after the other, each while the
+// one before is open: the field clicked opens (a click ended the open entry
+// as Enter does, and the walk opened the field after it, where the text
+// then went), what was typed in the one left is kept, and a text longer
+// than its field is told beside it.
+TEST_F(FenetresDesParametres, UnClicSurUnChampDeLIdentiteOuvreCeChamp) {
+  Programme programme;
+  ecran_ = OuvrirSession(programme);
+  ASSERT_NE(ecran_, nullptr);
+  std::vector<int32_t> ouverts;
+  QString bulle;
+  std::map<int32_t, std::string> vus;
+  SurLaPage<TFrameParametreEtablissementIdentite>("Établissement", "Identité",
+                                                  [&](TFrameParametreEtablissementIdentite& p) {
+    // The tag of the field the open entry lies over, 0 when none is open.
+    auto ouvert = [&p] {
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (!e || !e->isVisible()) return 0;
+      for (int32_t tag : {1, 2, 3, 4, 5, 6, 9, 11})
+        if (p.Champ(tag)->geometry() == e->geometry()) return tag;
+      return -1;
+    };
+    auto cliquer = [&p](int32_t tag) {
+      QTest::mouseClick(p.Champ(tag), Qt::LeftButton, {}, p.Champ(tag)->rect().center());
+    };
+    // Each step once an entry is open: the field it lies over noted, the
+    // text typed, then the next field clicked (the click runs inside the
+    // entry's loop, so each step waits on a timer of its own).
+    struct Pas {
+      const char* texte;
+      int32_t clic;
+    };
+    const std::vector<Pas> pas = {{"Grenoble", 5}, {"38000", 1}, {"", 5}, {"Valmont", 0}};
+    // Taken by reference: the page waits below until the last step has run.
+    std::function<void(size_t, int)> etape;
+    etape = [&](size_t i, int essais) {
+      if (i >= pas.size()) return;
+      if (ouvert() == 0) {
+        if (essais < 150) QTimer::singleShot(20, &p, [&etape, i, essais] { etape(i, essais + 1); });
+        return;
+      }
+      ouverts.push_back(ouvert());
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (*pas[i].texte) {
+        e->selectAll();
+        QTest::keyClicks(e, pas[i].texte);
+      }
+      if (!pas[i].clic) {
+        bulle = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QTest::keyClick(e, Qt::Key_Escape);
+        return;
+      }
+      QTimer::singleShot(20, &p, [&etape, i] { etape(i + 1, 0); });
+      cliquer(pas[i].clic);
+    };
+    QTimer::singleShot(0, &p, [&] {
+      QTimer::singleShot(20, &p, [&etape] { etape(0, 0); });
+      cliquer(6);
+    });
+    VT_ATTENDRE_VRAI(ouverts.size() == pas.size() && !TChampsSaisieSimple::Ouvert(), 8000);
+    for (int32_t tag : {4, 5, 6, 9}) vus[tag] = p.Champ(tag)->text().toStdString();
+    // Whatever is left open is given up before the window closes.
+    if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) QTest::keyClick(e, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ouverts, (std::vector<int32_t>{6, 5, 1, 5}));
+  EXPECT_EQ(vus[6], "Grenoble");
+  EXPECT_EQ(vus[5], "38000");
+  EXPECT_EQ(vus[4], "");
+  EXPECT_EQ(vus[9], "");
+  EXPECT_EQ(bulle.toStdString(), "Ce champ tient au plus 5 caractères : la suite n'est pas prise.");
   ecran_->close();
 }
 

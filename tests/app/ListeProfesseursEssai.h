@@ -33,6 +33,8 @@
 #include "screens/resources/sheets/DiplomesPreferentiels.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/users/DialogueConnexion.h"
+#include "data/ressources/Partitions.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -238,6 +240,19 @@ class ListeProfesseurs : public SessionSurDisque {
     return true;
   }
   // The base's teachers, the default one left out.
+  // The base's first diploma, given a partition "Groupes" of TD groups
+  // (put in `tds`); 0 when the base has none.
+  static uint32_t PremierDiplomeAvecTD(TCardinalDynArray& tds) {
+    TCardinalDynArray diplomes;
+    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+    EXPECT_FALSE(diplomes.empty());
+    if (diplomes.empty()) return 0;
+    EXPECT_TRUE(CreerPartition("Groupes", diplomes.front()));
+    EXPECT_TRUE(CreerTDsPourTableauPartition("G", "G", {PartitionDeLaClasseParNom(diplomes.front(), "Groupes")}, false,
+                                             0, tds));
+    EXPECT_FALSE(tds.empty());
+    return diplomes.front();
+  }
   static TCardinalDynArray Professeurs() {
     TCardinalDynArray profs;
     RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);

@@ -2,14 +2,19 @@
 // program, worked by a planner of the modification group who may delete
 // neither: there the rows are dragged out whatever the right (onto the grid,
 // or out to be deleted, the deletion then saying why the resource stays).
+// The teachers' occupation grid, left for another tab and come back to.
 
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
+#include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/DroitsGroupeEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -77,6 +82,52 @@ TEST_F(ListeProfesseursGrilleALaSouris, LesLignesSeGlissentSansLeDroitDeSupprime
     VT_ATTENDRE_VRAI(!messages.empty(), 5000);
     EXPECT_TRUE(TRessource::Existe(ressource)) << messages.back();
   }
+  ecran_->FermerSansQuestion();
+}
+
+// The teachers' occupation grid left for the courses' tab and come back to
+// shows the teacher still selected with his unavailability: it was built
+// while the courses' list was still the current one, and showed the
+// course's grid, then "Sélectionnez un ou plusieurs cours.".
+TEST_F(ListeProfesseursGrilleALaSouris, LaGrilleDOccupationRevientSurLEnseignant) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t professeur = Professeurs().front();
+  ASSERT_TRUE(AjouterDisponibiliteRessource(professeur, 2, 4, TypeDomaineHebdomadaire::DepuisEntier64(
+                                                                  TypeDomaineHebdomadaire::MasqueSemaines),
+                                            TypeGenreDisponibilite::GRDisponibilite));
+  ASSERT_TRUE(CliquerAffichage("GRILLEINDISPO"));
+  CliquerProfesseur(professeur);
+  struct Vu {
+    std::string titre;
+    bool message = true;
+    std::vector<std::vector<uint32_t>> codes;
+  };
+  auto voir = [this] {
+    Vu v;
+    auto* grille = ecran_->findChild<TFicheAffichageDonneeGrilleKvd*>();
+    if (!grille) return v;
+    v.titre = grille->Titre()->Caption().toStdString();
+    v.message = grille->MessageAucuneSelection()->isVisible();
+    v.codes = grille->Codes().tables;
+    return v;
+  };
+  VT_ATTENDRE_VRAI(!voir().message, 5000);
+  const Vu avant = voir();
+  ASSERT_FALSE(avant.codes.empty());
+  ASSERT_TRUE(std::any_of(avant.codes.front().begin(), avant.codes.front().end(), [](uint32_t c) { return c != 0; }))
+      << "the teacher's unavailability painted";
+  ASSERT_TRUE(CliquerOnglet("COURS"));
+  Attendre();
+  ASSERT_TRUE(CliquerOnglet("PROFESSEURS"));
+  VT_ATTENDRE_VRAI(ecran_->findChild<TFicheAffichageDonneeGrilleKvd*>() != nullptr, 5000);
+  Attendre();
+  Capturer("grille-occupation-retour.png");
+  const Vu apres = voir();
+  EXPECT_EQ(apres.titre, avant.titre);
+  EXPECT_NE(apres.titre, EcrAffDonneesGrilleKVDDisponibilitesDuCours.Texte());
+  EXPECT_FALSE(apres.message) << "the grid asks for a selection";
+  EXPECT_EQ(apres.codes, avant.codes);
   ecran_->FermerSansQuestion();
 }
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/matieres/SupMatiere.h"
@@ -17,6 +19,9 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
+#include "screens/selection/FicheSelection.h"
+#include "tests/app/TextesPeints.h"
+#include "ui/lists/multi/MultiListes.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -39,6 +44,36 @@ class NouveauCoursALaSouris : public ListeProfesseurs {
       pendant(fiche);
       if (TFicheCreation::Instance()) CliquerDans(fiche, fiche->BoutonAnnuler());
     }});
+    Choisir(ecran_, "Cours", "Nouveau cours...");
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !TFicheCreation::Instance(), 30000);
+  }
+  // The window opened from the menu, the adding row of a category clicked,
+  // `choix` run in the picker that opens, then the picker and the window
+  // each left by their Annuler.
+  void DansLeChoix(uint8_t categorie, const std::function<void(TFicheSelection*)>& choix) {
+    auto annuler = [](QWidget* w) {
+      ASSERT_NE(w, nullptr);
+      auto* fiche = qobject_cast<TFicheCreation*>(w);
+      ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+      CliquerDans(fiche, fiche->BoutonAnnuler());
+    };
+    TRepondeur repondeur({[categorie](QWidget* w) {
+                            auto* fiche = qobject_cast<TFicheCreation*>(w);
+                            ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+                            // Clicked once this answer has returned: the picker's loop runs under it.
+                            TKvdStringList* l = fiche->Liste(categorie)->Liste();
+                            const QPoint ligne = l->viewport()->mapTo(fiche, l->RectangleCellule(0, 0).center());
+                            QTimer::singleShot(0, fiche, [fiche, ligne] {
+                              QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, ligne);
+                            });
+                          },
+                          [&choix](QWidget* w) {
+                            auto* picker = qobject_cast<TFicheSelection*>(w);
+                            ASSERT_NE(picker, nullptr) << w->metaObject()->className();
+                            choix(picker);
+                            CliquerDans(picker, picker->BoutonAnnuler());
+                          },
+                          annuler});
     Choisir(ecran_, "Cours", "Nouveau cours...");
     VT_ATTENDRE_VRAI(repondeur.Fini() && !TFicheCreation::Instance(), 30000);
   }
@@ -161,6 +196,61 @@ TEST_F(NouveauCoursALaSouris, PreRempliDuProfesseurEtDeSaMatiere) {
   });
   EXPECT_EQ(dansLaFiche, (std::set<uint32_t>{professeur, profs[1]}));
   EXPECT_EQ(matiere, 0u);
+  ecran_->close();
+}
+
+// The subject picker of "+ Matières" groups the subjects by initial: a name
+// that begins with an accented letter is under its plain letter, with the
+// names that begin with it, not under "Autres".
+TEST_F(NouveauCoursALaSouris, UneInitialeAccentueeEstRangeeSousSaLettre) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerMatiere("ECO", "\xC3\x89" "conomie"));
+  const uint32_t economie = XiArticleCourant(XiMatiere);
+  ASSERT_TRUE(CreerMatiere("ESP", "Espagnol"));
+  const uint32_t espagnol = XiArticleCourant(XiMatiere);
+  std::map<uint32_t, int64_t> groupes;
+  std::vector<int64_t> rubriques;
+  DansLeChoix(CategorieMatiere, [&](TFicheSelection* choix) {
+    for (int32_t r = 0; r < choix->Lignes().Nombre(); ++r)
+      if (const TLigneSelection* x = choix->Lignes().Ligne(r)) {
+        if (x->EstRubrique) rubriques.push_back(x->Cle / EtendueRubrique);
+        else groupes[x->Numero] = x->Cle / EtendueRubrique;
+      }
+    GarderCapture(choix->grab(), "matieres-par-initiale.png");
+  });
+  const int64_t e = RubriqueLettreMatiere("E");
+  EXPECT_EQ(groupes[economie], e);
+  EXPECT_EQ(groupes[espagnol], e);
+  EXPECT_NE(std::find(rubriques.begin(), rubriques.end(), e), rubriques.end());
+  EXPECT_EQ(std::find(rubriques.begin(), rubriques.end(), 0), rubriques.end()) << "a heading \"Autres\"";
+  ecran_->close();
+}
+
+// The TD picker of "+ TD": a diploma unfolded shows its partition by name
+// over its TD. The partition's row was drawn as a resource of the
+// partition's number: no name, and another's hours.
+TEST_F(NouveauCoursALaSouris, LaPartitionDuChoixDesTDPorteSonNom) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_NE(diplome, 0u);
+  QStringList peints;
+  bool partition = false;
+  DansLeChoix(GenreVersCategorie(uint8_t(TypeGenreRessource::TD)), [&](TFicheSelection* choix) {
+    const int32_t rang = choix->Lignes().RangDeNumero(diplome);
+    ASSERT_GE(rang, 0) << "the diploma is listed";
+    TKvdStringList* l = choix->ListeSelection()->Liste();
+    CliquerDans(choix, l->viewport(), l->RectangleCellule(0, l->FixedRows() + rang).center());
+    for (int32_t r = 0; r < choix->Lignes().NombreLignesVisibles(); ++r)
+      if (const TLigneSelection* x = choix->Lignes().Ligne(r); x && x->EstPartition) partition = true;
+    l->viewport()->repaint();
+    for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) peints << t.Texte.trimmed();
+    GarderCapture(choix->grab(), "td-partition.png");
+  });
+  ASSERT_TRUE(partition) << "the diploma unfolded shows its partition";
+  EXPECT_TRUE(peints.contains("Groupes")) << peints.join(" | ").toStdString();
   ecran_->close();
 }
 

@@ -3,7 +3,8 @@
 // deletes with the Delete key, the civility he gives them from the
 // Ressources menu. What the base refuses stays, he is told why and how many,
 // and a refusal of every student leaves the base unmarked; before, he saw
-// nothing, and a refused civility marked the base changed.
+// nothing, and a refused civility marked the base changed. The diplomas'
+// picker of a student's TD cell.
 
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SelectionAvecCoche.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/AttenteQt.h"
@@ -147,6 +149,74 @@ TEST_F(OperationsElevesALaSouris, LaCiviliteRefuseeParLaBaseEstDite) {
   EXPECT_EQ(civilite(inscrit_), avantInscrit);
   EXPECT_EQ(civilite(libre_), avantLibre);
   EXPECT_FALSE(Session()->EstModifie());
+  ecran_->FermerSansQuestion();
+}
+
+// A student's TD cell opens the diplomas' picker: a click on a diploma's
+// "+" folds or unfolds its TD and leaves the diploma's tick as it was,
+// whether the student has one of its TD or none. The click's column was read
+// where the list's current cell stood, which a click never moves: every
+// click on the row ticked or unticked the diploma.
+TEST_F(OperationsElevesALaSouris, LePlusDuDiplomeDeplieSesTDSansToucherLaCoche) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_TRUE(diplome && !tds.empty());
+  ASSERT_TRUE(CreerEleve("ALPHA", "Luc", 37000));
+  const uint32_t sansTD = XiArticleCourant(XiEleve);
+  ASSERT_TRUE(InsererEleveDansLaRessource(sansTD, diplome));
+  ASSERT_TRUE(CreerEleve("BRAVO", "Emma", 38000));
+  const uint32_t avecTD = XiArticleCourant(XiEleve);
+  ASSERT_TRUE(InsererEleveDansLaRessource(avecTD, diplome));
+  ASSERT_TRUE(InsererEleveDansLaRessource(avecTD, tds.front()));
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
+  ASSERT_NE(liste, nullptr);
+  for (const uint32_t eleve : {sansTD, avecTD}) {
+    SCOPED_TRACE(eleve == avecTD ? "with a TD" : "without a TD");
+    CliquerEtudiant(liste, eleve);
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t colonne = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColEleveTD")) - 1;
+    ASSERT_GE(colonne, 0) << "the TD column is shown";
+    const QPoint nom = CelluleEtudiant(liste, eleve);
+    const QPoint td(l->RectangleCellule(colonne, 0).center().x(), nom.y());
+    struct Etat {
+      bool coche = false;
+      size_t lignes = 0;
+    } avant, apres;
+    auto lire = [diplome](TFicheSelectionAvecCocheEtDeploie* f) {
+      Etat e;
+      e.lignes = f->Affichees().size();
+      for (const TLigneCocheDeploie* r : f->Affichees())
+        if (!r->EstRubrique() && r->Partie == 0 && r->Diplome == diplome) e.coche = r->Coche;
+      return e;
+    };
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      avant = lire(f);
+      int32_t rang = -1;
+      for (size_t i = 0; i < f->Affichees().size(); ++i)
+        if (const TLigneCocheDeploie* r = f->Affichees()[i]; !r->EstRubrique() && r->Partie == 0 && r->Diplome == diplome)
+          rang = int32_t(i);
+      ASSERT_GE(rang, 0) << "the diploma is listed";
+      TKvdStringList* k = f->ListeSelection()->Liste();
+      // The "+" at the right end of the name cell.
+      const QRect cellule = k->RectangleCellule(1, k->FixedRows() + rang);
+      const QPoint plus(cellule.right() - 10, cellule.center().y());
+      GarderCapture(f->grab(), "diplomes-td-avant.png");
+      QTest::mouseClick(k->viewport(), Qt::LeftButton, {}, plus);
+      apres = lire(f);
+      GarderCapture(f->grab(), "diplomes-td-apres.png");
+      QTest::mouseClick(f->BoutonAnnuler(), Qt::LeftButton, {}, f->BoutonAnnuler()->rect().center());
+    }});
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, td);
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+    EXPECT_TRUE(avant.coche) << "the student's diploma ticked";
+    EXPECT_EQ(apres.coche, avant.coche) << "the + changed the diploma's tick";
+    EXPECT_NE(apres.lignes, avant.lignes) << "the + did not fold or unfold the TD";
+    Attendre(200);
+  }
   ecran_->FermerSansQuestion();
 }
 

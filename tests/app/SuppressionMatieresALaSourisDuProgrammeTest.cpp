@@ -1,8 +1,11 @@
 // The subjects list of the running program, worked by a planner of the
 // modification group: the subjects he selects and deletes with the Delete
 // key. What the base keeps is named to him and the list shows what the base
-// holds afterwards.
+// holds afterwards. The colour a subject is given in its colour cell.
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -10,6 +13,7 @@
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/xi/Xi.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeMatiere.h"
 #include "screens/resources/rules/ReglesMatieres.h"
@@ -112,6 +116,50 @@ TEST_F(SuppressionMatieresALaSouris, LaMatiereQueLaBaseGardeEstNommee) {
 
   VT_ATTENDRE_EGAL(liste->NombreLignesDonnees(), lignes - 1, 3000);
   EXPECT_NE(LigneDe(liste, demandee), 0);
+  ecran_->FermerSansQuestion();
+}
+
+// A colour chosen in a subject's colour cell: the cell shows it, and OK
+// closes the entry there (it opened the next subject's dialog at once).
+TEST_F(SuppressionMatieresALaSouris, LaCouleurChoisieSeVoitDansSaCellule) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t matiere = Creee("ZZA", "Atelier bois");
+  Creee("ZZB", "Atelier fer");
+  TFichelisteMatiere* liste = MontrerMatieres();
+  ASSERT_NE(liste, nullptr);
+  const int32_t ligne = LigneDe(liste, matiere);
+  ASSERT_NE(ligne, 0);
+  ASSERT_LT(ligne, liste->NombreLignesDonnees()) << "a subject below it, where the walk would go";
+  TKvdStringList* l = liste->Liste()->Liste();
+  const int32_t indice = liste->Liste()->IndiceColonne(IdentifiantColonneDeLaSorte(SorteListeMatieres, CM_Couleur));
+  ASSERT_GE(indice, 0) << "the colour column is shown";
+  const QRect cellule =
+      l->RectangleCellule(liste->Liste()->PositionAffichageColonne(indice) - 1, l->FixedRows() + ligne - 1);
+  const QColor choisie(200, 30, 40);
+  int dialogues = 0;
+  auto repondre = [&](QWidget* w) {
+    auto* d = qobject_cast<QColorDialog*>(w);
+    ASSERT_NE(d, nullptr) << w->metaObject()->className();
+    ++dialogues;
+    d->setCurrentColor(choisie);
+    QDialogButtonBox* boutons = d->findChild<QDialogButtonBox*>();
+    ASSERT_NE(boutons, nullptr);
+    QPushButton* bouton = boutons->button(dialogues == 1 ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  };
+  TRepondeur repondeur({repondre, repondre});
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+  VT_ATTENDRE_VRAI(dialogues >= 1 && !QApplication::activeModalWidget(), 10000);
+  Attendre(500);
+  EXPECT_EQ(dialogues, 1) << "OK opened the next subject's colour";
+  TypeMatiereXi lue{};
+  ASSERT_TRUE(TMatiere::LireArticle(matiere, lue));
+  EXPECT_EQ(uint32_t(lue.Couleur), uint32_t(choisie.red() | choisie.green() << 8 | choisie.blue() << 16));
+  l->viewport()->repaint();
+  const QImage image = l->viewport()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(cellule.center()), choisie) << "the cell shows its colour";
+  GarderCapture(ecran_->grab(), "couleur-matiere.png");
   ecran_->FermerSansQuestion();
 }
 

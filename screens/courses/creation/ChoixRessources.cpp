@@ -65,6 +65,11 @@ const TLigneSelection* LigneDe(TKvdCustomAbstractList* liste, int32_t aRow) {
   return f ? f->Lignes().Ligne(aRow - liste->FixedRows()) : nullptr;
 }
 
+// A row that stands for no resource: a heading, or a partition over its TD
+// or options, whose number is the partition's and would be read as some
+// other resource (its name came out empty, its figures another's).
+bool SansRessource(const TLigneSelection& l) { return l.EstRubrique || l.EstPartition || !l.Numero; }
+
 std::string Nom(uint32_t ressource) {
   TypeRessourceXi r{};
   if (!TRessource::Lire(ressource, r)) return {};
@@ -94,7 +99,7 @@ void CelluleNom(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRec
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
   if (!l || !p) return;
-  if (l->EstRubrique || !l->Numero) {
+  if (SansRessource(*l)) {
     DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return Q(Nom(n)); });
     return;
   }
@@ -139,7 +144,7 @@ void CelluleNom(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRec
 void CelluleSite(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  if (!l || !p || SansRessource(*l)) return;
   const uint32_t site = SiteDeLaSalle(l->Numero);
   p->setPen(site == 0 || l->SiteIncompatible ? Qt::red : Qt::black);
   p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(Sites().NomSite(site)));
@@ -148,7 +153,7 @@ void CelluleSite(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRe
 void CelluleCapacite(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  if (!l || !p || SansRessource(*l)) return;
   TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);
   const bool triCapacite = f && OptionsSelectionParGenre()[f->Genre()].TriBase == 1;
   p->drawText(rect.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight,
@@ -159,7 +164,7 @@ void CelluleOccurrences(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, co
                         TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero || !TSalle::EstGroupeDeSalles(l->Numero)) return;
+  if (!l || !p || SansRessource(*l) || !TSalle::EstGroupeDeSalles(l->Numero)) return;
   const uint32_t m = OccurrencesDisponibles(FicheDuMode(), l->Numero);
   p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter,
               QString("%1/%2").arg(OccurrencesDe(l->Numero)).arg(m));
@@ -168,7 +173,7 @@ void CelluleOccurrences(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, co
 void CelluleOccupation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero || !PortTexteOccupationSalle()) return;
+  if (!l || !p || SansRessource(*l) || !PortTexteOccupationSalle()) return;
   p->drawText(rect.adjusted(5, 0, -5, 0), Qt::AlignVCenter | Qt::AlignRight, Q(PortTexteOccupationSalle()(l->Numero)));
 }
 
@@ -177,7 +182,7 @@ void CelluleOccupation(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
 void ModifierOccurrences(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
                          TypeToucheDeValidation& touche, bool& continuer) {
   const TLigneSelection* l = LigneDe(liste, aRow);
-  if (!l || l->EstRubrique || !l->Numero || !TSalle::EstGroupeDeSalles(l->Numero) ||
+  if (!l || SansRessource(*l) || !TSalle::EstGroupeDeSalles(l->Numero) ||
       !liste->KvdOptions().Contient(TKvdOption::AvecMultiSelec)) {
     TFicheSelection::ModifierCellule(liste, aCol, aRow, touche, continuer);
     return;
@@ -343,7 +348,7 @@ void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& 
 void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  if (!l || !p || SansRessource(*l)) return;
   const uint64_t secondes = SecondesCoursDeLaMatiere(l->Numero, MatiereDeReference(), VolumeHoraireAnnuel(),
                                                      ParametresUtilisateur().SemainesSelectionnees().Semaines());
   DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), MinutesAjout(l->Numero));
@@ -356,7 +361,7 @@ void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t
                                  TListKvdDrawState) {
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
-  if (!l || !p || l->EstRubrique || !l->Numero) return;
+  if (!l || !p || SansRessource(*l)) return;
   const bool annuel = OccupationAnnuelle();
   const TypeOccupationRessource o = OccupationRessource(l->Numero, GenreListeProfesseurs, SemainesDesHeures(annuel));
   const std::optional<int64_t> ajout = MinutesAjout(l->Numero);

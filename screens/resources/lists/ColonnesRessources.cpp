@@ -104,6 +104,7 @@ void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeTouc
   m.Colonne = aCol;
   m.Ligne = aRow;
   m.Continuer = continuer;
+  m.Touche = toucheFinale;
   if (auto* skin = Liste ? TQLSkinListe::ListeSkinneeDe(Liste) : nullptr)
     m.Retrier = skin->GetColonneTri(1) == QString::fromStdString(Identifiant.Texte());
   const std::shared_ptr<bool> vivante = vivante_;
@@ -116,7 +117,7 @@ void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeTouc
   }
   continuer = m.Continuer;
   // A cell kept in edition is edited again at the same place.
-  if (!m.Avancer) toucheFinale = TypeToucheDeValidation::tvAucune;
+  toucheFinale = m.Avancer ? m.Touche : TypeToucheDeValidation::tvAucune;
   const bool derniere = Liste && aRow >= Liste->RowCount() - 1;
   if ((!continuer || derniere) && Fiche) FinModificationColonne(uint8_t(Fiche->GenreListe()), m.Retrier);
 }
@@ -172,9 +173,8 @@ bool TInfoColonneVTListeRessource::SaisirDansCellule(TInfoModificationCellule& m
 }
 
 bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur) {
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const bool garde = SaisirDansCellule(
-      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, 0, longueur); });
+      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, m.Touche, {}, 0, longueur); });
   // Escape and a loss of focus stop the chain; the walking keys go on.
   m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   return garde;

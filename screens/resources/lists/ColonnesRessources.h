@@ -50,6 +50,11 @@ struct TInfoModificationCellule {
   bool Continuer = true;
   // The column is the list's sort column: sorted again when the chain ends.
   bool Retrier = false;
+  // In: the key that ended the entry before; out: the key that ended this
+  // cell's entry, which the list's walk steps by. An entry routine that
+  // left it as it came in left the refusal's "no key" of the cell before
+  // to the next one, and the walk reopened the same cell after every key.
+  TypeToucheDeValidation Touche = TypeToucheDeValidation::tvRetour;
 };
 
 class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {

@@ -44,6 +44,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -127,7 +128,9 @@ void TInfoColonneVTListeMatiere::DessinerCellule(int32_t, int32_t, const QRect& 
   if (!p || !XiMatiere) return;
   const TypeMatiereXi& s = MatiereCourante();
   switch (NumeroColonne) {
-    case CM_Couleur: DessinerTexteCouleur(rect, etat, false, Qt::AlignLeft, QString(), true, TCouleur(s.Couleur)); return;
+    // The cell filled with the subject's colour: an empty text in that
+    // colour left it white whatever colour was chosen.
+    case CM_Couleur: p->fillRect(rect.adjusted(1, 1, -1, -1), VersQColor(TCouleur(s.Couleur))); return;
     case CM_Imprimable:
       DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
       if (!s.NonImprimable) {
@@ -197,9 +200,8 @@ void TInfoColonneVTListeMatiere::ModifierLibelle(TInfoModificationCellule& m) {
     InitialiserMatiere(e);
   }
   QString texte = Q(e.Libelle.Texte());
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const bool valide = SaisirDansCellule(
-      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, SaisieObligatoire, 30); });
+      m, [&] { return SaisirTexteDansListe(Liste, Cellule(m), texte, m.Touche, {}, SaisieObligatoire, 30); });
   const bool normale = (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   m.Continuer = valide && normale;
   if (!valide) return;
@@ -261,9 +263,8 @@ void TInfoColonneVTListeMatiere::ModifierCoefficient(TInfoModificationCellule& m
   if (EnCreation()) return;
   const uint32_t n = MatiereLigneListe();
   QString texte = Q(TexteSaisieCoefficient(MatiereCourante().Coefficient));
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const bool valide = SaisirDansCellule(
-      m, [&] { return SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), touche); });
+      m, [&] { return SaisirNombreDansListe(Liste, Cellule(m), texte, QStringLiteral("###.##"), m.Touche); });
   m.Continuer = valide && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   if (!valide) return;
   uint32_t centiemes = 0;
@@ -320,10 +321,10 @@ void TInfoColonneVTListeMatiere::ModifierCellule(TInfoModificationCellule& m) {
   switch (NumeroColonne) {
     case CM_Couleur: {
       uint32_t couleur = s.Couleur;
-      if (!ChoisirCouleur(couleur) || !ModifierCouleurMatiere(n, TColor(couleur))) {
-        m.Continuer = false;
-        return;
-      }
+      // A colour chosen ends the entry there: walking on down the column
+      // opened the next subject's dialog at once, as if he had asked for it.
+      m.Continuer = false;
+      if (!ChoisirCouleur(couleur) || !ModifierCouleurMatiere(n, TColor(couleur))) return;
       m.Avancer = true;
       ApresChangementMatiere();
       return;

@@ -350,10 +350,9 @@ void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule&
   if (EnCreation()) return;
   // The entry is masked and starts empty: the stored password never shows.
   QString texte;
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   const int32_t minimum = LongueurMinimaleMotDePasse(PortsServiceRessource().LongueurMotDePasse ? int32_t(PortsServiceRessource().LongueurMotDePasse()) : 0);
   const bool garde =
-      SaisirDansCellule(m, [&] { return SaisirTexteMasqueDansListe(Liste, Cellule(m), texte, touche, 30); });
+      SaisirDansCellule(m, [&] { return SaisirTexteMasqueDansListe(Liste, Cellule(m), texte, m.Touche, 30); });
   m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   m.Avancer = true;
   if (!garde) return;
@@ -369,8 +368,7 @@ void TInfoColonneVTListeProfesseur::ModifierQuotite(TInfoModificationCellule& m)
   if (RefuserSiProtegee(m)) return;
   // The quota is kept in hundredths of an hour, typed in hours and minutes.
   int32_t minutes = LireRessourceLigneListe().prof.quotiteService * 60 / 100;
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche); })) {
+  if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, m.Touche); })) {
     m.Continuer = false;
     return;
   }

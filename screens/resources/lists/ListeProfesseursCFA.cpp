@@ -217,9 +217,8 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
     if (EnCreation()) return;
     if (RefuserSiProtegee(m)) return;
     int32_t minutes = CentiemesEnMinutesCFA(LireRessourceLigneListe().prof.quotiteService);
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     if (!SaisirDansCellule(
-            m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, std::numeric_limits<int32_t>::max(), touche); })) {
+            m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, std::numeric_limits<int32_t>::max(), m.Touche); })) {
       m.Continuer = false;
       return;
     }
@@ -257,8 +256,7 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
                           : NumeroColonne == CP_T1MaxCycle    ? int32_t(r.prof.quotiteT1MaxCycle)
                                                               : int32_t(r.prof.quotiteT3);
     int32_t minutes = CentiemesEnMinutesCFA(avant);
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche); })) {
+    if (!SaisirDansCellule(m, [&] { return SaisirDuree(Liste, Cellule(m), minutes, 50000000, m.Touche); })) {
       m.Continuer = false;
       return;
     }

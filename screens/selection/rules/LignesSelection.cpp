@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/text/MethodesChaine.h"
+
 namespace vt {
 
 int32_t RubriqueLettreMatiere(const std::string& nom) {
-  if (nom.empty()) return 0;
-  const unsigned char c = static_cast<unsigned char>(nom[0]);
+  // The initial without its accent: "Économie" is looked for under E, with
+  // "Espagnol", not among the names that begin with no letter.
+  const std::string initiale = TMethodesChaine::InitialeAscii(nom);
+  if (initiale.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(initiale[0]);
   if (c >= '0' && c <= '9') return 1 + (c - '0');
   if (c >= 'A' && c <= 'Z') return 11 + (c - 'A');
-  if (c >= 'a' && c <= 'z') return 11 + (c - 'a');
   return 0;
 }
 

@@ -37,7 +37,8 @@ struct TLigneSelection {
 };
 
 // The letter group of a name's first character: '0'-'9' 1 to 10, 'A'-'Z'
-// (either case) 11 to 36, anything else and an empty name 0.
+// (either case, an accented letter with its plain one) 11 to 36, anything
+// else and an empty name 0.
 int32_t RubriqueLettreMatiere(const std::string& nom);
 // The character a letter group stands for ('0'-'9', 'A'-'Z'), 0 for group 0
 // and past 36.

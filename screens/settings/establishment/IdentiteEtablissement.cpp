@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <utility>
 
 #include "data/etablissements/SupEtablissement.h"
 #include "database/bases/NetBaseApplication.h"
@@ -230,23 +231,33 @@ bool TFrameParametreEtablissementIdentite::Enregistrer(int32_t tag, const std::s
 }
 
 void TFrameParametreEtablissementIdentite::Editer(TChampIdentite* champ) {
+  if (!modifiable_) return;
+  // A click on another field while one is open leaves the open one as a
+  // click elsewhere does (its text kept, no walk to the next field) and
+  // opens the field clicked: ended as by Enter, the walk opened the field
+  // after the open one, and the text typed then went there.
+  if (enSaisie_) {
+    if (champ != enSaisie_ && QuitterEditeurOuvert()) clique_ = champ;
+    return;
+  }
   TypeEtablissementXi e{};
-  if (!modifiable_ || SaisieEnCours(false) || !LireEtablissement(etablissement_, e)) return;
+  if (SaisieEnCours(false) || !LireEtablissement(etablissement_, e)) return;
   int32_t longueur = 0;
   for (const TChampDecrit& c : Champs)
     if (c.tag == champ->Tag) longueur = c.longueur;
   QString texte = Q(Valeur(e, champ->Tag));
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  if (!SaisirTexteDansListe(this, champ->geometry(), texte, touche, {}, 0, longueur)) return;
-  Enregistrer(champ->Tag, texte.toStdString());
-  if (touche != TypeToucheDeValidation::tvRetour && touche != TypeToucheDeValidation::tvTabulationAvant) return;
+  enSaisie_ = champ;
+  clique_ = nullptr;
+  const bool garde = SaisirTexteDansListe(this, champ->geometry(), texte, touche, {}, 0, longueur);
+  enSaisie_ = nullptr;
+  TChampIdentite* suivant = std::exchange(clique_, nullptr);
+  if (garde) Enregistrer(champ->Tag, texte.toStdString());
   // Enter and Tab walk on to the next field, whose entry opens at once.
-  for (size_t i = 0; i + 1 < champs_.size(); ++i)
-    if (champs_[i] == champ) {
-      TChampIdentite* suivant = champs_[i + 1];
-      QTimer::singleShot(0, this, [this, suivant] { Editer(suivant); });
-      return;
-    }
+  if (!suivant && (touche == TypeToucheDeValidation::tvRetour || touche == TypeToucheDeValidation::tvTabulationAvant))
+    for (size_t i = 0; i + 1 < champs_.size(); ++i)
+      if (champs_[i] == champ) suivant = champs_[i + 1];
+  if (suivant) QTimer::singleShot(0, this, [this, suivant] { Editer(suivant); });
 }
 
 }  // namespace vt

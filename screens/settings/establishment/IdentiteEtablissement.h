@@ -65,6 +65,10 @@ class TFrameParametreEtablissementIdentite : public QWidget {
   void Actualiser();
   bool EnregistrerType(uint32_t genre);
   std::vector<TChampIdentite*> champs_;
+  // The field whose entry runs, and the one clicked meanwhile, opened once
+  // that entry has returned.
+  TChampIdentite* enSaisie_ = nullptr;
+  TChampIdentite* clique_ = nullptr;
   QComboBox* types_;
   TQLbsSkinButton* boutonType_;
   uint32_t etablissement_ = 0;

@@ -97,6 +97,10 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
     liste_ = Cadre(this, liste, affichage);
     addWidget(liste_);
     interfaceListe_ = dynamic_cast<IAffichageListe*>(liste_);
+    // Current before the sheet is made: a sheet that reads its list when
+    // built (the availability grid takes its genre so) met the list of the
+    // display left, and showed the courses' grid beside the teachers.
+    if (interfaceListe_) ListeCourante() = interfaceListe_;
   }
   // An empty sheet leaves the list alone on screen.
   if (!fiche.empty() && (fiche != FicheAffichageNulle || CadreEnregistre(fiche) || liste.empty())) {
@@ -123,7 +127,6 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
     actionSMS_ = Action(this, commun->ClasseActionSMS, commun->ClasseInfosPublipostage, commun->DonneesActionSMS);
   }
   if (interfaceListe_) {
-    ListeCourante() = interfaceListe_;
     interfaceListe_->Activer();
     // The list comes back with the items its genre kept.
     if (GardeSaSelection(*interfaceListe_))

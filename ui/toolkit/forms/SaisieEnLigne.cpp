@@ -7,14 +7,21 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/Tabulation.h"
 
 namespace vt {
+
+// Told beside the editor when a key is refused because the text is as long
+// as its field holds: the key would otherwise be lost without a word.
+VT_TEXTE(SupSaisieLongueurMaximale, "Ce champ tient au plus %d caractères : la suite n'est pas prise.")
 
 namespace {
 uint8_t etatSaisie = 0;
@@ -122,6 +129,14 @@ TChampsSaisieSimple::TChampsSaisieSimple(QWidget* parent, QEventLoop& boucle, st
                                          int32_t option)
     : QLineEdit(parent), boucle_(boucle), filtre_(std::move(filtre)), option_(option) {
   editeurOuvert = this;
+  // A character typed or pasted past the field's length is dropped by the
+  // line: the planner is told beside it, as a cut text seen only once saved
+  // reads as the program's fault.
+  connect(this, &QLineEdit::inputRejected, this, [this] {
+    if (maxLength() >= 32767 || text().size() < maxLength()) return;
+    const QString texte = QString::fromStdString(Format(SupSaisieLongueurMaximale.Texte(), {maxLength()}));
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), texte, this);
+  });
 }
 
 TChampsSaisieSimple::~TChampsSaisieSimple() {

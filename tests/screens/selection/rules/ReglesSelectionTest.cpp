@@ -88,7 +88,8 @@ TEST(LignesSelection, GroupesDeLettres) {
     const char* nom;
     int32_t groupe;
   };
-  const Cas cas[] = {{"", 0}, {"0x", 1}, {"9", 10}, {"Anglais", 11}, {"zoologie", 36}, {"\xC3\x89tude", 0}, {"_", 0}};
+  const Cas cas[] = {{"", 0}, {"0x", 1}, {"9", 10}, {"Anglais", 11}, {"zoologie", 36}, {"\xC3\x89tude", 15},
+                     {"\xC3\xA9" "cole", 15}, {"\xC3\x87" "a", 13}, {"_", 0}};
   for (const auto& c : cas) EXPECT_EQ(RubriqueLettreMatiere(c.nom), c.groupe) << c.nom;
   EXPECT_EQ(CaractereRubriqueLettre(1), '0');
   EXPECT_EQ(CaractereRubriqueLettre(11), 'A');
