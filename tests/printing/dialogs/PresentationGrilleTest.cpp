@@ -214,7 +214,7 @@ TEST(FramePresentation, SliceWidthTypedInPlaceWithinThePage) {
     machine.stop();
     EXPECT_EQ(f.messages.size(), c.avertit ? 1u : 0u) << c.tape.toStdString();
     if (c.avertit) {
-      EXPECT_NE(f.messages[0].find("entre 1.0 et 6.3 cm"), std::string::npos) << f.messages[0];
+      EXPECT_NE(f.messages[0].find("entre 1,0 et 6,3 cm"), std::string::npos) << f.messages[0];
     }
   }
   EXPECT_DOUBLE_EQ(double(f.Options().LargeurMaxTranche), 2.5);
