@@ -1,0 +1,158 @@
+// The calculator and the failures' search of a planner's year, through the
+// main window: a course the calculator splits, figures kept across a save
+// and a new start.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/placement/Placement.h"
+#include "services/contrats/ServiceVT_Cours.h"
+#include "services/contrats/ServiceVT_Matiere.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "solver/screens/EcransCalcul.h"
+#include "tests/Captures.h"
+#include "tests/app/SessionEssai.h"
+
+namespace vt {
+namespace {
+
+using D = TypeDomaineHebdomadaire;
+using essai::Programme;
+
+class CalculateurEtEchecs : public essai::SessionSurDisque {
+ protected:
+  TListeProxiesServicesInvocables* Proxies() { return NetBaseApplication(0)->ListeProxiesServices(); }
+  uint32_t Professeur(const char* code) {
+    uint32_t n = 0;
+    EXPECT_FALSE(ServiceProfesseurDeListe(Proxies())->Creer(code, code, "Anne", n));
+    return n;
+  }
+  uint32_t Matiere() {
+    if (matiere_ == 0) {
+      EXPECT_FALSE(ServiceMatiereDeListe(Proxies())->Creer("MATH", "Mathématiques", matiere_));
+    }
+    return matiere_;
+  }
+  uint32_t Cours(uint32_t ressource, const D& semaines, uint32_t duree) {
+    TCardinalDynArray liste{ressource};
+    std::vector<D> domaines{semaines};
+    uint32_t cours = 0;
+    EXPECT_FALSE(ServiceCoursDeListe(Proxies())->Creer(Matiere(), duree, liste, domaines, true, semaines, semaines,
+                                                      NombreSemainesDomaine(semaines), false, false, cours));
+    return cours;
+  }
+  template <class F>
+  void Modifier(uint32_t cours, F&& f) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(cours, x));
+    f(x);
+    ASSERT_FALSE(NetBaseApplication(0)->TableParNom("COURS")->ModifierArticle(cours, &x));
+  }
+  // The course may start nowhere on those weeks but at `libre`.
+  void SeulementA(uint32_t cours, uint32_t libre, const D& semaines) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(cours, x));
+    const uint32_t n = NombrePlaces();
+    auto indisponible = [&](uint32_t debut, uint32_t fin) {
+      TypeDisponibiliteXi d{};
+      d.Article = cours;
+      d.Genre = GRDisponibilite;
+      d.PlaceDebut = debut;
+      d.PlaceFin = fin;
+      d.Domaine = semaines.Semaines();
+      uint32_t numero = 0;
+      EXPECT_FALSE(NetBaseApplication(0)->TableParNom("DISPONIBILITECOURS")->CreerArticle(&d, numero));
+    };
+    if (libre > 0) indisponible(0, libre - 1);
+    if (libre + x.duree < n) indisponible(libre + x.duree, n - 1);
+  }
+  // The calculator's window, from the course menu.
+  TFicheCalcul* OuvrirCalcul(Programme& programme, TEcranPrincipal* ecran) {
+    TFicheCalcul* calcul = programme.application.FicheCalcul();
+    Choisir(ecran, "CmdCalculateur");
+    if (!QTest::qWaitFor([calcul] { return calcul->isVisible(); }, 5000)) return nullptr;
+    // A skinned button takes a click only in the active window.
+    QApplication::setActiveWindow(calcul);
+    return calcul;
+  }
+  static std::vector<std::string> Figures(TFicheCalcul* calcul) {
+    std::vector<std::string> f;
+    for (int etat = 0; etat < 4; ++etat)
+      for (bool extraits : {true, false}) f.push_back(calcul->Figure(etat, extraits)->text().toStdString());
+    return f;
+  }
+
+  uint32_t matiere_ = 0;
+};
+
+// A 1h30 course that may be split, free at one place on weeks 1-20 and at
+// another on weeks 21-44: the calculator splits it. Saved, the program
+// quit and started again on the base, the calculator shows the same figures.
+TEST_F(CalculateurEtEchecs, LesHeuresPlaceesSontLesMemesApresEnregistrementEtRedemarrage) {
+  std::optional<Programme> programme(std::in_place);
+  TEcranPrincipal* ecran = OuvrirSession(*programme);
+  ASSERT_NE(ecran, nullptr);
+  const D annee = D::Plage(1, 44);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(annee);
+  ParametresUtilisateur().DefinirPlacementAutoAvecResoluteur(true);
+  const uint32_t p = Professeur("LEF");
+  const uint32_t c = Cours(p, annee, 3 * PlacesParHeure() / 2);
+  Modifier(c, [](TypeCoursXi& x) { x.fractionnement = uint8_t(TypeFractionnement::SansSuperposition); });
+  SeulementA(c, 2, D::Plage(1, 20));
+  SeulementA(c, 2 + PlacesParJour(), D::Plage(21, 44));
+  Cours(p, annee, 2 * PlacesParHeure());
+
+  TFicheCalcul* calcul = OuvrirCalcul(*programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 60000));
+  QApplication::processEvents();
+  const std::vector<std::string> avant = Figures(calcul);
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(c, x));
+  EXPECT_EQ(avant[2 * int(TypeEtatCours::Pose) + 1], LibelleHeure(2 * 44 * (x.duree + 2 * PlacesParHeure())));
+  uint32_t fils = 0;
+  for (uint32_t n : PortPlacement().TousLesCours()) {
+    TypeCoursXi y{};
+    if (PortPlacement().Lire(n, y) && Parente(y) == TypeParenteCours::CoursFils) ++fils;
+  }
+  ASSERT_GE(fils, 2u) << "the course is split";
+  QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+  ASSERT_TRUE(TGestionnaireFichier::EnregistrerBase());
+  ecran->close();
+
+  programme.reset();
+  TerminerSession();
+  programme.emplace();
+  ecran = OuvrirSession(*programme);
+  ASSERT_NE(ecran, nullptr);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(annee);
+  calcul = OuvrirCalcul(*programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  vt::essai::GarderCapture(calcul->grab(), "vt-calcul-apres-redemarrage.png");
+  EXPECT_EQ(Figures(calcul), avant);
+  // The mark the prints and the exports read says the same.
+  for (uint32_t n : PortPlacement().TousLesCours()) {
+    TypeCoursXi y{};
+    ASSERT_TRUE(PortPlacement().Lire(n, y));
+    if (Parente(y) == TypeParenteCours::CoursFils) EXPECT_EQ(y.periode, 1) << n;
+  }
+  QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
