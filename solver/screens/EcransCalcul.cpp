@@ -104,6 +104,32 @@ void Couleur(QLabel* l, const QColor& c) {
   l->setPalette(p);
 }
 
+// The failed courses, each with why it failed, a few at most: a planner
+// reads there what the figures' "En échec" is made of.
+QLabel* LabelRaisons(QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);
+  Couleur(l, Qt::darkRed);
+  l->hide();
+  return l;
+}
+
+void MontrerRaisons(QLabel* l, IPortCalculateur& port, const TypeDomaineHebdomadaire& semaines) {
+  constexpr std::size_t montrees = 5;
+  const std::vector<std::string> lignes = port.RaisonsDesEchecs(semaines);
+  QStringList texte;
+  for (std::size_t i = 0; i < lignes.size() && i < montrees; ++i) texte << QString::fromStdString(lignes[i]);
+  if (lignes.size() > montrees) texte << Q(EcrCalcuAutresEchecs).arg(lignes.size() - montrees);
+  l->setText(texte.join('\n'));
+  l->setVisible(!texte.isEmpty());
+  // The window grows to show them rather than squeeze its figures.
+  if (auto* fiche = qobject_cast<TQLSkinFormArrondie*>(l->window())) {
+    const int32_t voulue = fiche->Client()->layout()->sizeHint().height();
+    if (voulue > fiche->ClientHeight()) fiche->SetClientSize(fiche->ClientWidth(), voulue);
+  }
+}
+
 }  // namespace
 
 std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures, const std::string& suffixeMinutes) {
@@ -174,6 +200,8 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   grille->addWidget(coursReclasser_, 7, 0);
   grille->addWidget(aReclasser_, 7, 1);
   pile->addWidget(resultats);
+  raisons_ = LabelRaisons(Client());
+  pile->addWidget(raisons_);
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
   pile->addWidget(checkInit_);
   const TBoutonsLancement boutons =
@@ -328,6 +356,7 @@ void TFicheCalcul::LancerCalcul() {
     }
   } fin{this};
   port_.PlacerAutomatiquement(*this, drapeaux, semaines_);
+  MontrerRaisons(raisons_, port_, semaines_);
   checkInit_->setChecked(false);
   port_.ActualiserApresCalcul(coursEnEchec_);
   if (ficheCoursVisible_) port_.AfficherFicheCours(false);
@@ -360,6 +389,7 @@ void TFicheCalcul::showEvent(QShowEvent* e) {
   // The window is kept while hidden; its tab shows the options of now.
   if (preference_) static_cast<TFichePreferencePlacement*>(preference_)->Charger();
   Actualiser();
+  MontrerRaisons(raisons_, port_, semaines_);
   AjusterALEcran(false);
   TQLSkinFormArrondie::showEvent(e);
 }
@@ -410,6 +440,8 @@ TFicheSolutioneur::TFicheSolutioneur(IPortCalculateur& port, QWidget* parent)
   visu->addWidget(temps_, 5, 1);
   visu->addWidget(label1_, 6, 0, 1, 2);
   visu->addWidget(label2_, 7, 0, 1, 2);
+  raisons_ = LabelRaisons(Client());
+  visu->addWidget(raisons_, 8, 0, 1, 2);
   pile->addLayout(visu);
   fractionnerFixes_ = new QCheckBox(Q(EcrCalcuEcrSolutFractionnerCoursFixes), Client());
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
@@ -473,6 +505,7 @@ int64_t TFicheSolutioneur::Recompter() {
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
   lancer_->setEnabled(a > 0);
   if (a <= 0) label1_->setText(Q(SupOptimAucunCoursEnEchec));
+  MontrerRaisons(raisons_, port_, semaines_);
   AfficherEchecs(a, a, a, 0, 0);
   return a;
 }
@@ -545,6 +578,7 @@ void TFicheSolutioneur::Lancer() {
   }
   label1_->setText(Q(EcrSolutRechercheTerminee));
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
+  MontrerRaisons(raisons_, port_, semaines_);
   if (a == 0)
     label2_->setText(Q(EcrSolutTousEchecsResolus));
   else if (a == 1)

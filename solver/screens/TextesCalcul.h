@@ -34,6 +34,9 @@ VT_TEXTE(EcrCalcuModificationCoursInterdite,
 VT_TEXTE(EcrCalcuConfirmArretResoluteur,
          "Voulez-vous arrêter le calcul ?\nOui : arrêter le calcul\nNon : passer au cours suivant")
 
+// Under the figures, after the failed courses shown one by one.
+VT_TEXTE(EcrCalcuAutresEchecs, "... et %1 autres cours en échec")
+
 VT_TEXTE(EcrSolutRechercheSolutionEchecs, "Recherche de solution des échecs")
 VT_TEXTE(EcrSolutEchecAResoudre, "Echecs à résoudre")
 VT_TEXTE(EcrSolutSolutionsTrouvees, "Solutions trouvées")

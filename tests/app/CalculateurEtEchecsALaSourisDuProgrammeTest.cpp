@@ -19,6 +19,7 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/placement/Placement.h"
+#include "screens/courses/colonnes/CellulesCours.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_Professeur.h"
@@ -88,6 +89,33 @@ class CalculateurEtEchecs : public essai::SessionSurDisque {
     QApplication::setActiveWindow(calcul);
     return calcul;
   }
+  // The failures' search's window, from the course menu.
+  TFicheSolutioneur* OuvrirRecherche(Programme& programme, TEcranPrincipal* ecran) {
+    TFicheSolutioneur* recherche = programme.application.FicheSolutioneur();
+    Choisir(ecran, "CmdRechercheSolutionEchecs");
+    if (!QTest::qWaitFor([recherche] { return recherche->isVisible(); }, 5000)) return nullptr;
+    QApplication::setActiveWindow(recherche);
+    return recherche;
+  }
+  // The course may start nowhere, on any week.
+  void NullePart(uint32_t cours) {
+    TypeDisponibiliteXi d{};
+    d.Article = cours;
+    d.Genre = GRDisponibilite;
+    d.PlaceDebut = 0;
+    d.PlaceFin = NombrePlaces() - 1;
+    d.Domaine = D::Plage(1, 52).Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(NetBaseApplication(0)->TableParNom("DISPONIBILITECOURS")->CreerArticle(&d, numero));
+  }
+  // What the course list's state cell shows of the course.
+  static TypeCelluleCours CelluleEtat(uint32_t cours) {
+    TypeCoursXi x{};
+    EXPECT_TRUE(TCours::Lire(cours, x));
+    TypeContexteCelluleCours contexte;
+    contexte.cours = cours;
+    return ContenuCelluleCours(CC_Etat, x, contexte);
+  }
   static std::vector<std::string> Figures(TFicheCalcul* calcul) {
     std::vector<std::string> f;
     for (int etat = 0; etat < 4; ++etat)
@@ -151,6 +179,57 @@ TEST_F(CalculateurEtEchecs, LesHeuresPlaceesSontLesMemesApresEnregistrementEtRed
     if (Parente(y) == TypeParenteCours::CoursFils) EXPECT_EQ(y.periode, 1) << n;
   }
   QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+  ecran->close();
+}
+
+// A course that may start nowhere fails in the calculator with its reason:
+// the "i" over the state's cross and its hint in the course list, its line
+// under the calculator's figures, and the same after the failures' search.
+TEST_F(CalculateurEtEchecs, UnCoursEnEchecDitPourquoiDansLaListeLeCalculateurEtLaRecherche) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const D annee = D::Plage(1, 44);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(annee);
+  ParametresUtilisateur().DefinirPlacementAutoAvecResoluteur(false);
+  const uint32_t p = Professeur("LEF");
+  const uint32_t impossible = Cours(p, annee, 2 * PlacesParHeure());
+  NullePart(impossible);
+  Cours(p, annee, 2 * PlacesParHeure());
+
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  EXPECT_FALSE(calcul->RaisonsEchecs()->isVisible()) << "no failure yet";
+  QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 60000));
+  QApplication::processEvents();
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(impossible, x));
+  ASSERT_EQ(x.etat, uint8_t(TypeEtatCours::EnEchec));
+  const TypeCelluleCours cellule = CelluleEtat(impossible);
+  EXPECT_EQ(cellule.imageSurImposee, "i+Vert");
+  const std::string raison = "Aucune plage libre ne peut contenir le cours.";
+  EXPECT_EQ(cellule.bulle, raison);
+  vt::essai::GarderCapture(calcul->grab(), "vt-calcul-raison-echec.png");
+  ASSERT_TRUE(calcul->RaisonsEchecs()->isVisible());
+  const std::string ligne = calcul->RaisonsEchecs()->text().toStdString();
+  EXPECT_NE(ligne.find("Mathématiques"), std::string::npos) << ligne;
+  EXPECT_NE(ligne.find(raison), std::string::npos) << ligne;
+  QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+  QApplication::processEvents();
+
+  TFicheSolutioneur* recherche = OuvrirRecherche(programme, ecran);
+  ASSERT_NE(recherche, nullptr);
+  ASSERT_TRUE(recherche->BtnLancer()->isEnabled());
+  QTest::mouseClick(recherche->BtnLancer(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([recherche] { return !recherche->EnCours(); }, 60000));
+  QApplication::processEvents();
+  vt::essai::GarderCapture(recherche->grab(), "vt-recherche-raison-echec.png");
+  ASSERT_TRUE(recherche->RaisonsEchecs()->isVisible());
+  const std::string apres = recherche->RaisonsEchecs()->text().toStdString();
+  EXPECT_NE(apres.find(raison), std::string::npos) << apres;
+  EXPECT_EQ(CelluleEtat(impossible).bulle, raison);
+  QTest::mouseClick(recherche->BtnFermer(), Qt::LeftButton);
   ecran->close();
 }
 
