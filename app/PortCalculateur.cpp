@@ -123,13 +123,13 @@ std::vector<std::string> TPortCalculateurProgramme::RaisonsDesEchecs(const D& se
     if (!PortPlacement().Lire || !PortPlacement().Lire(n, x)) continue;
     TypeContexteCelluleCours contexte;
     contexte.cours = n;
-    const auto cellule = [&](uint8_t colonne) {
-      std::string t = ContenuCelluleCours(colonne, x, contexte).texte;
+    const auto sansBlancs = [](std::string t) {
       t.erase(0, t.find_first_not_of(' '));
       t.erase(t.find_last_not_of(' ') + 1);
       return t;
     };
-    std::string ligne = cellule(CC_Matiere) + " " + LibelleHeure(2 * x.duree);
+    const auto cellule = [&](uint8_t colonne) { return sansBlancs(ContenuCelluleCours(colonne, x, contexte).texte); };
+    std::string ligne = cellule(CC_Matiere) + " " + sansBlancs(LibelleHeure(2 * x.duree));
     if (std::string profs = cellule(CC_Prof); !profs.empty()) ligne += " " + profs;
     if (std::string raison = ContenuCelluleCours(CC_Etat, x, contexte).bulle; !raison.empty())
       ligne += " : " + raison;

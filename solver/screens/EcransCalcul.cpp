@@ -465,7 +465,9 @@ TFicheSolutioneur::~TFicheSolutioneur() {
 
 TFicheSolutioneur* TFicheSolutioneur::Ouverte() { return solutioneurOuvert; }
 
-void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t) {
+void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t maximum) {
+  passeEnCours_ = passe;
+  passesPrevues_ = maximum;
   if (passe == 1)
     passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
   else
@@ -475,7 +477,12 @@ void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t) {
 void TFicheSolutioneur::AfficherEchecs(int64_t total, int64_t reste, int64_t jaugeMax, int64_t jaugePosition,
                                        int64_t sansSolution) {
   const int64_t pph = std::max<int32_t>(1, port_.PlacesParHeure());
-  jauge_->AffecterBornesEtValeur(0, int32_t(jaugeMax / pph), int32_t(jaugePosition / pph));
+  // The gauge runs over the passes the search may make, so that it moves
+  // with each pass even when a pass holds one course.
+  const int64_t passes = enCours_ && passesPrevues_ > 1 ? passesPrevues_ : 1;
+  const int64_t faites = passes > 1 && passeEnCours_ > 0 ? std::min<int64_t>(passeEnCours_, passes) - 1 : 0;
+  jauge_->AffecterBornesEtValeur(0, int32_t(jaugeMax * passes / pph),
+                                 int32_t((faites * jaugeMax + jaugePosition) / pph));
   auto duree = [this](int64_t v) { return QString::fromStdString(port_.TexteDuree(2.0 * double(v))); };
   echecs_->setText(duree(reste));
   sansSolution_->setText(duree(sansSolution));
@@ -541,6 +548,7 @@ void TFicheSolutioneur::Lancer() {
   passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
   temps_->setText(Q(SupConst0mn1));
   ticks_ = 0;
+  passeEnCours_ = passesPrevues_ = 0;
   interrompu_ = false;
   minuterie_.start();
   enCours_ = true;
@@ -576,6 +584,8 @@ void TFicheSolutioneur::Lancer() {
     rendre(true);
     throw;
   }
+  // Ended: the gauge is full, whichever pass the search stopped at.
+  jauge_->setValue(jauge_->maximum());
   label1_->setText(Q(EcrSolutRechercheTerminee));
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
   MontrerRaisons(raisons_, port_, semaines_);

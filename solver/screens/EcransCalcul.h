@@ -152,6 +152,8 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
   TypeDomaineHebdomadaire semaines_;
   bool interrompu_ = false, enCours_ = false;
   uint32_t ticks_ = 0;
+  // The pass in hand and the most the search may make.
+  uint32_t passeEnCours_ = 0, passesPrevues_ = 0;
   QLabel *label1_, *label2_, *temps_, *passe_, *echecs_, *sansSolution_, *solution_, *raisons_;
   TQLbsSkinGauge* jauge_;
   QCheckBox *fractionnerFixes_, *checkInit_;

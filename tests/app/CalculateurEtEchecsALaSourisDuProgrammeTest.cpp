@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "solver/screens/EcransCalcul.h"
+#include "ui/toolkit/skin/SkinCtrls.h"
 #include "tests/Captures.h"
 #include "tests/app/SessionEssai.h"
 
@@ -229,6 +232,74 @@ TEST_F(CalculateurEtEchecs, UnCoursEnEchecDitPourquoiDansLaListeLeCalculateurEtL
   const std::string apres = recherche->RaisonsEchecs()->text().toStdString();
   EXPECT_NE(apres.find(raison), std::string::npos) << apres;
   EXPECT_EQ(CelluleEtat(impossible).bulle, raison);
+  QTest::mouseClick(recherche->BtnFermer(), Qt::LeftButton);
+  ecran->close();
+}
+
+// A course that can take its place only by deposing a course that can go
+// nowhere else: the failures' search ends by itself, says the course has
+// no solution and why, and its gauge moves while it runs.
+TEST_F(CalculateurEtEchecs, LaRechercheDesEchecsSurUnCoursImpossibleSArreteDElleMeme) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const D annee = D::Plage(1, 44);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(annee);
+  ParametresUtilisateur().DefinirPlacementAutoAvecResoluteur(false);
+  // Two courses of one teacher that may start at one place only, the same:
+  // the one the calculator leaves in failure can take its place only by
+  // deposing the other, which then can take its place only back.
+  const uint32_t p = Professeur("LEF");
+  const uint32_t premier = Cours(p, annee, 2 * PlacesParHeure());
+  const uint32_t impossible = Cours(p, annee, 2 * PlacesParHeure());
+  SeulementA(premier, 2, annee);
+  SeulementA(impossible, 2, annee);
+
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 60000));
+  QApplication::processEvents();
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(premier, x));
+  const uint32_t echec = x.etat == uint8_t(TypeEtatCours::EnEchec) ? premier : impossible;
+  ASSERT_TRUE(TCours::Lire(echec, x));
+  ASSERT_EQ(x.etat, uint8_t(TypeEtatCours::EnEchec));
+  QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+  QApplication::processEvents();
+
+  TFicheSolutioneur* recherche = OuvrirRecherche(programme, ecran);
+  ASSERT_NE(recherche, nullptr);
+  std::vector<int> positions;
+  QTimer suivi;
+  suivi.setInterval(5);
+  QObject::connect(&suivi, &QTimer::timeout, [&] { positions.push_back(recherche->Jauge()->value()); });
+  suivi.start();
+  // The search runs inside the click. Past a long wait it is stopped, as a
+  // planner would, so that the fault reads instead of the test hanging.
+  bool arretee = false;
+  QTimer attente;
+  attente.setSingleShot(true);
+  QObject::connect(&attente, &QTimer::timeout, [&] {
+    arretee = true;
+    InstallerBoiteDeDialogue([](auto&&...) { return BD_ReponseOui; });
+    recherche->close();
+  });
+  attente.start(30000);
+  QTest::mouseClick(recherche->BtnLancer(), Qt::LeftButton);
+  attente.stop();
+  CapturerMessages();
+  const bool fini = !recherche->EnCours() && !arretee;
+  suivi.stop();
+  ASSERT_TRUE(fini) << recherche->LabelPasse()->text().toStdString();
+  vt::essai::GarderCapture(recherche->grab(), "vt-recherche-cours-impossible.png");
+  EXPECT_EQ(recherche->Label1()->text().toStdString(), "Recherche terminée");
+  EXPECT_NE(std::find_if(positions.begin(), positions.end(),
+                         [&](int v) { return v > 0 && v < recherche->Jauge()->maximum(); }),
+            positions.end())
+      << "the gauge moves between its ends";
+  EXPECT_TRUE(recherche->RaisonsEchecs()->isVisible());
+  EXPECT_FALSE(CelluleEtat(echec).bulle.empty());
   QTest::mouseClick(recherche->BtnFermer(), Qt::LeftButton);
   ecran->close();
 }
