@@ -204,6 +204,14 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   pile->addWidget(raisons_);
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
   pile->addWidget(checkInit_);
+  avertissement_ = new QLabel(Client());
+  avertissement_->setWordWrap(true);
+  avertissement_->setTextFormat(Qt::PlainText);
+  Couleur(avertissement_, Qt::darkRed);
+  avertissement_->hide();
+  // Right over the launch button, the width of the window: what a launch
+  // would move is read before the click.
+  pile->addWidget(avertissement_);
   const TBoutonsLancement boutons =
       RangeeDeLancement(this, pile, Q(SupConstLancer_le_calcul3), Q(SupConstArrêter_le_calcul4), Q(SupConstFermer1),
                         [this] { LancerCalcul(); }, [this] { Abandonner(); });
@@ -321,6 +329,16 @@ void TFicheCalcul::Actualiser() {
     figures_[i][0]->setText(QString::fromStdString(port_.TexteDuree(2 * f.extraits[size_t(i)])));
     figures_[i][1]->setText(QString::fromStdString(port_.TexteDuree(2 * f.total[size_t(i)])));
   }
+  // Before a launch: the placed courses the run may move. Hand placements
+  // are locked when the user's option says so; otherwise they are placed
+  // courses like the calculator's own, which its improvement moves.
+  if (phase_ != PC_Repos) return;
+  const TParametresUtilisateur* parametres = port_.ParametresUtilisateur();
+  const bool mainsVerrouillees = parametres && parametres->EtatPosition() == 1;
+  const double places = f.extraits[2];
+  avertissement_->setVisible(!mainsVerrouillees && places > 0);
+  const QString duree = QString::fromStdString(port_.TexteDuree(2 * places)).trimmed();
+  avertissement_->setText(Q(EcrCalcuCoursPlacesDeplaces).arg(duree));
 }
 
 void TFicheCalcul::AfficherNombre(uint32_t n) {
@@ -339,6 +357,7 @@ void TFicheCalcul::EntrerEnCours(bool valeur) {
 
 void TFicheCalcul::LancerCalcul() {
   if (RefuseSansModification(port_)) return;
+  avertissement_->hide();
   port_.DefinirReinitialiserFamille(checkInit_->isChecked());
   EntrerEnCours(true);
   phase_ = PC_EnCours;
@@ -353,6 +372,7 @@ void TFicheCalcul::LancerCalcul() {
       f->checkInit_->setChecked(false);
       f->phase_ = PC_Repos;
       f->EntrerEnCours(false);
+      f->Actualiser();
     }
   } fin{this};
   port_.PlacerAutomatiquement(*this, drapeaux, semaines_);

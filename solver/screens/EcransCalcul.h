@@ -69,6 +69,8 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   TQLbsSkinGauge* JaugeResolution() const { return jaugeResolution_; }
   // The failed courses with why they failed, shown after a run and at show.
   QLabel* RaisonsEchecs() const { return raisons_; }
+  // Beside "Lancer le calcul": the placed courses the run may move.
+  QLabel* AvertissementDeplacements() const { return avertissement_; }
   // The embedded placement-preferences frame, or nullptr.
   QWidget* FramePreference() const { return preference_; }
 
@@ -100,6 +102,7 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QLabel* aReclasser_;
   QLabel* labelResolution_;
   QLabel* raisons_;
+  QLabel* avertissement_;
   TQLbsSkinGauge* gaugeCalcul_;
   TQLbsSkinGauge* jaugeResolution_;
   QCheckBox* checkInit_;

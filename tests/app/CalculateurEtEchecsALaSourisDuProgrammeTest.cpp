@@ -304,5 +304,62 @@ TEST_F(CalculateurEtEchecs, LaRechercheDesEchecsSurUnCoursImpossibleSArreteDElle
   ecran->close();
 }
 
+// A course placed by hand while "Verrouiller à leur place les cours placés
+// à la main" is not ticked is a placed course the calculator may move: the
+// calculator says so beside "Lancer le calcul". With the option ticked, a
+// hand placement is locked, and nothing is said.
+TEST_F(CalculateurEtEchecs, LeCalculateurDitQuIlPeutDeplacerLesCoursPlacesALaMain) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const D annee = D::Plage(1, 44);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(annee);
+  const uint32_t p = Professeur("LEF");
+  Cours(p, annee, 2 * PlacesParHeure());
+
+  struct Cas {
+    const char* nom;
+    uint8_t etatPosition;  // the option: 1 ticked, 2 not
+    bool placeALaMain;
+    bool averti;
+  } cas[] = {{"nothing placed", 2, false, false},
+             {"placed by hand, the option not ticked", 2, true, true},
+             {"placed by hand, the option ticked", 1, true, false}};
+  uint32_t aLaMain = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ParametresUtilisateur().DefinirEtatPosition(c.etatPosition);
+    if (c.placeALaMain && aLaMain == 0) aLaMain = Cours(p, annee, 2 * PlacesParHeure());
+    if (aLaMain != 0) {
+      // As a hand placement writes it: the state the option gives.
+      Modifier(aLaMain, [&](TypeCoursXi& x) {
+        x.etat = uint8_t(c.etatPosition == 1 ? TypeEtatCours::Impose : TypeEtatCours::Pose);
+        x.place = 4;
+      });
+    }
+    TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+    ASSERT_NE(calcul, nullptr);
+    QApplication::processEvents();
+    QLabel* avertissement = calcul->AvertissementDeplacements();
+    EXPECT_EQ(avertissement->isVisible(), c.averti);
+    if (c.averti) {
+      vt::essai::GarderCapture(calcul->grab(), "vt-calcul-cours-a-la-main.png");
+      const std::string texte = avertissement->text().toStdString();
+      EXPECT_NE(texte.find("Verrouiller à leur place les cours placés à la main"), std::string::npos) << texte;
+      EXPECT_NE(texte.find(LibelleHeure(2 * 44 * 2 * PlacesParHeure()).substr(1)), std::string::npos) << texte;
+      // Right over the button, whole.
+      const QRect bouton(calcul->BoutonLancerCalcul()->mapTo(calcul, QPoint()), calcul->BoutonLancerCalcul()->size());
+      const QRect texteRect(avertissement->mapTo(calcul, QPoint()), avertissement->size());
+      EXPECT_LE(texteRect.bottom(), bouton.top());
+      EXPECT_LT(bouton.top() - texteRect.bottom(), 20);
+      EXPECT_GE(texteRect.height(), avertissement->heightForWidth(texteRect.width())) << "no line cut";
+    }
+    QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  ParametresUtilisateur().DefinirEtatPosition(2);
+  ecran->close();
+}
+
 }  // namespace
 }  // namespace vt
