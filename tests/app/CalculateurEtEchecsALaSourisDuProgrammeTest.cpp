@@ -1,6 +1,7 @@
 // The calculator and the failures' search of a planner's year, through the
 // main window: a course the calculator splits, figures kept across a save
-// and a new start.
+// and a new start; failed courses and why; a search that must end; what a
+// launch may move.
 
 #include <gtest/gtest.h>
 
@@ -65,23 +66,24 @@ class CalculateurEtEchecs : public essai::SessionSurDisque {
     f(x);
     ASSERT_FALSE(NetBaseApplication(0)->TableParNom("COURS")->ModifierArticle(cours, &x));
   }
+  // The course unavailable from `debut` to `fin` on those weeks.
+  static void Indisponible(uint32_t cours, uint32_t debut, uint32_t fin, const D& semaines) {
+    TypeDisponibiliteXi d{};
+    d.Article = cours;
+    d.Genre = GRDisponibilite;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = semaines.Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(NetBaseApplication(0)->TableParNom("DISPONIBILITECOURS")->CreerArticle(&d, numero));
+  }
   // The course may start nowhere on those weeks but at `libre`.
-  void SeulementA(uint32_t cours, uint32_t libre, const D& semaines) {
+  static void SeulementA(uint32_t cours, uint32_t libre, const D& semaines) {
     TypeCoursXi x{};
     ASSERT_TRUE(TCours::Lire(cours, x));
     const uint32_t n = NombrePlaces();
-    auto indisponible = [&](uint32_t debut, uint32_t fin) {
-      TypeDisponibiliteXi d{};
-      d.Article = cours;
-      d.Genre = GRDisponibilite;
-      d.PlaceDebut = debut;
-      d.PlaceFin = fin;
-      d.Domaine = semaines.Semaines();
-      uint32_t numero = 0;
-      EXPECT_FALSE(NetBaseApplication(0)->TableParNom("DISPONIBILITECOURS")->CreerArticle(&d, numero));
-    };
-    if (libre > 0) indisponible(0, libre - 1);
-    if (libre + x.duree < n) indisponible(libre + x.duree, n - 1);
+    if (libre > 0) Indisponible(cours, 0, libre - 1, semaines);
+    if (libre + x.duree < n) Indisponible(cours, libre + x.duree, n - 1, semaines);
   }
   // The calculator's window, from the course menu.
   TFicheCalcul* OuvrirCalcul(Programme& programme, TEcranPrincipal* ecran) {
@@ -101,16 +103,7 @@ class CalculateurEtEchecs : public essai::SessionSurDisque {
     return recherche;
   }
   // The course may start nowhere, on any week.
-  void NullePart(uint32_t cours) {
-    TypeDisponibiliteXi d{};
-    d.Article = cours;
-    d.Genre = GRDisponibilite;
-    d.PlaceDebut = 0;
-    d.PlaceFin = NombrePlaces() - 1;
-    d.Domaine = D::Plage(1, 52).Semaines();
-    uint32_t numero = 0;
-    EXPECT_FALSE(NetBaseApplication(0)->TableParNom("DISPONIBILITECOURS")->CreerArticle(&d, numero));
-  }
+  static void NullePart(uint32_t cours) { Indisponible(cours, 0, NombrePlaces() - 1, D::Plage(1, 52)); }
   // What the course list's state cell shows of the course.
   static TypeCelluleCours CelluleEtat(uint32_t cours) {
     TypeCoursXi x{};
