@@ -10,6 +10,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
+#include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
@@ -113,6 +114,29 @@ void TPortCalculateurProgramme::ResoudreEchecs(IProgressionSolutionneur& progres
 int64_t TPortCalculateurProgramme::VolumeEchecs(const D& semaines, bool fractionnerFixes) {
   TMondeDuProgramme monde(fractionnerFixes);
   return vt::VolumeEchecs(monde, semaines, fractionnerFixes);
+}
+
+std::vector<std::string> TPortCalculateurProgramme::RaisonsDesEchecs(const D& semaines) {
+  TMondeDuProgramme monde;
+  std::vector<std::string> lignes;
+  for (uint32_t n : vt::CoursEnEchec(monde, semaines)) {
+    TypeCoursXi x;
+    if (!PortPlacement().Lire || !PortPlacement().Lire(n, x)) continue;
+    TypeContexteCelluleCours contexte;
+    contexte.cours = n;
+    const auto sansBlancs = [](std::string t) {
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      return t;
+    };
+    const auto cellule = [&](uint8_t colonne) { return sansBlancs(ContenuCelluleCours(colonne, x, contexte).texte); };
+    std::string ligne = cellule(CC_Matiere) + " " + sansBlancs(LibelleHeure(2 * x.duree));
+    if (std::string profs = cellule(CC_Prof); !profs.empty()) ligne += " " + profs;
+    if (std::string raison = ContenuCelluleCours(CC_Etat, x, contexte).bulle; !raison.empty())
+      ligne += " : " + raison;
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
 }
 
 int32_t TPortCalculateurProgramme::PlacesParHeure() { return int32_t(vt::PlacesParHeure()); }

@@ -35,6 +35,7 @@ class TPortCalculateurProgramme : public IPortCalculateur {
   void ReinitialiserEchecs(const TypeDomaineHebdomadaire& semaines) override;
   void ResoudreEchecs(IProgressionSolutionneur& progression, const TypeDomaineHebdomadaire& semaines) override;
   int64_t VolumeEchecs(const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes) override;
+  std::vector<std::string> RaisonsDesEchecs(const TypeDomaineHebdomadaire& semaines) override;
   int32_t PlacesParHeure() override;
   std::string TexteDuree(double demiHeures) override;
   bool FicheCoursVisible() override;

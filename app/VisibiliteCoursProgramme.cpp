@@ -41,6 +41,16 @@ void RecalculerVisibiliteTousCours() {
   // The marks are keys of the view indexes: the courses are taken from a
   // list, not from a walk those writes would move.
   TPositionXi position(XiCours);
+  // The period marks first: a son's follows its father's, which a son read
+  // before its father and its link could not know.
+  const auto& periode = CrochetsCours().CoursVisibleSurDomaine;
+  for (uint32_t n : cours) {
+    if (!periode || !XiLire(XiCours, n)) continue;
+    const uint8_t marque = periode(CoursCourant()) ? 1 : 0;
+    if (marque == CoursCourant().periode) continue;
+    CoursCourant().periode = marque;
+    XiModifierArticle(XiCours, n, &CoursCourant());
+  }
   for (uint32_t n : cours)
     if (XiLire(XiCours, n)) ActualiserVisibiliteCoursCourant();
 }

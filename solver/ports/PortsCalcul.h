@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/services/AvancerPatience.h"
@@ -106,6 +107,9 @@ class IPortCalculateur {
   virtual void ReinitialiserEchecs(const TypeDomaineHebdomadaire& semaines) = 0;
   virtual void ResoudreEchecs(IProgressionSolutionneur& progression, const TypeDomaineHebdomadaire& semaines) = 0;
   virtual int64_t VolumeEchecs(const TypeDomaineHebdomadaire& semaines, bool fractionnerFixes) = 0;
+  // The failed courses within the weeks, one line each: the course, then
+  // why it failed as the course list's state cell tells it.
+  virtual std::vector<std::string> RaisonsDesEchecs(const TypeDomaineHebdomadaire&) { return {}; }
   virtual int32_t PlacesParHeure() = 0;
   // A duration of half-hours as the program writes it.
   virtual std::string TexteDuree(double demiHeures) = 0;

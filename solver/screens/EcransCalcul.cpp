@@ -104,6 +104,32 @@ void Couleur(QLabel* l, const QColor& c) {
   l->setPalette(p);
 }
 
+// The failed courses, each with why it failed, a few at most: a planner
+// reads there what the figures' "En échec" is made of.
+QLabel* LabelRaisons(QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setWordWrap(true);
+  l->setTextFormat(Qt::PlainText);
+  Couleur(l, Qt::darkRed);
+  l->hide();
+  return l;
+}
+
+void MontrerRaisons(QLabel* l, IPortCalculateur& port, const TypeDomaineHebdomadaire& semaines) {
+  constexpr std::size_t montrees = 5;
+  const std::vector<std::string> lignes = port.RaisonsDesEchecs(semaines);
+  QStringList texte;
+  for (std::size_t i = 0; i < lignes.size() && i < montrees; ++i) texte << QString::fromStdString(lignes[i]);
+  if (lignes.size() > montrees) texte << Q(EcrCalcuAutresEchecs).arg(lignes.size() - montrees);
+  l->setText(texte.join('\n'));
+  l->setVisible(!texte.isEmpty());
+  // The window grows to show them rather than squeeze its figures.
+  if (auto* fiche = qobject_cast<TQLSkinFormArrondie*>(l->window())) {
+    const int32_t voulue = fiche->Client()->layout()->sizeHint().height();
+    if (voulue > fiche->ClientHeight()) fiche->SetClientSize(fiche->ClientWidth(), voulue);
+  }
+}
+
 }  // namespace
 
 std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures, const std::string& suffixeMinutes) {
@@ -174,8 +200,18 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   grille->addWidget(coursReclasser_, 7, 0);
   grille->addWidget(aReclasser_, 7, 1);
   pile->addWidget(resultats);
+  raisons_ = LabelRaisons(Client());
+  pile->addWidget(raisons_);
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
   pile->addWidget(checkInit_);
+  avertissement_ = new QLabel(Client());
+  avertissement_->setWordWrap(true);
+  avertissement_->setTextFormat(Qt::PlainText);
+  Couleur(avertissement_, Qt::darkRed);
+  avertissement_->hide();
+  // Right over the launch button, the width of the window: what a launch
+  // would move is read before the click.
+  pile->addWidget(avertissement_);
   const TBoutonsLancement boutons =
       RangeeDeLancement(this, pile, Q(SupConstLancer_le_calcul3), Q(SupConstArrêter_le_calcul4), Q(SupConstFermer1),
                         [this] { LancerCalcul(); }, [this] { Abandonner(); });
@@ -293,6 +329,16 @@ void TFicheCalcul::Actualiser() {
     figures_[i][0]->setText(QString::fromStdString(port_.TexteDuree(2 * f.extraits[size_t(i)])));
     figures_[i][1]->setText(QString::fromStdString(port_.TexteDuree(2 * f.total[size_t(i)])));
   }
+  // Before a launch: the placed courses the run may move. Hand placements
+  // are locked when the user's option says so; otherwise they are placed
+  // courses like the calculator's own, which its improvement moves.
+  if (phase_ != PC_Repos) return;
+  const TParametresUtilisateur* parametres = port_.ParametresUtilisateur();
+  const bool mainsVerrouillees = parametres && parametres->EtatPosition() == 1;
+  const double places = f.extraits[2];
+  avertissement_->setVisible(!mainsVerrouillees && places > 0);
+  const QString duree = QString::fromStdString(port_.TexteDuree(2 * places)).trimmed();
+  avertissement_->setText(Q(EcrCalcuCoursPlacesDeplaces).arg(duree));
 }
 
 void TFicheCalcul::AfficherNombre(uint32_t n) {
@@ -311,6 +357,7 @@ void TFicheCalcul::EntrerEnCours(bool valeur) {
 
 void TFicheCalcul::LancerCalcul() {
   if (RefuseSansModification(port_)) return;
+  avertissement_->hide();
   port_.DefinirReinitialiserFamille(checkInit_->isChecked());
   EntrerEnCours(true);
   phase_ = PC_EnCours;
@@ -325,9 +372,11 @@ void TFicheCalcul::LancerCalcul() {
       f->checkInit_->setChecked(false);
       f->phase_ = PC_Repos;
       f->EntrerEnCours(false);
+      f->Actualiser();
     }
   } fin{this};
   port_.PlacerAutomatiquement(*this, drapeaux, semaines_);
+  MontrerRaisons(raisons_, port_, semaines_);
   checkInit_->setChecked(false);
   port_.ActualiserApresCalcul(coursEnEchec_);
   if (ficheCoursVisible_) port_.AfficherFicheCours(false);
@@ -360,6 +409,7 @@ void TFicheCalcul::showEvent(QShowEvent* e) {
   // The window is kept while hidden; its tab shows the options of now.
   if (preference_) static_cast<TFichePreferencePlacement*>(preference_)->Charger();
   Actualiser();
+  MontrerRaisons(raisons_, port_, semaines_);
   AjusterALEcran(false);
   TQLSkinFormArrondie::showEvent(e);
 }
@@ -410,6 +460,8 @@ TFicheSolutioneur::TFicheSolutioneur(IPortCalculateur& port, QWidget* parent)
   visu->addWidget(temps_, 5, 1);
   visu->addWidget(label1_, 6, 0, 1, 2);
   visu->addWidget(label2_, 7, 0, 1, 2);
+  raisons_ = LabelRaisons(Client());
+  visu->addWidget(raisons_, 8, 0, 1, 2);
   pile->addLayout(visu);
   fractionnerFixes_ = new QCheckBox(Q(EcrCalcuEcrSolutFractionnerCoursFixes), Client());
   checkInit_ = new QCheckBox(Q(SupConstRéinitialiser_la_famille_des_cours_dépla8), Client());
@@ -433,7 +485,9 @@ TFicheSolutioneur::~TFicheSolutioneur() {
 
 TFicheSolutioneur* TFicheSolutioneur::Ouverte() { return solutioneurOuvert; }
 
-void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t) {
+void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t maximum) {
+  passeEnCours_ = passe;
+  passesPrevues_ = maximum;
   if (passe == 1)
     passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
   else
@@ -443,7 +497,12 @@ void TFicheSolutioneur::AfficherPasse(uint32_t passe, uint32_t) {
 void TFicheSolutioneur::AfficherEchecs(int64_t total, int64_t reste, int64_t jaugeMax, int64_t jaugePosition,
                                        int64_t sansSolution) {
   const int64_t pph = std::max<int32_t>(1, port_.PlacesParHeure());
-  jauge_->AffecterBornesEtValeur(0, int32_t(jaugeMax / pph), int32_t(jaugePosition / pph));
+  // The gauge runs over the passes the search may make, so that it moves
+  // with each pass even when a pass holds one course.
+  const int64_t passes = enCours_ && passesPrevues_ > 1 ? passesPrevues_ : 1;
+  const int64_t faites = passes > 1 && passeEnCours_ > 0 ? std::min<int64_t>(passeEnCours_, passes) - 1 : 0;
+  jauge_->AffecterBornesEtValeur(0, int32_t(jaugeMax * passes / pph),
+                                 int32_t((faites * jaugeMax + jaugePosition) / pph));
   auto duree = [this](int64_t v) { return QString::fromStdString(port_.TexteDuree(2.0 * double(v))); };
   echecs_->setText(duree(reste));
   sansSolution_->setText(duree(sansSolution));
@@ -473,6 +532,7 @@ int64_t TFicheSolutioneur::Recompter() {
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
   lancer_->setEnabled(a > 0);
   if (a <= 0) label1_->setText(Q(SupOptimAucunCoursEnEchec));
+  MontrerRaisons(raisons_, port_, semaines_);
   AfficherEchecs(a, a, a, 0, 0);
   return a;
 }
@@ -508,6 +568,7 @@ void TFicheSolutioneur::Lancer() {
   passe_->setText("(" + Q(SupConst1ère_passe3) + ") :");
   temps_->setText(Q(SupConst0mn1));
   ticks_ = 0;
+  passeEnCours_ = passesPrevues_ = 0;
   interrompu_ = false;
   minuterie_.start();
   enCours_ = true;
@@ -543,8 +604,11 @@ void TFicheSolutioneur::Lancer() {
     rendre(true);
     throw;
   }
+  // Ended: the gauge is full, whichever pass the search stopped at.
+  jauge_->setValue(jauge_->maximum());
   label1_->setText(Q(EcrSolutRechercheTerminee));
   const int64_t a = port_.VolumeEchecs(semaines_, port_.Options().fractionnerFixes);
+  MontrerRaisons(raisons_, port_, semaines_);
   if (a == 0)
     label2_->setText(Q(EcrSolutTousEchecsResolus));
   else if (a == 1)

@@ -67,6 +67,10 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QLabel* TitreColonne(bool extraits) const { return titres_[extraits ? 0 : 1]; }
   TQLbsSkinGauge* GaugeCalculateur() const { return gaugeCalcul_; }
   TQLbsSkinGauge* JaugeResolution() const { return jaugeResolution_; }
+  // The failed courses with why they failed, shown after a run and at show.
+  QLabel* RaisonsEchecs() const { return raisons_; }
+  // Beside "Lancer le calcul": the placed courses the run may move.
+  QLabel* AvertissementDeplacements() const { return avertissement_; }
   // The embedded placement-preferences frame, or nullptr.
   QWidget* FramePreference() const { return preference_; }
 
@@ -97,6 +101,8 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QLabel* coursReclasser_;
   QLabel* aReclasser_;
   QLabel* labelResolution_;
+  QLabel* raisons_;
+  QLabel* avertissement_;
   TQLbsSkinGauge* gaugeCalcul_;
   TQLbsSkinGauge* jaugeResolution_;
   QCheckBox* checkInit_;
@@ -133,6 +139,9 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
   QLabel* Label2() const { return label2_; }
   QLabel* LabelTemps() const { return temps_; }
   QLabel* LabelPasse() const { return passe_; }
+  TQLbsSkinGauge* Jauge() const { return jauge_; }
+  // The failed courses with why they failed, as the search left them.
+  QLabel* RaisonsEchecs() const { return raisons_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -146,7 +155,9 @@ class TFicheSolutioneur : public TQLSkinFormArrondie, public IProgressionSolutio
   TypeDomaineHebdomadaire semaines_;
   bool interrompu_ = false, enCours_ = false;
   uint32_t ticks_ = 0;
-  QLabel *label1_, *label2_, *temps_, *passe_, *echecs_, *sansSolution_, *solution_;
+  // The pass in hand and the most the search may make.
+  uint32_t passeEnCours_ = 0, passesPrevues_ = 0;
+  QLabel *label1_, *label2_, *temps_, *passe_, *echecs_, *sansSolution_, *solution_, *raisons_;
   TQLbsSkinGauge* jauge_;
   QCheckBox *fractionnerFixes_, *checkInit_;
   QTimer minuterie_;

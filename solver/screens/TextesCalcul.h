@@ -34,6 +34,15 @@ VT_TEXTE(EcrCalcuModificationCoursInterdite,
 VT_TEXTE(EcrCalcuConfirmArretResoluteur,
          "Voulez-vous arrêter le calcul ?\nOui : arrêter le calcul\nNon : passer au cours suivant")
 
+// Over "Lancer le calcul" while placed courses that were not locked would
+// be moved, hand-placed ones among them.
+VT_TEXTE(EcrCalcuCoursPlacesDeplaces,
+         "Le calcul peut déplacer les cours placés (%1), ceux placés à la main compris : « Verrouiller à leur "
+         "place les cours placés à la main » n'est pas coché. Verrouillez ceux à garder (Cours > Verrouiller les "
+         "cours sélectionnés).")
+// Under the figures, after the failed courses shown one by one.
+VT_TEXTE(EcrCalcuAutresEchecs, "... et %1 autres cours en échec")
+
 VT_TEXTE(EcrSolutRechercheSolutionEchecs, "Recherche de solution des échecs")
 VT_TEXTE(EcrSolutEchecAResoudre, "Echecs à résoudre")
 VT_TEXTE(EcrSolutSolutionsTrouvees, "Solutions trouvées")

@@ -232,13 +232,18 @@ bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* prog
   for (uint32_t n : candidats) suivante.Add(n);
   int32_t niveauPermis = 1;
   uint32_t passe = 0;
+  // The passes are bounded as place-and-arrange's levels are: a course that
+  // still searched to its last level at the deepest one has no solution (the
+  // depositions it asks for may chain back on themselves for ever).
+  const uint32_t passesPermises = uint32_t(NiveauMaximumResolution - 1);
+  const uint32_t maximum = maximumPasses == 0 ? passesPermises : std::min(maximumPasses, passesPermises);
   TEnsembleCardinal coursPasse;
 
-  while (!EstInterrompu(progression) && (maximumPasses == 0 || passe < maximumPasses) &&
+  while (!EstInterrompu(progression) && passe < maximum &&
          CoursDeLaPasse(monde, suivante, coursPasse, semaines, fractionnerFixes)) {
     ++niveauPermis;
     ++passe;
-    if (progression) progression->AfficherPasse(passe, maximumPasses);
+    if (progression) progression->AfficherPasse(passe, maximum);
     essaye = 0;
     volumePasse = VolumeCours(monde, VersTableau(coursPasse), semaines, fractionnerFixes);
     suivante.Clear();
@@ -282,7 +287,8 @@ bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* prog
         // What is placed has no failure to explain any more.
         if (analyse) monde.EcrireRaisonEchec(n, TypeRaisonEchec::Indetermine, 0);
         if (apres < avant) reste -= avant - apres;
-      } else if (recherche.DernierNiveauAtteint() || EstInterrompu(progression)) {
+      } else if ((recherche.DernierNiveauAtteint() && niveauPermis < NiveauMaximumResolution) ||
+                 EstInterrompu(progression)) {
         suivante.Add(famille);
         TRecherchePlace::Tracer(0, "*** %u Continue passe suivante", {n});
       } else {

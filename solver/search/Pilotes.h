@@ -39,8 +39,12 @@ std::string TexteNiveauRecherche(int32_t niveau);
 bool RechercherSolutionCours(IMondeRecherche& monde, IProgressionOptimiseur* progression, uint32_t& cours,
                              uint32_t place, const TypeDomaineHebdomadaire& semaines);
 
+// The deepest level the resolution of failures allows, its last pass's:
+// the tenth level of place-and-arrange.
+inline constexpr int32_t NiveauMaximumResolution = 11;
+
 // The resolution of failures, with the application's consent; 0 for every
-// failed course, 0 passes for no limit. The course list's selection is
+// failed course, 0 passes for as many as its levels allow. The course list's selection is
 // emptied once the calculation bracket is open. A caller that has just
 // evaluated the failed course gives its evaluation for the first search.
 bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progression,

@@ -8,6 +8,7 @@
 #include "domain/cours/OperationUtilisateur.h"
 #include "foundation/services/AvancerPatience.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "solver/search/AnalyseEchec.h"
 #include "solver/search/Pilotes.h"
 #include "solver/search/Semaines.h"
 #include "solver/search/Synthese.h"
@@ -66,6 +67,19 @@ int32_t MeilleureSurEvaluation(IEvaluationSynthese& evaluation, uint32_t cours, 
   for (int32_t i = 0; i < synthese[0].nombre; ++i)
     if (!synthese[0].entrees[std::size_t(i)].semaines.EstVide()) ++nombre;
   return nombre;
+}
+
+// A course the run leaves in failure says why where its state is shown:
+// the reason the analysis finds, else that no place was found for it. A
+// reason the resolution of failures already wrote stays.
+void ExpliquerEchec(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                    bool fractionnerFixes) {
+  TypeCoursRecherche c;
+  if (!monde.LireCours(cours, c) || c.etat != TypeEtatCours::EnEchec || c.EstPere() ||
+      monde.RaisonEchec(cours) != TypeRaisonEchec::Indetermine)
+    return;
+  if (!AnalyserEchec(monde, cours, semaines, fractionnerFixes))
+    monde.EcrireRaisonEchec(cours, TypeRaisonEchec::AucuneSolution, 0);
 }
 
 }  // namespace
@@ -477,6 +491,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
         if (!echec) Toucher(cours);
       }
       if (echec) {
+        ExpliquerEchec(monde_, cours, semaines_, fractionnerFixes_);
         ++j;
         if (drapeaux_ & PA_ArretPremierEchec) {
           arreter = true;

@@ -162,10 +162,16 @@ bool AjoutRessourceCoursRefuse(uint32_t cours, uint32_t ressource) {
 
 void InstallerVisibiliteCours() {
   CrochetsCours().CoursVisibleSurDomaine = [](const TypeCoursXi& c) {
-    // The hook is handed a record, mostly the current one: its number is
-    // known only then (a son without it keeps its flag).
-    const bool courant = XiCours && XiArticleCourant(XiCours) && CoursCourant().ident == c.ident;
-    return CoursVisibleSurDomaine(courant ? XiArticleCourant(XiCours) : 0, c);
+    // The hook is handed a record, mostly the current one; another one is
+    // found by its identifier, so that a son follows its father wherever
+    // its record comes from (a son found nowhere, as while the file is
+    // read, keeps its flag).
+    if (!XiCours) return CoursVisibleSurDomaine(0, c);
+    if (XiArticleCourant(XiCours) && CoursCourant().ident == c.ident)
+      return CoursVisibleSurDomaine(XiArticleCourant(XiCours), c);
+    TypeCoursXi cle{};
+    cle.ident = c.ident;
+    return CoursVisibleSurDomaine(c.ident != 0 ? XiTrouverEgal(XiCours, 1, &cle) : 0, c);
   };
   // A course's period in the course texts: its weeks as dates, "au dd mmm".
   TypePortTextesCours textes = PortTextesCours();
