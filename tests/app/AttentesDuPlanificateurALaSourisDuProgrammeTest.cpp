@@ -40,5 +40,43 @@ TEST_F(AttentesDuPlanificateur, CtrlSEnregistreLaBase) {
   ecran->FermerSansQuestion();
 }
 
+// "Nouvelle base..." closes the open base before its file dialog: the dialog
+// opens in that base's folder, the last one the planner had open, not in
+// the folder the program was started from. Before, it opened in the
+// program's working folder.
+TEST_F(AttentesDuPlanificateur, LaNouvelleBaseSOuvreDansLeDossierDeLaDerniereBase) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  ASSERT_TRUE(PortsGestionnaireFichier().BaseChargee());
+  // The program was started from a folder of its own, where no base lies.
+  const fs::path depart = fs::current_path(), programmes = Chemin("Programme");
+  fs::create_directories(programmes);
+  fs::current_path(programmes);
+  bool grille = false;
+  QString dossier;
+  QTimer pilote;
+  pilote.setInterval(20);
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (auto* f = qobject_cast<TFicheParametresAutorisations*>(modale); f && f->isVisible() && !grille) {
+      grille = true;
+      QTest::mouseClick(f->OKBtn(), Qt::LeftButton, {}, f->OKBtn()->rect().center());
+    } else if (auto* d = qobject_cast<QFileDialog*>(modale); d && d->isVisible()) {
+      dossier = d->directory().absolutePath();
+      d->reject();
+    }
+  });
+  pilote.start();
+  Choisir(ecran, QString::fromStdString(EcrMenusFichier.Texte()).remove('&'),
+          QString::fromStdString(EcrMenusNouvelleBase.Texte()).remove('&'));
+  VT_ATTENDRE_VRAI(!dossier.isEmpty(), 10000);
+  pilote.stop();
+  fs::current_path(depart);
+  EXPECT_TRUE(grille);
+  EXPECT_EQ(fs::weakly_canonical(dossier.toStdString()), fs::weakly_canonical(fs::path(Chemin("Base.vlt")).parent_path()));
+  ecran->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai
