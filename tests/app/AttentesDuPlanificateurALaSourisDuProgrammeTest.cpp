@@ -78,5 +78,32 @@ TEST_F(AttentesDuPlanificateur, LaNouvelleBaseSOuvreDansLeDossierDeLaDerniereBas
   ecran->FermerSansQuestion();
 }
 
+// A course of the typology "Aucun" (the one a course has when given none):
+// its block on a teacher's timetable shows its subject and no "Aucun" line.
+// Before, every such block had a line "Aucun", in the typology's colour.
+TEST_F(AttentesDuPlanificateur, UnBlocNeMontrePasLaTypologieAucun) {
+  Programme programme;
+  uint32_t cours = 0;
+  TGrilleZoom* g = OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.GRILLEEDT", cours);
+  ASSERT_NE(g, nullptr);
+  TypeCoursXi c{};
+  ASSERT_TRUE(TCours::Lire(cours, c));
+  ASSERT_TRUE(EstTypologieAucun(c.typologie)) << "the base's courses have no typology";
+  ASSERT_FALSE(Bloc(g, cours).isNull()) << "the course's block is drawn";
+  QStringList textes;
+  for (TBlocShapeCours* s : g->findChildren<TBlocShapeCours*>()) {
+    uint32_t sous = 0;
+    if (!s->isVisible() || !s->CoursSousPoint(s->RectangleContenu().center(), sous) || sous != cours) continue;
+    for (const TTextePeint& t : TEnregistreurTextes::De(s)) textes << t.Texte;
+  }
+  ASSERT_FALSE(textes.isEmpty()) << "the block paints its lines";
+  EXPECT_FALSE(textes.contains(QString::fromStdString(TexteTypologieAucun()))) << textes.join(" | ").toStdString();
+  // A small block has no room for every line: those it would show, had it
+  // the height, name no typology either (every line is shown by default).
+  for (const TLigneBloc& l : LignesDuCoursBloc(cours, 0, ~uint64_t{0}, 0))
+    EXPECT_NE(l.Type, lbTypologie) << l.Texte;
+  ecran_->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai
