@@ -117,16 +117,25 @@ bool RestaurerPlacementFenetre(QWidget& fenetre, const std::string& cle, const T
   const QRect zone = ecran->availableGeometry();
   r.setSize(r.size().boundedTo(zone.size()));
   r.moveTopLeft(CoinDansZone(r.topLeft(), r.size(), zone));
+  if (p->agrandie) {
+    // A maximised window keeps its normal place as its client area's: the
+    // frame around a normal window, the last one seen, is added to the
+    // corner kept.
+    fenetre.setGeometry(QRect(r.topLeft() + QPoint(cadre.left(), cadre.top()), r.size().shrunkBy(cadre)));
+    fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
+    return true;
+  }
   fenetre.resize(r.size().shrunkBy(cadre));
   fenetre.move(r.topLeft());
-  if (p->agrandie) fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
   return true;
 }
 
 void SauverPlacementFenetre(const QWidget& fenetre, const std::string& cle, const TNomsPlacement& noms) {
   if (!retenus) return;
   const bool agrandie = fenetre.isMaximized();
-  const QMargins cadre = CadreDe(fenetre);
+  // A maximised window's frame is not the one around its normal place.
+  const QMargins cadre = agrandie ? CadreConnu() : CadreDe(fenetre);
+  if (!agrandie && !cadre.isNull()) CadreConnu() = cadre;
   const QRect client = agrandie ? fenetre.normalGeometry() : fenetre.geometry();
   const QPoint coin = client.topLeft() - QPoint(cadre.left(), cadre.top());
   TRegistre().EcrirePlacementSous(cle, noms, {coin.x(), coin.y(), client.width(), client.height(), agrandie});
