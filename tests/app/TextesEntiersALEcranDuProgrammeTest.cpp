@@ -42,11 +42,14 @@ class TextesEntiersALEcran : public ListeEtudiantsEssai, public testing::WithPar
         coupes << QString("%1 (%2 > %3)").arg(t.Texte).arg(t.Position.x() + t.Largeur).arg(droite);
     return coupes;
   }
+  // Each main tab inside the strip, showing its whole caption (or the
+  // short one it has for a strip short of room).
+  void OngletsEntiers(const char* quand);
 };
 
 // The main window, as the program shows it at its first start: whole on the
 // screen with its frame, and each main tab showing its whole caption inside
-// the strip. Before, the window was 1024 pixels wide inside its frame, which
+// the strip, at the start and after a modal window. Before, the window was 1024 pixels wide inside its frame, which
 // passed a screen of 1024.
 TEST_P(TextesEntiersALEcran, LaFenetrePrincipaleEtSesOnglets) {
   Programme programme(GetParam().taille);
@@ -59,6 +62,34 @@ TEST_P(TextesEntiersALEcran, LaFenetrePrincipaleEtSesOnglets) {
       << ecran_->frameGeometry().width() << "x" << ecran_->frameGeometry().height() << " on " << zone.width() << "x"
       << zone.height();
   Attendre(300);
+  ASSERT_NO_FATAL_FAILURE(OngletsEntiers("at the start"));
+  // A modal window opened and closed (the strip disabled under it), then
+  // the diplomas' tab clicked: laid out while the window was disabled, the
+  // strip kept the room of a narrow tab and the last tab went past its edge.
+  QTimer guet;
+  guet.setInterval(20);
+  QObject::connect(&guet, &QTimer::timeout, [] {
+    if (auto* fiche = Modale<TFicheOnglets>(); fiche && fiche->isVisible()) fiche->reject();
+  });
+  guet.start();
+  ChoisirDans(ecran_, "Paramètres", "Autres", "Pondérations");
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 5000);
+  guet.stop();
+  TOnglet* diplomes = ecran_->GroupePrincipal().Onglets().Rechercher("CLASSES");
+  ASSERT_NE(diplomes, nullptr);
+  TGraphicTab* bouton = ecran_->ControleOnglets()->OngletDe(diplomes);
+  ASSERT_NE(bouton, nullptr);
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 5000);
+  Cliquer(bouton, bouton->rect().center());
+  VT_ATTENDRE_VRAI(ecran_->GroupePrincipal().Onglets().Courant() == diplomes && !PositionnementEnCours(), 5000);
+  Attendre(300);
+  ASSERT_NO_FATAL_FAILURE(OngletsEntiers("after a modal window, on the diplomas"));
+  GarderCapture(ecran_->grab().toImage(), QString("vt-ecran-") + GetParam().nom + ".png");
+  ecran_->FermerSansQuestion();
+}
+
+void TextesEntiersALEcran::OngletsEntiers(const char* quand) {
+  SCOPED_TRACE(quand);
   TQLControleOngletsEtAffichages* bandeau = ecran_->ControleOnglets();
   ASSERT_FALSE(bandeau->OngletsGraphiques().empty());
   for (TGraphicTab* onglet : bandeau->OngletsGraphiques()) {
@@ -71,8 +102,6 @@ TEST_P(TextesEntiersALEcran, LaFenetrePrincipaleEtSesOnglets) {
     EXPECT_TRUE(peint == libelle || (!court.isEmpty() && peint == court)) << peint.toStdString();
     EXPECT_TRUE(Coupes(TEnregistreurTextes::De(onglet), onglet->width()).isEmpty());
   }
-  GarderCapture(ecran_->grab().toImage(), QString("vt-ecran-") + GetParam().nom + ".png");
-  ecran_->FermerSansQuestion();
 }
 
 // The weightings' page: its creation row reads whole. Before, the list was

@@ -736,6 +736,13 @@ void TQLControleOngletsEtAffichages::PlacerSuivant(QPointer<TGraphicTab> onglet,
   update();
   placement_ = false;
   PositionnementEnCours() = false;
+  // The strip laid out while the current tab could not be used (its window
+  // disabled under a modal one) took the captions' mode of a narrow tab:
+  // now that its buttons stand, a tab past the edge lays the strip out again.
+  const auto& tous = OngletsGraphiques();
+  if (ModeLibelle() < 2 &&
+      std::any_of(tous.begin(), tous.end(), [this](const TGraphicTab* t) { return t->geometry().right() >= width(); }))
+    Disposer();
 }
 
 void TQLControleOngletsEtAffichages::BoutonCliquer(TQLFlatBoutonImage* b) {
