@@ -60,7 +60,11 @@ void GarderEntiere(QWidget& fenetre) {
   if (!cadre.isNull()) CadreConnu() = cadre;
   const QRect zone = ecran->availableGeometry();
   if (zone.contains(fenetre.frameGeometry())) return;
-  const QSize client = fenetre.size().boundedTo(zone.size().shrunkBy(cadre)).expandedTo(fenetre.minimumSize());
+  // A window that the work area holds without its frame is made smaller by
+  // the frame; one larger than the area itself (a screen below the
+  // program's smallest) keeps its size, its title bar on the screen.
+  const QSize tient = fenetre.size().boundedTo(zone.size().shrunkBy(cadre)).expandedTo(fenetre.minimumSize());
+  const QSize client = QRect(QPoint(), zone.size()).contains(QRect(QPoint(), fenetre.size())) ? tient : fenetre.size();
   if (client != fenetre.size()) fenetre.resize(client);
   fenetre.move(CoinDansZone(fenetre.pos(), client.grownBy(cadre), zone));
 }
