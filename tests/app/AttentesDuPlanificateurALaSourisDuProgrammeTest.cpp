@@ -12,6 +12,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/ParametresGrille.h"
 #include "data/typologies/SupTypologieCours.h"
+#include "screens/planning/affichage/OrdreAffichage.h"
 #include "tests/app/GrillesDuProgrammeEssai.h"
 #include "tests/app/TextesPeints.h"
 
@@ -86,6 +87,9 @@ TEST_F(AttentesDuPlanificateur, UnBlocNeMontrePasLaTypologieAucun) {
   uint32_t cours = 0;
   TGrilleZoom* g = OuvrirSur(programme, "PRINCIPAL.PROFESSEURS.GRILLEEDT", cours);
   ASSERT_NE(g, nullptr);
+  // Every line shown, as a new user's blocks show them (the order of the
+  // lines is the process's: an earlier test may have hidden some).
+  OrdreAffichageParDefaut();
   TypeCoursXi c{};
   ASSERT_TRUE(TCours::Lire(cours, c));
   ASSERT_TRUE(EstTypologieAucun(c.typologie)) << "the base's courses have no typology";
@@ -96,12 +100,14 @@ TEST_F(AttentesDuPlanificateur, UnBlocNeMontrePasLaTypologieAucun) {
     if (!s->isVisible() || !s->CoursSousPoint(s->RectangleContenu().center(), sous) || sous != cours) continue;
     for (const TTextePeint& t : TEnregistreurTextes::De(s)) textes << t.Texte;
   }
-  ASSERT_FALSE(textes.isEmpty()) << "the block paints its lines";
   EXPECT_FALSE(textes.contains(QString::fromStdString(TexteTypologieAucun()))) << textes.join(" | ").toStdString();
-  // A small block has no room for every line: those it would show, had it
-  // the height, name no typology either (every line is shown by default).
-  for (const TLigneBloc& l : LignesDuCoursBloc(cours, 0, ~uint64_t{0}, 0))
-    EXPECT_NE(l.Type, lbTypologie) << l.Texte;
+  // A small block has no room for every line (and the grid's font is the
+  // process's: an earlier test may have made it larger): the lines it would
+  // show, had it the height, name its subject and no typology.
+  const std::vector<TLigneBloc> lignes = LignesDuCoursBloc(cours, 0, ~uint64_t{0}, 0);
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.front().Type, lbMatiere);
+  for (const TLigneBloc& l : lignes) EXPECT_NE(l.Type, lbTypologie) << l.Texte;
   ecran_->FermerSansQuestion();
 }
 
