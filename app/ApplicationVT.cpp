@@ -35,6 +35,7 @@
 #include "ui/toolkit/forms/EcranPatience.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
@@ -265,6 +266,7 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
   auto* traduction = new QTranslator(application_.get());
   if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(traduction);
+  AjusterDialoguesFichiers();
 }
 
 TApplicationVT::~TApplicationVT() {

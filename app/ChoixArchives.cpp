@@ -16,6 +16,7 @@
 #include "base/fichiers/GestionnaireFichier.h"
 #include "database/bases/NetBase.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
 namespace {
@@ -100,11 +101,31 @@ bool ChoisirBaseRestauree(const std::string& extension, std::string& cible) {
 
 }  // namespace
 
+namespace {
+
+// The most recent base of the user's settings, as the product keeps its
+// remembered bases.
+constexpr const char* CleBasesMemorisees = "Session";
+constexpr const char* NomDerniereBase = "Base 1";
+
+}  // namespace
+
+void RetenirDerniereBase(const std::string& chemin) {
+  if (!chemin.empty()) TRegistre().EcrireChaine(CleBasesMemorisees, NomDerniereBase, chemin);
+}
+
 QString DossierDesBases() {
   const auto& ouverte = PortsArchivage().BaseOuverte;
   TNetBase* base = ouverte ? ouverte() : nullptr;
-  return base ? QString::fromStdString(std::filesystem::path(base->NomFichier()).parent_path().string())
-              : DossierDocuments();
+  if (base && !base->NomFichier().empty())
+    return QString::fromStdString(std::filesystem::path(base->NomFichier()).parent_path().string());
+  // No base open (a new base closes the open one before its dialog): the
+  // folder of the last one, while it is there.
+  const std::filesystem::path derniere = TRegistre().LireChaine(CleBasesMemorisees, NomDerniereBase);
+  std::error_code erreur;
+  if (!derniere.empty() && std::filesystem::is_directory(derniere.parent_path(), erreur))
+    return QString::fromStdString(derniere.parent_path().string());
+  return DossierDocuments();
 }
 
 void InstallerChoixArchives() {

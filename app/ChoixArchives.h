@@ -4,6 +4,7 @@
 // two commands of the main menu that run them.
 
 #include <QString>
+#include <string>
 
 #include "foundation/text/Textes.h"
 
@@ -25,9 +26,12 @@ VT_TEXTE(EcrMenusParametresConnexion, "&Paramètres de connexion...")
 VT_TEXTE(EcrMenusServiceAssistance, "Poser une &question au service d'assistance...")
 
 // Where the dialogs that choose a base or an archive open: the folder of the
-// base the main window has open, else the user's documents (never the
-// folder the program was started from).
+// base the main window has open, else the folder of the last base the user
+// had open, else the user's documents (never the folder the program was
+// started from).
 QString DossierDesBases();
+// The base just opened, kept in the user's settings as the last one.
+void RetenirDerniereBase(const std::string& chemin);
 
 // Fills the archive commands' dialogs; only members still empty.
 void InstallerChoixArchives();

@@ -189,8 +189,9 @@ void InstallerGestionnaireFichierProgramme() {
     b.chargee = false;
   };
   ports.BaseChargee = [] { return BaseProgramme().chargee; };
-  ports.DefinirFichierPrincipal = [](bool charge, const std::string& nom, const std::string&) {
+  ports.DefinirFichierPrincipal = [](bool charge, const std::string& nom, const std::string& dossier) {
     BaseProgramme().chargee = charge;
+    if (charge && !dossier.empty()) RetenirDerniereBase((std::filesystem::path(dossier) / nom).string());
     TApplicationVT* application = TApplicationVT::Instance();
     if (!application) return;
     TEcranPrincipal* ecran = application->EcranPrincipal();
@@ -233,7 +234,8 @@ bool DialogueEnregistrementBase(const std::string& titre, const std::string& nom
   TOptionsDialogueFichiers options;
   options.Filtre = "*.vlt";
   options.Titre = QString::fromStdString(titre);
-  options.DossierInitial = QString::fromStdString(dossier);
+  // A new base names no folder: it opens where the planner keeps his bases.
+  options.DossierInitial = dossier.empty() ? DossierDesBases() : QString::fromStdString(dossier);
   options.Extension = "vlt";
   // The callers ask their own question before replacing a file.
   options.ConfirmerEcrasement = false;

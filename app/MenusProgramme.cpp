@@ -305,6 +305,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   });
   QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });
   enregistrer->setObjectName("CmdEnregistrer");
+  enregistrer->setShortcut(QKeySequence::Save);
   // A base packed with its companion files into a zip archive, and back.
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusArchiverBase), [] { CommandeArchiverBase(); })->setObjectName("CmdArchiverBase");

@@ -13,6 +13,7 @@
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/IdentiteProduit.h"
 #include "printing/PermissionsPDF.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 
@@ -120,7 +121,9 @@ void TPDFQuarlo::Debuter(const QPageSize& taille, QPageLayout::Orientation orien
     cible = etat_->tampon.get();
   }
   etat_->ecrivain = std::make_unique<QPdfWriter>(cible);
-  etat_->ecrivain->setCreator("Quarlo");
+  // The file names the program that made it; Qt's writer names itself as
+  // the producer.
+  etat_->ecrivain->setCreator(QString::fromStdString(IdentiteProduit().Nom.Texte()));
   etat_->ecrivain->setResolution(resolution);
   etat_->ecrivain->setPageSize(taille);
   etat_->ecrivain->setPageOrientation(orientation);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <QToolButton>
 #include <array>
 #include <cstdint>
@@ -41,6 +42,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/occupation/Occupation.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "screens/courses/liste/InfosListeCours.h"
@@ -617,6 +619,63 @@ TEST_F(CoursPremiereAnnee, LaCreationSePlaceEtPeintSaGrilleALaSouris) {
   // The adding rows read their titles after a picture, no "+ " before them.
   EXPECT_NE(std::find(titres.begin(), titres.end(), "Enseignants"), titres.end());
   for (const std::string& t : titres) EXPECT_NE(t.rfind("+ ", 0), 0u) << t;
+  ecran->close();
+}
+
+// The teachers' picker of the creation screen, opened by a click on its
+// list's "+" row: each teacher's hours read whole before the course's
+// addition, and the addition whole inside the column. Before, the figure
+// had 65 pixels before a fixed start of the addition ("0h00/2600h0 + 66h00").
+TEST_F(CoursPremiereAnnee, LeChoixDesEnseignantsMontreSesHeuresEntieres) {
+  Programme programme(QSize(1024, 768));
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  bool ouvert = false, vu = false;
+  QStringList coupes, figures;
+  autre = [&](QWidget* modale) -> bool {
+    if (auto* choix = qobject_cast<TFicheSelection*>(modale)) {
+      if (!choix->isVisible() || vu) return true;
+      vu = true;
+      QWidget* vue = choix->ListeSelection()->Liste()->viewport();
+      // The texts of a row, by their height: a figure, then "+ " and the
+      // course's hours.
+      std::map<int, std::vector<essai::TTextePeint>> lignes;
+      for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(vue))
+        lignes[int(t.Position.y())].push_back(t);
+      for (const auto& [y, textes] : lignes)
+        for (size_t i = 0; i < textes.size(); ++i) {
+          const essai::TTextePeint& t = textes[i];
+          if (!t.Texte.startsWith("+ ") || i == 0) continue;
+          const essai::TTextePeint& figure = textes[i - 1];
+          figures << figure.Texte + " " + t.Texte;
+          if (figure.Position.x() + figure.Largeur > t.Position.x()) coupes << figure.Texte + " " + t.Texte;
+          if (t.Position.x() + t.Largeur > vue->width()) coupes << t.Texte;
+        }
+      vt::essai::GarderCapture(choix->grab().toImage(), "choix-enseignants-creation.png");
+      QTest::mouseClick(choix->BoutonAnnuler(), Qt::LeftButton);
+      return true;
+    }
+    auto* creation = qobject_cast<TFicheCreation*>(modale);
+    if (!creation) return false;
+    if (!creation->isVisible()) return true;
+    if (vu) {
+      QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+      return true;
+    }
+    if (ouvert) return true;
+    ouvert = true;
+    TKvdStringList* l = creation->Liste(GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur)))->Liste();
+    const QPoint ligne = l->RectangleCellule(0, 0).center();
+    // Posted: the picker's modal loop must not run inside this call.
+    QTimer::singleShot(0, l, [l, ligne] { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ligne); });
+    return true;
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TFicheCreation::Instance(); }, 20000)) << "the creation screen closed";
+  autre = nullptr;
+  ASSERT_TRUE(vu) << "the teachers' picker opened";
+  EXPECT_FALSE(figures.isEmpty()) << "each teacher's hours with the course's";
+  EXPECT_TRUE(coupes.isEmpty()) << coupes.join(" | ").toStdString();
   ecran->close();
 }
 

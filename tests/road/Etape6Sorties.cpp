@@ -92,6 +92,7 @@ TEST_F(Route, Etape6_EmploiDuTempsEnPDF) {
   autre = nullptr;
   EXPECT_TRUE(messages.empty()) << messages.front();
   ASSERT_NO_FATAL_FAILURE(PremierePage(pdf, Dossier() / "etape-6-emploi-du-temps-pdf"));
+  EXPECT_EQ(CreateurPDF(pdf).toStdString(), "VELTARO");
   Noter("fichier", pdf.string());
 }
 

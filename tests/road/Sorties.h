@@ -92,4 +92,11 @@ inline int PagesPDF(const fs::path& fichier) {
   return code == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// The program a PDF file names as its maker ("Creator:" of pdfinfo).
+inline QString CreateurPDF(const fs::path& fichier) {
+  const QString info = Sortie("pdfinfo", {QString::fromStdString(fichier.string())});
+  const auto m = QRegularExpression("Creator:\\s+([^\\n]*)").match(info);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 }  // namespace vt::route

@@ -327,6 +327,10 @@ uint64_t SemainesDesHeures(bool annuel) {
 namespace {
 // The main figure cut 70 pixels short, " + X" from 75 pixels in; each part
 // red when asked.
+// Where the addition starts after the figure's start, for figures of up to
+// "000h00/0000h00".
+constexpr int DebutAjout = 70;
+
 void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& figure,
                              std::optional<int64_t> ajout, TypeRougesHeures rouges = {}) {
   const QPen stylo = p->pen();
@@ -334,11 +338,12 @@ void DessinerHeuresAvecAjout(QPainter* p, const QRect& rect, const std::string& 
     p->setPen(rouge ? QPen(Qt::red) : stylo);
     p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, Q(texte));
   };
-  if (!ajout) {
-    ecrire(rect.adjusted(5, 0, -3, 0), figure, rouges.Figure);
-  } else {
-    ecrire(rect.adjusted(5, 0, -70, 0), figure, rouges.Figure);
-    ecrire(rect.adjusted(75, 0, -3, 0), "+ " + TexteHeuresMinutes(*ajout), rouges.Ajout);
+  ecrire(rect.adjusted(5, 0, -3, 0), figure, rouges.Figure);
+  if (ajout) {
+    // The addition in a column of its own, after the widest figure it meets
+    // ("0h00/2600h00" lost its last digit under a fixed start).
+    const int apres = std::max(DebutAjout, QFontMetrics(p->font()).horizontalAdvance(Q(figure)) + 6);
+    ecrire(rect.adjusted(5 + apres, 0, -3, 0), "+ " + TexteHeuresMinutes(*ajout), rouges.Ajout);
   }
   p->setPen(stylo);
 }
@@ -500,7 +505,9 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
   } else {
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
     l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom, nullptr, DessinerTitreLibelle);
-    const int heures = largeurPour(largeurPour(140, Q(TexteColonneHeures(genre))), QStringLiteral("0000h00/0000h00"));
+    // The widest figure with the course's addition after it.
+    const int heures =
+        largeurPour(largeurPour(140, Q(TexteColonneHeures(genre))), QStringLiteral("0000h00/0000h00 + 000h00"));
     if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
       l->AjouterColonne("2", heures, Q(TexteColonneHeures(genre)), valider, CelluleVolume, nullptr, TitreHeuresParties);
     if (genre == G::Professeur && ModeFiche() != TypeModeFiche::Extraction)

@@ -1,6 +1,7 @@
 #include "screens/settings/establishment/ListesParametresPages.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <set>
 
@@ -59,7 +60,9 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(QWidget* pa
       return true;
     };
   }
-  auto* colonne = NouvelleColonneAdministration("1", 180, Q(SupConstCoefficient1));
+  // The column shows the creation row's text whole.
+  auto* colonne =
+      NouvelleColonneAdministration("1", std::max(180, int(l->LargeurLibelleCreation()) + 2), Q(SupConstCoefficient1));
   colonne->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                        TListKvdDrawState) {
     QPainter* p = liste->Canvas();

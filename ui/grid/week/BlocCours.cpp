@@ -124,6 +124,9 @@ std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t numero, uint32_t ressourceLig
           if (std::string t = TTextesCours::TextePonderation(); !t.empty()) ajouter(lbPonderation, t);
         break;
       case lbTypologie:
+        // "Aucun" is the typology of a course given none: a block names no
+        // such kind (its line would say nothing but take a line).
+        if (EstTypologieAucun(c.typologie)) break;
         if (std::string t = TTextesCours::TexteTypologie(); !t.empty()) ajouter(lbTypologie, t);
         break;
       case lbMemo: {

@@ -733,6 +733,16 @@ QImage TKvdCustomAbstractList::ImageCreation(bool droite) const {
   return {};
 }
 
+int32_t TKvdCustomAbstractList::LargeurLibelleCreation() const {
+  if (LibelleCreationCourt.isEmpty()) return 0;
+  QFont gras = font();
+  gras.setBold(true);
+  int32_t largeur = QFontMetrics(gras).horizontalAdvance(QStringLiteral("< %1 >").arg(LibelleCreationCourt)) + 6;
+  for (const bool droite : {false, true})
+    if (const QImage image = ImageCreation(droite); !image.isNull()) largeur += image.width() + 2;
+  return largeur;
+}
+
 void TKvdCustomAbstractList::DessinerLibelleCreation(QPainter& p, const TInfosDessinListe& in) {
   if (LibelleCreationCourt.isEmpty() && LibelleCreationLong.isEmpty()) return;
   const int32_t r = g_.FixedRows - 1;

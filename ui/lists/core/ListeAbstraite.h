@@ -184,6 +184,9 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   // droite: the right one), drawn once; a null image for cbNone and for a
   // custom picture the owner has not given.
   QImage ImageCreation(bool droite = false) const;
+  // The width the creation row needs to show its short caption whole, with
+  // its margins and the creation pictures.
+  int32_t LargeurLibelleCreation() const;
   QImage ImagePersonnalisee;
   // The painter of the paint in progress (null outside a paint): cell routines draw with it.
   QPainter* Canvas() const noexcept { return canvas_; }

@@ -23,7 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The caption of a mode: the short one in mode 1 when there is one.
 QString Legende(const TObjetAffichage& o, int mode) {
-  return Q(mode == 1 && !o.LibelleCourt.empty() ? o.LibelleCourt : o.Libelle);
+  return Q(mode >= 1 && !o.LibelleCourt.empty() ? o.LibelleCourt : o.Libelle);
 }
 
 // A colour of the model; system colours keep the palette's.
@@ -394,7 +394,11 @@ void TQLControleCollectionAffichage::Disposer() {
     for (TGraphicTab* t : onglets_) s += t->LargeurLibelle(mode);
     return s - Chevauchement * std::max(0, n - 1);
   };
-  const int mode = total(0) < width() ? 0 : 1;
+  // Mode 2, when even the short captions do not fit: the tabs give up the
+  // room their marks of displays ask for, so that every caption still reads
+  // whole on a small screen (at 1024 pixels the teachers' tab with its
+  // displays left "Regr." and "Modè").
+  const int mode = total(0) < width() ? 0 : total(1) < width() ? 1 : 2;
   const bool change = mode != modeLibelle_;
   modeLibelle_ = mode;
   for (TGraphicTab* t : onglets_) t->SetLibelle(QString());
@@ -492,6 +496,7 @@ class TGraphicOnglet : public TGraphicTab {
     const int base = TGraphicTab::LargeurLibelle(mode);
     const int n = N();
     if (Deploye()) return n > 0 ? base + 28 * n + 10 : base;
+    if (mode >= 2) return base;
     return std::max(base, C()->RayonCourbure + 2 * C()->MargeTexte + 7 * n - 2);
   }
   bool ContientPoint(const QPoint& p) const override {
@@ -537,7 +542,9 @@ class TGraphicOnglet : public TGraphicTab {
       return;
     }
     const QColor carre = objet_->Actif ? c6 : C()->Couleur(2);
-    for (int i = 0; i < N(); ++i) p.fillRect(C()->MargeTexte + 2 + 7 * i, height() - 7, 5, 5, carre);
+    // As many marks as the tab holds (all of them but in mode 2).
+    for (int i = 0; i < N() && C()->MargeTexte + 7 * i + 7 <= width() - C()->RayonCourbure; ++i)
+      p.fillRect(C()->MargeTexte + 2 + 7 * i, height() - 7, 5, 5, carre);
     const auto& tous = C()->OngletsGraphiques();
     const bool premier = !tous.empty() && tous.back() == this;
     const TObjetAffichage* courant = C()->Collection() ? C()->Collection()->Courant() : nullptr;
@@ -729,6 +736,13 @@ void TQLControleOngletsEtAffichages::PlacerSuivant(QPointer<TGraphicTab> onglet,
   update();
   placement_ = false;
   PositionnementEnCours() = false;
+  // The strip laid out while the current tab could not be used (its window
+  // disabled under a modal one) took the captions' mode of a narrow tab:
+  // now that its buttons stand, a tab past the edge lays the strip out again.
+  const auto& tous = OngletsGraphiques();
+  if (ModeLibelle() < 2 &&
+      std::any_of(tous.begin(), tous.end(), [this](const TGraphicTab* t) { return t->geometry().right() >= width(); }))
+    Disposer();
 }
 
 void TQLControleOngletsEtAffichages::BoutonCliquer(TQLFlatBoutonImage* b) {

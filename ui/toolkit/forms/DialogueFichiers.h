@@ -23,4 +23,10 @@ QString DossierDocuments();
 // True with the chosen file's full path when the user accepted.
 bool DialogueEnregistrer(QString& fichier, const TOptionsDialogueFichiers& options, QWidget* proprietaire = nullptr);
 
+// Every file dialog of the application, as it shows, in the program's
+// language and readable: its detail columns as wide as their texts, and the
+// file types Qt names outside the contexts its translations cover (a
+// folder's "Folder") in the words of its own dialog's translation.
+void AjusterDialoguesFichiers();
+
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "ui/toolkit/forms/SaisieDate.h"
 
 #include <QEventLoop>
+#include <algorithm>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -79,7 +80,12 @@ bool SaisirDate(QWidget* hote, const QRect& rect, TDateTime& date) {
   QPointer<TChampsSkinSaisieDate> edit = new TChampsSkinSaisieDate(hote, boucle);
   edit->setDisplayFormat("dd/MM/yyyy");
   edit->AffecterDateSansEvenement(DateQt(date));
-  edit->setGeometry(rect);
+  // A cell narrower than the date and its button ("25/12/202") gives the
+  // entry its width, kept inside the control it opens over.
+  QRect place = rect;
+  place.setWidth(std::max(rect.width(), edit->sizeHint().width()));
+  if (place.right() >= hote->width()) place.moveRight(std::max(place.width() - 1, hote->width() - 1));
+  edit->setGeometry(place);
   edit->show();
   edit->setFocus(Qt::OtherFocusReason);
   boucle.exec();

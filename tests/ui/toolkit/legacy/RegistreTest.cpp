@@ -131,6 +131,10 @@ TEST_F(Registre, PlacementGardeDUneFenetreALAutre) {
     QWidget suivante;
     suivante.setGeometry(10, 10, 100, 100);
     EXPECT_EQ(RestaurerPlacementFenetre(suivante, cle), retenus);
+    // The place kept is the frame's: the client area comes back where it
+    // was once the window is shown in its frame.
+    suivante.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(suivante.geometry(), retenus ? place : QRect(10, 10, 100, 100));
   }
   // Saved on a screen since gone: the window keeps its own place.
