@@ -60,7 +60,9 @@ TEST_F(AttentesDuPlanificateur, LaNouvelleBaseSOuvreDansLeDossierDeLaDerniereBas
   pilote.setInterval(20);
   QObject::connect(&pilote, &QTimer::timeout, [&] {
     QWidget* modale = QApplication::activeModalWidget();
-    if (auto* f = qobject_cast<TFicheParametresAutorisations*>(modale); f && f->isVisible() && !grille) {
+    // Clicked again at each turn until it closes: on a slow machine a click
+    // can come before the window takes it.
+    if (auto* f = qobject_cast<TFicheParametresAutorisations*>(modale); f && f->isVisible()) {
       grille = true;
       QTest::mouseClick(f->OKBtn(), Qt::LeftButton, {}, f->OKBtn()->rect().center());
     } else if (auto* d = qobject_cast<QFileDialog*>(modale); d && d->isVisible()) {

@@ -634,9 +634,17 @@ TEST_F(CoursPremiereAnnee, LeChoixDesEnseignantsMontreSesHeuresEntieres) {
   QStringList coupes, figures;
   autre = [&](QWidget* modale) -> bool {
     if (auto* choix = qobject_cast<TFicheSelection*>(modale)) {
-      if (!choix->isVisible() || vu) return true;
-      vu = true;
+      if (!choix->isVisible()) return true;
+      // Once read, the picker is cancelled again at each turn until it
+      // closes: on a slow machine a click can come before it takes it.
+      if (vu) {
+        QTest::mouseClick(choix->BoutonAnnuler(), Qt::LeftButton);
+        return true;
+      }
       QWidget* vue = choix->ListeSelection()->Liste()->viewport();
+      // Read once its rows are painted.
+      if (essai::TEnregistreurTextes::De(vue).empty()) return true;
+      vu = true;
       // The texts of a row, by their height: a figure, then "+ " and the
       // course's hours.
       std::map<int, std::vector<essai::TTextePeint>> lignes;

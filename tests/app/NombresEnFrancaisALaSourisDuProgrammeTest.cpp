@@ -78,27 +78,38 @@ TEST_F(NombresEnFrancais, UnePonderationTapeeAvecUneVirgule) {
   ASSERT_NE(Ouvrir(programme), nullptr);
   int32_t saisies = 0;
   bool vue = false;
+  bool tapee = false;
+  QPointer<TFichePonderation> premiere;
   QTimer guet;
   guet.setInterval(20);
   QObject::connect(&guet, &QTimer::timeout, [&] {
     QWidget* modale = QApplication::activeModalWidget();
     if (auto* fiche = qobject_cast<TFichePonderation*>(modale)) {
+      if (!fiche->isVisible()) return;
       // The first entry takes the value; the next one, which the creation
-      // walk opens, is given up.
-      if (saisies++ > 0) {
-        QTest::keyClick(fiche, Qt::Key_Escape);
-        return;
+      // walk opens, is given up. A button is clicked again at each turn
+      // until its window closes: on a slow machine a click can come before
+      // the window takes it.
+      if (!tapee) {
+        tapee = true;
+        premiere = fiche;
+        ++saisies;
+        auto* decimale = fiche->findChild<QLineEdit*>("PanelValeurDecimaleSaisie");
+        ASSERT_NE(decimale, nullptr);
+        QTest::mouseClick(decimale, Qt::LeftButton, {}, decimale->rect().center());
+        QTest::keyClick(decimale, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(decimale, "1,5");
+        QTest::keyClick(decimale, Qt::Key_Return);
       }
-      auto* decimale = fiche->findChild<QLineEdit*>("PanelValeurDecimaleSaisie");
-      ASSERT_NE(decimale, nullptr);
-      QTest::mouseClick(decimale, Qt::LeftButton, {}, decimale->rect().center());
-      QTest::keyClick(decimale, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(decimale, "1,5");
-      QTest::keyClick(decimale, Qt::Key_Return);
-      auto* valider = fiche->findChild<QAbstractButton*>("BtnValider");
-      ASSERT_NE(valider, nullptr);
-      QApplication::setActiveWindow(fiche);
-      QTest::mouseClick(valider, Qt::LeftButton);
+      if (fiche == premiere) {
+        auto* valider = fiche->findChild<QAbstractButton*>("BtnValider");
+        ASSERT_NE(valider, nullptr);
+        QApplication::setActiveWindow(fiche);
+        QTest::mouseClick(valider, Qt::LeftButton);
+      } else {
+        if (saisies < 2) ++saisies;
+        QTest::keyClick(fiche, Qt::Key_Escape);
+      }
       return;
     }
     auto* onglets = qobject_cast<TFicheOnglets*>(modale);
