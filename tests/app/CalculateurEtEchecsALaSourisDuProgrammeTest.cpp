@@ -172,7 +172,9 @@ TEST_F(CalculateurEtEchecs, LesHeuresPlaceesSontLesMemesApresEnregistrementEtRed
   for (uint32_t n : PortPlacement().TousLesCours()) {
     TypeCoursXi y{};
     ASSERT_TRUE(PortPlacement().Lire(n, y));
-    if (Parente(y) == TypeParenteCours::CoursFils) EXPECT_EQ(y.periode, 1) << n;
+    if (Parente(y) == TypeParenteCours::CoursFils) {
+      EXPECT_EQ(y.periode, 1) << n;
+    }
   }
   QTest::mouseClick(calcul->BoutonAnnuler(), Qt::LeftButton);
   ecran->close();

@@ -24,7 +24,8 @@ namespace {
 class TTraductionTypesFichiers : public QTranslator {
  public:
   explicit TTraductionTypesFichiers(QObject* parent) : QTranslator(parent) {
-    qt_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Without that file the translator stays empty and Qt's own words show.
+    (void)qt_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
   bool isEmpty() const override { return qt_.isEmpty(); }
   QString translate(const char* contexte, const char* source, const char* precision, int n) const override {
