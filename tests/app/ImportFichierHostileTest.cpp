@@ -53,30 +53,13 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "tests/Captures.h"
+#include "tests/app/ImportALaSourisEssai.h"
 
 namespace vt {
 namespace {
 
 void ClicEn(QWidget* w, QPoint point) { QTest::mouseClick(w, Qt::LeftButton, {}, point); }
 void ClicAuCentre(QWidget* w) { ClicEn(w, w->rect().center()); }
-
-// The kind chosen in the screen's list: the list opened with the mouse, the
-// kind reached with the arrow keys and taken with Return.
-void ChoisirDonneeAuClavier(TFicheImport& fiche, int32_t type) {
-  auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
-  ASSERT_NE(choix, nullptr);
-  if (choix->currentData().toInt() == type) return;
-  const int indice = choix->findData(type);
-  ASSERT_GE(indice, 0) << type;
-  ClicAuCentre(choix);
-  QAbstractItemView* vue = choix->view();
-  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
-  const int depart = vue->currentIndex().row();
-  for (int i = depart; i != indice; i += indice > depart ? 1 : -1)
-    QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
-  QTest::keyClick(vue, Qt::Key_Return);
-  VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
-}
 
 // The column's title clicked, then the field chosen in the menu that opens
 // under it.
@@ -233,7 +216,7 @@ TEST_F(ImportFichierHostile, LeFichierEstNommePourCeQuIlEst) {
                             QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
                             ASSERT_NE(f, nullptr);
                             if (!c.colonnes.empty()) {
-                              ChoisirDonneeAuClavier(*f, c.type);
+                              essai::ChoisirDonnee(*f, c.type);
                               ClicAuCentre(f->findChild<QRadioButton*>("SelPointVirgule"));
                               for (auto [colonne, champ] : c.colonnes) DonnerChampParLeMenu(*f, colonne, c.type * 256 + champ);
                               // The preview as the columns were given, before the run.
