@@ -286,6 +286,31 @@ void TImprimableOldListe::AjusterTexte(QPainter& p, QString& texte, const QStrin
   if (tronquer && TropLarge(p, texte, r.Largeur())) TronquerTexte(texte, p, 0, marque, r);
 }
 
+namespace {
+// The text broken at its spaces holds in the cell, margins kept, no word cut.
+bool LignesTiennent(const QPainter& p, const QString& texte, const TRectImp& r) {
+  const QFontMetrics m(p.font());
+  const int32_t place = r.Largeur() - 2 * m.horizontalAdvance(QLatin1Char('i'));
+  if (place <= 0) return false;
+  const QRect b = m.boundingRect(QRect(0, 0, place, 1 << 20), Qt::TextWordWrap, texte);
+  return b.width() <= place && b.height() <= r.Hauteur();
+}
+}  // namespace
+
+void TImprimableOldListe::EcrireTexteAjuste(QPainter& p, const TRectImp& r, const QString& marque, int32_t format,
+                                           int32_t tailleMin, const QString& texte) {
+  if (!TropLarge(p, texte, r.Largeur())) return EcrireTexte(p, r, marque, true, format, texte);
+  const QFont police = p.font();
+  ReduirePolice(p, tailleMin, [&] { return TropLarge(p, texte, r.Largeur()) && !LignesTiennent(p, texte, r); });
+  if (!TropLarge(p, texte, r.Largeur()))
+    EcrireTexte(p, r, marque, true, format, texte);
+  else if (LignesTiennent(p, texte, r))
+    EcrireTexte(p, r, marque, false, format | Qt::TextWordWrap, texte);
+  else
+    EcrireTexte(p, r, marque, true, format, texte);
+  p.setFont(police);
+}
+
 void TImprimableOldListe::TracerBordures(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t cotes) {
   if (!cotes) return;
   const QPen ancien = p.pen();

@@ -121,6 +121,12 @@ class TImprimableOldListe : public TImprimableListe {
                             const TRectImp& r);
   static void AjusterTexte(QPainter& p, QString& texte, const QString& marque, bool tronquer, int32_t tailleMin,
                            const TRectImp& r);
+  // A text wider than its cell: on two lines where its words break, the
+  // font lowered as far as tailleMin points while neither one line nor the
+  // lines fit; cut with the mark only when even that leaves it too wide. The
+  // painter keeps the font it had.
+  static void EcrireTexteAjuste(QPainter& p, const TRectImp& r, const QString& marque, int32_t format,
+                                int32_t tailleMin, const QString& texte);
   // The font lowered a point at a time, not under tailleMin points, while
   // the text is wider than largeur less twice "i" (taller than hauteur).
   static void ReduirePoliceLargeur(QPainter& p, const QString& texte, int32_t tailleMin, int32_t largeur);

@@ -129,6 +129,12 @@ int32_t TQLSkinListeParametrable::LargeurColonneImprimee(int32_t position) const
   return impliste::LargeurImprimee(dixiemes, NombreColonnesDansZone(), position, echelle_.mm);
 }
 
+std::vector<int32_t> TQLSkinListeParametrable::LargeursColonnesRamenees() const {
+  std::vector<int32_t> dixiemes;
+  for (int32_t c : ColonnesVisibles()) dixiemes.push_back(liste_->ValeurColonne(c));
+  return impliste::LargeursRameneesALaZone(dixiemes, echelle_.mm);
+}
+
 bool TQLSkinListeParametrable::SaisirLargeurColonne(int32_t position, const QString& texte) {
   const auto v = ColonnesVisibles();
   if (position < 1 || size_t(position) > v.size()) return false;

@@ -67,6 +67,9 @@ class TQLSkinListeParametrable : public QGroupBox {
   int32_t LargeurColonnePixels(int32_t position) const;
   int32_t LargeurColonneDixiemes(int32_t position) const;
   int32_t LargeurColonneImprimee(int32_t position) const;
+  // The printed widths of all the shown columns, in display order, narrowed
+  // together to the zone when they pass it.
+  std::vector<int32_t> LargeursColonnesRamenees() const;
 
   // A width typed for the shown column at position: refused with the
   // message of its kind (null, not whole) and then unchanged; answers

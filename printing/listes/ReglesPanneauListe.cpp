@@ -112,6 +112,24 @@ int32_t LargeurImprimee(const std::vector<int32_t>& dixiemes, int32_t c, int32_t
   return avant + propre > zone ? zone - avant : propre;
 }
 
+std::vector<int32_t> LargeursRameneesALaZone(const std::vector<int32_t>& dixiemes, long double zoneMm) {
+  const int64_t zone = std::lround(double(zoneMm)) * 10;
+  int64_t total = 0;
+  for (int32_t d : dixiemes) total += std::max(d, 0);
+  if (zone <= 0 || total <= zone) return dixiemes;
+  // Each column keeps its share of the row, cut from the running sum so that
+  // rounding loses nothing and the row ends at the zone's end.
+  std::vector<int32_t> largeurs;
+  int64_t cumul = 0, place = 0;
+  for (int32_t d : dixiemes) {
+    cumul += std::max(d, 0);
+    const int64_t fin = cumul * zone / total;
+    largeurs.push_back(int32_t(fin - place));
+    place = fin;
+  }
+  return largeurs;
+}
+
 int32_t LargeurLibelleZone(const std::vector<int32_t>& pixels, const std::vector<int32_t>& dixiemes,
                            long double zoneMm, int32_t ancienne) {
   const long double zone = std::lround(double(zoneMm)) * 10.0L;

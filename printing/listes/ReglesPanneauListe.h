@@ -76,6 +76,9 @@ int32_t ColonnesDansZoneMm(const std::vector<int32_t>& dixiemes, long double zon
 // The printed width (tenths of a millimetre) of column i (from 1) among the
 // stored widths, c columns being in the zone: the last one cut at the zone's end.
 int32_t LargeurImprimee(const std::vector<int32_t>& dixiemes, int32_t c, int32_t i, long double zoneMm);
+// Every stored width (tenths of a millimetre), narrowed in proportion when
+// together they pass the zone: a print that must show all its columns.
+std::vector<int32_t> LargeursRameneesALaZone(const std::vector<int32_t>& dixiemes, long double zoneMm);
 // The zone label's width where the printed widths run out, at the scale of
 // the columns that fit; `ancienne` when no shown column has a printed width.
 int32_t LargeurLibelleZone(const std::vector<int32_t>& pixels, const std::vector<int32_t>& dixiemes,

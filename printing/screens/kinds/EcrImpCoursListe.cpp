@@ -57,6 +57,7 @@ TPortsImpressionCoursListe& PortsImpressionCoursListe() {
 
 namespace {
 constexpr uint8_t kSorteColonnesCours = 15;  // the course column set of the print
+constexpr int32_t kPointsMinimumCellule = 4;  // a cell's text is lowered no further, then cut
 
 ic::Etat EtatImprime(uint8_t etat) { return ic::Etat(std::min<uint8_t>(etat & 0x7F, uint8_t(ic::Etat::NonPlacable))); }
 
@@ -223,10 +224,12 @@ class TImprimableCoursListe : public TImprimableOldListe {
   }
   void DeclarerColonnes() override {
     if (!colonnesLues_) {
-      const int32_t n = editeur_.NombreColonnesDansZone();
-      for (int32_t i = 1; i <= n; ++i) {
-        const ic::Colonne c = ic::PositionColonne(editeur_.IdentifiantColonne(i).toStdString());
-        if (ic::ColonneImprimee(c)) colonnes_.push_back({c, editeur_.LargeurColonneImprimee(i)});
+      // Every column the layout holds is printed: past the page's width they
+      // are narrowed together, where the zone would have dropped the last ones.
+      const std::vector<int32_t> largeurs = editeur_.LargeursColonnesRamenees();
+      for (size_t i = 0; i < largeurs.size(); ++i) {
+        const ic::Colonne c = ic::PositionColonne(editeur_.IdentifiantColonne(int32_t(i) + 1).toStdString());
+        if (ic::ColonneImprimee(c)) colonnes_.push_back({c, largeurs[i]});
       }
       colonnesLues_ = true;
     }
@@ -272,7 +275,7 @@ class TImprimableCoursListe : public TImprimableOldListe {
       if (t.colonne == c && t.largeur == r.Largeur() && t.dpi == dpi && t.police == p.font()) return t.titre;
     const int32_t i = p.fontMetrics().horizontalAdvance('i');
     QString titre;
-    const int32_t n = editeur_.NombreColonnesDansZone();
+    const int32_t n = editeur_.NombreColonnesVisibles();
     for (int32_t k = 1; k <= n; ++k) {
       const std::string id = editeur_.IdentifiantColonne(k).toStdString();
       if (ic::PositionColonne(id) != c) continue;
@@ -313,7 +316,9 @@ class TImprimableCoursListe : public TImprimableOldListe {
     const int32_t marge = p.fontMetrics().horizontalAdvance('i');
     zone.Gauche += marge;
     zone.Droite -= marge;
-    EcrireTexte(p, zone, QStringLiteral("."), true, format | Qt::AlignVCenter, texte);
+    // A day with its hours or a long name is worth a smaller font or a
+    // second line more than the end cut off.
+    EcrireTexteAjuste(p, zone, QStringLiteral("."), format | Qt::AlignVCenter, kPointsMinimumCellule, texte);
   }
 
   void CarreCouleur(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t& retrait) {
@@ -688,7 +693,7 @@ void TFicheImpCoursListe::ActualiserSigneCapacite() {
   if (!panneauSigne_) return;
   bool salle = false;
   auto* editeur = Panneau()->ListeParametrable();
-  for (int32_t i = 1; editeur && i <= editeur->NombreColonnesDansZone(); ++i)
+  for (int32_t i = 1; editeur && i <= editeur->NombreColonnesVisibles(); ++i)
     salle = salle || ic::PositionColonne(editeur->IdentifiantColonne(i).toStdString()) == ic::ColSalle;
   panneauSigne_->setEnabled(salle);
 }
@@ -738,7 +743,7 @@ ic::LignesCours TFicheImpCoursListe::Lignes(int lignesParPage, bool noirEtBlanc)
   o.seancesMobiles = EcrImpEnseignantCoursSeancesMobiles.Texte();
   if (auto* editeur = Panneau() ? Panneau()->ListeParametrable() : nullptr) {
     o.colProf = o.colClasse = o.colSalle = o.colPeriode = false;
-    for (int32_t i = 1; i <= editeur->NombreColonnesDansZone(); ++i) {
+    for (int32_t i = 1; i <= editeur->NombreColonnesVisibles(); ++i) {
       switch (ic::PositionColonne(editeur->IdentifiantColonne(i).toStdString())) {
         case ic::ColProf: o.colProf = true; break;
         case ic::ColClasse: o.colClasse = true; break;

@@ -52,6 +52,27 @@ struct TMiseEnPage {
   int parPage = 1, lignesParPage = 1, nombreLignes = 1, pagesLignes = 1, pagesColonnes = 1;
 };
 
+int RetraitOccupation(int hauteurTexte) { return std::max(2, hauteurTexte / 5); }
+
+// A name still wider than its cell is drawn in a font lowered to fit it, as
+// far as half its size; only past that it ends with "...".
+void EcrireNomOccupation(QPainter& p, const QRect& r, const QString& nom) {
+  const QFont police = p.font();
+  QFont f = police;
+  for (int essai = 0; essai < 8 && QFontMetrics(f).horizontalAdvance(nom) > r.width(); ++essai) {
+    if (f.pixelSize() > 0) {
+      if (2 * (f.pixelSize() - 1) < police.pixelSize()) break;
+      f.setPixelSize(f.pixelSize() - 1);
+    } else {
+      if (2 * (f.pointSizeF() - 0.5) < police.pointSizeF()) break;
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+  }
+  p.setFont(f);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(nom, Qt::ElideRight, r.width()));
+  p.setFont(police);
+}
+
 TMiseEnPage MiseEnPage(const TTableOccupation& table, const QSize& zone, const TypeOptionsImpressionOccupation& o) {
   TMiseEnPage m;
   const TypeReglagesOccupation& reglages = table.Reglages();
@@ -72,6 +93,12 @@ TMiseEnPage MiseEnPage(const TTableOccupation& table, const QSize& zone, const T
       if (const TypeRessourceOccupation* r = table.Ressource(n)) m.ressources.push_back(r);
   }
   for (const TypeRessourceOccupation* r : m.ressources) m.numeros.push_back(r->numero);
+  // The names' column widens to the longest printed name, up to half the
+  // page: a long name is read whole rather than cut by the weeks after it.
+  int plusLongNom = 0;
+  for (const TypeRessourceOccupation* r : m.ressources)
+    plusLongNom = std::max(plusLongNom, mesure.horizontalAdvance(QString::fromStdString(r->libelle)));
+  m.largeurNoms = std::max(m.largeurNoms, std::min(plusLongNom + 2 * RetraitOccupation(m.hTexte) + 1, zone.width() / 2));
   m.parPage = std::max(1, (zone.width() - m.largeurNoms) / m.largeurSemaine);
   const int hauteurEntete = m.hauteurTitre + 3 * m.ligne;
   m.lignesParPage = std::max(1, (zone.height() - hauteurEntete) / m.ligne);
@@ -155,14 +182,13 @@ void DessinerPageOccupation(QPainter& p, const QRect& zone, const TTableOccupati
   y += 2 * ligne;
 
   const int nombreRessources = int(m.ressources.size());
-  const int retrait = std::max(2, m.hTexte / 5);
+  const int retrait = RetraitOccupation(m.hTexte);
   for (int i = premiereLigne; i < std::min(m.nombreLignes, premiereLigne + m.lignesParPage); ++i, y += ligne) {
     const bool totaux = i == nombreRessources;
     if (!totaux) {
       const QRect nom(gauche, y, largeurNoms, ligne);
       plume(Qt::black);
-      p.drawText(nom.adjusted(retrait, 0, -retrait, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromStdString(m.ressources[size_t(i)]->libelle));
+      EcrireNomOccupation(p, nom.adjusted(retrait, 0, -retrait, 0), QString::fromStdString(m.ressources[size_t(i)]->libelle));
       p.drawRect(nom);
     }
     for (size_t k = premiereColonne; k < derniere; ++k) {

@@ -18,7 +18,9 @@ namespace vt::impcours {
 // The ordinals of the course states as the tables and the saved set keep them.
 enum class Etat : uint8_t { EnEchec, Impose, Pose, APoser, NonPlacable };
 // A set of states is one byte, bit n for the state of ordinal n.
-inline constexpr uint8_t EtatsParDefaut = (1u << uint8_t(Etat::Impose)) | (1u << uint8_t(Etat::Pose));
+// Every state by default: the courses of the data choice print whole, the
+// failed and the unplaced ones with the others, until the planner narrows them.
+inline constexpr uint8_t EtatsParDefaut = 0x1F;
 constexpr bool EtatDansEnsemble(uint8_t etats, Etat e) { return (etats >> uint8_t(e)) & 1u; }
 
 enum class Famille : uint8_t { Simple, Pere, Fils };

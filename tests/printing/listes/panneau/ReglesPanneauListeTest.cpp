@@ -114,6 +114,11 @@ TEST(EditeurColonnes, ColonnesDansLaZoneEtLargeursImprimees) {
   // columns that fill the zone exactly, the former width without any.
   EXPECT_EQ(LargeurLibelleZone({189, 189}, {950, 950}, 190, 10), 380);
   EXPECT_EQ(LargeurLibelleZone({100}, {0}, 190, 123), 123);
+  // All the columns narrowed together to the zone, none dropped: each keeps
+  // its share and the row ends at the zone's end; a row that fits stays.
+  EXPECT_EQ(LargeursRameneesALaZone({800, 800, 600, 300}, 190), (std::vector<int32_t>{608, 608, 456, 228}));
+  EXPECT_EQ(LargeursRameneesALaZone({1000, 1000, 1000}, 190), (std::vector<int32_t>{633, 633, 634}));
+  EXPECT_EQ(LargeursRameneesALaZone({500, 600}, 190), (std::vector<int32_t>{500, 600}));
 }
 
 TEST(EditeurColonnes, ReechelonnementQuandLaPageTourne) {

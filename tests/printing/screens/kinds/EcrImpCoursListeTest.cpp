@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/relations/RelationsCours.h"
+#include "domain/acces/SurCours.h"
 #include "domain/textes/TextesCours.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
@@ -191,7 +192,7 @@ TEST_F(ImpCoursListe, PDFDeLaListe) {
     if (i % 3 == 0) Lier(c, b, Semaines(1, 6));
     affiches.push_back(c);
   }
-  // A course not placed is left out with the default states.
+  // A course not placed is left out when the planner asks for the placed ones only.
   affiches.push_back(CoursPlace(b, 0, Semaines(1, 2), Semaines(1, 2), TypeEtatCours::APoser));
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/cours.pdf";
@@ -207,6 +208,8 @@ TEST_F(ImpCoursListe, PDFDeLaListe) {
     VersPDF(f);
     f.resize(555, 765);
     f.Panneau()->BoutonDonnees(2)->click();
+    EXPECT_EQ(f.CoursAImprimer(2).size(), 31u);
+    f.Reglages().etats = 1u << uint8_t(ic::Etat::Pose);
     EXPECT_EQ(f.CoursAImprimer(2).size(), 30u);
     f.CaseParPeriode()->click();
     if (const char* png = std::getenv("VT_PNG_COURS")) f.grab().save(png);
@@ -232,6 +235,61 @@ TEST_F(ImpCoursListe, PDFDeLaListe) {
   EXPECT_TRUE(contenu.contains("Troisième B")) << contenu.left(600).toStdString();
   if (const char* copie = std::getenv("VT_PDF_COURS")) QFile::copy(fichier, copie);
   EXPECT_TRUE(proprietes.LireBoolean("AvecCoursParPeriode", false));
+}
+
+// What the planner met on "Tout": the failed course printed with the
+// placed ones, the room column printed though the layout is wider than the
+// page (its columns narrowed together), and the day with its hours whole in
+// a narrow "Place" column, on two lines or in a smaller font.
+TEST_F(ImpCoursListe, PDFDeTousLesCoursEtDeToutesLesColonnes) {
+  const std::vector<std::pair<std::string, int>> colonnes{{"ColCoursDuree", 300},   {"ColCoursJourHeure", 150},
+                                                          {"ColCoursEtat", 300},    {"ColCoursMatiere", 600},
+                                                          {"ColCoursClasse", 600},  {"ColCoursSalle", 400}};
+  for (TypeDefinitionColonne d : DefinitionsDeLaSorte(15)) {
+    d.Indicateurs = uint8_t(d.Indicateurs & ~ColonneAffichee);
+    ASSERT_TRUE(ModifierDefinitionColonne(d));
+  }
+  uint32_t rang = 1;
+  for (const auto& [id, largeur] : colonnes) {
+    auto d = RechercherDefinitionColonne(15, id);
+    ASSERT_TRUE(d) << id;
+    d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee);
+    d->Rang = rang++;
+    d->Largeurs[7] = uint16_t(largeur);
+    ASSERT_TRUE(ModifierDefinitionColonne(*d));
+  }
+  const uint32_t placee = CoursPlace(NouvelleClasse("Placée"), 3, Semaines(1, 4), Semaines(1, 4));
+  affiches = {placee, CoursPlace(NouvelleClasse("Échouée"), 0, Semaines(1, 4), Semaines(1, 4), TypeEtatCours::EnEchec)};
+  const std::string place = SurCours(placee, [] { return TTextesCours::TexteJourHeure(true); });
+  ASSERT_NE(place.find(' '), std::string::npos) << place;
+  const std::string heures = place.substr(place.rfind(' ') + 1);
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/tout.pdf";
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier.toStdString();
+        return true;
+      });
+  {
+    TFicheImpCoursListe f;
+    TProprietes proprietes;
+    f.ProprietesDefinition = &proprietes;
+    VersPDF(f);
+    f.resize(555, 765);
+    f.Panneau()->BoutonDonnees(2)->click();
+    // The room column starts past the page.
+    ASSERT_LT(f.Panneau()->ListeParametrable()->LargeurZoneMm(), 195);
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  QProcess texte;
+  texte.start("pdftotext", {"-layout", fichier, "-"});
+  ASSERT_TRUE(texte.waitForFinished(20000));
+  const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
+  for (const char* attendu : {"Placée", "Échouée", "Salle"})
+    EXPECT_TRUE(contenu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << contenu.toStdString();
+  EXPECT_TRUE(contenu.contains(QString::fromStdString(heures))) << heures << "\n" << contenu.toStdString();
 }
 
 // The print's two sort keys: the course list takes them while the rows are

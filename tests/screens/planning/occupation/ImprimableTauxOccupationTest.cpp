@@ -221,6 +221,42 @@ TEST(ImprimableTauxOccupation, FichierPDF) {
     QProcess::execute("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", fichier, pages});
 }
 
+// A name longer than the names' column of the rates: read whole in the PDF,
+// ending before the total column starts (its words' boxes from pdftotext).
+TEST(ImprimableTauxOccupation, NomLongEntierDansLePDF) {
+  Fixture f;
+  f.m.ressources[0] = Ressource(1, 0, "Marie-Françoise de La Tour Auvergne-Villeneuve");
+  TypeReglagesOccupation r;
+  r.totale = false;
+  r.semaines = D::Plage(36, 52);
+  TTableOccupation t;
+  ASSERT_EQ(t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
+  QTemporaryDir dossier;
+  TFicheImpTauxOccupation ecran(t, {}, {});
+  ecran.Portee(0)->setChecked(true);
+  auto& o = ecran.CiblePDF().OptionsPDF();
+  o.DemanderFichier = false;
+  o.Dossier = dossier.path().toStdString();
+  TCibleRapportPDF::OuvrirDossier() = [](const std::string&) {};
+  ASSERT_TRUE(ecran.EcrirePDF());
+  const QString fichier =
+      dossier.path() + "/" + QString::fromStdString(EcrImpEnseignantTauxOccupationTauxOccupationProf.Texte()) + ".pdf";
+  QProcess texte;
+  texte.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", fichier, "-"});
+  ASSERT_TRUE(texte.waitForFinished(20000));
+  const QString boites = QString::fromUtf8(texte.readAllStandardOutput());
+  auto abscisses = [&](const QString& mot) {
+    const QRegularExpression e("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(mot) + "<");
+    const QRegularExpressionMatch m = e.match(boites);
+    return m.hasMatch() ? std::pair{m.captured(1).toDouble(), m.captured(2).toDouble()} : std::pair{-1.0, -1.0};
+  };
+  const auto nom = abscisses("Auvergne-Villeneuve");
+  const auto total = abscisses(QString::fromStdString(SupConstTotal1.Texte()));
+  ASSERT_GE(nom.first, 0) << boites.left(3000).toStdString();
+  ASSERT_GE(total.first, 0) << boites.left(3000).toStdString();
+  EXPECT_LT(nom.second, total.first);
+}
+
 TEST(ImprimableTauxOccupation, TailleGardeeDUneOuvertureALAutre) {
   Fixture f;
   QSize premiere;

@@ -63,7 +63,7 @@ TEST(PositionsAImprimer, EtatsEtPeresDesFils) {
       {{1}, pose, {0, 1}},                     // the son brings its father, first
       {{3, 1, 1, 0}, pose, {0, 1, 3}},         // ascending, each once
       {{0, 2}, pose, {}},                      // nothing in the asked states
-      {{0, 1, 2, 3}, EtatsParDefaut, {0, 1, 3}},
+      {{0, 1, 2, 3}, EtatsParDefaut, {0, 1, 2, 3}},  // by default the failed course too
       {{0, 1, 2, 3}, 0, {}},                   // an empty set prints nothing
   };
   for (const auto& c : cas) EXPECT_EQ(PositionsAImprimer(c.candidats, c.etats, etat, pere), c.attendu);
