@@ -5,6 +5,8 @@
 // clicked. Before, the text went to the one clicked.
 
 #include <QDateEdit>
+#include <QLabel>
+#include <QTextDocument>
 #include <functional>
 
 #include "data/ressources/TableRessources.h"
@@ -103,6 +105,41 @@ TEST_F(FicheIdentiteProfesseurALaSouris, LeTexteTapeVaALEnseignantPourQuiIlLEtai
     const TDateTime dateApres = apresSecond.infoNaissanceDate, dateAvant = avantSecond.infoNaissanceDate;
     EXPECT_EQ(dateApres, dateAvant);
   }
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// A name that looks like markup, typed in "Nom": the field and the sheet's
+// title show it as it was typed. Before, both read it as rich text: an empty
+// "Nom" and a title without the name.
+TEST_F(FicheIdentiteProfesseurALaSouris, UnNomEnBalisesSeLitTelQuel) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_GE(profs.size(), 2u);
+  ASSERT_TRUE(CliquerAffichage("IDENTITE"));
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, PointProfesseur(profs[0]));
+  VT_ATTENDRE_VRAI(Montre(profs[0]), 3000);
+  const QString nom = QStringLiteral("<script>alert(1)</script>");
+  TFicheAffichageInfosProfIdent* ident = Identite();
+  QWidget* champ = ident->Champ("EditNom");
+  const QPoint ici = champ->mapTo(ecran_, champ->rect().center());
+  ASSERT_TRUE(TaperPuisCliquerAilleurs(
+      ecran_, ident, [&](QWidget* e) { QTest::keyClicks(e, nom); }, PointProfesseur(profs[1]),
+      [&] { QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici); }));
+  VT_ATTENDRE_VRAI(Montre(profs[1]), 3000);
+  ASSERT_EQ(Q(Professeur(profs[0]).nom.Texte()), nom);
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, PointProfesseur(profs[0]));
+  VT_ATTENDRE_VRAI(Montre(profs[0]), 3000);
+  // What a label shows: its text as written, unless it takes it for markup.
+  auto montre = [](const QLabel* l) {
+    return l->textFormat() == Qt::PlainText || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()))
+               ? l->text()
+               : QString();
+  };
+  EXPECT_EQ(montre(ident->Champ("EditNom")).toStdString(), nom.toStdString());
+  EXPECT_TRUE(montre(ident->Titre()).startsWith(nom)) << ident->Titre()->text().toStdString();
+  vt::essai::GarderCapture(ecran_->grab(), "vt-identite-nom-balises.png");
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }

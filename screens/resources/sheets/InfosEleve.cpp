@@ -114,6 +114,8 @@ bool RelireArticleDeLaSaisie(void* xi, uint32_t article) { return article && xi 
 // ---- Panels and the nationality combo --------------------------------------------------------------
 
 TPanneauValeur::TPanneauValeur(QWidget* parent) : QLabel(parent) {
+  // A value is shown as typed: a name that looks like markup is no markup.
+  setTextFormat(Qt::PlainText);
   setFrameShape(QFrame::StyledPanel);
   setMinimumHeight(20);
   setAutoFillBackground(true);
@@ -153,6 +155,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* parent) : QWidget(
   setObjectName("FicheAffichageInfosEleve");
   auto* colonne = new QVBoxLayout(this);
   titre_ = new QLabel(this);
+  titre_->setTextFormat(Qt::PlainText);  // the student's name as it stands
   QFont gras = titre_->font();
   gras.setBold(true);
   titre_->setFont(gras);

@@ -127,6 +127,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* parent) : 
   gras.setBold(true);
   titre_ = new QLabel(this);
   titre_->setObjectName("PanelTitreProf");
+  titre_->setTextFormat(Qt::PlainText);  // the teacher's name as it stands
   titre_->setFont(gras);
   titre_->setFixedHeight(24);
   titre_->setIndent(6);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "ui/lists/skin/MenuContextuel.h"
@@ -312,13 +313,16 @@ void TQLSkinListe::ActualiserBulle(QMouseEvent* e) {
   QString nomCol;
   int32_t largeurSup = 0;
   QString texte = SurAccederHint ? SurAccederHint(this, uint32_t(colonne), uint32_t(ligne), nomCol, largeurSup) : QString();
-  liste_->setToolTip(texte);
+  // A cell's text is shown as it stands: a name that looks like markup would
+  // be read as rich text by the bubble and shown empty.
+  const QString bulle = Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpaceNormal) : texte;
+  liste_->setToolTip(bulle);
   const bool autorise = SurAutoriserHint && SurAutoriserHint(this, uint32_t(ligne), nomCol);
   if (!autorise && LargeurColonneNommee(nomCol) - 4 >= liste_->fontMetrics().horizontalAdvance(texte) + largeurSup) {
     OublierBulle();
     return;
   }
-  QToolTip::showText(e->globalPosition().toPoint(), texte, liste_);
+  QToolTip::showText(e->globalPosition().toPoint(), bulle, liste_);
   derniereBulle_ = {colonne, ligne};
 }
 

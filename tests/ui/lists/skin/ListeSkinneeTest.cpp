@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -290,11 +292,12 @@ TEST(ListeSkinnee, BullesDesCellules) {
   ListeTriee t;
   t.l.ShowHint = true;
   int appels = 0;
+  QString autre = QStringLiteral("ok");
   t.l.SurAccederHint = [&](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t& largeurSup) {
     ++appels;
     nomCol = t.l.IdentifiantColonneAffichee(int32_t(colonne));
     largeurSup = 0;
-    return colonne == 1 ? QStringLiteral("Un texte bien trop long pour sa colonne") : QStringLiteral("ok");
+    return colonne == 1 ? QStringLiteral("Un texte bien trop long pour sa colonne") : autre;
   };
   auto survoler = [&](int32_t col, int32_t ligne, int dx = 0) {
     const QPoint p = t.l.Liste()->RectangleCellule(col, ligne).center() + QPoint(dx, 0);
@@ -314,6 +317,13 @@ TEST(ListeSkinnee, BullesDesCellules) {
   t.l.SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
   survoler(1, 2);
   EXPECT_EQ(t.l.Liste()->toolTip(), "ok");
+  // A name that looks like markup reads in the bubble as it was typed.
+  autre = QStringLiteral("<script>alert(1)</script>");
+  survoler(1, 3);
+  QTextDocument lue;
+  lue.setHtml(t.l.Liste()->toolTip());
+  EXPECT_EQ((Qt::mightBeRichText(t.l.Liste()->toolTip()) ? lue.toPlainText() : t.l.Liste()->toolTip()).toStdString(),
+            autre.toStdString());
 }
 
 TEST(CurseursTri, PlacesSurLeursColonnes) {
