@@ -63,6 +63,8 @@ VT_TEXTE(EcrMenusNouvelleBase, "&Nouvelle base...")
 VT_TEXTE(EcrMenusOuvrirBase, "&Ouvrir une base...")
 VT_TEXTE(EcrMenusEnregistrer, "&Enregistrer")
 VT_TEXTE(EcrMenusQuitter, "&Quitter")
+inline const TChaineRessource SupConstVoulezVousVraimentQuitter{"SupConstVoulez-vous_vraiment_quitter_?6",
+                                                             "Voulez-vous vraiment quitter ?"};
 VT_TEXTE(EcrMenusUtilisateur, "&Utilisateur")
 VT_TEXTE(EcrMenusChangerConnexion, "Changer de &connexion...")
 VT_TEXTE(EcrMenusChangerMotDePasse, "Changer son &mot de passe...")

@@ -162,6 +162,19 @@ bool BaseChargee() {
   return chargee && chargee();
 }
 
+// "Quitter" with a base open: a base with changes is offered for saving when
+// the window closes; one with nothing to save (or only consulted) asks first
+// whether to leave, "Non" pressed by Enter.
+bool QuitterConfirme() {
+  if (!BaseChargee()) return true;
+  const auto& ports = PortsGestionnaireFichier();
+  IBaseGeree* base = ports.BaseApplication ? ports.BaseApplication() : nullptr;
+  const bool consultation = ports.Consultation && ports.Consultation();
+  if (base && base->SessionModifiee() && !consultation) return true;
+  return AfficherBoiteDeDialogue(true, SupConstVoulezVousVraimentQuitter.Texte(), "", false, 0, 0, 0, nullptr,
+                                 BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) == BD_ReponseOui;
+}
+
 // "Tout sélectionner" on the list shown. The subjects (1), students (5) and
 // requests (10) have commands of their own; the other lists whose rows the
 // frame selects (modules 2, resources 3, 4, 6, 7, cursus 9) take all their
@@ -414,7 +427,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                  BaseChargee);
   }
   fichier->addSeparator();
-  fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
+  fichier->addAction(Q(EcrMenusQuitter), [&ecran] {
+    if (QuitterConfirme()) ecran.close();
+  });
   QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));
   utilisateur->addAction(Q(EcrMenusChangerConnexion), [&ecran] { ChangerConnexion(ecran); });
   QAction* motDePasse =

@@ -129,7 +129,12 @@ void TFichePreferencePlacement::DeclarerColonnesCriteres() {
     DessinerTexteAvecMarges(*p, rect, nom, 3, 2);
     p->save();
     QFont courier("Courier New");
-    courier.setPointSizeF(p->font().pointSizeF());
+    // The list's font is sized in pixels, as the skin's are: its size in
+    // points is -1, which a font refuses with a warning.
+    if (const int pixels = p->font().pixelSize(); pixels > 0)
+      courier.setPixelSize(pixels);
+    else
+      courier.setPointSizeF(p->font().pointSizeF());
     p->setFont(courier);
     DessinerTexteAvecMarges(*p, rect.adjusted(3 + QFontMetrics(l->font()).horizontalAdvance(nom), 0, 0, 0),
                             QString::fromStdString(TexteBornesCritere(r + 1)), 0, 2);

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -61,6 +62,41 @@ TEST_F(CalculateurALaSouris, LOngletPlacementMontreLOptionChangeeDansLaRecherche
   CliquerDans(fractionner);
   EXPECT_FALSE(fractionner->isChecked());
   EXPECT_FALSE(ParametresUtilisateur().FractionnerFixes());
+  CliquerDans(calcul->BoutonAnnuler());
+  VT_ATTENDRE_VRAI(!calcul->isVisible(), 3000);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// What the program writes on its error output about fonts, while a test runs.
+QStringList& AvertissementsPolices() {
+  static QStringList avertissements;
+  return avertissements;
+}
+QtMessageHandler& AncienGestionnaireMessages() {
+  static QtMessageHandler ancien = nullptr;
+  return ancien;
+}
+void NoterAvertissementPolice(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+  if (message.startsWith(QStringLiteral("QFont::"))) AvertissementsPolices() << message;
+  if (AncienGestionnaireMessages()) AncienGestionnaireMessages()(type, contexte, message);
+}
+
+// The calculator opened from the course menu with its placement tab drawn:
+// the criteria's bounds are written in a fixed-width font of the list's
+// size, and no font is given a size it refuses. Before, each drawn criterion
+// wrote "QFont::setPointSizeF: Point size <= 0" on the error output.
+TEST_F(CalculateurALaSouris, LOngletPlacementSeDessineSansAvertissementDePolice) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  AvertissementsPolices().clear();
+  AncienGestionnaireMessages() = qInstallMessageHandler(NoterAvertissementPolice);
+  TFicheCalcul* calcul = OuvrirParMenu(ecran_, programme.application.FicheCalcul(), "CmdCalculateur");
+  if (calcul && Onglet(calcul)) Onglet(calcul)->grab();
+  qInstallMessageHandler(AncienGestionnaireMessages());
+  ASSERT_NE(calcul, nullptr);
+  ASSERT_NE(Onglet(calcul), nullptr);
+  EXPECT_TRUE(AvertissementsPolices().isEmpty())
+      << AvertissementsPolices().size() << " x " << AvertissementsPolices().value(0).toStdString();
   CliquerDans(calcul->BoutonAnnuler());
   VT_ATTENDRE_VRAI(!calcul->isVisible(), 3000);
   EXPECT_TRUE(messages.empty()) << messages.front();

@@ -9,12 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -445,23 +447,45 @@ TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   ecran->close();
 }
 
-// "Quitter" right after a base was opened, nothing changed: nothing to save
-// is asked, the program closes at once.
+// "Quitter" right after a base was opened, nothing changed: nothing to save,
+// the planner is asked whether to leave. Enter (the default, "Non") and "Non"
+// keep the program open on its base; "Oui" closes it.
 class QuitterApresOuverture : public PremiereUtilisation, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(QuitterApresOuverture, NeDemandeRien) {
+TEST_P(QuitterApresOuverture, DemandeConfirmation) {
   Programme programme;
   TEcranPrincipal* ecran = OuvrirSurAffichage(programme, GetParam(), "PRINCIPAL.COURS.LISTE");
   ASSERT_NE(ecran, nullptr);
-  reponse = "Annuler";
+  // Enter pressed once on the box; a box that stays is left to the pilot.
+  QPointer<QWidget> pressee;
+  surModale = [&](QWidget* modale) {
+    auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale);
+    if (!boite || boite == pressee) return false;
+    pressee = boite;
+    messages.push_back(boite->LabelTexte()->text().toStdString());
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(boite, &entree);
+    return true;
+  };
   Choisir(ecran, "Fichier", "Quitter");
   Attendre();
-  EXPECT_TRUE(messages.empty()) << messages.front();
+  surModale = nullptr;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.back(), SupConstVoulezVousVraimentQuitter.Texte());
+  EXPECT_TRUE(ecran->isVisible()) << "Enter answers Non";
+  EXPECT_TRUE(BaseOuverte());
+  reponse = "Non";
+  Choisir(ecran, "Fichier", "Quitter");
+  Attendre();
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(ecran->isVisible());
+  reponse = "Oui";
+  Choisir(ecran, "Fichier", "Quitter");
+  Attendre();
+  EXPECT_EQ(messages.size(), 3u);
   EXPECT_FALSE(ecran->isVisible());
-  if (ecran->isVisible()) {
-    reponse = "Non";
-    ecran->close();
-  }
+  EXPECT_FALSE(BaseOuverte());
+  if (ecran->isVisible()) ecran->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, QuitterApresOuverture, ::testing::Values("Base.vlt", "Petite.vlt", "PetitConverti.vlt"));
@@ -572,7 +596,8 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       }
       taux->close();
       Attendre();
-      reponse = "Non";
+      // Nothing to save: "Quitter" asks whether to leave.
+      reponse = "Oui";
       Choisir(ecran, "Fichier", "Quitter");
       Attendre();
       EXPECT_FALSE(ecran->isVisible());
@@ -669,7 +694,8 @@ TEST_F(PremiereUtilisation, LesTotauxDeLOccupationOuvrentLeurSemaine) {
   vt::essai::GarderCapture(taux->grab(), "shots-D/occupation_totaux_defiles.png");
   taux->close();
   Attendre();
-  reponse = "Non";
+  // Nothing to save: "Quitter" asks whether to leave.
+  reponse = "Oui";
   Choisir(ecran, "Fichier", "Quitter");
   Attendre();
   pilote_.stop();

@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ApplicationVT.h"
@@ -169,9 +170,13 @@ class Route : public essai::SessionSurDisque {
   TEcranPrincipal* Relancer(std::optional<Programme>& programme, int etape) {
     Enregistrer();
     Capturer(etape, "avant-de-quitter");
+    // Saved: "Quitter" asks only whether to leave.
+    const QString reponseDeLEtape = std::exchange(reponse, QStringLiteral("Oui"));
     Choisir(QString::fromStdString(EcrMenusFichier.Texte()).remove('&'),
             QString::fromStdString(EcrMenusQuitter.Texte()).remove('&'));
-    if (!QTest::qWaitFor([this] { return !ecran_->isVisible(); }, 5000)) {
+    const bool quitte = QTest::qWaitFor([this] { return !ecran_->isVisible(); }, 5000);
+    reponse = reponseDeLEtape;
+    if (!quitte) {
       ADD_FAILURE() << "the program did not quit";
       return nullptr;
     }

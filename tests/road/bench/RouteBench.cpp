@@ -95,6 +95,8 @@ class BancRoute : public Route {
       Programme programme;
       base = Remplir(programme);
       if (base.empty()) return {};
+      // Saved: "Quitter" asks only whether to leave.
+      reponse = "Oui";
       Choisir(QString::fromStdString(EcrMenusFichier.Texte()).remove('&'),
               QString::fromStdString(EcrMenusQuitter.Texte()).remove('&'));
       if (!QTest::qWaitFor([this] { return !ecran_->isVisible(); }, 10000)) return {};
