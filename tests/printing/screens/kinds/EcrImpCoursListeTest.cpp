@@ -237,7 +237,7 @@ TEST_F(ImpCoursListe, PDFDeLaListe) {
   EXPECT_TRUE(proprietes.LireBoolean("AvecCoursParPeriode", false));
 }
 
-// What the planner met on "Tout": the failed course printed with the
+// "Tout" prints the whole data choice: the failed course printed with the
 // placed ones, the room column printed though the layout is wider than the
 // page (its columns narrowed together), and the day with its hours whole in
 // a narrow "Place" column, on two lines or in a smaller font.
