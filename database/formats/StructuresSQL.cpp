@@ -116,7 +116,9 @@ std::string TStructureChampDouble::ValeurSQL() const {
 }
 
 std::string TStructureChampDate::ValeurSQL() const {
-  if (!std::isfinite(Valeur)) return "NULL";
+  // Day 0 is what a date never given holds (a birth date left blank, a
+  // reply not yet made): no value, not the 30th of December 1899.
+  if (!std::isfinite(Valeur) || Valeur == 0) return "NULL";
   std::string date = DateSQL(Valeur);
   if (Dialecte == FSSQL_Oracle) return "To_Date('" + date + "', 'YYYY-MM-DD HH24:MI:SS')";
   return "'" + date + "'";

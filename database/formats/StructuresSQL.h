@@ -120,7 +120,7 @@ class TStructureChampDate : public TStructureChamp {
  public:
   explicit TStructureChampDate(std::string nom);
   ~TStructureChampDate() override;
-  // 'yyyy-mm-dd hh:nn:ss', through To_Date for Oracle.
+  // 'yyyy-mm-dd hh:nn:ss', through To_Date for Oracle; NULL for no date.
   std::string ValeurSQL() const override;
   void DefinirReel(double valeur) override { Valeur = valeur; }
   double Valeur = 0;  // TDateTime

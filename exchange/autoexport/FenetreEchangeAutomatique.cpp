@@ -38,11 +38,12 @@ bool PasserFormatEchange(const std::optional<std::string>& choisi,
 }  // namespace
 
 QHBoxLayout* LigneCheminEchange(QWidget* parent, QLineEdit*& chemin, const char* nom,
-                                const std::function<void()>& parcourir) {
+                                const std::function<void()>& parcourir, bool saisie) {
   auto* ligne = new QHBoxLayout;
   chemin = new QLineEdit(parent);
   chemin->setObjectName(nom);
-  chemin->setReadOnly(true);
+  chemin->setReadOnly(!saisie);
+  chemin->setClearButtonEnabled(saisie);
   auto* bouton = new TQLFlatBoutonImage(parent);
   bouton->setObjectName("ParcourirChemin");
   bouton->ChargerPNG("Btn3PointsPetit");

@@ -23,10 +23,11 @@ class QWidget;
 
 namespace vt {
 
-// The read-only path, named for the tests, and the "..." button
-// ("ParcourirChemin") that runs `parcourir`.
+// The path, named for the tests, and the "..." button ("ParcourirChemin")
+// that runs `parcourir`; the path is typed as well where `saisie` says so,
+// read-only otherwise.
 QHBoxLayout* LigneCheminEchange(QWidget* parent, QLineEdit*& chemin, const char* nom,
-                                const std::function<void()>& parcourir);
+                                const std::function<void()>& parcourir, bool saisie = false);
 
 // The format-file box: the caption (named when `nomLibelle` is given), the
 // name of the format file and its load and save buttons ("BtnLoadFormat",

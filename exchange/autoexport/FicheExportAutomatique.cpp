@@ -28,6 +28,7 @@
 #include "foundation/text/Fichiers.h"
 #include "services/contrats/ServiceVT_ParametresTaches.h"
 #include "ui/toolkit/forms/ChoixRepertoire.h"
+#include "ui/toolkit/forms/SaisieDossier.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/FichePatience.h"
@@ -91,7 +92,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
     std::string dossier = EditCheminExport->text().toStdString();
     if (!Dialogues().ChoisirDossier || !Dialogues().ChoisirDossier(dossier)) return;
     EditCheminExport->setText(Q(AvecBarre(dossier)));
-  }));
+  }, true));
   auto* ligneNom = new QHBoxLayout;
   ligneNom->addWidget(new QLabel(Q(AutoNomFichier) + " : ", modalites));
   EditNomFichierExport = new QLineEdit(modalites);
@@ -479,11 +480,14 @@ void TFicheExportAutomatique::showEvent(QShowEvent* e) {
 }
 
 void TFicheExportAutomatique::Valider() {
-  const std::string dossier = EditCheminExport->text().toStdString();
-  if (!TDirectory::Existe(dossier)) {
+  // The folder as chosen, typed or pasted; one that cannot take the file is
+  // said with its reason while the export is on.
+  std::string raison;
+  const std::string dossier = DossierSaisi(EditCheminExport->text().toStdString(), raison);
+  if (dossier.empty()) {
     if (Declenchement->Actif()) {
-      SignalerDossierInexistant(EcrExportationAutoVerdaneRepInexistant.Texte(),
-                                EcrExportationAutoVerdaneTitreRepInexistant.Texte(), dossier);
+      AfficherBoiteDeDialogue(true, raison, AutoTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+      EditCheminExport->setFocus();
       return;
     }
   } else {

@@ -98,9 +98,12 @@ std::string InstructionStructureSQL(const TStructureTable& table, int32_t passe)
         etrangeres += ",\r\n   " + Format("CONSTRAINT %s FOREIGN KEY (%s) REFERENCES %s (%s)",
                                           {fk->Nom, fk->Champ->Nom, fk->TableReferencee->Nom, fk->ChampReference->Nom});
       }
-      instructions.push_back(Format(mysql ? "CREATE TABLE IF NOT EXISTS %s (%s%s%s) COLLATE latin1_general_cs"
-                                          : "CREATE TABLE %s (%s%s%s)",
-                                    {t, colonnes, cle, etrangeres}));
+      // The texts the base holds are Windows-1252, which is MySQL's latin1;
+      // said for each table, whatever the server's default.
+      instructions.push_back(
+          Format(mysql ? "CREATE TABLE IF NOT EXISTS %s (%s%s%s) DEFAULT CHARSET=latin1 COLLATE latin1_general_cs"
+                       : "CREATE TABLE %s (%s%s%s)",
+                 {t, colonnes, cle, etrangeres}));
       break;
     }
     case 3:
@@ -184,6 +187,12 @@ bool TExportSQL::Exporter() {
     script.Blanc();
     if (dialecte_ == FSSQL_Oracle) {
       script.Ligne("WHENEVER SQLERROR CONTINUE;");
+      script.Blanc();
+    }
+    // The file is UTF-8: a client whose connection says otherwise would
+    // store every accented letter as two wrong ones.
+    if (dialecte_ == FSSQL_MySQL) {
+      script.Instruction("SET NAMES utf8mb4");
       script.Blanc();
     }
     script.Commentaire(TIRETS);

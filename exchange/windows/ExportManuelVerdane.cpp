@@ -1,6 +1,5 @@
 #include "exchange/windows/ExportManuelVerdane.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +12,18 @@
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/ChoixRepertoire.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieDate.h"
+#include "ui/toolkit/forms/SaisieDossier.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
 
@@ -49,6 +51,10 @@ QLabel* Image(QWidget* parent, const char* nom, const std::string& image) {
   return l;
 }
 
+bool DansLeCalendrier(TDateTime date) {
+  return date >= TTempsVT::PremiereDate() && JourEntier(date) <= JourEntier(TTempsVT::DerniereDate());
+}
+
 }  // namespace
 
 TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
@@ -62,9 +68,10 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
   pileEntete->addWidget(new QLabel(Q(EcrExportManuelVerdaneChoisissezLaDate), entete));
   auto* ligneDate = new QHBoxLayout;
   ligneDate->addWidget(new QLabel(Q(EcrExportManuelVerdaneCadLaDateAPartir), entete));
-  SaisieDateDuJour = new QDateEdit(entete);
+  // The program's date edit: typed day by day as "dd/mm/yyyy", or chosen
+  // in its calendar.
+  SaisieDateDuJour = new TQLbsSkinDateEdit(entete);
   SaisieDateDuJour->setObjectName("SaisieDateDuJour");
-  SaisieDateDuJour->setCalendarPopup(true);
   ligneDate->addWidget(SaisieDateDuJour, 1);
   pileEntete->addLayout(ligneDate);
   pile->addWidget(entete);
@@ -95,7 +102,8 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
   ligneRep->addWidget(new QLabel(Q(VerdaneExporterDans), rep));
   EditRepertoire = new QLineEdit(rep);
   EditRepertoire->setObjectName("EditRepertoire");
-  EditRepertoire->setReadOnly(true);
+  // Typed or pasted as well as chosen: checked when Exporter is clicked.
+  EditRepertoire->setClearButtonEnabled(true);
   ligneRep->addWidget(EditRepertoire, 1);
   auto* parcourir = new TQLFlatBoutonImage(rep);
   parcourir->setObjectName("Parcourir");
@@ -112,12 +120,17 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
                                                  {BtnValider, Q(VerdaneExporter), "BtnValider"}}));
   connect(BtnAnnule, &QAbstractButton::clicked, this, [this] { reject(); });
   connect(BtnValider, &QAbstractButton::clicked, this, [this] {
+    if (!Valider()) return;
     EnregistrerOptionsExport(Proprietes);
     accept();
   });
   connect(SaisieDateDuJour, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    // Only a day change; the time of day of the date kept stays.
-    if (d != DateQt(date_)) DefinirDate(DateProgramme(d));
+    // Only a day of the calendar, the field left as typed: setting it again
+    // would put the caret back at its start after each figure. A day outside
+    // is said by Exporter.
+    if (d == DateQt(date_) || !DansLeCalendrier(DateProgramme(d))) return;
+    date_ = DateProgramme(d);
+    AfficherStatutExport();
   });
 
   DefinirDate(Maintenant());
@@ -128,20 +141,43 @@ void TFicheExportManuelVerdane::showEvent(QShowEvent* e) {
   resize(515, 290);
   DonnerPlaceAuContenu(*this);
   ChargerOptionsExport(Proprietes);
-  SaisieDateDuJour->setDateRange(DateQt(TTempsVT::PremiereDate()), DateQt(TTempsVT::DerniereDate()));
+  // The field takes any day, so that a date is typed figure by figure
+  // through the days it passes (the month before the year); Exporter
+  // refuses one outside the base's calendar.
   TQLSkinFormArrondie::showEvent(e);
 }
 
 void TFicheExportManuelVerdane::DefinirDate(TDateTime date) {
-  const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
-  date_ = date >= premiere && JourEntier(date) <= JourEntier(derniere) ? date : premiere;
+  date_ = DansLeCalendrier(date) ? date : TTempsVT::PremiereDate();
   const QSignalBlocker bloque(SaisieDateDuJour);
   SaisieDateDuJour->setDate(DateQt(date_));
   AfficherStatutExport();
 }
 
+bool TFicheExportManuelVerdane::Valider() {
+  auto refuser = [this](const std::string& raison, QWidget* champ) {
+    AfficherBoiteDeDialogue(true, raison, EcrExportManuelVerdaneExportVerdane.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Alerte);
+    champ->setFocus();
+    return false;
+  };
+  // A date left half typed, or outside the calendar, is not the one the
+  // counts were made for.
+  if (!SaisieDateDuJour->hasAcceptableInput() || !DansLeCalendrier(DateProgramme(SaisieDateDuJour->date())))
+    return refuser(Format(EcrExportManuelVerdaneDateHorsCalendrier_SS.Texte(),
+                          {DateQt(TTempsVT::PremiereDate()).toString("dd/MM/yyyy").toStdString(),
+                           DateQt(TTempsVT::DerniereDate()).toString("dd/MM/yyyy").toStdString()}),
+                   SaisieDateDuJour);
+  std::string raison;
+  const std::string dossier = DossierSaisi(EditRepertoire->text().toStdString(), raison);
+  if (dossier.empty()) return refuser(raison, EditRepertoire);
+  repertoire_ = dossier;
+  EditRepertoire->setText(Q(dossier));
+  return true;
+}
+
 void TFicheExportManuelVerdane::DefinirRepertoire(const std::string& dossier) {
-  if (dossier == repertoire_) return;
+  // The field shows the folder kept even when it was typed otherwise.
   repertoire_ = dossier;
   EditRepertoire->setText(Q(dossier));
 }

@@ -12,7 +12,6 @@
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -21,6 +20,7 @@ namespace vt {
 
 class TProprietes;
 class TQLbsSkinButton;
+class TQLbsSkinDateEdit;
 
 VT_TEXTE(EcrExportManuelVerdaneExportVerdane, "Exportation vers Verdane")
 VT_TEXTE(EcrExportManuelVerdaneToutesLesDonnees, "Toutes les données de la base sont exportées.")
@@ -33,6 +33,8 @@ VT_TEXTE(EcrExportationTextMessageVERDANEPasExporter, "%d cours sur %d non expor
 VT_TEXTE(EcrMenusTitreCmdexportVerdane, "Dossier de l'exportation vers Verdane")
 VT_TEXTE(EcrExportManuelVerdaneIndisponible, "L'exportation vers Verdane n'est pas disponible dans cette version.")
 VT_TEXTE(EcrExportManuelVerdaneEchec, "L'exportation vers Verdane a échoué :\n%s")
+VT_TEXTE(EcrExportManuelVerdaneDateHorsCalendrier_SS,
+         "La date saisie n'est pas une date du calendrier de la base : indiquez un jour du %s au %s.")
 
 class TFicheExportManuelVerdane : public TQLSkinFormArrondie {
   Q_OBJECT
@@ -47,12 +49,16 @@ class TFicheExportManuelVerdane : public TQLSkinFormArrondie {
   void EnregistrerOptionsExport(TProprietes* proprietes) const;
   void AfficherStatutExport();
 
+  // Exporter: the folder and the date as typed, each checked; a refusal
+  // says why and keeps the window open.
+  bool Valider();
+
   TDateTime Date() const { return date_; }
   const std::string& Repertoire() const { return repertoire_; }
   // The print definition's options, stored when Exporter closes the window.
   TProprietes* Proprietes = nullptr;
 
-  QDateEdit* SaisieDateDuJour = nullptr;
+  TQLbsSkinDateEdit* SaisieDateDuJour = nullptr;
   QLineEdit* EditRepertoire = nullptr;
   QLabel* LabelTitre = nullptr;
   QLabel* LabelMessage = nullptr;

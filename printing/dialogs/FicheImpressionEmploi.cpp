@@ -533,7 +533,10 @@ bool TFicheImpressionEmploi::Construire() {
   mois_->Initialiser(o.Domaine(), false, [this] { CopierMois(); });
   CopierMois();
   InitialiserCible([this] { CibleChangee(); });
-  page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {}, false);
+  // A published page is a timetable grid whatever the main window shows: its
+  // title takes the grid's tags, and the picture has no margins nor header.
+  page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {},
+                     Publication);
   disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression);

@@ -11,12 +11,12 @@
 #include <memory>
 #include <system_error>
 
-#include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/eleves/SupEleve.h"
+#include "data/etablissements/SupEtablissement.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -36,6 +36,7 @@
 #include "foundation/text/Format.h"
 #include "printing/product/rules/RessourcesParGrille.h"
 #include "publishing/icalendar/FuseauHoraire.h"
+#include "ui/toolkit/forms/ParametresInternet.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
@@ -210,9 +211,13 @@ std::string TExportICAL::Calendrier(uint32_t qui, const std::vector<uint32_t>& r
     }
     cal.nom += " (" + noms + ")";
   }
+  // The name the planner gives the establishment is its main record's; the
+  // calendar is published in its name, from the address its mail goes out
+  // with.
   std::string etablissement;
-  if (const TParametresConfiguration* configuration = ParametresConfigurationDe(NetBaseApplication(0)))
-    etablissement = configuration->NomEtablissementSPR();
+  TEtablissement::NomPrincipal(etablissement);
+  cal.organisateur.nom = etablissement;
+  cal.organisateur.adresse = ParametresInternet().adresseExpediteur;
   cal.description = "Emploi du temps de " + NomRessource(qui, " ") + " généré par le logiciel VT (Quarlo) le " +
                     JourLisible(Aujourdhui(), '/') + " - " + etablissement;
 

@@ -84,6 +84,13 @@ icaltimetype LireTemps(const std::string& texte, bool date) {
   return t;
 }
 
+icalproperty* Organisateur(const TypeCalendrierICal& cal) {
+  const std::string adresse = cal.organisateur.adresse.empty() ? "noreply@invalid" : cal.organisateur.adresse;
+  icalproperty* p = icalproperty_new_organizer(("mailto:" + adresse).c_str());
+  if (!cal.organisateur.nom.empty()) icalproperty_add_parameter(p, icalparameter_new_cn(cal.organisateur.nom.c_str()));
+  return p;
+}
+
 }  // namespace
 
 std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
@@ -99,6 +106,7 @@ std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
     if (!e.modification.empty())
       icalcomponent_add_property(v, icalproperty_new_lastmodified(LireTemps(e.modification, false)));
     icalcomponent_add_property(v, icalproperty_new_uid(e.uid.c_str()));
+    icalcomponent_add_property(v, Organisateur(cal));
     icalproperty* debut = icalproperty_new_dtstart(LireTemps(e.debut, e.journee));
     icalproperty* fin = icalproperty_new_dtend(LireTemps(e.fin, e.journee));
     if (e.journee) {
@@ -119,6 +127,7 @@ std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
                                               ? icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())
                                               : LireTemps(cal.libre.horodatage, false)));
     icalcomponent_add_property(libre, icalproperty_new_uid((cal.libre.uid.empty() ? cal.nom : cal.libre.uid).c_str()));
+    icalcomponent_add_property(libre, Organisateur(cal));
     if (!cal.libre.debut.empty())
       icalcomponent_add_property(libre, icalproperty_new_dtstart(LireTemps(cal.libre.debut, false)));
     if (!cal.libre.fin.empty()) icalcomponent_add_property(libre, icalproperty_new_dtend(LireTemps(cal.libre.fin, false)));

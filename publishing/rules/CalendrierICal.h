@@ -25,6 +25,15 @@ struct TypeCalendrierICal {
   std::string produit;
   std::string nom;
   std::string description;
+  // Who publishes it: a published calendar (METHOD:PUBLISH) names its
+  // organizer in each component, as readers that check the method require.
+  // The establishment, by its name and its mail address; without an
+  // address, a mailbox of the reserved domain "invalid", which no mail
+  // program sends to.
+  struct {
+    std::string nom;
+    std::string adresse;
+  } organisateur;
   std::vector<TypeEvenementICal> evenements;
   // RFC 5545 wants a calendar to hold one component at least: without any
   // event, the resource's free time over the exported period is written (a

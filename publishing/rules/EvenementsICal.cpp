@@ -75,7 +75,9 @@ TypeEvenementICal EvenementCours(const TypeOccurrenceICal& o, TypeGenreRessource
   else if (genre == TypeGenreRessource::Salle)
     resume = enseignants;
   const bool matiereAuResume = resume.empty();
-  if (matiereAuResume) resume = o.matiere;
+  // A published event has a summary, which a reader drops when empty: a
+  // course without subject is named as a course.
+  if (matiereAuResume) resume = o.matiere.empty() ? SupExportICALCours.Texte() : o.matiere;
   if (!o.typologie.empty()) resume += " - " + o.typologie;
   e.resume = resume;
 

@@ -21,6 +21,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/SaisieDossier.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -97,13 +98,13 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(const TNomFichierComple
   auto* ligne = new QHBoxLayout;
   editPath_ = new QLineEdit(Client());
   editPath_->setObjectName("EditPath");
-  editPath_->setReadOnly(true);
   editPath_->setMinimumWidth(360);
   modifier_ = new TQLFlatBoutonImage(Client());
   modifier_->setObjectName("BtnModifier");
   modifier_->ChargerPNG("Btn3PointsPetit");
   modifier_->setFixedSize(modifier_->size());  // one state of its picture's strip, as loaded
   modifier_->OnClick = [this] { Modifier(); };
+  connect(editPath_, &QLineEdit::editingFinished, this, [this] { DossierTape(); });
   ligne->addWidget(editPath_, 1);
   ligne->addWidget(modifier_);
   pile->addLayout(ligne);
@@ -155,7 +156,33 @@ void TFicheRepertoireDestination::Modifier() {
   // with the parents made for it, and only while empty: nothing the user
   // put there is removed.
   cree.Retirer(choix ? DossierDe(choisi).toStdString() : std::string());
-  if (!choix) return;
+  if (choix) Appliquer(choisi);
+}
+
+void TFicheRepertoireDestination::DossierTape() {
+  // The message box takes the focus from the field, which ends its entry
+  // again: that second end is not another entry.
+  if (dansSaisie_ || editPath_->text() == QDir::toNativeSeparators(DossierDe(racine_))) return;
+  dansSaisie_ = true;
+  std::string raison;
+  const std::string dossier = DossierSaisi(editPath_->text().toStdString(), raison);
+  if (dossier.empty()) {
+    AfficherBoiteDeDialogue(true, raison, EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    MettreAJourAffichage();
+  } else {
+    const std::string choisi = dossier + QFileInfo(QString::fromStdString(racine_)).fileName().toStdString();
+    // By their paths: pages not yet written have no canonical path, which
+    // QFileInfo would find equal.
+    if (QDir::cleanPath(QFileInfo(QString::fromStdString(choisi)).absoluteFilePath()) ==
+        QDir::cleanPath(QFileInfo(QString::fromStdString(racine_)).absoluteFilePath()))
+      MettreAJourAffichage();
+    else
+      Appliquer(choisi);
+  }
+  dansSaisie_ = false;
+}
+
+void TFicheRepertoireDestination::Appliquer(const std::string& choisi) {
   const bool existe = QFileInfo::exists(QString::fromStdString(racine_));
   switch (ChangementRacine(racine_, existe, choisi)) {
     case TypeChangementRacine::Renommer:

@@ -65,7 +65,13 @@ class TFicheRepertoireDestination : public TQLSkinFormArrondie {
   static TDialogues& Dialogues();
 
   void MettreAJourAffichage();
+  // "...": another root page chosen in the save dialog.
   void Modifier();
+  // A folder typed or pasted in the field, taken on Return or when the field
+  // is left: the root page goes there under its name, as a page chosen with
+  // "..." goes; a folder refused is said with its reason, and the field
+  // shows the folder kept.
+  void DossierTape();
   QLineEdit* EditPath() const { return editPath_; }
   QLabel* LabelRacine() const { return labelRacine_; }
   TQLSkinCheckBox* CheckBoxSuiviModification() const { return suivi_; }
@@ -77,7 +83,11 @@ class TFicheRepertoireDestination : public TQLSkinFormArrondie {
  private:
   const TNomFichierCompletHTML& fichier_;
   std::string racine_;  // the root page shown (the configuration's once stored)
+  // The root page `choisi` taken: the pages moved or copied as its folder asks.
+  void Appliquer(const std::string& choisi);
+
   QLineEdit* editPath_ = nullptr;
+  bool dansSaisie_ = false;
   QLabel* labelRacine_ = nullptr;
   TQLSkinCheckBox* suivi_ = nullptr;
   TQLFlatBoutonImage* modifier_ = nullptr;

@@ -24,6 +24,7 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PuceTitre.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/Captures.h"
 
@@ -42,6 +43,13 @@ bool Attendre(F condition, int ms = 30000) {
   return condition();
 }
 
+// Everything in the field replaced by what is typed, key by key.
+void Taper(QWidget* champ, const QString& texte) {
+  champ->setFocus();
+  QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(champ, texte);
+}
+
 void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2)); }
 
 TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
@@ -54,7 +62,8 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
   TRepondeur repondeur({[&](QWidget* w) {
                           auto* f = qobject_cast<TFicheExportAutomatique*>(w);
                           ASSERT_NE(f, nullptr);
-                          f->EditCheminExport->setText(QString::fromStdString(exports + "/"));
+                          // The folder typed over the one shown, as the planner types it.
+                          Taper(f->EditCheminExport, QString::fromStdString(exports));
                           Cliquer(f->Declenchement->CheckBoxActiver);
                           Cliquer(f->Declenchement->RadioSave);
                           vt::essai::GarderCapture(f->grab(), "programme-export-automatique-cours.png");
@@ -105,9 +114,11 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
   TRepondeur manuel({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheExportManuelVerdane*>(w);
     ASSERT_NE(f, nullptr);
-    // The folder field is filled by its browse button; the planner's choice
-    // is given as that button gives it.
-    f->DefinirRepertoire(verdane);
+    // The folder pasted with the quotes a file manager's copy puts around
+    // it, and the first day of March typed over the date shown.
+    Taper(f->EditRepertoire, QString::fromStdString("'" + verdane + "'"));
+    Taper(f->SaisieDateDuJour, "01032027");
+    EXPECT_EQ(f->SaisieDateDuJour->date(), QDate(2027, 3, 1)) << f->SaisieDateDuJour->text().toStdString();
     vt::essai::GarderCapture(f->grab(), "programme-export-manuel-verdane.png");
     Cliquer(f->BtnValider);
   }});

@@ -2,7 +2,8 @@
 // Web" clicked in the "Fichier" menu opens the timetable print screen for
 // the web; all teachers chosen and "Imprimer" clicked, every teacher's image
 // and grid file are in the site, each image's period named by its dates,
-// and the supervision of the published pages follows.
+// each image titled with its teacher's name and dates whatever the main
+// window showed, and the supervision of the published pages follows.
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -10,8 +11,12 @@
 #include <QRegularExpression>
 #include <filesystem>
 
+#include "data/commun/TableEntite.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/ImprimableEmploi.h"
 #include "publishing/site/FicheHTML.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -33,12 +38,23 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
   QAction* commande = Commande("CmdCreationPagesWeb");
   ASSERT_NE(commande, nullptr);
 
+  uint32_t premier = 0;
+  ParcourirRessourcesDuGenre(TypeGenreRessource::Professeur, [&] {
+    premier = XiArticleCourant(XiRessource);
+    return true;
+  });
+  ASSERT_NE(premier, 0u);
   int32_t enseignants = 0;
   bool supervisee = false;
+  std::string titre;
   TRepondeur repondeur({[&](QWidget* w) {
                           auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
                           ASSERT_NE(f, nullptr);
                           EXPECT_TRUE(f->Publication);
+                          // The title of a teacher's picture as the screen prepared it, opened from
+                          // the teachers' list: a grid's, its tags replaced.
+                          f->Emploi().OptionsEmploi().Titre.Developper(
+                              premier, TypeDomaineHebdomadaire::Plage(1, 4), false, 0, 0, 4, 0, titre);
                           vt::essai::GarderCapture(f->grab(), "publication-ecran.png");
                           QTest::mouseClick(f->CadreDonnees()->RadioButton(2), Qt::LeftButton);
                           enseignants = f->CadreDonnees()->LabelNombre(2)->text().mid(1).chopped(1).toInt();
@@ -55,6 +71,8 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 30000));
   EXPECT_TRUE(supervisee);
   EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(titre.find("<<"), std::string::npos) << titre;
+  EXPECT_NE(titre.find(Rogner(NomRessource(premier))), std::string::npos) << titre;
 
   ASSERT_GT(enseignants, 0);
   int32_t grilles = 0, images = 0;

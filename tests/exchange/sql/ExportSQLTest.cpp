@@ -58,7 +58,7 @@ TEST(ScriptSQL, InstructionsParPasseEtDialecte) {
   TStructureTable m = TableEssai(FSSQL_MySQL);
   EXPECT_EQ(InstructionStructureSQL(m, 1), "DROP TABLE IF EXISTS VLT_ESSAI");
   EXPECT_EQ(InstructionStructureSQL(m, 2).substr(0, 40), "CREATE TABLE IF NOT EXISTS VLT_ESSAI (\r\n");
-  EXPECT_TRUE(InstructionStructureSQL(m, 2).ends_with(") COLLATE latin1_general_cs"));
+  EXPECT_TRUE(InstructionStructureSQL(m, 2).ends_with(") DEFAULT CHARSET=latin1 COLLATE latin1_general_cs"));
   EXPECT_EQ(InstructionStructureSQL(m, 2).find("INTEGER UNSIGNED NOT NULL") != std::string::npos, true);
 }
 
@@ -139,19 +139,35 @@ TEST_F(ScriptDeLaBase, SQLiteLeCharge) {
   EXPECT_EQ(std::regex_search(script, std::regex("MOTDEPASSE|MOT_DE_PASSE|PASSWORD", std::regex::icase)), false);
 }
 
-// A MariaDB of its own: a temporary folder, a socket, no network.
+// A MariaDB of its own: a temporary folder, a socket, no network. The
+// script is run by a client whose connection is latin1, as many servers'
+// defaults are: the accents of the base are read back whole, and a date
+// never given is NULL.
 TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
   if (!essai::TServeurMariaDB::Installe()) GTEST_SKIP() << "MariaDB is not installed";
   const std::string nom = dossier_ / "mysql.sql";
   ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_MySQL, nom).Exporter());
+  const std::string script = LireFichier(nom);
+  // A time of day stands on day 0 ("1899-12-30 18:00:00"); day 0 alone is no date.
+  const size_t vide = script.find("'1899-12-30 00:00:00'");
+  EXPECT_EQ(vide, std::string::npos) << "an empty date is no date: "
+                                     << script.substr(script.rfind('\n', vide) + 1, 400);
   essai::TServeurMariaDB serveur;
   ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
   const std::string client = serveur.Client();
   Commande(client + "-e 'CREATE DATABASE essai'");
-  EXPECT_EQ(Commande(client + "essai < " + nom), "");
-  for (const auto& [table, nombre] : Insertions(LireFichier(nom)))
+  EXPECT_EQ(Commande(client + "--default-character-set=latin1 essai < " + nom), "");
+  for (const auto& [table, nombre] : Insertions(script))
     EXPECT_EQ(Commande(client + "-N essai -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
         << table;
+  const std::string lire = client + "--default-character-set=utf8mb4 -N essai -e ";
+  EXPECT_EQ(Commande(lire + "\"SELECT LIBELLE FROM VLT_GENREETABLISSEMENT WHERE LIBELLE LIKE 'Lyc%'\""),
+            "Lycée\n");
+  EXPECT_EQ(Commande(lire + "\"SELECT DISTINCT CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE "
+                            "TABLE_SCHEMA = 'essai' AND CHARACTER_SET_NAME IS NOT NULL\""),
+            "latin1\n");
+  EXPECT_EQ(Commande(lire + "\"SELECT COUNT(*) FROM VLT_RESSOURCE WHERE INFONAISSANCEDATE < '1900-01-01'\""), "0\n");
+  EXPECT_NE(Commande(lire + "\"SELECT COUNT(*) FROM VLT_RESSOURCE WHERE INFONAISSANCEDATE IS NULL\""), "0\n");
 }
 
 // No Oracle on this machine: the script is run as Oracle's client runs it

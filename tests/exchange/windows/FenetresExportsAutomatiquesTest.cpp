@@ -19,6 +19,7 @@
 #include "exchange/windows/ExportManuelVerdane.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "domain/ParametresTaches.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "services/contrats/ServiceVT_Classe.h"
@@ -28,7 +29,10 @@
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/exchange/ServeurMariaDB.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/forms/SaisieDossier.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
 namespace {
@@ -280,6 +284,9 @@ class ExportManuelVerdane : public ::testing::Test {
 // A date outside the calendar becomes its first date; the options go to
 // the print definition's set on Exporter only, and come back from it.
 TEST_F(ExportManuelVerdane, DateDossierEtOptions) {
+  const essai::DossierTemporaire dossier;
+  const std::string verdane = (dossier / "verdane") + "/";
+  std::filesystem::create_directory(verdane);
   TFicheExportManuelVerdane f;
   f.DefinirDate(EncoderDate(2030, 1, 1));
   EXPECT_EQ(f.Date(), EncoderDate(2026, 9, 1));
@@ -291,25 +298,94 @@ TEST_F(ExportManuelVerdane, DateDossierEtOptions) {
 
   TProprietes options;
   f.Proprietes = &options;
-  f.DefinirRepertoire("/srv/verdane/");
+  f.DefinirRepertoire(verdane);
   Montrer(f);
   Cliquer(f.BtnAnnule);
   EXPECT_FALSE(options.Existe("OptionsExportManuelVerdane")) << "cancelled: nothing kept";
 
   TFicheExportManuelVerdane g;
   g.Proprietes = &options;
-  g.DefinirRepertoire("/srv/verdane/");
+  g.DefinirRepertoire(verdane);
   g.DefinirDate(EncoderDate(2026, 10, 5));
   Montrer(g);
   Cliquer(g.BtnValider);
   EXPECT_EQ(g.result(), QDialog::Accepted);
-  EXPECT_EQ(options.LireString("OptionsExportManuelVerdane.Repertoire", ""), "/srv/verdane/");
+  EXPECT_EQ(options.LireString("OptionsExportManuelVerdane.Repertoire", ""), verdane);
 
   TFicheExportManuelVerdane h;
   h.Proprietes = &options;
   Montrer(h);
-  EXPECT_EQ(h.Repertoire(), "/srv/verdane/");
+  EXPECT_EQ(h.Repertoire(), verdane);
   EXPECT_EQ(h.SaisieDateDuJour->date(), QDate(2026, 10, 5));
+}
+
+// The folder and the date typed as a planner types them: a folder pasted
+// with its quotes is taken, one that does not exist or is not complete is
+// refused with its name and the window stays; a date typed figure by figure
+// is the one kept, and one the calendar does not hold is refused.
+TEST_F(ExportManuelVerdane, DossierEtDateTapes) {
+  const essai::DossierTemporaire dossier;
+  TFicheExportManuelVerdane f;
+  TProprietes options;
+  f.Proprietes = &options;
+  Montrer(f);
+  auto taper = [](QWidget* champ, const QString& texte) {
+    champ->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, texte);
+  };
+  struct Cas {
+    std::string tape;
+    std::string message;  // empty when taken
+  };
+  const Cas cas[] = {
+      {dossier / "absent", Format(SaisieDossierAbsent_S.Texte(), {dossier / "absent"})},
+      {"exports/verdane", Format(SaisieDossierRelatif_S.Texte(), {"exports/verdane"})},
+      {"", SaisieDossierVide.Texte()},
+  };
+  for (const Cas& c : cas) {
+    Messages messages;
+    taper(f.EditRepertoire, Q(c.tape));
+    Cliquer(f.BtnValider);
+    EXPECT_EQ(messages.textes, std::vector<std::string>{c.message}) << c.tape;
+    EXPECT_TRUE(f.isVisible()) << c.tape;
+  }
+  EXPECT_FALSE(options.Existe("OptionsExportManuelVerdane"));
+
+  // The date typed figure by figure, the day selected as the field is
+  // entered: each figure stays where it was typed, through the days outside
+  // the calendar it passes (15/03/2026 before the year).
+  auto entrerDate = [&f](const char* frappes) {
+    f.BtnAnnule->setFocus();
+    f.SaisieDateDuJour->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(f.SaisieDateDuJour, frappes);
+  };
+  entrerDate("15032027");
+  EXPECT_EQ(f.SaisieDateDuJour->date(), QDate(2027, 3, 15)) << f.SaisieDateDuJour->text().toStdString();
+  EXPECT_EQ(f.Date(), EncoderDate(2027, 3, 15));
+  {
+    // A day outside the calendar is refused, with the calendar's bounds;
+    // the counts stay those of the day kept.
+    Messages messages;
+    entrerDate("15032028");
+    EXPECT_EQ(f.SaisieDateDuJour->date(), QDate(2028, 3, 15)) << f.SaisieDateDuJour->text().toStdString();
+    EXPECT_EQ(f.Date(), EncoderDate(2027, 3, 15));
+    Cliquer(f.BtnValider);
+    ASSERT_EQ(messages.textes.size(), 1u);
+    EXPECT_NE(messages.textes[0].find("01/09/2026 au 31/07/2027"), std::string::npos) << messages.textes[0];
+    EXPECT_TRUE(f.isVisible());
+    entrerDate("15032027");
+  }
+
+  Messages messages;
+  taper(f.EditRepertoire, Q("  \"" + (dossier / "") + "\" "));
+  Cliquer(f.BtnValider);
+  EXPECT_TRUE(messages.textes.empty()) << messages.textes.front();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(f.Repertoire(), dossier / "");
+  EXPECT_EQ(options.LireString("OptionsExportManuelVerdane.Repertoire", ""), dossier / "");
+  EXPECT_EQ(f.Date(), EncoderDate(2027, 3, 15));
 }
 
 // Without the export installed the command says so and asks nothing; with
@@ -321,6 +397,8 @@ TEST_F(ExportManuelVerdane, CommandeParLePort) {
     ASSERT_EQ(messages.textes.size(), 1u);
     EXPECT_EQ(messages.textes[0], EcrExportManuelVerdaneIndisponible.Texte());
   }
+  const essai::DossierTemporaire dossier;
+  const std::string verdane = dossier / "";
   std::string dossierRecu;
   int32_t groupes = -1;
   PortsVerdane().Exporter = [&](const std::string& dossier, TDateTime, int32_t g, std::string&) {
@@ -328,15 +406,15 @@ TEST_F(ExportManuelVerdane, CommandeParLePort) {
     groupes = g;
     return true;
   };
-  TRepondeur repondeur({[](QWidget* w) {
+  TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheExportManuelVerdane*>(w);
     ASSERT_NE(f, nullptr);
-    f->DefinirRepertoire("/srv/verdane/");
+    f->DefinirRepertoire(verdane);
     Cliquer(f->BtnValider);
   }});
   CommandeExporterVersVerdane(nullptr);
   EXPECT_TRUE(repondeur.Fini());
-  EXPECT_EQ(dossierRecu, "/srv/verdane/");
+  EXPECT_EQ(dossierRecu, verdane);
   EXPECT_EQ(groupes, GroupesVerdaneDemander);
 }
 

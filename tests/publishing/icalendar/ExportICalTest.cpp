@@ -18,10 +18,12 @@
 
 #include "base/parametres/EnregistrementParametres.h"
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "data/etablissements/SupEtablissement.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "foundation/object/Exceptions.h"
 #include "publishing/icalendar/ExportICal.h"
 #include "publishing/icalendar/FuseauHoraire.h"
+#include "ui/toolkit/forms/ParametresInternet.h"
 #include "tests/printing/product/EmploisEssai.h"
 
 namespace vt {
@@ -42,6 +44,12 @@ size_t Compter(const std::string& texte, const std::string& motif) {
   return n;
 }
 
+// The lines as a reader unfolds them.
+std::string Deplie(std::string texte) {
+  for (size_t p; (p = texte.find("\r\n ")) != std::string::npos;) texte.erase(p, 3);
+  return texte;
+}
+
 // What python3-icalendar reads of the file: the name, then one line per event.
 std::string LuParPython(const fs::path& chemin) {
   std::string sortie;
@@ -54,18 +62,16 @@ std::string LuParPython(const fs::path& chemin) {
 
 // What RFC 5545 asks of the file and libical reads: no error in any line,
 // one component at least (the calendar's own rule, which libical does not
-// check), and each component with the properties its kind requires (checked
-// without the method, whose iTIP rules are another matter). Empty when valid.
+// check), and each component with the properties its kind requires under
+// the file's method (a published calendar names its organizer and each
+// event's summary). Empty when valid.
 std::string EcartsRFC5545(const std::string& texte) {
   std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> racine(icalparser_parse_string(texte.c_str()),
                                                                   icalcomponent_free);
   if (!racine || icalcomponent_isa(racine.get()) != ICAL_VCALENDAR_COMPONENT) return "not a calendar";
   std::string ecarts;
   if (icalcomponent_count_components(racine.get(), ICAL_ANY_COMPONENT) == 0) ecarts += "no component; ";
-  if (icalproperty* methode = icalcomponent_get_first_property(racine.get(), ICAL_METHOD_PROPERTY)) {
-    icalcomponent_remove_property(racine.get(), methode);
-    icalproperty_free(methode);
-  }
+  if (icalcomponent_get_method(racine.get()) != ICAL_METHOD_PUBLISH) ecarts += "not published; ";
   const int erreursLues = icalcomponent_count_errors(racine.get());
   if (erreursLues) ecarts += std::to_string(erreursLues) + " errors read; ";
   if (!icalrestriction_check(racine.get())) {
@@ -84,6 +90,7 @@ class ExportICal : public essai::BaseImpressions {
     BaseImpressions::EnregistrerAutresTables();
     EnregistrerParametresBaseProduit();
     EnregistrerTableJoursFeries();
+    EnregistrerTablesEtablissements();
   }
   void SetUp() override {
     BaseImpressions::SetUp();
@@ -92,6 +99,13 @@ class ExportICal : public essai::BaseImpressions {
     TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(base_.get());
     ASSERT_NE(libelles, nullptr);
     libelles->Initialiser();
+    // The name the planner gives the establishment, with a comma that a
+    // TEXT value escapes.
+    TypeEtablissementXi etablissement{};
+    const uint32_t principal = TEtablissement::NumeroPrincipal();
+    ASSERT_TRUE(TEtablissement::Lire(principal, etablissement));
+    etablissement.Nom.Definir(kEtablissement);
+    ASSERT_EQ(Table("ETABLISSEMENT")->ModifierArticle(principal, &etablissement), nullptr);
     dupont = Afficher(Creer(TypeGenreRessource::Professeur, "DUPONT"));
     classe = Afficher(Creer(TypeGenreRessource::Classe, "TS1"));
     salle = Salle("B12");
@@ -112,6 +126,7 @@ class ExportICal : public essai::BaseImpressions {
     }
   }
   virtual bool AvecConges() const { return true; }
+  static constexpr const char* kEtablissement = "Lycée Nord, Amiens";
   TypeOptionsExportICal Options() const { return {dossier_.path().toStdString(), false, false, false, false}; }
 
   QTemporaryDir dossier_;
@@ -119,11 +134,15 @@ class ExportICal : public essai::BaseImpressions {
 };
 
 TEST_F(ExportICal, UnFichierParRessourceAvecSesCoursEtLesCongesLusParUnAutreLecteur) {
+  const std::string adresse = ParametresInternet().adresseExpediteur;
+  ParametresInternet().adresseExpediteur = "secretariat@lycee-nord.test";
   TExportICAL e(Options());
   TTableauIndices positions;
   positions.AjouterFin(Position(dupont));
   positions.AjouterFin(Position(classe));
-  ASSERT_TRUE(e.Exporter(positions));
+  const bool exporte = e.Exporter(positions);
+  ParametresInternet().adresseExpediteur = adresse;
+  ASSERT_TRUE(exporte);
   ASSERT_EQ(e.FichiersEcrits().size(), 2u);
 
   const fs::path fichierProf = fs::path(dossier_.path().toStdString()) / "DUPONT.ics";
@@ -137,6 +156,16 @@ TEST_F(ExportICal, UnFichierParRessourceAvecSesCoursEtLesCongesLusParUnAutreLect
   EXPECT_EQ(Compter(prof, "LOCATION;LANGUAGE=fr:B12"), 30u);
   EXPECT_NE(prof.find("DTSTART:20260907T090000\r\n"), std::string::npos) << prof.substr(0, 1500);
   EXPECT_NE(prof.find("DTSTART;VALUE=DATE:20261111\r\nDTEND;VALUE=DATE:20261112"), std::string::npos);
+  // Published in the establishment's name, from the address its mail goes
+  // out with; every component accepted under the method.
+  EXPECT_EQ(EcartsRFC5545(prof), "") << prof.substr(0, 1500);
+  const std::string deplie = Deplie(prof);
+  EXPECT_EQ(Compter(deplie, "ORGANIZER;CN=\"Lycée Nord, Amiens\":mailto:secretariat@lycee-nord.test\r\n"), 32u)
+      << prof.substr(0, 1500);
+  const size_t description = deplie.find("X-WR-CALDESC;LANGUAGE=fr:Emploi du temps de DUPONT ");
+  ASSERT_NE(description, std::string::npos) << prof.substr(0, 600);
+  const std::string ligne = deplie.substr(description, deplie.find("\r\n", description) - description);
+  EXPECT_TRUE(ligne.ends_with(" - Lycée Nord\\, Amiens")) << ligne;
 
   const std::string lu = LuParPython(fichierProf);
   EXPECT_EQ(lu.rfind("NAME|VT - DUPONT\n", 0), 0u) << lu.substr(0, 300);

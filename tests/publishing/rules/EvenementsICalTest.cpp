@@ -67,6 +67,11 @@ TEST(EvenementsICal, HeuresIdentifiantsEtSites) {
   EXPECT_EQ(e1.fin, "20260105T094500");
   EXPECT_EQ(e1.resume, "Gestion - CM");
   EXPECT_EQ(e1.lieu, "S108 - Nord");
+  // Without subject, a class's course is still named: a reader drops an
+  // empty summary, which a published calendar must have.
+  o.matiere.clear();
+  EXPECT_EQ(EvenementCours(o, TypeGenreRessource::Classe, "", nullptr).resume, "Cours - CM");
+  o.matiere = "Gestion";
   const TConvertisseurUTC moinsUneHeure = [](std::string_view t) { return std::string(t.substr(0, 9)) + "0X0000Z"; };
   EXPECT_EQ(EvenementCours(o, TypeGenreRessource::Classe, "", &moinsUneHeure).debut, "20260112T0X0000Z");
 
