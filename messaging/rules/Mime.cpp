@@ -86,6 +86,55 @@ void EcrireMotsEncodes(std::string_view run, std::string& sortie) {
   fermer();
 }
 
+// A body a "7bit" part cannot carry as it stands: a line longer than SMTP
+// lets through (the client would cut it anywhere, inside a word or an
+// entity) or a byte outside US-ASCII.
+bool HorsSeptBits(std::string_view corps) {
+  size_t longueur = 0;
+  for (size_t i = 0; i < corps.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(corps[i]);
+    if (c >= 0x80) return true;
+    if (c == '\r' && i + 1 < corps.size() && corps[i + 1] == '\n') {
+      longueur = 0;
+      ++i;
+      continue;
+    }
+    if (++longueur > 998) return true;
+  }
+  return false;
+}
+
+// Quoted-printable of RFC 2045: the text's own CR LF kept, lines of at most
+// 76 characters through soft breaks, never inside an "=XX".
+void EncoderQuotedPrintableDans(std::string_view corps, std::string& sortie) {
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  size_t colonne = 0;
+  for (size_t i = 0; i < corps.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(corps[i]);
+    if (c == '\r' && i + 1 < corps.size() && corps[i + 1] == '\n') {
+      sortie += CRLF;
+      colonne = 0;
+      ++i;
+      continue;
+    }
+    const bool finDeLigne = i + 1 == corps.size() || corps.compare(i + 1, 2, CRLF) == 0;
+    const bool litteral = (c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !finDeLigne);
+    const size_t taille = litteral ? 1 : 3;
+    if (colonne + taille > 75) {
+      sortie += "=\r\n";
+      colonne = 0;
+    }
+    if (litteral) {
+      sortie += char(c);
+    } else {
+      sortie += '=';
+      sortie += hexa[c >> 4];
+      sortie += hexa[c & 15];
+    }
+    colonne += taille;
+  }
+}
+
 const char* const JoursAnglais[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const MoisAnglais[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -244,11 +293,39 @@ std::string TypeMime(std::string_view extension) {
   return i == types.end() ? "application/octet-stream" : i->second;
 }
 
+std::string ChaineCitee(std::string_view texte) {
+  std::string r = "\"";
+  for (char c : texte) {
+    if (c == '"' || c == '\\') r += '\\';
+    r += c;
+  }
+  r += '"';
+  return r;
+}
+
 std::string FormaterAdresse(const std::string& nom, const std::string& prenom, const std::string& adresse) {
   const std::string n = SansSautDeLigne(nom), p = SansSautDeLigne(prenom);
   std::string noms = n.empty() ? p : (p.empty() ? n : n + " " + p);
   if (noms.empty()) return "<" + adresse + ">";
-  return "\"" + noms + "\" <" + adresse + ">";
+  return ChaineCitee(noms) + " <" + adresse + ">";
+}
+
+std::string AdresseEnEntete(const std::string& boite) {
+  const bool ascii = std::all_of(boite.begin(), boite.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || boite.empty() || boite[0] != '"') return boite;
+  // The quoted name read back whole, its escapes undone: an encoded word
+  // may not stand inside quotes, and carries the name's quotes itself.
+  std::string nom;
+  size_t i = 1;
+  for (; i < boite.size() && boite[i] != '"'; ++i) {
+    if (boite[i] == '\\' && i + 1 < boite.size()) ++i;
+    nom += boite[i];
+  }
+  if (i >= boite.size()) return boite;
+  std::string r;
+  EcrireMotsEncodes(nom, r);
+  r.append(boite, i + 1);
+  return r;
 }
 
 std::string EnteteHtml(const std::string& titre) {
@@ -338,18 +415,28 @@ std::string TObjetMime::Ecrire(const std::vector<std::string>* extra, bool versi
 
 void TObjetMime::EcrireDans(std::string& sortie, const std::vector<std::string>* extra, bool versionMime) const {
   if (Reduire && parties_.size() == 1) return parties_[0]->EcrireDans(sortie, extra, versionMime);
+  // The body without the blanks and control characters around it.
+  std::string_view corps = Corps;
+  while (!corps.empty() && static_cast<unsigned char>(corps.front()) <= ' ') corps.remove_prefix(1);
+  while (!corps.empty() && static_cast<unsigned char>(corps.back()) <= ' ') corps.remove_suffix(1);
+  constexpr std::string_view SeptBits = "Content-Transfer-Encoding: 7bit";
+  const bool quotedPrintable = parties_.empty() && HorsSeptBits(corps) &&
+                               std::find(Entetes.begin(), Entetes.end(), SeptBits) != Entetes.end();
   std::string entetes;
   auto ajouter = [&](const std::string& l) {
     entetes += l;
     entetes += CRLF;
   };
   if (versionMime) ajouter("MIME-Version: 1.0");
-  for (const std::string& l : Entetes) ajouter(l);
-  if (extra)
-    for (const std::string& l : *extra) ajouter(l);
+  for (const std::string& l : Entetes)
+    ajouter(quotedPrintable && l == SeptBits ? std::string("Content-Transfer-Encoding: quoted-printable") : l);
   // Parameters on continuation lines; a semicolon after a blank stays put.
+  // Only the part's own headers have parameters: a fold inside a name or a
+  // subject would change it.
   Remplacer(entetes, "; ", ";\r\n\t");
   Remplacer(entetes, " ;\r\n\t", " ; ");
+  if (extra)
+    for (const std::string& l : *extra) ajouter(l);
   for (size_t p = 0; p < entetes.size();) {
     size_t q = entetes.find(CRLF, p);
     if (q == std::string::npos) q = entetes.size();
@@ -370,10 +457,8 @@ void TObjetMime::EcrireDans(std::string& sortie, const std::vector<std::string>*
     sortie += "--\r\n";
   } else {
     sortie += CRLF;
-    size_t d = 0, f = Corps.size();
-    while (d < f && static_cast<unsigned char>(Corps[d]) <= ' ') ++d;
-    while (f > d && static_cast<unsigned char>(Corps[f - 1]) <= ' ') --f;
-    sortie.append(Corps, d, f - d);
+    if (quotedPrintable) EncoderQuotedPrintableDans(corps, sortie);
+    else sortie += corps;
     sortie += CRLF;
   }
 }
@@ -411,13 +496,13 @@ TObjetMime& TCourrierHtml::AjouterPieceJointe(const std::string* octets, const s
 
 void TCourrierHtml::Preparer(TClientSmtp& client) {
   std::vector<std::string> entetes;
-  entetes.push_back("From: " + client.FromName);
+  entetes.push_back("From: " + AdresseEnEntete(client.FromName));
   if (!client.HdrReplyTo.empty()) entetes.push_back("Reply-To: " + client.HdrReplyTo);
   for (auto [genre, nom] : {std::pair{DEST_A, "TO"}, std::pair{DEST_Copie, "CC"}}) {
     const std::vector<std::string>& liste = destinataires_[genre];
     for (size_t i = 0; i < liste.size(); ++i) {
       std::string ligne = i == 0 ? std::string(nom) + ": " : std::string("\t");
-      ligne += liste[i];
+      ligne += AdresseEnEntete(liste[i]);
       if (i + 1 < liste.size()) ligne += ",";
       entetes.push_back(std::move(ligne));
     }

@@ -39,9 +39,14 @@ std::string ExtensionFichier(std::string_view nom);
 // The content type of a lower-case extension ("application/octet-stream"
 // for any other).
 std::string TypeMime(std::string_view extension);
+// The text as a quoted string, its quotes and backslashes escaped.
+std::string ChaineCitee(std::string_view texte);
 // "\"Name First\" <address>", the names that are empty left out, only
-// "<address>" without names.
+// "<address>" without names: whatever the names hold, one mailbox.
 std::string FormaterAdresse(const std::string& nom, const std::string& prenom, const std::string& adresse);
+// A mailbox made by FormaterAdresse as a header writes it: a name outside
+// US-ASCII as encoded words (unquoted), any other unchanged.
+std::string AdresseEnEntete(const std::string& boite);
 // The HTML head of a page titled so (the title escaped).
 std::string EnteteHtml(const std::string& titre);
 std::string PiedHtml();

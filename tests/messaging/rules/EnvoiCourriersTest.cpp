@@ -262,6 +262,70 @@ TEST(EnvoiCourriersServeur, CertificatDUnAutreServeur) {
   }
 }
 
+// Names that hold what a header gives meaning to (a quote, an address, a
+// comma, a semicolon, a final backslash), in the recipients and in the
+// sender: each mail, read by Python's mail parser, has one recipient and one
+// sender, with the names and addresses as they were typed.
+TEST(EnvoiCourriersServeur, UnNomNAjouteAucunDestinataire) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  const std::vector<std::string> noms = {"x\" <espion@evil.test>, \"y", "O'Brien\"; DROP TABLE x;--", "Dupont\\",
+                                         "Élodie \"la\" <Lefèvre>\\", "a, b: c; d@e"};
+  for (const std::string& nom : noms) {
+    TypeParametresInternet p = ParametresVers(serveur.Port());
+    p.nomExpediteur = nom;
+    TParametresEssai parametres(p, serveur.Certificat());
+    TEnvoiCourriersHtml lot("VELTARO", "v");
+    TCourrierHtml& c = lot.NouveauCourrier();
+    c.Destinataires(DEST_A).push_back(FormaterAdresse(nom, "", "elise@college.fr"));
+    c.DefinirCorps("<p>Bonjour</p>");
+    EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.") << nom;
+  }
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "sys.stdout.reconfigure(encoding='utf-8')\n"
+      "for f in sys.argv[1:]:\n"
+      "  m=email.message_from_binary_file(open(f,'rb'),policy=email.policy.default)\n"
+      "  for h in ('to','from'):\n"
+      "    a=m[h].addresses\n"
+      "    print(h, len(a), a[0].display_name + '|', a[0].addr_spec, len(m[h].defects))\n");
+  std::string attendu;
+  for (const std::string& nom : noms)
+    attendu += "to 1 " + nom + "| elise@college.fr 0\nfrom 1 " + nom + "| scolarite@college.fr 0\n";
+  EXPECT_EQ(lu, attendu);
+  const std::string rcpt = serveur.LuPar("import sys\nfor f in sys.argv[1:]: print(open(f+'.rcpt').read())\n");
+  std::string rcptAttendus;
+  for (size_t i = 0; i < noms.size(); ++i) rcptAttendus += "elise@college.fr\n";
+  EXPECT_EQ(rcpt, rcptAttendus);
+}
+
+// A paragraph longer than a line of SMTP in the HTML body of a plain-text
+// mail arrives whole: no word, no character reference cut.
+TEST(EnvoiCourriersServeur, LongParagrapheEntier) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  TParametresEssai parametres(ParametresVers(serveur.Port()), serveur.Certificat());
+  std::string paragraphe;
+  for (int i = 0; i < 300; ++i) paragraphe += "mot" + std::to_string(i) + " été ";
+  TEnvoiCourriersImagesHtml lot("VELTARO", "v");
+  TCourrierImagesHtml& c = lot.NouveauCourrier();
+  c.Destinataires(DEST_A).push_back("<elise@college.fr>");
+  c.Sujet = "Long";
+  c.CorpsHtml = TEnvoiMail::TexteVersHtml(paragraphe + "\r\n" + std::string(1500, 'x'));
+  EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
+  std::string html;
+  for (int i = 0; i < 300; ++i) html += "mot" + std::to_string(i) + " &eacute;t&eacute; ";
+  html += "<BR>" + std::string(1500, 'x');
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+      "b=m.get_body(('html',)).get_content()\n"
+      "print(" + std::string("'") + html + "' in b, max(len(l) for l in open(sys.argv[1],'rb').read().split(b'\\r\\n')) <= 998)\n");
+  EXPECT_EQ(lu, "True True\n");
+}
+
 // One address of five refused by the server: one mail to each, the four
 // others delivered and the report says so, naming the refused one.
 TEST(EnvoiCourriersServeur, UneAdresseRefuseeSurCinq) {
