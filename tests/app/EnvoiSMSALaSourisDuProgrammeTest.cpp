@@ -15,6 +15,8 @@
 #include "foundation/text/Format.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/rules/PasserelleSMS.h"
+#include "messaging/rules/Publipostage.h"
+#include "messaging/rules/RubriquesCourrier.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "services/contrats/ServiceVT_Etablissement.h"
@@ -102,6 +104,68 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, UnEnvoiInterrompuDitCombienDeSMSSontPartis)
       << vus;
   EXPECT_EQ(int(TSMSEnvoye::NumerosDuGenre(0).size()), TailleRequeteEnvoiSMS);
   EXPECT_TRUE(ouverteApres);
+}
+
+// "Fichier > SMS..." with a text holding "–" and "€", to the teachers, of
+// whom one has a mobile typed without its 0 after "+33": before
+// anything leaves, the planner is told that number cannot be read and why,
+// and which characters the SMS cannot carry with what goes in their place;
+// the gateway's XML parser reads each SMS, in the request's declared
+// encoding, with the name first and those replacements.
+TEST_F(EnvoiSMSALaSourisDuProgramme, NumeroIllisibleEtCaracteresRemplacesDitsAvantLEnvoi) {
+  essai::PasserelleEssai passerelle;
+  ASSERT_NE(passerelle.Port(), 0);
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+  const TCardinalDynArray professeurs = Professeurs();
+  ASSERT_GE(professeurs.size(), 2u);
+  std::vector<uint32_t> liens;
+  for (uint32_t p : professeurs) {
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, p == professeurs[0] ? "612345678" : "0612345678"));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+    liens.push_back(essai::LienDe(p));
+  }
+  liste->SelectionnerElements(liens);
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+  Attendre();
+  uint32_t modele = 0;
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+  ASSERT_TRUE(TSMSType::ModifierTexte(modele, TexteBalise(RubriqueCourrierVT_BaliseCivNomProf.Texte()) +
+                                                  " – réunion à 12 € demain"));
+  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  messages.clear();
+  TRepondeur envoi({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(fiche->BtnEnvoyer(), Qt::LeftButton);
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdPublipostageSMS");
+  VT_ATTENDRE_VRAI(envoi.Fini() && !QApplication::activeModalWidget(), 60000);
+  std::string vus;
+  for (const std::string& m : messages) vus += m + "\n---\n";
+  ASSERT_GE(messages.size(), 2u) << vus;
+  EXPECT_EQ(messages[0].rfind(SupEditionEtEnvoiSMSNumerosIllisibles.Texte(), 0), 0u) << vus;
+  EXPECT_NE(messages[0].find("« +33 612345678 », " + Format(PublipostageNumeroLongueur_S.Texte(), {"+33"})),
+            std::string::npos)
+      << vus;
+  EXPECT_NE(messages[1].find("« – » → « - », « € » → « EUR »"), std::string::npos) << vus;
+  const auto requetes = passerelle.Requetes();
+  ASSERT_EQ(requetes.size(), 1u) << vus;
+  std::vector<std::string> lus;
+  for (size_t p = 0, q; p < requetes[0].lu.size(); p = q + 1) {
+    q = requetes[0].lu.find('\n', p);
+    if (q == std::string::npos) q = requetes[0].lu.size();
+    lus.push_back(requetes[0].lu.substr(p, q - p));
+  }
+  EXPECT_EQ(lus.size(), professeurs.size() - 1) << requetes[0].lu;
+  for (const std::string& l : lus) {
+    EXPECT_NE(l.front(), ' ') << l;
+    EXPECT_NE(l.find(" - réunion à 12 EUR demain"), std::string::npos) << l;
+  }
 }
 
 // The send question answered with Return, as a planner who takes what the
