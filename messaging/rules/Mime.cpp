@@ -9,6 +9,7 @@
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/serialisation/EntitesSgml.h"
+#include "foundation/text/Cp1252.h"
 #include "foundation/text/MethodesChaine.h"
 #include "messaging/rules/ClientSmtp.h"
 
@@ -352,11 +353,74 @@ std::string HtmlEnAscii(std::string_view html) {
   return fragment.GetTexte(20127);
 }
 
-std::string NomPieceJointe(std::string_view nom) {
-  std::string ascii = TMethodesChaine::EnAscii(SansSautDeLigne(nom));
+namespace {
+
+std::string SansCaracteresInterdits(std::string_view nom) {
   std::string r;
-  for (char c : ascii)
+  for (char c : SansSautDeLigne(nom))
     if (std::string_view("\"*,/:<>?\\|~").find(c) == std::string_view::npos) r += c;
+  return r;
+}
+
+bool EnAsciiSeul(std::string_view t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool Utf8Valide(std::string_view t) {
+  for (size_t i = 0; i < t.size();) {
+    const size_t debut = i;
+    if (LireCodePoint(t, i) == 0xFFFD && i == debut + 1 && static_cast<unsigned char>(t[debut]) >= 0x80)
+      return false;
+  }
+  return true;
+}
+
+// The charset a text attachment's bytes are in: a file the program wrote
+// for a stored layout is in Windows-1252, any other is taken as UTF-8.
+const char* JeuDeCaracteres(std::string_view octets) {
+  if (EnAsciiSeul(octets)) return "us-ascii";
+  return Utf8Valide(octets) ? "utf-8" : "windows-1252";
+}
+
+}  // namespace
+
+std::string NomPieceJointe(std::string_view nom) { return SansCaracteresInterdits(nom); }
+
+std::string IdentifiantPartie(std::string_view nom) {
+  return SansCaracteresInterdits(TMethodesChaine::EnAscii(SansSautDeLigne(nom)));
+}
+
+std::string ParametreEntete(std::string_view cle, std::string_view valeur) {
+  if (EnAsciiSeul(valeur)) return std::string(cle) + "=\"" + std::string(valeur) + "\"";
+  // RFC 2231: the UTF-8 bytes percent-encoded, cut into numbered pieces that
+  // each keep their line short, never inside a character's "%XX".
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  constexpr size_t Morceau = 60;
+  std::vector<std::string> morceaux(1);
+  for (size_t i = 0; i < valeur.size();) {
+    const size_t debut = i;
+    LireCodePoint(valeur, i);
+    std::string code;
+    for (size_t k = debut; k < i; ++k) {
+      const unsigned char c = static_cast<unsigned char>(valeur[k]);
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+          std::string_view("!#$&+-.^_`|~").find(char(c)) != std::string_view::npos) {
+        code += char(c);
+      } else {
+        code += '%';
+        code += hexa[c >> 4];
+        code += hexa[c & 15];
+      }
+    }
+    if (morceaux.back().size() + code.size() > Morceau && !morceaux.back().empty()) morceaux.emplace_back();
+    morceaux.back() += code;
+  }
+  if (morceaux.size() == 1) return std::string(cle) + "*=utf-8''" + morceaux[0];
+  std::string r;
+  for (size_t n = 0; n < morceaux.size(); ++n) {
+    if (n) r += "; ";
+    r += std::string(cle) + "*" + std::to_string(n) + "*=" + (n == 0 ? "utf-8''" : "") + morceaux[n];
+  }
   return r;
 }
 
@@ -485,11 +549,13 @@ TCourrierHtml::TCourrierHtml(const std::string& frontiere)
 void TCourrierHtml::DefinirCorps(const std::string& html) { PartieCorps().Partie(0).Corps = html; }
 
 TObjetMime& TCourrierHtml::AjouterPieceJointe(const std::string* octets, const std::string& nomFichier) {
-  const std::string type = TypeMime(ExtensionFichier(nomFichier));
+  std::string type = TypeMime(ExtensionFichier(nomFichier));
+  // A text is read right only in the charset its bytes are in.
+  if (octets && type.rfind("text/", 0) == 0) type += std::string("; charset=\"") + JeuDeCaracteres(*octets) + "\"";
   const std::string nom = NomPieceJointe(nomFichier);
-  TObjetMime& partie = AjouterPartie(type + "; name=\"" + nom + "\"", "base64");
+  TObjetMime& partie = AjouterPartie(type + "; " + ParametreEntete("name", nom), "base64");
   partie.Entetes.push_back("Content-Description: " + nom);
-  partie.Entetes.push_back("Content-Disposition: attachment; filename=\"" + nom + "\"");
+  partie.Entetes.push_back("Content-Disposition: attachment; " + ParametreEntete("filename", nom));
   if (octets) EncoderBase64Dans(*octets, partie.Corps);
   return partie;
 }
@@ -538,7 +604,7 @@ std::string TCourrierImagesHtml::ImageDans(TObjetMime& conteneur, bool enLigne, 
                                            const std::string& typeContenu, bool pleineLargeur,
                                            const std::string& legende, const std::string& texteAlternatif,
                                            const std::string& identifiant) {
-  const std::string id = NomPieceJointe(identifiant);
+  const std::string id = IdentifiantPartie(identifiant);
   TObjetMime& partie = conteneur.AjouterPartie(typeContenu + "; name=\"" + id + "\"", "base64");
   if (enLigne) partie.Entetes.push_back("Content-Disposition: inline");
   partie.Entetes.push_back("Content-ID: <" + id + ">");
@@ -578,7 +644,7 @@ void TCourrierImagesHtmlMhtml::Finaliser() {
   if (HtmlImagesMhtml.empty()) return;
   Document.DefinirCorps(HtmlEnAscii(EnteteHtml(Sujet) + HtmlImagesMhtml + PiedHtml()));
   TObjetMime& copie = AjouterPartie("text/mhtml ; Cf. https://www.rfc-editor.org/rfc/rfc2557", "7bit");
-  copie.Entetes.push_back("Content-Disposition: attachment; filename=\"" + NomFichierMhtml + "\"");
+  copie.Entetes.push_back("Content-Disposition: attachment; " + ParametreEntete("filename", NomFichierMhtml));
   copie.Corps = Document.Ecrire(nullptr, true);
 }
 
