@@ -2,6 +2,7 @@
 // does not offer Oui, and when a later request of the gateway fails, the
 // planner is told how many SMS left with the earlier ones.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -32,7 +33,30 @@ namespace {
 
 using essai::Programme;
 
-class EnvoiSMSALaSourisDuProgramme : public essai::ListeProfesseurs {};
+class EnvoiSMSALaSourisDuProgramme : public essai::ListeProfesseurs {
+ protected:
+  // The establishment's number given, every teacher with the mobile number
+  // `numero` names for it (after "+33") and accepting SMS, all selected in
+  // the list, and the teachers' default model with this text.
+  void PreparerEnvoi(TFicheListeProfesseur* liste, const std::function<std::string(uint32_t)>& numero,
+                     const std::string& texte) {
+    ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+    std::vector<uint32_t> liens;
+    for (uint32_t p : Professeurs()) {
+      ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+      ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, numero(p)));
+      ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+      liens.push_back(essai::LienDe(p));
+    }
+    liste->SelectionnerElements(liens);
+    NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+    Attendre();
+    uint32_t modele = 0;
+    ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+    ASSERT_TRUE(TSMSType::ModifierTexte(modele, texte));
+    ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  }
+};
 
 // The first request taken, the second refused by the gateway (HTTP 500):
 // the gateway's failure is told, then that the first request's SMS left;
@@ -118,24 +142,12 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, NumeroIllisibleEtCaracteresRemplacesDitsAva
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
-  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
   const TCardinalDynArray professeurs = Professeurs();
   ASSERT_GE(professeurs.size(), 2u);
-  std::vector<uint32_t> liens;
-  for (uint32_t p : professeurs) {
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, p == professeurs[0] ? "612345678" : "0612345678"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
-    liens.push_back(essai::LienDe(p));
-  }
-  liste->SelectionnerElements(liens);
-  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
-  Attendre();
-  uint32_t modele = 0;
-  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
-  ASSERT_TRUE(TSMSType::ModifierTexte(modele, TexteBalise(RubriqueCourrierVT_BaliseCivNomProf.Texte()) +
-                                                  " – réunion à 12 € demain"));
-  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  PreparerEnvoi(
+      liste, [&](uint32_t p) { return p == professeurs[0] ? "612345678" : "0612345678"; },
+      TexteBalise(RubriqueCourrierVT_BaliseCivNomProf.Texte()) + " – réunion à 12 € demain");
+  if (HasFatalFailure()) return;
   messages.clear();
   TRepondeur envoi({[&](QWidget* w) {
     auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
@@ -177,21 +189,8 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, LaQuestionDEnvoiNeProposePasOui) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
-  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
-  std::vector<uint32_t> liens;
-  for (uint32_t p : Professeurs()) {
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, "0612345678"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
-    liens.push_back(essai::LienDe(p));
-  }
-  liste->SelectionnerElements(liens);
-  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
-  Attendre();
-  uint32_t modele = 0;
-  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
-  ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
-  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  PreparerEnvoi(liste, [](uint32_t) { return "0612345678"; }, "Bonjour");
+  if (HasFatalFailure()) return;
   RepondreParTouche(Qt::Key_Return);
   messages.clear();
   bool ouverteApres = false;
