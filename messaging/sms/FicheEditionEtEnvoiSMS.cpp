@@ -242,6 +242,14 @@ void TFicheEditionEtEnvoiSMS::CliquerEnvoi(bool enregistrer) {
   if (Envoyer() && infos_ && !infos_->MultiDestinataire) accept();
 }
 
+namespace {
+
+// "« text »" with non-breaking blanks: a line of the box is never broken
+// between a guillemet and what it quotes.
+std::string EntreGuillemets(const std::string& texte) { return "«\u00A0" + texte + "\u00A0»"; }
+
+}  // namespace
+
 bool TFicheEditionEtEnvoiSMS::Envoyer() {
   if (NumeroRNEEtablissement().empty()) {
     AfficherBoiteDeDialogue(true, EcrEditionEtEnvoiSMSNoRNENonRenseigne.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
@@ -257,8 +265,10 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
     if (!d || !d->AccepteSMS()) continue;
     const std::string raison = RaisonNumeroPortableIllisible(d->IndicatifPortable(), d->NumeroPortable());
     if (!raison.empty())
-      illisibles += "\r\n\t" + d->Nom() + " : « " + d->IndicatifPortable() + (d->IndicatifPortable().empty() ? "" : " ") +
-                    d->NumeroPortable() + " », " + raison;
+      illisibles += "\r\n\t" + d->Nom() + " : " + EntreGuillemets(d->IndicatifPortable() +
+                                                           (d->IndicatifPortable().empty() ? "" : " ") +
+                                                           d->NumeroPortable()) +
+                    ", " + raison;
   }
   if (!illisibles.empty())
     AfficherBoiteDeDialogue(true, SupEditionEtEnvoiSMSNumerosIllisibles.Texte() + illisibles, "", false, 0, 0, 0,
@@ -271,7 +281,7 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   if (!remplaces.empty()) {
     std::string liste;
     for (const TRemplacementSMS& r : remplaces)
-      liste += (liste.empty() ? "" : ", ") + std::string("« ") + r.caractere + " » → « " + r.par + " »";
+      liste += (liste.empty() ? "" : ", ") + EntreGuillemets(r.caractere) + "\u00A0→ " + EntreGuillemets(r.par);
     question += "\r\n\r\n" + Format(SupEditionEtEnvoiSMSCaracteresRemplaces_S.Texte(), {liste});
   }
   // SMS that leave cannot be called back, and they are paid for: No is the

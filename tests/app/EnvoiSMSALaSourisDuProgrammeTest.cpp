@@ -161,10 +161,12 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, NumeroIllisibleEtCaracteresRemplacesDitsAva
   for (const std::string& m : messages) vus += m + "\n---\n";
   ASSERT_GE(messages.size(), 2u) << vus;
   EXPECT_EQ(messages[0].rfind(SupEditionEtEnvoiSMSNumerosIllisibles.Texte(), 0), 0u) << vus;
-  EXPECT_NE(messages[0].find("« +33 612345678 », " + Format(PublipostageNumeroLongueur_S.Texte(), {"+33"})),
+  EXPECT_NE(messages[0].find("«\u00A0+33 612345678\u00A0», " + Format(PublipostageNumeroLongueur_S.Texte(), {"+33"})),
             std::string::npos)
       << vus;
-  EXPECT_NE(messages[1].find("« – » → « - », « € » → « EUR »"), std::string::npos) << vus;
+  EXPECT_NE(messages[1].find("«\u00A0–\u00A0»\u00A0→ «\u00A0-\u00A0», «\u00A0€\u00A0»\u00A0→ «\u00A0EUR\u00A0»"),
+            std::string::npos)
+      << vus;
   const auto requetes = passerelle.Requetes();
   ASSERT_EQ(requetes.size(), 1u) << vus;
   std::vector<std::string> lus;
