@@ -392,7 +392,7 @@ std::string IdentifiantPartie(std::string_view nom) {
 
 std::string ParametreEntete(std::string_view cle, std::string_view valeur) {
   if (EnAsciiSeul(valeur)) return std::string(cle) + "=\"" + std::string(valeur) + "\"";
-  // RFC 2231: the UTF-8 bytes percent-encoded, cut into numbered pieces that
+  // RFC 2231: the UTF-8 bytes percent-encoded, cut into numbered sections that
   // each keep their line short, never inside a character's "%XX".
   static constexpr char hexa[] = "0123456789ABCDEF";
   constexpr size_t Morceau = 60;

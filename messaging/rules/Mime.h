@@ -62,7 +62,7 @@ std::string NomPieceJointe(std::string_view nom);
 // identifier of a part its body's HTML names.
 std::string IdentifiantPartie(std::string_view nom);
 // A header parameter: name="value" in US-ASCII, the RFC 2231 form
-// (name*=utf-8''..., in numbered pieces when long) otherwise.
+// (name*=utf-8''..., in numbered sections when long) otherwise.
 std::string ParametreEntete(std::string_view cle, std::string_view valeur);
 // "Date" header value: "Tue, 5 Mar 2024 14:03:09 +0100".
 std::string DateRfc822(TDateTime date);

@@ -89,7 +89,7 @@ TEST_F(Mime, TypesEtNoms) {
   EXPECT_EQ(NomPieceJointe("a\r\nContent-Type: x.pdf"), "a  Content-Type x.pdf");
   EXPECT_EQ(ParametreEntete("name", "Annee 2024.pdf"), "name=\"Annee 2024.pdf\"");
   EXPECT_EQ(ParametreEntete("name", "Année 2024.pdf"), "name*=utf-8''Ann%C3%A9e%202024.pdf");
-  // A long name in pieces, a character's bytes never split between two.
+  // A long name in numbered sections, a character's bytes never split between two.
   EXPECT_EQ(ParametreEntete("filename", std::string(19, 'a') + "ééééééé.pdf"),
             "filename*0*=utf-8''aaaaaaaaaaaaaaaaaaa%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9; "
             "filename*1*=%C3%A9.pdf");
