@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "foundation/object/InstanceStatique.h"
@@ -120,6 +121,13 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* parent)
   }
   colonne->addLayout(boutons);
 
+  // The exemption belongs to the server it was given for: ticked, it names
+  // the server typed then; another name typed unticks it, the same one
+  // typed back ticks it again.
+  connect(nonVerifie_, &QCheckBox::toggled, this, [this](bool coche) {
+    serveurExempte_ = coche ? editSmtp_->text().trimmed().toStdString() : std::string();
+  });
+  connect(editSmtp_, &QLineEdit::textChanged, this, [this] { ActualiserExemption(); });
   connect(authentification_, &QCheckBox::toggled, this, [this] { ActiverAuthentification(); });
   connect(proxy_, &QCheckBox::toggled, this, [this] { ActiverProxy(); });
   connect(tester_, &QAbstractButton::clicked, this, [this] { Tester(); });
@@ -137,6 +145,14 @@ void TFicheParametresInternet::ActiverAuthentification() {
   panelAuthentification_->setEnabled(authentification_->isChecked());
 }
 
+void TFicheParametresInternet::ActualiserExemption() {
+  TypeParametresInternet p;
+  p.serveurSmtp = editSmtp_->text().toStdString();
+  p.serveurNonVerifie = serveurExempte_;
+  const QSignalBlocker bloque(nonVerifie_);
+  nonVerifie_->setChecked(ServeurSansVerification(p));
+}
+
 void TFicheParametresInternet::ActiverProxy() { panelProxy_->setEnabled(proxy_->isChecked()); }
 
 void TFicheParametresInternet::showEvent(QShowEvent* e) {
@@ -150,6 +166,7 @@ void TFicheParametresInternet::Charger(const TypeParametresInternet& p) {
   editName_->setText(QS(p.nomExpediteur));
   editEmail_->setText(QS(p.adresseExpediteur));
   editReplyTo_->setText(QS(p.adresseReponse));
+  serveurExempte_ = ServeurSansVerification(p) ? p.serveurNonVerifie : std::string();
   editSmtp_->setText(QS(p.serveurSmtp));
   editPortSmtp_->setText(QString::number(p.portSmtp));
   authentification_->setChecked(p.authentificationRequise);
@@ -158,7 +175,7 @@ void TFicheParametresInternet::Charger(const TypeParametresInternet& p) {
   proxy_->setChecked(p.utiliserProxy);
   editAdresseProxy_->setText(QS(p.adresseProxy));
   editPortProxy_->setText(QString::number(p.portProxy));
-  nonVerifie_->setChecked(ServeurSansVerification(p));
+  ActualiserExemption();
   editPasserelleSMS_->setText(QS(p.passerelleSMS));
   ActiverAuthentification();
   ActiverProxy();

@@ -6,6 +6,7 @@
 // and gives it the sender.
 
 #include <functional>
+#include <string>
 
 #include "foundation/services/ParametresInternet.h"
 #include "foundation/text/Textes.h"
@@ -78,6 +79,8 @@ class TFicheParametresInternet : public TQLSkinFormArrondie {
   void Tester();
   void ActiverAuthentification();
   void ActiverProxy();
+  // The box ticked only while the server typed is the one exempted.
+  void ActualiserExemption();
   QGroupBox* Groupe(const TChaineRessource& titre);
   TQLbsSkinEdit *editName_, *editEmail_, *editReplyTo_, *editSmtp_, *editPortSmtp_, *editNomCompte_,
       *editAdresseProxy_, *editPortProxy_;
@@ -87,6 +90,9 @@ class TFicheParametresInternet : public TQLSkinFormArrondie {
   QWidget *panelAuthentification_, *panelProxy_;
   TQLbsSkinButton *tester_, *valider_, *annuler_;
   bool valide_ = false;
+  // The server the check of the certificate was turned off for; empty when
+  // it is on.
+  std::string serveurExempte_;
 };
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "foundation/services/EchangeReseau.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/LoginCrypte.h"
+#include "messaging/rules/Mime.h"
 
 namespace vt {
 
@@ -138,7 +139,7 @@ bool TClientSmtp::LigneSuivante(const std::string& texte, size_t& position, std:
 void TClientSmtp::Parametrer(const TypeParametresInternet& p) {
   Host = p.serveurSmtp;
   Port = std::to_string(p.portSmtp);
-  FromName = "\"" + p.nomExpediteur + "\" <" + p.adresseExpediteur + ">";
+  FromName = FormaterAdresse(p.nomExpediteur, "", p.adresseExpediteur);
   HdrReplyTo = p.adresseReponse;
   AvecAuthentification = p.authentificationRequise;
   Username = p.compteSmtp;

@@ -291,6 +291,10 @@ bool TEnvoiSMS_VT::AjouterDestinataire(TDestinataire& destinataire) {
   rubriques_.Configurer(destinataire.Genre(), 0, 1);
   if (courant_.empty()) return false;
   if (!rubriques_.RemplacerPourDestinataire(*this, destinataire)) return false;
+  // A field empty for this recipient (a civility not given) leaves no blank
+  // at the start or the end of the SMS.
+  courant_ = SansBlancsAutour(courant_);
+  if (courant_.empty()) return false;
   const int32_t genre = destinataire.Genre();
   const std::string telephone =
       NumeroInternational(destinataire.IndicatifPortable(), destinataire.NumeroPortable());

@@ -9,6 +9,7 @@
 
 #include "foundation/calendar/Dates.h"
 #include "foundation/serialisation/EntitesSgml.h"
+#include "foundation/text/Cp1252.h"
 #include "foundation/text/MethodesChaine.h"
 #include "messaging/rules/ClientSmtp.h"
 
@@ -84,6 +85,55 @@ void EcrireMotsEncodes(std::string_view run, std::string& sortie) {
     i += n;
   }
   fermer();
+}
+
+// A body a "7bit" part cannot carry as it stands: a line longer than SMTP
+// lets through (the client would cut it anywhere, inside a word or an
+// entity) or a byte outside US-ASCII.
+bool HorsSeptBits(std::string_view corps) {
+  size_t longueur = 0;
+  for (size_t i = 0; i < corps.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(corps[i]);
+    if (c >= 0x80) return true;
+    if (c == '\r' && i + 1 < corps.size() && corps[i + 1] == '\n') {
+      longueur = 0;
+      ++i;
+      continue;
+    }
+    if (++longueur > 998) return true;
+  }
+  return false;
+}
+
+// Quoted-printable of RFC 2045: the text's own CR LF kept, lines of at most
+// 76 characters through soft breaks, never inside an "=XX".
+void EncoderQuotedPrintableDans(std::string_view corps, std::string& sortie) {
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  size_t colonne = 0;
+  for (size_t i = 0; i < corps.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(corps[i]);
+    if (c == '\r' && i + 1 < corps.size() && corps[i + 1] == '\n') {
+      sortie += CRLF;
+      colonne = 0;
+      ++i;
+      continue;
+    }
+    const bool finDeLigne = i + 1 == corps.size() || corps.compare(i + 1, 2, CRLF) == 0;
+    const bool litteral = (c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !finDeLigne);
+    const size_t taille = litteral ? 1 : 3;
+    if (colonne + taille > 75) {
+      sortie += "=\r\n";
+      colonne = 0;
+    }
+    if (litteral) {
+      sortie += char(c);
+    } else {
+      sortie += '=';
+      sortie += hexa[c >> 4];
+      sortie += hexa[c & 15];
+    }
+    colonne += taille;
+  }
 }
 
 const char* const JoursAnglais[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -244,11 +294,39 @@ std::string TypeMime(std::string_view extension) {
   return i == types.end() ? "application/octet-stream" : i->second;
 }
 
+std::string ChaineCitee(std::string_view texte) {
+  std::string r = "\"";
+  for (char c : texte) {
+    if (c == '"' || c == '\\') r += '\\';
+    r += c;
+  }
+  r += '"';
+  return r;
+}
+
 std::string FormaterAdresse(const std::string& nom, const std::string& prenom, const std::string& adresse) {
   const std::string n = SansSautDeLigne(nom), p = SansSautDeLigne(prenom);
   std::string noms = n.empty() ? p : (p.empty() ? n : n + " " + p);
   if (noms.empty()) return "<" + adresse + ">";
-  return "\"" + noms + "\" <" + adresse + ">";
+  return ChaineCitee(noms) + " <" + adresse + ">";
+}
+
+std::string AdresseEnEntete(const std::string& boite) {
+  const bool ascii = std::all_of(boite.begin(), boite.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || boite.empty() || boite[0] != '"') return boite;
+  // The quoted name read back whole, its escapes undone: an encoded word
+  // may not stand inside quotes, and carries the name's quotes itself.
+  std::string nom;
+  size_t i = 1;
+  for (; i < boite.size() && boite[i] != '"'; ++i) {
+    if (boite[i] == '\\' && i + 1 < boite.size()) ++i;
+    nom += boite[i];
+  }
+  if (i >= boite.size()) return boite;
+  std::string r;
+  EcrireMotsEncodes(nom, r);
+  r.append(boite, i + 1);
+  return r;
 }
 
 std::string EnteteHtml(const std::string& titre) {
@@ -275,11 +353,74 @@ std::string HtmlEnAscii(std::string_view html) {
   return fragment.GetTexte(20127);
 }
 
-std::string NomPieceJointe(std::string_view nom) {
-  std::string ascii = TMethodesChaine::EnAscii(SansSautDeLigne(nom));
+namespace {
+
+std::string SansCaracteresInterdits(std::string_view nom) {
   std::string r;
-  for (char c : ascii)
+  for (char c : SansSautDeLigne(nom))
     if (std::string_view("\"*,/:<>?\\|~").find(c) == std::string_view::npos) r += c;
+  return r;
+}
+
+bool EnAsciiSeul(std::string_view t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool Utf8Valide(std::string_view t) {
+  for (size_t i = 0; i < t.size();) {
+    const size_t debut = i;
+    if (LireCodePoint(t, i) == 0xFFFD && i == debut + 1 && static_cast<unsigned char>(t[debut]) >= 0x80)
+      return false;
+  }
+  return true;
+}
+
+// The charset a text attachment's bytes are in: a file the program wrote
+// for a stored layout is in Windows-1252, any other is taken as UTF-8.
+const char* JeuDeCaracteres(std::string_view octets) {
+  if (EnAsciiSeul(octets)) return "us-ascii";
+  return Utf8Valide(octets) ? "utf-8" : "windows-1252";
+}
+
+}  // namespace
+
+std::string NomPieceJointe(std::string_view nom) { return SansCaracteresInterdits(nom); }
+
+std::string IdentifiantPartie(std::string_view nom) {
+  return SansCaracteresInterdits(TMethodesChaine::EnAscii(SansSautDeLigne(nom)));
+}
+
+std::string ParametreEntete(std::string_view cle, std::string_view valeur) {
+  if (EnAsciiSeul(valeur)) return std::string(cle) + "=\"" + std::string(valeur) + "\"";
+  // RFC 2231: the UTF-8 bytes percent-encoded, cut into numbered sections that
+  // each keep their line short, never inside a character's "%XX".
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  constexpr size_t Morceau = 60;
+  std::vector<std::string> morceaux(1);
+  for (size_t i = 0; i < valeur.size();) {
+    const size_t debut = i;
+    LireCodePoint(valeur, i);
+    std::string code;
+    for (size_t k = debut; k < i; ++k) {
+      const unsigned char c = static_cast<unsigned char>(valeur[k]);
+      if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+          std::string_view("!#$&+-.^_`|~").find(char(c)) != std::string_view::npos) {
+        code += char(c);
+      } else {
+        code += '%';
+        code += hexa[c >> 4];
+        code += hexa[c & 15];
+      }
+    }
+    if (morceaux.back().size() + code.size() > Morceau && !morceaux.back().empty()) morceaux.emplace_back();
+    morceaux.back() += code;
+  }
+  if (morceaux.size() == 1) return std::string(cle) + "*=utf-8''" + morceaux[0];
+  std::string r;
+  for (size_t n = 0; n < morceaux.size(); ++n) {
+    if (n) r += "; ";
+    r += std::string(cle) + "*" + std::to_string(n) + "*=" + (n == 0 ? "utf-8''" : "") + morceaux[n];
+  }
   return r;
 }
 
@@ -338,18 +479,28 @@ std::string TObjetMime::Ecrire(const std::vector<std::string>* extra, bool versi
 
 void TObjetMime::EcrireDans(std::string& sortie, const std::vector<std::string>* extra, bool versionMime) const {
   if (Reduire && parties_.size() == 1) return parties_[0]->EcrireDans(sortie, extra, versionMime);
+  // The body without the blanks and control characters around it.
+  std::string_view corps = Corps;
+  while (!corps.empty() && static_cast<unsigned char>(corps.front()) <= ' ') corps.remove_prefix(1);
+  while (!corps.empty() && static_cast<unsigned char>(corps.back()) <= ' ') corps.remove_suffix(1);
+  constexpr std::string_view SeptBits = "Content-Transfer-Encoding: 7bit";
+  const bool quotedPrintable = parties_.empty() && HorsSeptBits(corps) &&
+                               std::find(Entetes.begin(), Entetes.end(), SeptBits) != Entetes.end();
   std::string entetes;
   auto ajouter = [&](const std::string& l) {
     entetes += l;
     entetes += CRLF;
   };
   if (versionMime) ajouter("MIME-Version: 1.0");
-  for (const std::string& l : Entetes) ajouter(l);
-  if (extra)
-    for (const std::string& l : *extra) ajouter(l);
+  for (const std::string& l : Entetes)
+    ajouter(quotedPrintable && l == SeptBits ? std::string("Content-Transfer-Encoding: quoted-printable") : l);
   // Parameters on continuation lines; a semicolon after a blank stays put.
+  // Only the part's own headers have parameters: a fold inside a name or a
+  // subject would change it.
   Remplacer(entetes, "; ", ";\r\n\t");
   Remplacer(entetes, " ;\r\n\t", " ; ");
+  if (extra)
+    for (const std::string& l : *extra) ajouter(l);
   for (size_t p = 0; p < entetes.size();) {
     size_t q = entetes.find(CRLF, p);
     if (q == std::string::npos) q = entetes.size();
@@ -370,10 +521,8 @@ void TObjetMime::EcrireDans(std::string& sortie, const std::vector<std::string>*
     sortie += "--\r\n";
   } else {
     sortie += CRLF;
-    size_t d = 0, f = Corps.size();
-    while (d < f && static_cast<unsigned char>(Corps[d]) <= ' ') ++d;
-    while (f > d && static_cast<unsigned char>(Corps[f - 1]) <= ' ') --f;
-    sortie.append(Corps, d, f - d);
+    if (quotedPrintable) EncoderQuotedPrintableDans(corps, sortie);
+    else sortie += corps;
     sortie += CRLF;
   }
 }
@@ -400,24 +549,26 @@ TCourrierHtml::TCourrierHtml(const std::string& frontiere)
 void TCourrierHtml::DefinirCorps(const std::string& html) { PartieCorps().Partie(0).Corps = html; }
 
 TObjetMime& TCourrierHtml::AjouterPieceJointe(const std::string* octets, const std::string& nomFichier) {
-  const std::string type = TypeMime(ExtensionFichier(nomFichier));
+  std::string type = TypeMime(ExtensionFichier(nomFichier));
+  // A text is read right only in the charset its bytes are in.
+  if (octets && type.rfind("text/", 0) == 0) type += std::string("; charset=\"") + JeuDeCaracteres(*octets) + "\"";
   const std::string nom = NomPieceJointe(nomFichier);
-  TObjetMime& partie = AjouterPartie(type + "; name=\"" + nom + "\"", "base64");
+  TObjetMime& partie = AjouterPartie(type + "; " + ParametreEntete("name", nom), "base64");
   partie.Entetes.push_back("Content-Description: " + nom);
-  partie.Entetes.push_back("Content-Disposition: attachment; filename=\"" + nom + "\"");
+  partie.Entetes.push_back("Content-Disposition: attachment; " + ParametreEntete("filename", nom));
   if (octets) EncoderBase64Dans(*octets, partie.Corps);
   return partie;
 }
 
 void TCourrierHtml::Preparer(TClientSmtp& client) {
   std::vector<std::string> entetes;
-  entetes.push_back("From: " + client.FromName);
+  entetes.push_back("From: " + AdresseEnEntete(client.FromName));
   if (!client.HdrReplyTo.empty()) entetes.push_back("Reply-To: " + client.HdrReplyTo);
   for (auto [genre, nom] : {std::pair{DEST_A, "TO"}, std::pair{DEST_Copie, "CC"}}) {
     const std::vector<std::string>& liste = destinataires_[genre];
     for (size_t i = 0; i < liste.size(); ++i) {
       std::string ligne = i == 0 ? std::string(nom) + ": " : std::string("\t");
-      ligne += liste[i];
+      ligne += AdresseEnEntete(liste[i]);
       if (i + 1 < liste.size()) ligne += ",";
       entetes.push_back(std::move(ligne));
     }
@@ -453,7 +604,7 @@ std::string TCourrierImagesHtml::ImageDans(TObjetMime& conteneur, bool enLigne, 
                                            const std::string& typeContenu, bool pleineLargeur,
                                            const std::string& legende, const std::string& texteAlternatif,
                                            const std::string& identifiant) {
-  const std::string id = NomPieceJointe(identifiant);
+  const std::string id = IdentifiantPartie(identifiant);
   TObjetMime& partie = conteneur.AjouterPartie(typeContenu + "; name=\"" + id + "\"", "base64");
   if (enLigne) partie.Entetes.push_back("Content-Disposition: inline");
   partie.Entetes.push_back("Content-ID: <" + id + ">");
@@ -493,7 +644,7 @@ void TCourrierImagesHtmlMhtml::Finaliser() {
   if (HtmlImagesMhtml.empty()) return;
   Document.DefinirCorps(HtmlEnAscii(EnteteHtml(Sujet) + HtmlImagesMhtml + PiedHtml()));
   TObjetMime& copie = AjouterPartie("text/mhtml ; Cf. https://www.rfc-editor.org/rfc/rfc2557", "7bit");
-  copie.Entetes.push_back("Content-Disposition: attachment; filename=\"" + NomFichierMhtml + "\"");
+  copie.Entetes.push_back("Content-Disposition: attachment; " + ParametreEntete("filename", NomFichierMhtml));
   copie.Corps = Document.Ecrire(nullptr, true);
 }
 

@@ -39,9 +39,14 @@ std::string ExtensionFichier(std::string_view nom);
 // The content type of a lower-case extension ("application/octet-stream"
 // for any other).
 std::string TypeMime(std::string_view extension);
+// The text as a quoted string, its quotes and backslashes escaped.
+std::string ChaineCitee(std::string_view texte);
 // "\"Name First\" <address>", the names that are empty left out, only
-// "<address>" without names.
+// "<address>" without names: whatever the names hold, one mailbox.
 std::string FormaterAdresse(const std::string& nom, const std::string& prenom, const std::string& adresse);
+// A mailbox made by FormaterAdresse as a header writes it: a name outside
+// US-ASCII as encoded words (unquoted), any other unchanged.
+std::string AdresseEnEntete(const std::string& boite);
 // The HTML head of a page titled so (the title escaped).
 std::string EnteteHtml(const std::string& titre);
 std::string PiedHtml();
@@ -50,9 +55,15 @@ std::string TexteEnHtml(std::string_view texte);
 // A UTF-8 text in US-ASCII, every other character as an HTML character
 // reference (named when the shared table names it).
 std::string HtmlEnAscii(std::string_view html);
-// A file name in US-ASCII (accents dropped, other characters "?") without
-// the characters a header parameter or a file system refuses.
+// A file name with its letters, without the characters a header parameter
+// or a file system refuses.
 std::string NomPieceJointe(std::string_view nom);
+// The same in US-ASCII (accents dropped, other characters "?"): the
+// identifier of a part its body's HTML names.
+std::string IdentifiantPartie(std::string_view nom);
+// A header parameter: name="value" in US-ASCII, the RFC 2231 form
+// (name*=utf-8''..., in numbered sections when long) otherwise.
+std::string ParametreEntete(std::string_view cle, std::string_view valeur);
 // "Date" header value: "Tue, 5 Mar 2024 14:03:09 +0100".
 std::string DateRfc822(TDateTime date);
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -128,7 +129,55 @@ std::string LibelleEtatSMS(int32_t statut, const std::string& erreur) {
   return "Erreur inconnue (Statut=" + std::to_string(statut) + ")";
 }
 
-int32_t LongueurTexteSMS(const std::string& texte) { return int32_t(Utf8VersCp1252(texte).size()); }
+namespace {
+
+// The bytes of a text whose characters all lie in ISO-8859-1.
+std::string Utf8VersLatin1(std::string_view texte) {
+  std::string r;
+  for (size_t i = 0; i < texte.size();) {
+    const char32_t cp = LireCodePoint(texte, i);
+    r += cp < 0x100 ? char(cp) : '?';
+  }
+  return r;
+}
+
+std::string Latin1VersUtf8(std::string_view octets) {
+  std::string r;
+  for (char c : octets) AjouterCodePoint(r, char32_t(static_cast<unsigned char>(c)));
+  return r;
+}
+
+}  // namespace
+
+std::string TexteSMSTransmissible(std::string_view texte, std::vector<TRemplacementSMS>* remplaces) {
+  static const std::pair<char32_t, const char*> proches[] = {
+      {0x2013, "-"},  {0x2014, "-"},   {0x2212, "-"},  {0x2018, "'"},  {0x2019, "'"},  {0x201A, "'"},
+      {0x201C, "\""}, {0x201D, "\""},  {0x201E, "\""}, {0x2026, "..."}, {0x20AC, "EUR"}, {0x0153, "oe"},
+      {0x0152, "OE"}, {0x0160, "S"},   {0x0161, "s"},  {0x017D, "Z"},  {0x017E, "z"},  {0x0178, "Y"},
+      {0x2022, "*"},  {0x202F, " "},  {0x2039, "<"},  {0x203A, ">"},  {0x2122, "TM"}};
+  std::string r;
+  for (size_t i = 0; i < texte.size();) {
+    const size_t debut = i;
+    const char32_t cp = LireCodePoint(texte, i);
+    // C1 controls are Latin-1 but no phone shows them.
+    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
+      AjouterCodePoint(r, cp);
+      continue;
+    }
+    std::string par = "?";
+    for (const auto& [c, p] : proches)
+      if (c == cp) par = p;
+    r += par;
+    if (remplaces) {
+      TRemplacementSMS remplacement{std::string(texte.substr(debut, i - debut)), par};
+      if (std::find(remplaces->begin(), remplaces->end(), remplacement) == remplaces->end())
+        remplaces->push_back(std::move(remplacement));
+    }
+  }
+  return r;
+}
+
+int32_t LongueurTexteSMS(const std::string& texte) { return int32_t(Utf8VersLatin1(TexteSMSTransmissible(texte)).size()); }
 
 // ---- One exchange ----------------------------------------------------------------
 
@@ -177,11 +226,11 @@ int32_t TEchangeSMS::AjouterSMS(TypeTabSMS& lignes, size_t debut, size_t fin) {
     auto sms = racine.append_child("SMS");
     sms.append_attribute("VDSMID") = l.Identifiant.c_str();
     sms.append_attribute("TEL") = l.Telephone.c_str();
-    // The gateway takes 160 characters: cut on the code page's bytes, so
-    // that a character is never split.
-    std::string texte = Utf8VersCp1252(l.Texte);
+    // The gateway takes 160 characters of ISO-8859-1, the request's
+    // declared encoding: cut on its bytes, so that a character is never split.
+    std::string texte = Utf8VersLatin1(TexteSMSTransmissible(l.Texte));
     if (texte.size() > size_t(LongueurMaxSMS)) texte.resize(LongueurMaxSMS);
-    sms.text().set(Cp1252VersUtf8(texte).c_str());
+    sms.text().set(Latin1VersUtf8(texte).c_str());
     l.CodeStatut = StatutSMSEnvoye;
     l.Erreur.clear();
     ++ajoutes;
@@ -199,7 +248,8 @@ void TEchangeSMS::AjouterMAJ(const TypeTabSMS& lignes, size_t debut, size_t fin)
 std::string TEchangeSMS::TexteRequete() const {
   std::ostringstream flux;
   documents_->requete.save(flux, "  ", pugi::format_indent, pugi::encoding_utf8);
-  return Utf8VersCp1252(flux.str());
+  // The bytes of the encoding the declaration names.
+  return Utf8VersLatin1(flux.str());
 }
 
 bool TEchangeSMS::ReponseActive() const { return documents_->reponseActive; }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/calendar/Dates.h"
@@ -109,6 +110,16 @@ TDateTime DateIdentifiantSMS(const std::string& identifiant);
 std::string LibelleEtatSMS(int32_t statut, const std::string& erreur);
 // The length of a text as the gateway counts it (one byte a character).
 int32_t LongueurTexteSMS(const std::string& texte);
+// A character the gateway's ISO-8859-1 cannot carry and what is sent in its
+// place.
+struct TRemplacementSMS {
+  std::string caractere, par;
+  bool operator==(const TRemplacementSMS&) const = default;
+};
+// The text as the gateway's ISO-8859-1 carries it (UTF-8): a character
+// outside it replaced by its nearest ("–" by "-", "€" by "EUR") or by "?";
+// each character replaced is noted once, in the order met.
+std::string TexteSMSTransmissible(std::string_view texte, std::vector<TRemplacementSMS>* remplaces = nullptr);
 
 // One exchange at a time with the gateway: the request document, the post
 // and the answer document.

@@ -10,6 +10,7 @@
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
+#include "foundation/text/Format.h"
 
 namespace vt {
 
@@ -158,6 +159,18 @@ bool ValiderNumeroPortable(const std::string& indicatif, const std::string& nume
   const char* fin = numero.data() + numero.size();
   const auto [p, ec] = std::from_chars(numero.data(), fin, valeur);
   return ec == std::errc() && p == fin && valeur != 0;
+}
+
+std::string RaisonNumeroPortableIllisible(const std::string& indicatif, const std::string& numero) {
+  if (numero.empty() || ValiderNumeroPortable(indicatif, numero)) return {};
+  if (!std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return PublipostageNumeroPasQueDesChiffres.Texte();
+  if (numero.size() != 10 && !(numero.size() == 9 && indicatif == "+212"))
+    return indicatif.empty() || indicatif == "+212" ? PublipostageNumeroLongueur212.Texte()
+                                                    : Format(PublipostageNumeroLongueur_S.Texte(), {indicatif});
+  if (std::all_of(numero.begin(), numero.end(), [](char c) { return c == '0'; })) return PublipostageNumeroNul.Texte();
+  // Ten digits beyond what the number is read into.
+  return PublipostageNumeroDebut.Texte();
 }
 
 std::string NumeroInternational(const std::string& indicatif, const std::string& numero) {

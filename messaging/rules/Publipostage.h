@@ -18,6 +18,7 @@
 
 #include "data/commun/GenresListes.h"
 #include "database/services/TypesNoyau.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
@@ -167,11 +168,19 @@ class TDestinataireEtudiant : public TDestinatairePersonne {
 // A mobile number is valid with exactly 10 characters, or 9 with the prefix
 // "+212", when it reads as a non-zero 32-bit integer.
 bool ValiderNumeroPortable(const std::string& indicatif, const std::string& numero);
+VT_TEXTE(PublipostageNumeroPasQueDesChiffres, "il ne doit contenir que des chiffres")
+VT_TEXTE(PublipostageNumeroLongueur_S, "il doit compter 10 chiffres avec l'indicatif %s")
+VT_TEXTE(PublipostageNumeroLongueur212, "il doit compter 10 chiffres, ou 9 avec l'indicatif +212")
+VT_TEXTE(PublipostageNumeroNul, "il ne peut être fait que de zéros")
+VT_TEXTE(PublipostageNumeroDebut, "il doit commencer par 0")
 // With a non-empty prefix and a valid pair: the prefix followed by the
 // number less its first digit; otherwise the number unchanged.
 std::string NumeroInternational(const std::string& indicatif, const std::string& numero);
 // Blanks and hyphens removed.
 std::string NumeroPortableNettoye(const std::string& numero);
+// Why a mobile number that is given cannot be read; empty for a valid
+// number or none.
+std::string RaisonNumeroPortableIllisible(const std::string& indicatif, const std::string& numero);
 
 // One offered block of candidate people.
 struct TInfosPublipostageAffichage {

@@ -20,6 +20,8 @@ constexpr std::string_view Ouvrante = "\u00AB";  // «
 constexpr std::string_view Fermante = "\u00BB";  // »
 
 std::string Joindre(std::string a, const std::string& separateur, const std::string& b) {
+  // An empty part (a civility not given) leaves no separator behind.
+  if (a.empty()) return b;
   if (!b.empty()) a += separateur + b;
   return a;
 }

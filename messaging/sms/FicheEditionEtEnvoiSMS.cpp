@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "domain/fiche/FicheCours.h"
@@ -18,6 +19,7 @@
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FichePublipostage.h"
 #include "messaging/rules/EnvoiSMS.h"
+#include "messaging/rules/PasserelleSMS.h"
 #include "messaging/rules/Publipostage.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "messaging/sms/ListeSMSType.h"
@@ -240,6 +242,14 @@ void TFicheEditionEtEnvoiSMS::CliquerEnvoi(bool enregistrer) {
   if (Envoyer() && infos_ && !infos_->MultiDestinataire) accept();
 }
 
+namespace {
+
+// "« text »" with non-breaking blanks: a line of the box is never broken
+// between a guillemet and what it quotes.
+std::string EntreGuillemets(const std::string& texte) { return "«\u00A0" + texte + "\u00A0»"; }
+
+}  // namespace
+
 bool TFicheEditionEtEnvoiSMS::Envoyer() {
   if (NumeroRNEEtablissement().empty()) {
     AfficherBoiteDeDialogue(true, EcrEditionEtEnvoiSMSNoRNENonRenseigne.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
@@ -247,7 +257,33 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
     return false;
   }
   if (!infos_ || infos_->NombreDestinataires() == 0) return false;
-  const std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
+  // A number given but not readable is no "no mobile": the planner is told
+  // whose and why, so as to correct it.
+  std::string illisibles;
+  for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i) {
+    TDestinataire* d = infos_->Destinataire(i);
+    if (!d || !d->AccepteSMS()) continue;
+    const std::string raison = RaisonNumeroPortableIllisible(d->IndicatifPortable(), d->NumeroPortable());
+    if (!raison.empty())
+      illisibles += "\r\n\t" + d->Nom() + " : " + EntreGuillemets(d->IndicatifPortable() +
+                                                           (d->IndicatifPortable().empty() ? "" : " ") +
+                                                           d->NumeroPortable()) +
+                    ", " + raison;
+  }
+  if (!illisibles.empty())
+    AfficherBoiteDeDialogue(true, SupEditionEtEnvoiSMSNumerosIllisibles.Texte() + illisibles, "", false, 0, 0, 0,
+                            nullptr, BD_OK, GB_Alerte);
+  if (infos_->NombreDestinatairesSMS() == 0) return false;
+  std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
+  // What the gateway's encoding cannot carry is said before anything leaves.
+  std::vector<TRemplacementSMS> remplaces;
+  TexteSMSTransmissible(memo_->toPlainText().toStdString(), &remplaces);
+  if (!remplaces.empty()) {
+    std::string liste;
+    for (const TRemplacementSMS& r : remplaces)
+      liste += (liste.empty() ? "" : ", ") + EntreGuillemets(r.caractere) + "\u00A0→ " + EntreGuillemets(r.par);
+    question += "\r\n\r\n" + Format(SupEditionEtEnvoiSMSCaracteresRemplaces_S.Texte(), {liste});
+  }
   // SMS that leave cannot be called back, and they are paid for: No is the
   // default answer.
   if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,

@@ -30,6 +30,10 @@ VT_TEXTE(EcrEditionEtEnvoiSMSNbSMSEnvoyes, "Nombre de SMS à envoyer : %d")
 VT_TEXTE(EcrEditionEtEnvoiSMSNoRNENonRenseigne,
          "Le numéro RNE de l'établissement n'est pas renseigné : les SMS ne peuvent pas être envoyés.")
 VT_TEXTE(SupEditionEtEnvoiSMSConfirmerEnvoi, "Confirmez-vous l'envoi de %d SMS ?")
+VT_TEXTE(SupEditionEtEnvoiSMSNumerosIllisibles,
+         "Ces numéros de portable ne peuvent pas être lus ; ces personnes ne recevront pas le SMS :")
+VT_TEXTE(SupEditionEtEnvoiSMSCaracteresRemplaces_S,
+         "Ces caractères ne peuvent pas être envoyés par SMS et seront remplacés : %s.")
 VT_TEXTE(SupEditionEtEnvoiSMS1EnvoisCorrect, "Le SMS a été envoyé.")
 VT_TEXTE(SupEditionEtEnvoiSMSNbEnvoisCorrects, "%d SMS ont été envoyés.")
 VT_TEXTE(SupEditionEtEnvoiSMSEnvoiInterrompu_DD,

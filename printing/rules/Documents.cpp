@@ -7,7 +7,6 @@
 namespace vt {
 
 namespace {
-constexpr int32_t kPageDeCodeAscii = 20127;
 constexpr std::string_view kInterditsFichier = "\"*,/:<>?\\|~";
 
 std::string Rogner(const std::string& s) {
@@ -33,11 +32,12 @@ bool TDocument::AjouterPage(int32_t page, bool paysage) {
 }
 
 std::string TDocument::NomPourFichier() const {
-  // A character US-ASCII lacks becomes "?", which the file-name filter drops.
-  std::string ascii = ConvertirDepuisUnicode(Utf8VersUtf16(Nom), kPageDeCodeAscii);
+  // The name keeps its letters (file names are UTF-8 on disk): only what a
+  // file system refuses in a name goes, with the control characters.
   std::string resultat;
-  for (char c : ascii)
-    if (kInterditsFichier.find(c) == std::string_view::npos) resultat += c;
+  for (char c : Nom)
+    if (kInterditsFichier.find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+      resultat += c;
   return resultat;
 }
 

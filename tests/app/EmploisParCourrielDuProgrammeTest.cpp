@@ -7,6 +7,7 @@
 // and the printable copy opened in a headless Chromium, and the planner is
 // told how many of the mails left.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,8 @@
 #include <sstream>
 
 #include "messaging/mail/ParametresCourrier.h"
+#include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/merge/FicheEnvoiMail.h"
 #include "messaging/rules/ClientSmtp.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "printing/Cibles.h"
@@ -66,6 +69,65 @@ std::string LireFichier(const std::filesystem::path& chemin) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// "Fichier > Envoyer un e-mail..." on the teachers list, to every teacher,
+// of whom three have names that hold what a mail header gives meaning to
+// (a quote and an address, a semicolon, a final backslash), with a paragraph
+// longer than a line of SMTP and a file named with accents: Python's mail
+// parser reads three recipients, each name as it was typed, the paragraph
+// whole and the file's name with its letters.
+TEST_F(EmploisParCourrielDuProgramme, EMailDUneListeNomsEntiersEtLongParagraphe) {
+  ServeurSmtpPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  EnvoyerVersLeServeur(serveur);
+  const std::vector<std::string> noms = {"x\" <espion@evil.test>, \"y", "O'Brien\"; DROP TABLE x;--", "Dupont\\"};
+  for (size_t i = 0; i < noms.size(); ++i) {
+    uint32_t cree = 0;
+    ASSERT_FALSE(ServiceProfesseur()->Creer("H" + std::to_string(i), noms[i], "", cree));
+    ASSERT_FALSE(ServiceProfesseur()->ModifierEmail(cree, "h" + std::to_string(i) + "@college.fr"));
+  }
+  ActualiserAffichageCourant(true, true, true, 0);
+  Attendre();
+  DossierEssai dossier("courriel");
+  const std::string annexe = (dossier.Chemin() / "Emploi du temps de Lefèvre Hélène.pdf").string();
+  std::ofstream(annexe, std::ios::binary) << "%PDF-1.4";
+  std::string paragraphe;
+  for (int i = 0; i < 250; ++i) paragraphe += "mot" + std::to_string(i) + " été ";
+  messages.clear();
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEnvoiMail*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QRadioButton* tous = fiche->Choix()->BoutonTout();
+    QTest::mouseClick(tous, Qt::LeftButton, {}, QPoint(6, tous->height() / 2));
+    QTest::mouseClick(fiche->Objet(), Qt::LeftButton);
+    FrapperTexte(fiche->Objet(), QString::fromUtf8("Réunion"));
+    fiche->Corps()->setPlainText(QString::fromStdString(paragraphe));
+    fiche->AjouterPiecesJointes({QString::fromStdString(annexe)});
+    QTest::mouseClick(fiche->BoutonEnvoyer(), Qt::LeftButton);
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdEnvoiMail");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 60000);
+  std::string vus;
+  for (const std::string& m : messages) vus += m + "\n---\n";
+  ASSERT_EQ(serveur.Recus().size(), 1u) << vus;
+  std::string html;
+  for (int i = 0; i < 250; ++i) html += "mot" + std::to_string(i) + " &eacute;t&eacute; ";
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "sys.stdout.reconfigure(encoding='utf-8')\n"
+      "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+      "for a in sorted(m['to'].addresses, key=lambda a: a.addr_spec): print(a.display_name + '|', a.addr_spec)\n"
+      "print('" + html + "' in m.get_body(('html',)).get_content())\n"
+      "for p in m.iter_attachments(): print(p.get_filename())\n");
+  std::string attendu;
+  for (size_t i = 0; i < noms.size(); ++i) attendu += noms[i] + "| h" + std::to_string(i) + "@college.fr\n";
+  EXPECT_EQ(lu, attendu + "True\nEmploi du temps de Lefèvre Hélène.pdf\n") << vus;
+  const std::string rcpt = serveur.LuPar("import sys\nprint(open(sys.argv[1]+'.rcpt').read())\n");
+  EXPECT_EQ(rcpt.find("evil"), std::string::npos) << rcpt;
 }
 
 TEST_F(EmploisParCourrielDuProgramme, ImprimableEnMhtmlEtUneAdresseRefusee) {

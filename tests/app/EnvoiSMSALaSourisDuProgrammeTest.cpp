@@ -2,6 +2,7 @@
 // does not offer Oui, and when a later request of the gateway fails, the
 // planner is told how many SMS left with the earlier ones.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +16,8 @@
 #include "foundation/text/Format.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/rules/PasserelleSMS.h"
+#include "messaging/rules/Publipostage.h"
+#include "messaging/rules/RubriquesCourrier.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "services/contrats/ServiceVT_Etablissement.h"
@@ -30,7 +33,30 @@ namespace {
 
 using essai::Programme;
 
-class EnvoiSMSALaSourisDuProgramme : public essai::ListeProfesseurs {};
+class EnvoiSMSALaSourisDuProgramme : public essai::ListeProfesseurs {
+ protected:
+  // The establishment's number given, every teacher with the mobile number
+  // `numero` names for it (after "+33") and accepting SMS, all selected in
+  // the list, and the teachers' default model with this text.
+  void PreparerEnvoi(TFicheListeProfesseur* liste, const std::function<std::string(uint32_t)>& numero,
+                     const std::string& texte) {
+    ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
+    std::vector<uint32_t> liens;
+    for (uint32_t p : Professeurs()) {
+      ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
+      ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, numero(p)));
+      ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
+      liens.push_back(essai::LienDe(p));
+    }
+    liste->SelectionnerElements(liens);
+    NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+    Attendre();
+    uint32_t modele = 0;
+    ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
+    ASSERT_TRUE(TSMSType::ModifierTexte(modele, texte));
+    ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  }
+};
 
 // The first request taken, the second refused by the gateway (HTTP 500):
 // the gateway's failure is told, then that the first request's SMS left;
@@ -104,6 +130,58 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, UnEnvoiInterrompuDitCombienDeSMSSontPartis)
   EXPECT_TRUE(ouverteApres);
 }
 
+// "Fichier > SMS..." with a text holding "–" and "€", to the teachers, of
+// whom one has a mobile typed without its 0 after "+33": before
+// anything leaves, the planner is told that number cannot be read and why,
+// and which characters the SMS cannot carry with what goes in their place;
+// the gateway's XML parser reads each SMS, in the request's declared
+// encoding, with the name first and those replacements.
+TEST_F(EnvoiSMSALaSourisDuProgramme, NumeroIllisibleEtCaracteresRemplacesDitsAvantLEnvoi) {
+  essai::PasserelleEssai passerelle;
+  ASSERT_NE(passerelle.Port(), 0);
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray professeurs = Professeurs();
+  ASSERT_GE(professeurs.size(), 2u);
+  PreparerEnvoi(
+      liste, [&](uint32_t p) { return p == professeurs[0] ? "612345678" : "0612345678"; },
+      TexteBalise(RubriqueCourrierVT_BaliseCivNomProf.Texte()) + " – réunion à 12 € demain");
+  if (HasFatalFailure()) return;
+  messages.clear();
+  TRepondeur envoi({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(fiche->BtnEnvoyer(), Qt::LeftButton);
+    fiche->reject();
+  }});
+  Choisir(ecran_, "CmdPublipostageSMS");
+  VT_ATTENDRE_VRAI(envoi.Fini() && !QApplication::activeModalWidget(), 60000);
+  std::string vus;
+  for (const std::string& m : messages) vus += m + "\n---\n";
+  ASSERT_GE(messages.size(), 2u) << vus;
+  EXPECT_EQ(messages[0].rfind(SupEditionEtEnvoiSMSNumerosIllisibles.Texte(), 0), 0u) << vus;
+  EXPECT_NE(messages[0].find("«\u00A0+33 612345678\u00A0», " + Format(PublipostageNumeroLongueur_S.Texte(), {"+33"})),
+            std::string::npos)
+      << vus;
+  EXPECT_NE(messages[1].find("«\u00A0–\u00A0»\u00A0→ «\u00A0-\u00A0», «\u00A0€\u00A0»\u00A0→ «\u00A0EUR\u00A0»"),
+            std::string::npos)
+      << vus;
+  const auto requetes = passerelle.Requetes();
+  ASSERT_EQ(requetes.size(), 1u) << vus;
+  std::vector<std::string> lus;
+  for (size_t p = 0, q; p < requetes[0].lu.size(); p = q + 1) {
+    q = requetes[0].lu.find('\n', p);
+    if (q == std::string::npos) q = requetes[0].lu.size();
+    lus.push_back(requetes[0].lu.substr(p, q - p));
+  }
+  EXPECT_EQ(lus.size(), professeurs.size() - 1) << requetes[0].lu;
+  for (const std::string& l : lus) {
+    EXPECT_NE(l.front(), ' ') << l;
+    EXPECT_NE(l.find(" - réunion à 12 EUR demain"), std::string::npos) << l;
+  }
+}
+
 // The send question answered with Return, as a planner who takes what the
 // box offers: nothing leaves, since SMS sent cannot be called back. Before,
 // Return sent them.
@@ -113,21 +191,8 @@ TEST_F(EnvoiSMSALaSourisDuProgramme, LaQuestionDEnvoiNeProposePasOui) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
-  ASSERT_FALSE(ServiceEtablissement()->ModifierNumeroRNE(TEtablissement::NumeroPrincipal(), "0750001A"));
-  std::vector<uint32_t> liens;
-  for (uint32_t p : Professeurs()) {
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortableIndicatif(p, "+33"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierTelephonePortable(p, "0612345678"));
-    ASSERT_FALSE(ServiceProfesseur()->ModifierReceptionSMS(p, true));
-    liens.push_back(essai::LienDe(p));
-  }
-  liste->SelectionnerElements(liens);
-  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
-  Attendre();
-  uint32_t modele = 0;
-  ASSERT_TRUE(TSMSType::Creer(0, 0, "Rappel", modele));
-  ASSERT_TRUE(TSMSType::ModifierTexte(modele, "Bonjour"));
-  ASSERT_TRUE(TSMSType::ModifierEstDefaut(modele, true));
+  PreparerEnvoi(liste, [](uint32_t) { return "0612345678"; }, "Bonjour");
+  if (HasFatalFailure()) return;
   RepondreParTouche(Qt::Key_Return);
   messages.clear();
   bool ouverteApres = false;

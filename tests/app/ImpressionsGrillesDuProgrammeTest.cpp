@@ -27,6 +27,7 @@
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
+#include "services/contrats/ServiceVT_Professeur.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "publishing/site/PagesWeb.h"
@@ -353,6 +354,40 @@ TEST_F(ImpressionsGrillesDuProgramme, UneOptionDeChaqueEcranSeLitDansLePDF) {
 
 // The courses' timetable is printable from "Fichier" once one of its grids
 // shows a resource, and not while they are all empty.
+// The teachers' timetables printed from the "Fichier" menu to PDF with "Un
+// document par ressource": each file is named with its teacher's name as
+// it is written, accents and all (they were dropped: "Lefvre Hlne").
+TEST_F(ImpressionsGrillesDuProgramme, UnDocumentParRessourceGardeLesLettresDuNom) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  uint32_t cree = 0;
+  ASSERT_FALSE(ServiceProfesseur()->Creer("LH", "LEFÈVRE", "Hélène", cree));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEEDT"));
+  Attendre();
+  QTemporaryDir dossier;
+  ASSERT_TRUE(ImprimerDuMenu(dossier.path() + "/edt.pdf", [](TQLSkinFormImpression* w) {
+    auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QAbstractButton* tous = f->CadreDonnees()->RadioButton(kChoixTout);
+    QTest::mouseClick(tous, Qt::LeftButton, {}, QPoint(6, tous->height() / 2));
+    auto* cible = f->findChild<TFrameImpGrilleCible*>();
+    ASSERT_NE(cible, nullptr);
+    cible->BoutonGenre(kCiblePDF)->click();
+    QCheckBox* unParRessource = nullptr;
+    for (QCheckBox* c : cible->findChildren<QCheckBox*>())
+      if (c->text() == QString::fromStdString(VclQrImprimanteUnDocumentParRessource.Texte())) unParRessource = c;
+    ASSERT_NE(unParRessource, nullptr);
+    ASSERT_TRUE(unParRessource->isVisible());
+    if (!unParRessource->isChecked())
+      QTest::mouseClick(unParRessource, Qt::LeftButton, {}, QPoint(6, unParRessource->height() / 2));
+    ASSERT_TRUE(unParRessource->isChecked());
+    vt::essai::GarderCapture(f->grab(), "un-document-par-ressource-ecran.png");
+  }));
+  const QStringList fichiers = QDir(dossier.path()).entryList({"*.pdf"}, QDir::Files);
+  EXPECT_EQ(fichiers.filter(QString::fromUtf8("LEFÈVRE")).size(), 1) << fichiers.join(" | ").toStdString();
+  EXPECT_GT(fichiers.size(), 1) << fichiers.join(" | ").toStdString();
+}
+
 TEST_F(ImpressionsGrillesDuProgramme, LaGrilleDesCoursSImprimeQuandElleMontreUneRessource) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);

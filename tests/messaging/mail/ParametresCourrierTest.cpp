@@ -20,6 +20,7 @@
 #include "messaging/mail/FicheParametresInternet.h"
 #include "messaging/rules/ClientSmtp.h"
 #include "tests/messaging/rules/PairSmtp.h"
+#include "tests/messaging/rules/ServeurSmtpEssai.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -327,6 +328,55 @@ TEST_F(ParametresCourrier, TesterContreUnServeurLocal) {
             "\"\"Scolarité\" <scolarite@college.fr>\".\r\nMessage du serveur :\r\n550 Expéditeur inconnu).");
   const QImage image = fiche.grab().toImage();
   vt::essai::GarderCapture(image, "vt_fiche_parametres_internet.png");
+}
+
+// The check of the certificate turned off for 127.0.0.1, then the server's
+// name changed to localhost (the same server, whose certificate names both):
+// the box unticks as the name is typed, and "Tester les paramètres" refuses
+// the certificate the system does not know; the name typed back ticks it
+// again, and the test passes.
+TEST_F(ParametresCourrier, ExemptionDuCertificatPourSonSeulServeur) {
+  if (!essai::ServeurSmtpPythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  essai::ServeurSmtpPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  TypeParametresInternet p = Complets();
+  p.serveurSmtp = "127.0.0.1";
+  p.portSmtp = serveur.Port();
+  p.authentificationRequise = false;
+  p.utiliserProxy = false;
+  p.serveurNonVerifie = "127.0.0.1";
+  TFicheParametresInternet fiche;
+  fiche.Charger(p);
+  fiche.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+  auto* certificat = Controle<QCheckBox>(fiche, "CBNePasVerifierCertificat");
+  auto* serveurSmtp = Controle<TQLbsSkinEdit>(fiche, "EditSmtp");
+  auto* tester = Controle<TQLbsSkinButton>(fiche, "BtnTester");
+  auto taper = [&](const char* nom) {
+    QTest::mouseClick(serveurSmtp, Qt::LeftButton);
+    QTest::keyClick(serveurSmtp, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(serveurSmtp, nom);
+  };
+  EXPECT_TRUE(certificat->isChecked());
+  QTest::mouseClick(tester, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_.back(), "La connexion avec le serveur SMTP a pu être établie correctement.");
+
+  taper("localhost");
+  EXPECT_FALSE(certificat->isChecked());
+  vt::essai::GarderCapture(fiche.grab(), "vt_fiche_parametres_exemption.png");
+  QTest::mouseClick(tester, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_.back().find(ClientSmtp_RS_CertificatRefuse.Texte()), std::string::npos) << messages_.back();
+  TypeParametresInternet lus;
+  fiche.Lire(lus);
+  EXPECT_FALSE(ServeurSansVerification(lus));
+
+  taper("127.0.0.1");
+  EXPECT_TRUE(certificat->isChecked());
+  QTest::mouseClick(tester, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(messages_.back(), "La connexion avec le serveur SMTP a pu être établie correctement.");
 }
 
 }  // namespace

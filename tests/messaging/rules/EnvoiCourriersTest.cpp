@@ -169,7 +169,7 @@ TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
             "Sujet Été en Août : réunion\n"
             "A Durand Élise <elise@college.fr>\n"
             "Html True\n"
-            "Annexe Annee 2024.pdf 1000\n");
+            "Annexe Année 2024.pdf 1000\n");
 
   // A wrong password is refused at the connection (this server answers it
   // late: the request gives up after a shorter wait).
@@ -260,6 +260,114 @@ TEST(EnvoiCourriersServeur, CertificatDUnAutreServeur) {
     }
     EXPECT_EQ(fs::exists(serveur.Dossier() / "recus" / "001.eml"), recus > 0) << k.nonVerifie;
   }
+}
+
+// Names that hold what a header gives meaning to (a quote, an address, a
+// comma, a semicolon, a final backslash), in the recipients and in the
+// sender: each mail, read by Python's mail parser, has one recipient and one
+// sender, with the names and addresses as they were typed.
+TEST(EnvoiCourriersServeur, UnNomNAjouteAucunDestinataire) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  const std::vector<std::string> noms = {"x\" <espion@evil.test>, \"y", "O'Brien\"; DROP TABLE x;--", "Dupont\\",
+                                         "Élodie \"la\" <Lefèvre>\\", "a, b: c; d@e"};
+  for (const std::string& nom : noms) {
+    TypeParametresInternet p = ParametresVers(serveur.Port());
+    p.nomExpediteur = nom;
+    TParametresEssai parametres(p, serveur.Certificat());
+    TEnvoiCourriersHtml lot("VELTARO", "v");
+    TCourrierHtml& c = lot.NouveauCourrier();
+    c.Destinataires(DEST_A).push_back(FormaterAdresse(nom, "", "elise@college.fr"));
+    c.DefinirCorps("<p>Bonjour</p>");
+    EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.") << nom;
+  }
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "sys.stdout.reconfigure(encoding='utf-8')\n"
+      "for f in sys.argv[1:]:\n"
+      "  m=email.message_from_binary_file(open(f,'rb'),policy=email.policy.default)\n"
+      "  for h in ('to','from'):\n"
+      "    a=m[h].addresses\n"
+      "    print(h, len(a), a[0].display_name + '|', a[0].addr_spec, len(m[h].defects))\n");
+  std::string attendu;
+  for (const std::string& nom : noms)
+    attendu += "to 1 " + nom + "| elise@college.fr 0\nfrom 1 " + nom + "| scolarite@college.fr 0\n";
+  EXPECT_EQ(lu, attendu);
+  const std::string rcpt = serveur.LuPar("import sys\nfor f in sys.argv[1:]: print(open(f+'.rcpt').read())\n");
+  std::string rcptAttendus;
+  for (size_t i = 0; i < noms.size(); ++i) rcptAttendus += "elise@college.fr\n";
+  EXPECT_EQ(rcpt, rcptAttendus);
+}
+
+// A paragraph longer than a line of SMTP in the HTML body of a plain-text
+// mail arrives whole: no word, no character reference cut.
+TEST(EnvoiCourriersServeur, LongParagrapheEntier) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  TParametresEssai parametres(ParametresVers(serveur.Port()), serveur.Certificat());
+  std::string paragraphe;
+  for (int i = 0; i < 300; ++i) paragraphe += "mot" + std::to_string(i) + " été ";
+  TEnvoiCourriersImagesHtml lot("VELTARO", "v");
+  TCourrierImagesHtml& c = lot.NouveauCourrier();
+  c.Destinataires(DEST_A).push_back("<elise@college.fr>");
+  c.Sujet = "Long";
+  c.CorpsHtml = TEnvoiMail::TexteVersHtml(paragraphe + "\r\n" + std::string(1500, 'x'));
+  EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
+  std::string html;
+  for (int i = 0; i < 300; ++i) html += "mot" + std::to_string(i) + " &eacute;t&eacute; ";
+  html += "<BR>" + std::string(1500, 'x');
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+      "b=m.get_body(('html',)).get_content()\n"
+      "print(" + std::string("'") + html + "' in b, max(len(l) for l in open(sys.argv[1],'rb').read().split(b'\\r\\n')) <= 998)\n");
+  EXPECT_EQ(lu, "True True\n");
+}
+
+// Attachments keep their names' letters, however long, and a text file
+// says its charset: Python's mail parser reads each name and each text back
+// as it was.
+TEST(EnvoiCourriersServeur, PiecesJointesNommeesEtTextesAvecLeurJeu) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  TParametresEssai parametres(ParametresVers(serveur.Port()), serveur.Certificat());
+  const fs::path dossier = serveur.Dossier() / "annexes";
+  fs::create_directories(dossier);
+  std::string longNom;
+  for (int i = 0; i < 12; ++i) longNom += "Hélène Lefèvre ";
+  longNom += "ÉÀ.pdf";
+  const std::vector<std::pair<std::string, std::string>> fichiers = {
+      {"Emploi du temps de Lefèvre Hélène.pdf", std::string(300, '\x7f')},
+      {longNom, "%PDF"},
+      {"Export enseignants.txt", "Lef\xE8vre;H\xE9l\xE8ne;\x80\r\n"},  // Windows-1252, as the text export writes
+      {"notes.txt", "Hélène – 12 €\r\n"},
+      {"liste.txt", "Dupont\r\n"}};
+  std::vector<std::string> chemins;
+  for (const auto& [nom, octets] : fichiers) {
+    chemins.push_back((dossier / nom).string());
+    std::ofstream(chemins.back(), std::ios::binary) << octets;
+  }
+  TEnvoiCourriersImagesHtml lot("VELTARO", "v");
+  TCourrierImagesHtml& c = lot.NouveauCourrier();
+  c.Destinataires(DEST_A).push_back("<elise@college.fr>");
+  c.Sujet = "Annexes";
+  ASSERT_TRUE(TEnvoiMail::AjouterPiecesJointes(c, chemins));
+  EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
+  const std::string lu = serveur.LuPar(
+      "import email,email.policy,sys\n"
+      "sys.stdout.reconfigure(encoding='utf-8')\n"
+      "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+      "for p in m.iter_attachments():\n"
+      "  t=p.get_content()\n"
+      "  print(p.get_filename()+'|', p.get_content_charset(), repr(t) if isinstance(t,str) else len(t))\n");
+  EXPECT_EQ(lu, "Emploi du temps de Lefèvre Hélène.pdf| None 300\n" + longNom +
+                    "| None 4\n"
+                    "Export enseignants.txt| windows-1252 'Lefèvre;Hélène;€\\r\\n'\n"
+                    "notes.txt| utf-8 'Hélène – 12 €\\r\\n'\n"
+                    "liste.txt| us-ascii 'Dupont\\r\\n'\n");
 }
 
 // One address of five refused by the server: one mail to each, the four

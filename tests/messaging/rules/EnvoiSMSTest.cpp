@@ -96,6 +96,25 @@ TEST_F(EnvoiSMSTest, FusionStockageEtEnvoi) {
   EXPECT_EQ(vide.Nombre(), 0);
 }
 
+// A teacher without civility gets no blank before the name; the dash and
+// the euro sign, which the request's ISO-8859-1 cannot carry, reach the
+// gateway's XML parser as their nearest letters, and the form can say so.
+TEST_F(EnvoiSMSTest, SansBlancDevantEtDansLEncodageDeLaRequete) {
+  PasserelleEssai passerelle;
+  const std::string texte = TexteBalise("civnomens") + " – cours à 12 € annulé (œuvre) ";
+  TEnvoiSMS_VT lot(texte);
+  ASSERT_TRUE(lot.AjouterDestinataire(Professeur("DURAND")));
+  EXPECT_EQ(lot.Lignes()[0].Texte, "DURAND – cours à 12 € annulé (œuvre)");
+  ASSERT_TRUE(lot.Envoyer());
+  const auto r = passerelle.Requetes();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].lu, "DURAND - cours à 12 EUR annulé (oeuvre)");
+  std::vector<TRemplacementSMS> remplaces;
+  EXPECT_EQ(TexteSMSTransmissible("– € – Łódź", &remplaces), "- EUR - ?ód?");
+  EXPECT_EQ(remplaces, (std::vector<TRemplacementSMS>{{"–", "-"}, {"€", "EUR"}, {"Ł", "?"}, {"ź", "?"}}));
+  EXPECT_EQ(LongueurTexteSMS("12 €"), 6);
+}
+
 TEST_F(EnvoiSMSTest, TexteTropLongOuPasserelleQuiRefuse) {
   {
     PasserelleEssai passerelle;

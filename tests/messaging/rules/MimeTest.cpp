@@ -84,8 +84,15 @@ TEST_F(Mime, TypesEtNoms) {
   EXPECT_EQ(TypeMime(ExtensionFichier("grille.PNG")), "application/octet-stream");
   EXPECT_EQ(TypeMime(ExtensionFichier("sans-extension")), "application/octet-stream");
   EXPECT_EQ(TypeMime("tif"), "image/tiff");
-  EXPECT_EQ(NomPieceJointe("Élève \"n°1\"*?:<>|~\\/,.pdf"), "Eleve n1.pdf");
+  EXPECT_EQ(NomPieceJointe("Élève \"n°1\"*?:<>|~\\/,.pdf"), "Élève n°1.pdf");
+  EXPECT_EQ(IdentifiantPartie("Élève \"n°1\"*?:<>|~\\/,.pdf"), "Eleve n1.pdf");
   EXPECT_EQ(NomPieceJointe("a\r\nContent-Type: x.pdf"), "a  Content-Type x.pdf");
+  EXPECT_EQ(ParametreEntete("name", "Annee 2024.pdf"), "name=\"Annee 2024.pdf\"");
+  EXPECT_EQ(ParametreEntete("name", "Année 2024.pdf"), "name*=utf-8''Ann%C3%A9e%202024.pdf");
+  // A long name in numbered sections, a character's bytes never split between two.
+  EXPECT_EQ(ParametreEntete("filename", std::string(19, 'a') + "ééééééé.pdf"),
+            "filename*0*=utf-8''aaaaaaaaaaaaaaaaaaa%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9%C3%A9; "
+            "filename*1*=%C3%A9.pdf");
   EXPECT_EQ(FormaterAdresse("Durand", "Élise", "e@c.fr"), "\"Durand Élise\" <e@c.fr>");
   EXPECT_EQ(FormaterAdresse("", "Élise", "e@c.fr"), "\"Élise\" <e@c.fr>");
   EXPECT_EQ(FormaterAdresse("", "", "e@c.fr"), "<e@c.fr>");
@@ -157,8 +164,9 @@ TEST_F(Mime, ArbreAvecImageEtPieceJointe) {
            "Content-Disposition: inline\r\nContent-ID: <grille.png>\r\nContent-Description: grille.png\r\n"
            "Content-Location: grille.png\r\n\r\nUE5H\r\n",
            "alt=\"alt &quot;x&quot;\"\r\n           width=\"100%\">\r\n      <span>L&eacute;gende &lt;1&gt;</span>",
-           "Content-Type: application/pdf;\r\n\tname=\"Annee 2024.pdf\"\r\nContent-Transfer-Encoding: base64\r\n"
-           "Content-Description: Annee 2024.pdf\r\nContent-Disposition: attachment;\r\n\tfilename=\"Annee 2024.pdf\"",
+           "Content-Type: application/pdf;\r\n\tname*=utf-8''Ann%C3%A9e%202024.pdf\r\nContent-Transfer-Encoding: base64\r\n"
+           "Content-Description: =?utf-8?Q?Ann=C3=A9e?= 2024.pdf\r\nContent-Disposition: attachment;\r\n"
+           "\tfilename*=utf-8''Ann%C3%A9e%202024.pdf",
            "Content-Type: text/mhtml ; Cf. https://www.rfc-editor.org/rfc/rfc2557\r\n",
            "boundary=\"VersionImprimableS\"",
            "filename=\"Version imprimable.mhtml\"",

@@ -26,6 +26,8 @@ namespace vt::essai {
 
 struct TRequeteRecue {
   std::string ligne, prefixe, document;
+  // The SMS texts as the gateway's XML parser reads them, one a line.
+  std::string lu;
   std::string entete(const std::string& nom) const {
     auto p = entetes.find("\"" + nom + "\": \"");
     if (p == std::string::npos) return {};
@@ -88,6 +90,7 @@ class PasserelleEssai {
       q.ligne = Champ(l, "ligne");
       q.prefixe = Champ(l, "prefixe");
       q.document = Champ(l, "document");
+      q.lu = Champ(l, "lu");
       const auto e = l.find("\"entetes\": {");
       q.entetes = l.substr(e, l.find('}', e) - e + 1);
       r.push_back(q);
@@ -124,8 +127,12 @@ class PasserelleEssai {
         const unsigned code = unsigned(std::stoul(ligne.substr(p + 1, 4), nullptr, 16));
         p += 4;
         if (code < 0x80) v += char(code);
-        else {
+        else if (code < 0x800) {
           v += char(0xC0 | (code >> 6));
+          v += char(0x80 | (code & 0x3F));
+        } else {
+          v += char(0xE0 | (code >> 12));
+          v += char(0x80 | ((code >> 6) & 0x3F));
           v += char(0x80 | (code & 0x3F));
         }
       } else v += c;

@@ -18,20 +18,25 @@ TEST(Publipostage, NumerosDePortable) {
     const char* numero;
     bool valide;
     const char* international;
+    // Why the planner is told it cannot be read.
+    const char* raison = "";
   } cas[] = {
       {"+33", "0612345678", true, "+33612345678"},
       {"", "0612345678", true, "0612345678"},
-      {"+33", "612345678", false, "612345678"},      // 9 digits need +212
+      {"+33", "612345678", false, "612345678", "il doit compter 10 chiffres avec l'indicatif +33"},  // 9 need +212
       {"+212", "612345678", true, "+21212345678"},
       {"+212", "0612345678", true, "+212612345678"},
-      {"+33", "0000000000", false, "0000000000"},    // zero
-      {"+33", "9999999999", false, "9999999999"},    // beyond 32 bits
-      {"+33", "06123456a8", false, "06123456a8"},
-      {"+33", "06123456789", false, "06123456789"},
+      {"+33", "0000000000", false, "0000000000", "il ne peut être fait que de zéros"},
+      {"+33", "9999999999", false, "9999999999", "il doit commencer par 0"},  // beyond 32 bits
+      {"+33", "06123456a8", false, "06123456a8", "il ne doit contenir que des chiffres"},
+      {"+33", "06123456789", false, "06123456789", "il doit compter 10 chiffres avec l'indicatif +33"},
+      {"", "061234567", false, "061234567", "il doit compter 10 chiffres, ou 9 avec l'indicatif +212"},
+      {"+33", "", false, "", ""},  // no number: nothing to read
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(ValiderNumeroPortable(c.indicatif, c.numero), c.valide) << c.indicatif << " " << c.numero;
     EXPECT_EQ(NumeroInternational(c.indicatif, c.numero), c.international) << c.indicatif << " " << c.numero;
+    EXPECT_EQ(RaisonNumeroPortableIllisible(c.indicatif, c.numero), c.raison) << c.indicatif << " " << c.numero;
   }
   EXPECT_EQ(NumeroPortableNettoye("06 12-34 56-78"), "0612345678");
 }

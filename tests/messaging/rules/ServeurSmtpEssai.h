@@ -59,6 +59,20 @@ class ServeurSmtpPython {
     if (f) pclose(f);
     return r;
   }
+  // What a Python script prints of the messages received, given their
+  // paths in order of arrival (sys.argv[1:]).
+  std::string LuPar(const std::string& script) const {
+    const std::string s = serveur_ / "lire_tous.py";
+    std::ofstream(s) << script;
+    std::string commande = "/usr/bin/python3 '" + s + "'";
+    for (const auto& f : Recus()) commande += " '" + f.string() + "'";
+    FILE* f = popen(commande.c_str(), "r");
+    std::string r;
+    char b[512];
+    while (f && fgets(b, sizeof b, f)) r += b;
+    if (f) pclose(f);
+    return r;
+  }
   bool Recu() const { return std::filesystem::exists(serveur_.Chemin() / "recus" / "001.eml"); }
   // The messages received, in their order of arrival.
   std::vector<std::filesystem::path> Recus() const {

@@ -67,6 +67,12 @@ class Gestionnaire(http.server.BaseHTTPRequestHandler):
         longueur = int(self.headers.get("Content-Length", "0"))
         corps = self.rfile.read(longueur)
         document = brouiller(corps[4:], False) if corps.startswith(b"xml=") else b""
+        # The texts of the SMS as an XML parser reads them, in the encoding
+        # the request declares.
+        try:
+            lu = "\n".join((e.text or "") for e in ET.fromstring(document).iter("SMS")) if document else ""
+        except ET.ParseError as erreur:
+            lu = "ERREUR %s" % erreur
         with verrou:
             with open(JOURNAL, "a", encoding="utf-8") as j:
                 j.write(json.dumps({
@@ -74,6 +80,7 @@ class Gestionnaire(http.server.BaseHTTPRequestHandler):
                     "entetes": {k.lower(): v for k, v in self.headers.items()},
                     "prefixe": corps[:4].decode("latin-1"),
                     "document": document.decode("latin-1"),
+                    "lu": lu,
                 }) + "\n")
             reponse = reponses.pop(0) if reponses else {}
         if reponse.get("fermer"):

@@ -244,7 +244,7 @@ TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
   protege.cible.OptionsPDF().Dossier = dossier.path().toStdString();
   TImprimableEssai autre(protege.rapport, {QSize(300, 200)});
   EXPECT_TRUE(protege.rapport.Executer());
-  const QString fichierProtege = dossier.path() + "/Protg.pdf";
+  const QString fichierProtege = dossier.path() + "/Protégé.pdf";  // the title's letters kept
   ASSERT_TRUE(QFile::exists(fichierProtege)) << QDir(dossier.path()).entryList().join(",").toStdString();
   QProcess chiffre;
   chiffre.start("qpdf", {"--show-encryption", fichierProtege});

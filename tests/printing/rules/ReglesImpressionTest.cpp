@@ -260,7 +260,8 @@ TEST(DocumentsImpression, PagesEtDocuments) {
 TEST(DocumentsImpression, NomPourFichier) {
   for (auto [nom, attendu] : std::vector<std::pair<std::string, std::string>>{
            {"3A: maths/physique", "3A mathsphysique"},
-           {"Élève Zoé", "lve Zo"},
+           {"Élève Zoé", "Élève Zoé"},  // letters kept: names are UTF-8 on disk
+           {"Lefèvre\tHélène\r\n", "LefèvreHélène"},
            {"a\"*,<>?\\|~b", "ab"}}) {
     EXPECT_EQ(TDocument(nom).NomPourFichier(), attendu) << nom;
   }
