@@ -332,22 +332,25 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The print of the current tab and display, and its mailing, as the
-    // print definitions answer for what is shown.
+    // print definitions answer for what is shown; a print screen waits for
+    // a profile that may print, make a PDF or mail, the mailing for one
+    // that may mail.
     fichier->addSeparator();
+    auto sortie = [] { return BaseChargee() && DroitImpressionPDFOuMail(); };
     EntreeSuivie(fichier, Q(EcrMenusImprimer), "CmdImprimer", [] { DefinitionImpressionApplication().Imprimer(); },
-                 [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
+                 [sortie] { return sortie() && DefinitionImpressionApplication().ImpressionPossible(); });
     EntreeSuivie(fichier, Q(EcrMenusEnvoyer), "CmdEnvoyer", [] { DefinitionImpressionApplication().Imprimer(); },
-                 [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+                 [] { return BaseChargee() && DroitEnvoiMails() && DefinitionImpressionApplication().EnvoiPossible(); });
     // The attendance sheet of the course the course sheet shows, also from
     // the grids' block menu (group 20).
     InscrireMenuContextuel(EntreeSuivie(fichier, Q(EcrMenusImprimerFeuillePresence), "CmdImprimerFeuillePresence", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "FEUILLEPRESENCE"});
-    }, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; }), 20);
+    }, [sortie] { return sortie() && FicheCours().Cours.Nombre > 0; }), 20);
     // Notices about the chosen placed courses: the course list's selected
     // lines on the courses tab, the course sheet's courses elsewhere.
     EntreeSuivie(fichier, Q(EcrMenusImprimerEtatsParticuliers), "CmdImprimerEtatsParticuliers", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETATSPARTICULIERS"});
-    }, BaseChargee);
+    }, sortie);
     // The timetables of the current list's resources as iCalendar files,
     // on the four tabs whose print definitions have the export.
     auto ongletICal = [] {
@@ -363,7 +366,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The mail merge of the current display: its letter and SMS actions,
-    // offered while a base is loaded and the action has people to address.
+    // offered while a base is loaded and the action has people to address,
+    // to a profile that may put out what they make: letters printed, made
+    // PDF or mailed, labels printed or made PDF, SMS sent.
     fichier->addSeparator();
     auto composition = [&ecran]() -> TCompositionAffichage* {
       return ecran.Pages()->count() ? qobject_cast<TCompositionAffichage*>(ecran.Pages()->widget(0)) : nullptr;
@@ -372,12 +377,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     auto sms = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionSMS() : nullptr; };
     EntreeSuivie(fichier, Q(EcrMenusPublipostageLettres), "CmdPublipostageLettres",
                  [courrier] { LancerPublipostageCourrier(courrier()); },
-                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+                 [courrier] { return BaseChargee() && DroitImpressionPDFOuMail() && PublipostageOffert(courrier()); });
     EntreeSuivie(fichier, Q(EcrMenusPublipostageEtiquettes), "CmdPublipostageEtiquettes",
                  [courrier] { LancerPublipostageEtiquettes(courrier()); },
-                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+                 [courrier] { return BaseChargee() && DroitImpressionOuPDF() && PublipostageOffert(courrier()); });
     EntreeSuivie(fichier, Q(EcrMenusPublipostageSMS), "CmdPublipostageSMS", [sms] { LancerPublipostageSMS(sms()); },
-                 [sms] { return BaseChargee() && PublipostageOffert(sms()); });
+                 [sms] { return BaseChargee() && DroitEnvoiSMS() && PublipostageOffert(sms()); });
     // One e-mail to the people behind the current display's rows.
     auto affichage = [composition]() -> std::string { auto* c = composition(); return c ? c->Affichage().Nom() : ""; };
     EntreeSuivie(fichier, Q(EcrMenusEnvoiMail), "CmdEnvoiMail", [affichage] { CommandeEnvoiMail(false, affichage()); },
@@ -385,12 +390,15 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The published web site: its pages, their supervision, its folder;
-    // each command checks the site folder first.
+    // each command checks the site folder first. Publishing and the
+    // supervision (which regenerates and deletes pages) wait for the
+    // profile's right to generate the pages.
     fichier->addSeparator();
+    auto publication = [] { return BaseChargee() && DroitGenerationPagesHTML(); };
     EntreeSuivie(fichier, Q(EcrMenusCreationPagesWeb), "CmdCreationPagesWeb", [] { CommandeCreationPagesWeb(); },
-                 BaseChargee);
+                 publication);
     EntreeSuivie(fichier, Q(EcrMenusSupervisionPagesWeb), "CmdSupervisionPagesWeb",
-                 [&ecran] { CommandeSupervisionPagesWeb(&ecran); }, BaseChargee);
+                 [&ecran] { CommandeSupervisionPagesWeb(&ecran); }, publication);
     EntreeSuivie(fichier, Q(EcrMenusDossierPublication), "CmdDossierPublication",
                  [&ecran] { AfficherDossierDestination(&ecran); }, BaseChargee);
   }
@@ -454,8 +462,13 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { RouvrirFicheCours(); })->setObjectName("CmdFicheCours");
-  // Course creation.
-  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); })->setObjectName("CmdNouveauCours");
+  // Course creation, for a profile that may create courses: without the
+  // right the base would refuse the course only once the sheet was filled.
+  QAction* nouveauCours = cours->addAction(Q(EcrMenusNouveauCours), [] {
+    if (DroitCreerCours()) OuvrirFicheCreation();
+  });
+  nouveauCours->setObjectName("CmdNouveauCours");
+  SuivreEtat(cours, nouveauCours, [] { return DroitCreerCours(); });
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
