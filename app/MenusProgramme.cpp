@@ -47,6 +47,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
@@ -147,7 +148,7 @@ VT_TEXTE(EcrMenusSelectionnerToutesDemandes, "Tout sélectionner")
 VT_TEXTE(EcrMenusSelectionnerTout, "Tout sélectionner")
 VT_TEXTE(EcrMenusSelectionnerToutImpossible,
          "Les lignes de l'affichage courant ne se sélectionnent pas toutes à la fois : affichez une liste de "
-         "matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
+         "cours, de matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
 VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
@@ -163,9 +164,10 @@ bool BaseChargee() {
 }
 
 // "Tout sélectionner" on the list shown. The subjects (1), students (5) and
-// requests (10) have commands of their own; the other lists whose rows the
-// frame selects (modules 2, resources 3, 4, 6, 7, cursus 9) take all their
-// rows. Anything else is refused in words.
+// requests (10) have commands of their own; the course list (8) takes every
+// course it shows into the sheet, as a click on each row would; the other
+// lists whose rows the frame selects (modules 2, resources 3, 4, 6, 7,
+// cursus 9) take all their rows. Anything else is refused in words.
 void SelectionnerToutListeCourante() {
   if (!BaseChargee()) return;
   IAffichageListe* liste = AffichageListeCourant();
@@ -173,6 +175,15 @@ void SelectionnerToutListeCourante() {
   switch (genre) {
     case 1: SelectionnerToutesMatieres(); return;
     case 5: SelectionnerTousLesEleves(); return;
+    case 8:
+      if (auto* l = dynamic_cast<TFicheListeCours2*>(liste)) {
+        std::vector<uint32_t> cours;
+        for (uint32_t ligne = 1; const uint32_t c = TFicheListeCours2::CoursDeLaLigne(ligne); ++ligne)
+          cours.push_back(c);
+        l->SelectionnerElements(cours);
+        l->AppliquerSelectionListeCours();
+      }
+      return;
     case 10:
       if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->SelectionnerToutesDemandes();
       return;
@@ -629,8 +640,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   {
     // Every row of the list shown selected (Ctrl+A), after the extraction of
     // the list's selection: the subjects', the students' and the requests'
-    // lists by their own commands, the resource and curriculum lists by
-    // their rows. The entry stays offered, since the shortcut takes no
+    // lists by their own commands, the course list into the sheet, the
+    // resource and curriculum lists by their rows. The entry stays offered, since the shortcut takes no
     // greyed entry: on a display whose rows are not picked this way it says
     // why.
     QAction* apres = nullptr;

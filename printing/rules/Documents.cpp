@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/text/ChaineUnicode.h"
+#include "foundation/text/MethodesChaine.h"
 
 namespace vt {
 
 namespace {
-constexpr int32_t kPageDeCodeAscii = 20127;
 constexpr std::string_view kInterditsFichier = "\"*,/:<>?\\|~";
 
 std::string Rogner(const std::string& s) {
@@ -33,8 +32,10 @@ bool TDocument::AjouterPage(int32_t page, bool paysage) {
 }
 
 std::string TDocument::NomPourFichier() const {
-  // A character US-ASCII lacks becomes "?", which the file-name filter drops.
-  std::string ascii = ConvertirDepuisUnicode(Utf8VersUtf16(Nom), kPageDeCodeAscii);
+  // An accented letter keeps its base letter ("étiquettes" stays readable);
+  // any other character US-ASCII lacks becomes "?", which the file-name
+  // filter drops.
+  std::string ascii = TMethodesChaine::EnAscii(Nom);
   std::string resultat;
   for (char c : ascii)
     if (kInterditsFichier.find(c) == std::string_view::npos) resultat += c;

@@ -244,7 +244,8 @@ TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
   protege.cible.OptionsPDF().Dossier = dossier.path().toStdString();
   TImprimableEssai autre(protege.rapport, {QSize(300, 200)});
   EXPECT_TRUE(protege.rapport.Executer());
-  const QString fichierProtege = dossier.path() + "/Protg.pdf";
+  // The accented letters of the title keep their base letter in the file's name.
+  const QString fichierProtege = dossier.path() + "/Protege.pdf";
   ASSERT_TRUE(QFile::exists(fichierProtege)) << QDir(dossier.path()).entryList().join(",").toStdString();
   QProcess chiffre;
   chiffre.start("qpdf", {"--show-encryption", fichierProtege});

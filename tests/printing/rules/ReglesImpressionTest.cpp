@@ -260,7 +260,9 @@ TEST(DocumentsImpression, PagesEtDocuments) {
 TEST(DocumentsImpression, NomPourFichier) {
   for (auto [nom, attendu] : std::vector<std::pair<std::string, std::string>>{
            {"3A: maths/physique", "3A mathsphysique"},
-           {"Élève Zoé", "lve Zo"},
+           {"Élève Zoé", "Eleve Zoe"},
+           {"Impression des étiquettes", "Impression des etiquettes"},
+           {"Œuvre → fin", "OEuvre  fin"},
            {"a\"*,<>?\\|~b", "ab"}}) {
     EXPECT_EQ(TDocument(nom).NomPourFichier(), attendu) << nom;
   }
