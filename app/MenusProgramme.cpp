@@ -47,6 +47,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extractionressources/FicheExtractionMatiere.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
@@ -147,7 +148,7 @@ VT_TEXTE(EcrMenusSelectionnerToutesDemandes, "Tout sélectionner")
 VT_TEXTE(EcrMenusSelectionnerTout, "Tout sélectionner")
 VT_TEXTE(EcrMenusSelectionnerToutImpossible,
          "Les lignes de l'affichage courant ne se sélectionnent pas toutes à la fois : affichez une liste de "
-         "matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
+         "cours, de matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
 VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
@@ -176,9 +177,10 @@ bool QuitterConfirme() {
 }
 
 // "Tout sélectionner" on the list shown. The subjects (1), students (5) and
-// requests (10) have commands of their own; the other lists whose rows the
-// frame selects (modules 2, resources 3, 4, 6, 7, cursus 9) take all their
-// rows. Anything else is refused in words.
+// requests (10) have commands of their own; the course list (8) takes every
+// course it shows into the sheet, as a click on each row would; the other
+// lists whose rows the frame selects (modules 2, resources 3, 4, 6, 7,
+// cursus 9) take all their rows. Anything else is refused in words.
 void SelectionnerToutListeCourante() {
   if (!BaseChargee()) return;
   IAffichageListe* liste = AffichageListeCourant();
@@ -186,6 +188,15 @@ void SelectionnerToutListeCourante() {
   switch (genre) {
     case 1: SelectionnerToutesMatieres(); return;
     case 5: SelectionnerTousLesEleves(); return;
+    case 8:
+      if (auto* l = dynamic_cast<TFicheListeCours2*>(liste)) {
+        std::vector<uint32_t> cours;
+        for (uint32_t ligne = 1; const uint32_t c = TFicheListeCours2::CoursDeLaLigne(ligne); ++ligne)
+          cours.push_back(c);
+        l->SelectionnerElements(cours);
+        l->AppliquerSelectionListeCours();
+      }
+      return;
     case 10:
       if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->SelectionnerToutesDemandes();
       return;
@@ -345,22 +356,25 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The print of the current tab and display, and its mailing, as the
-    // print definitions answer for what is shown.
+    // print definitions answer for what is shown; a print screen waits for
+    // a profile that may print, make a PDF or mail, the mailing for one
+    // that may mail.
     fichier->addSeparator();
+    auto sortie = [] { return BaseChargee() && DroitImpressionPDFOuMail(); };
     EntreeSuivie(fichier, Q(EcrMenusImprimer), "CmdImprimer", [] { DefinitionImpressionApplication().Imprimer(); },
-                 [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
+                 [sortie] { return sortie() && DefinitionImpressionApplication().ImpressionPossible(); });
     EntreeSuivie(fichier, Q(EcrMenusEnvoyer), "CmdEnvoyer", [] { DefinitionImpressionApplication().Imprimer(); },
-                 [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+                 [] { return BaseChargee() && DroitEnvoiMails() && DefinitionImpressionApplication().EnvoiPossible(); });
     // The attendance sheet of the course the course sheet shows, also from
     // the grids' block menu (group 20).
     InscrireMenuContextuel(EntreeSuivie(fichier, Q(EcrMenusImprimerFeuillePresence), "CmdImprimerFeuillePresence", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "FEUILLEPRESENCE"});
-    }, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; }), 20);
+    }, [sortie] { return sortie() && FicheCours().Cours.Nombre > 0; }), 20);
     // Notices about the chosen placed courses: the course list's selected
     // lines on the courses tab, the course sheet's courses elsewhere.
     EntreeSuivie(fichier, Q(EcrMenusImprimerEtatsParticuliers), "CmdImprimerEtatsParticuliers", [] {
       DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETATSPARTICULIERS"});
-    }, BaseChargee);
+    }, sortie);
     // The timetables of the current list's resources as iCalendar files,
     // on the four tabs whose print definitions have the export.
     auto ongletICal = [] {
@@ -376,7 +390,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The mail merge of the current display: its letter and SMS actions,
-    // offered while a base is loaded and the action has people to address.
+    // offered while a base is loaded and the action has people to address,
+    // to a profile that may put out what they make: letters printed, made
+    // PDF or mailed, labels printed or made PDF, SMS sent.
     fichier->addSeparator();
     auto composition = [&ecran]() -> TCompositionAffichage* {
       return ecran.Pages()->count() ? qobject_cast<TCompositionAffichage*>(ecran.Pages()->widget(0)) : nullptr;
@@ -385,12 +401,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     auto sms = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionSMS() : nullptr; };
     EntreeSuivie(fichier, Q(EcrMenusPublipostageLettres), "CmdPublipostageLettres",
                  [courrier] { LancerPublipostageCourrier(courrier()); },
-                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+                 [courrier] { return BaseChargee() && DroitImpressionPDFOuMail() && PublipostageOffert(courrier()); });
     EntreeSuivie(fichier, Q(EcrMenusPublipostageEtiquettes), "CmdPublipostageEtiquettes",
                  [courrier] { LancerPublipostageEtiquettes(courrier()); },
-                 [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+                 [courrier] { return BaseChargee() && DroitImpressionOuPDF() && PublipostageOffert(courrier()); });
     EntreeSuivie(fichier, Q(EcrMenusPublipostageSMS), "CmdPublipostageSMS", [sms] { LancerPublipostageSMS(sms()); },
-                 [sms] { return BaseChargee() && PublipostageOffert(sms()); });
+                 [sms] { return BaseChargee() && DroitEnvoiSMS() && PublipostageOffert(sms()); });
     // One e-mail to the people behind the current display's rows.
     auto affichage = [composition]() -> std::string { auto* c = composition(); return c ? c->Affichage().Nom() : ""; };
     EntreeSuivie(fichier, Q(EcrMenusEnvoiMail), "CmdEnvoiMail", [affichage] { CommandeEnvoiMail(false, affichage()); },
@@ -398,12 +414,15 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   {
     // The published web site: its pages, their supervision, its folder;
-    // each command checks the site folder first.
+    // each command checks the site folder first. Publishing and the
+    // supervision (which regenerates and deletes pages) wait for the
+    // profile's right to generate the pages.
     fichier->addSeparator();
+    auto publication = [] { return BaseChargee() && DroitGenerationPagesHTML(); };
     EntreeSuivie(fichier, Q(EcrMenusCreationPagesWeb), "CmdCreationPagesWeb", [] { CommandeCreationPagesWeb(); },
-                 BaseChargee);
+                 publication);
     EntreeSuivie(fichier, Q(EcrMenusSupervisionPagesWeb), "CmdSupervisionPagesWeb",
-                 [&ecran] { CommandeSupervisionPagesWeb(&ecran); }, BaseChargee);
+                 [&ecran] { CommandeSupervisionPagesWeb(&ecran); }, publication);
     EntreeSuivie(fichier, Q(EcrMenusDossierPublication), "CmdDossierPublication",
                  [&ecran] { AfficherDossierDestination(&ecran); }, BaseChargee);
   }
@@ -469,8 +488,13 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { RouvrirFicheCours(); })->setObjectName("CmdFicheCours");
-  // Course creation.
-  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); })->setObjectName("CmdNouveauCours");
+  // Course creation, for a profile that may create courses: without the
+  // right the base would refuse the course only once the sheet was filled.
+  QAction* nouveauCours = cours->addAction(Q(EcrMenusNouveauCours), [] {
+    if (DroitCreerCours()) OuvrirFicheCreation();
+  });
+  nouveauCours->setObjectName("CmdNouveauCours");
+  SuivreEtat(cours, nouveauCours, [] { return DroitCreerCours(); });
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
@@ -631,8 +655,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   {
     // Every row of the list shown selected (Ctrl+A), after the extraction of
     // the list's selection: the subjects', the students' and the requests'
-    // lists by their own commands, the resource and curriculum lists by
-    // their rows. The entry stays offered, since the shortcut takes no
+    // lists by their own commands, the course list into the sheet, the
+    // resource and curriculum lists by their rows. The entry stays offered, since the shortcut takes no
     // greyed entry: on a display whose rows are not picked this way it says
     // why.
     QAction* apres = nullptr;

@@ -8,6 +8,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
 #include "screens/courses/colonnes/CellulesCours.h"
@@ -159,7 +160,11 @@ void TPortCalculateurProgramme::AfficherFicheCours(bool visible) {
 
 TParametresUtilisateur* TPortCalculateurProgramme::ParametresUtilisateur() { return &vt::ParametresUtilisateur(); }
 
-bool TPortCalculateurProgramme::DroitPlacementAutomatique() { return vt::DroitPlacementAutomatique(); }
+// A session without a logged-in user (the program run without its users)
+// places as it may change the courses: only a profile restricts it.
+bool TPortCalculateurProgramme::DroitPlacementAutomatique() {
+  return NumeroUtilisateurCourant() == 0 || vt::DroitPlacementAutomatique();
+}
 
 IPortCalculateur& PortCalculateurProgramme() {
   static TPortCalculateurProgramme port;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/text/ChaineUnicode.h"
+#include "foundation/text/MethodesChaine.h"
 
 namespace vt {
 

@@ -75,11 +75,14 @@ int32_t Demander(const std::string& texte, uint32_t boutons) {
   return AfficherBoiteDeDialogue(true, texte, "", true, 0, 0, 0, nullptr, boutons, GB_Confirmation);
 }
 
-// A user who may not change the courses is told why nothing starts.
+// A user who may not change the courses, or whose profile may not run the
+// automatic placement, is told why nothing starts.
 bool RefuseSansModification(IPortCalculateur& port) {
-  if (port.ModificationCoursPermise()) return false;
-  AfficherBoiteDeDialogue(true, EcrCalcuModificationCoursInterdite.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                          GB_Information);
+  const TChaineRessource* refus = !port.ModificationCoursPermise()    ? &EcrCalcuModificationCoursInterdite
+                                  : !port.DroitPlacementAutomatique() ? &EcrCalcuPlacementAutomatiqueInterdit
+                                                                      : nullptr;
+  if (!refus) return false;
+  AfficherBoiteDeDialogue(true, refus->Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
   return true;
 }
 

@@ -31,6 +31,10 @@ inline const TChaineRessource SupConstVoulezVousInterrompreLePlacement{
 // change the courses.
 VT_TEXTE(EcrCalcuModificationCoursInterdite,
          "Vous n'avez pas le droit de modifier les cours : le calcul ne peut pas être lancé.")
+// Told when the profile may change the courses but not run the automatic
+// placement.
+VT_TEXTE(EcrCalcuPlacementAutomatiqueInterdit,
+         "Vous n'avez pas le droit de lancer le placement automatique : le calcul ne peut pas être lancé.")
 VT_TEXTE(EcrCalcuConfirmArretResoluteur,
          "Voulez-vous arrêter le calcul ?\nOui : arrêter le calcul\nNon : passer au cours suivant")
 

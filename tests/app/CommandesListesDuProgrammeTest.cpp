@@ -16,6 +16,7 @@
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/MarquesRessources.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 #include "screens/selection/SelectionAvecCoche.h"
 #include "services/traitements/TraitementsVT_Famille.h"
@@ -155,7 +156,9 @@ TEST_F(CommandesListesDuProgramme, CiviliteDesEtudiantsSelectionnes) {
 
 // Ctrl+A on the student list picks every student, and the civility then
 // goes to them all; on the subject list it picks every subject; on the
-// course list, whose rows are not picked this way, it says why.
+// course list every course it shows comes into the sheet (it was refused
+// there before, though the menu offered it); on the letters sent, whose
+// rows are not picked this way, it says why.
 TEST_F(CommandesListesDuProgramme, ToutSelectionnerParCtrlA) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -191,7 +194,21 @@ TEST_F(CommandesListesDuProgramme, ToutSelectionnerParCtrlA) {
   EXPECT_EQ(int32_t(InfosListe(1).Selection.size()), matieres->NombreLignesDonnees());
   EXPECT_TRUE(messages.empty()) << messages.front();
 
-  ASSERT_NE(Montrer<IAffichageListe>("PRINCIPAL.COURS.LISTE"), nullptr);
+  auto* cours = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(cours, nullptr);
+  std::set<uint32_t> listes;
+  for (uint32_t ligne = 1; const uint32_t c = TFicheListeCours2::CoursDeLaLigne(ligne); ++ligne) listes.insert(c);
+  ASSERT_GE(listes.size(), 2u);
+  ToutSelectionner();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const std::vector<uint32_t> choisis = cours->LireSelection();
+  EXPECT_EQ(std::set<uint32_t>(choisis.begin(), choisis.end()), listes);
+  std::set<uint32_t> fiche;
+  for (uint32_t i = 1; i <= FicheCours().Cours.Nombre; ++i) fiche.insert(IndiceA(FicheCours().Cours, i));
+  EXPECT_TRUE(std::includes(fiche.begin(), fiche.end(), listes.begin(), listes.end())) << "every listed course in the sheet";
+
+  // The letters sent, whose rows are not picked this way.
+  ASSERT_NE(Montrer<IAffichageListe>("PRINCIPAL.PROFESSEURS.ARCHIVELETTRETYPE"), nullptr);
   ToutSelectionner();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("ne se sélectionnent pas toutes"), std::string::npos) << messages[0];

@@ -1,13 +1,17 @@
 // The Cours menu's course extractions picked from a list that shows no
 // course (the subjects', the teachers'): the main window goes to the course
 // list, which shows what was extracted. Storing the extraction as a named
-// family asks first, with No the default, and leaves the family alone
-// unless the planner answers Yes.
+// family that holds courses asks first, with No the default, and leaves the
+// family alone unless the planner answers Yes; an empty family takes it
+// without a question. Choosing a named extraction changes nothing the base
+// must save.
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/SessionDeTravail.h"
 #include "domain/acces/AccesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -104,6 +108,8 @@ TEST_F(ExtractionsMontreesDuProgramme, ExtractionsParticulieresMontreesSurLaList
   ecran_->close();
 }
 
+// Before, storing into a family that held nothing asked to replace its
+// content as well.
 TEST_F(ExtractionsMontreesDuProgramme, MemoriserLExtractionDemandeAvantDeRemplacer) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -114,7 +120,21 @@ TEST_F(ExtractionsMontreesDuProgramme, MemoriserLExtractionDemandeAvantDeRemplac
   Attendre();
   const auto extraits = std::count_if(cours.begin(), cours.end(), [](uint32_t c) { return CoursExtrait(c); });
   ASSERT_GT(extraits, 0);
+  ASSERT_TRUE(ExtractionNommeeVide(1)) << "the base's family 1 holds nothing";
+
+  // Family 1 holds nothing: it takes the extraction, nobody asked.
+  messages.clear();
+  ChoisirDans(ecran_, "Cours", "Mémoriser l'extraction", "Famille 1");
+  Attendre(300);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  for (uint32_t c : cours) EXPECT_EQ(Famille(1)[c], CoursExtrait(c)) << "course " << c;
+  // Another subject's courses extracted, to be stored over it.
+  ASSERT_EQ(Cliquer("PRINCIPAL.MATIERES.LISTE", {2}).size(), 1u);
+  Choisir(ecran_, "Cours", "Extraire les cours de la sélection");
+  Attendre();
   const std::map<uint32_t, bool> avant = Famille(1);
+  ASSERT_TRUE(std::any_of(cours.begin(), cours.end(), [&](uint32_t c) { return avant.at(c) != CoursExtrait(c); }))
+      << "the second extraction differs from the family";
 
   // The box answered as the planner answers it: Return (its default), then Yes.
   pilote_.stop();
@@ -149,6 +169,25 @@ TEST_F(ExtractionsMontreesDuProgramme, MemoriserLExtractionDemandeAvantDeRemplac
   repondeur.stop();
   pilote_.start();
   ecran_->close();
+}
+
+// Before, a named extraction chosen from the menu marked the base changed,
+// and quitting asked to save it.
+TEST_F(ExtractionsMontreesDuProgramme, ChoisirUneExtractionNeDemandePasDEnregistrer) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TNetSessionDeTravail* session = NetBaseApplication(0)->SessionDeTravail();
+  session->MarquerEnregistre();
+  messages.clear();
+  for (const char* famille : {"Famille 1", "Famille 2", "Cours dépositionnés"}) {
+    SCOPED_TRACE(famille);
+    ChoisirDans(ecran_, "Cours", "Choisir une extraction", QString::fromUtf8(famille));
+    Attendre(300);
+    EXPECT_FALSE(session->EstModifie());
+  }
+  ecran_->close();
+  Attendre(300);
+  EXPECT_TRUE(messages.empty()) << "asked on quitting: " << messages.front();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "base/fichiers/GestionnaireFichier.h"
@@ -41,11 +42,16 @@ class LancementDuCalcul : public FenetresDePlacement {
   // A user who may not change the courses clicks either launch: he is told
   // why nothing starts, and no course moves.
   void LancerSansDroitDeModifier(bool consultation) {
-    const std::string refus = ecrcalcu::EcrCalcuModificationCoursInterdite.Texte();
+    LancerSansLeDroit([consultation] { InterdireLaModificationDesCours(consultation); },
+                      ecrcalcu::EcrCalcuModificationCoursInterdite.Texte());
+  }
+  // The same clicks, the user refused as `interdire` says, the refusal
+  // `refus` read.
+  void LancerSansLeDroit(const std::function<void()>& interdire, const std::string& refus) {
     Programme programme;
     ASSERT_NE(Ouvrir(programme), nullptr);
     ASSERT_NE(UnEchec(), 0u);
-    InterdireLaModificationDesCours(consultation);
+    ASSERT_NO_FATAL_FAILURE(interdire());
     const auto avant = EtatsEtPlaces();
 
     TFicheCalcul* calcul = OuvrirParMenu(ecran_, programme.application.FicheCalcul(), "CmdCalculateur");
@@ -82,6 +88,18 @@ TEST_F(LancementDuCalcul, EnConsultationRienNeSeLanceEtLeProgrammeLeDit) { Lance
 
 TEST_F(LancementDuCalcul, SansLeDroitDeModifierLesCoursRienNeSeLanceEtLeProgrammeLeDit) {
   LancerSansDroitDeModifier(false);
+}
+
+// Before, a planner whose profile may change the courses but not run the
+// automatic placement ran it from either window all the same.
+TEST_F(LancementDuCalcul, SansLeDroitDuPlacementAutomatiqueRienNeSeLanceEtLeProgrammeLeDit) {
+  LancerSansLeDroit(
+      [] {
+        ConnecterUtilisateurEnModification("MARTIN");
+        DonnerDroitAuGroupeModification(33, false);
+        ASSERT_TRUE(DroitModifierCours());
+      },
+      ecrcalcu::EcrCalcuPlacementAutomatiqueInterdit.Texte());
 }
 
 

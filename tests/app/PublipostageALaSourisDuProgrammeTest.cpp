@@ -151,6 +151,33 @@ TEST_F(PublipostageALaSourisDuProgramme, LesEtiquettesRedemandentUnFichierImposs
   ecran_->close();
 }
 
+// The PDF file the labels propose keeps the letters of its title: before,
+// "Impression des étiquettes" lost its "é" ("Impression des tiquettes").
+TEST_F(PublipostageALaSourisDuProgramme, LeFichierDesEtiquettesGardeLesLettresDeSonTitre) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  PreparerLettresDeuxProfesseurs();
+  std::vector<std::string> proposes;
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        proposes.push_back(f);
+        return false;
+      });
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* valider = w->findChild<QPushButton*>("ButtonValider");
+    ASSERT_NE(valider, nullptr) << w->metaObject()->className();
+    QTest::mouseClick(valider, Qt::LeftButton);
+    Attendre();
+    if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+  }});
+  Choisir(ecran_, "CmdPublipostageEtiquettes");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 60000);
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  ASSERT_EQ(proposes.size(), 1u);
+  EXPECT_EQ(proposes.front(), "Impression des étiquettes");
+  ecran_->close();
+}
+
 // Mailed only, to a server that refuses one address which holds the other
 // one: the planner is told that one of the two left, and the letter that
 // did leave is the one archived.

@@ -74,8 +74,9 @@ std::string Question() {
 
 // Without the right to delete courses, a course that is not his own stays:
 // it went to the base, which refused it, and the planner saw nothing, as
-// if it had gone. Given the right, the same planner deletes it; the locked
-// course chosen with it stays, and he reads that one of the two went.
+// if it had gone; he reads that nothing went and which right he lacks.
+// Given the right, the same planner deletes it; the locked course chosen
+// with it stays, and he reads that one of the two went.
 TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlanificateurLeSait) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -91,7 +92,8 @@ TEST_F(SuppressionCoursALaSouris, SansLeDroitUnCoursQuiNEstPasASoiResteEtLePlani
   NetBaseApplication(0)->SessionDeTravail()->MarquerEnregistre();
 
   EXPECT_EQ(SupprimerParLeMenu(ligne),
-            (std::vector<std::string>{Question(), SupConstAucun_cours_na_pu_etre_supprime_10.Texte()}));
+            (std::vector<std::string>{Question(), SupConstAucun_cours_na_pu_etre_supprime_10.Texte() + " " +
+                                                      SupAffCoursSansDroitSupprimerCours.Texte()}));
   EXPECT_TRUE(TCours::Existe(cours));
   EXPECT_FALSE(NetBaseApplication(0)->SessionDeTravail()->EstModifie());
 

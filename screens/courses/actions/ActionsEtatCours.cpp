@@ -125,11 +125,14 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
   if (action == MEC_Depositionner) verrous = EnsembleEtats(p.OptionPlacement(cours.Nombre == 1));
   const bool droit = DroitModifier();
   TCardinalDynArray soumis;
+  bool fauteDeDroit = false;
   for (uint32_t i = 1; i <= cours.Nombre; ++i) {
     const uint32_t n = IndiceA(cours, i);
     TypeCoursXi c;
     if (!XiLireDans(XiCours, n, &c)) continue;
-    if (VerifierActionEtat(action, c, droit, CoursFermeAUtilisateur(n), verrous) == 0) soumis.push_back(n);
+    const uint8_t refus = VerifierActionEtat(action, c, droit, CoursFermeAUtilisateur(n), verrous);
+    if (refus == 0) soumis.push_back(n);
+    fauteDeDroit = fauteDeDroit || refus == RefusDroit;
   }
   uint32_t faits = 0;
   if (!soumis.empty()) {
@@ -143,7 +146,7 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
     }
   }
   if (faits == 0) {
-    Informer(MessageAucunChangement(action));
+    Informer(MessageAucunChangement(action, fauteDeDroit));
     return false;
   }
   SignalerModificationBase();
@@ -185,6 +188,7 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
   SelectionnerCoursFicheTableau(selection);
   const bool droit = DroitSupprimer();
   uint32_t total = 0, refuses = 0, poidsSoumis = 0;
+  bool fauteDeDroit = false;
   TCardinalDynArray soumis;
   for (uint32_t i = 1; i <= donnes.Nombre; ++i) {
     const uint32_t n = IndiceA(donnes, i);
@@ -203,8 +207,9 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
     total += poids;
     // The owner of a course's protection may delete it without the right;
     // a course that is nobody's, or another's, is not deleted without it.
-    if (VerifierSuppression(c, droit || ProprietaireDuCours(c), CoursFermeAUtilisateur(n)) != 0) {
+    if (const uint8_t refus = VerifierSuppression(c, droit || ProprietaireDuCours(c), CoursFermeAUtilisateur(n))) {
       refuses += poids;
+      fauteDeDroit = fauteDeDroit || refus == RefusDroit;
     } else {
       soumis.push_back(n);
       poidsSoumis += poids;
@@ -222,7 +227,9 @@ bool SupprimerCours(bool sansConfirmation, const TypeIndices& donnes, const Type
     echecs = poidsSoumis;
   const uint32_t nonFaits = std::min(total, echecs + refuses);
   if (nonFaits == total) {
-    Informer(SupConstAucun_cours_na_pu_etre_supprime_10.Texte());
+    // The planner learns why when the right held courses back.
+    Informer(SupConstAucun_cours_na_pu_etre_supprime_10.Texte() +
+             (fauteDeDroit ? " " + SupAffCoursSansDroitSupprimerCours.Texte() : std::string()));
     return false;
   }
   SignalerModificationBase();

@@ -66,12 +66,12 @@ std::string QuestionActionEtat(TypeModificationEtatCours action, const std::stri
   return cles[action]->Texte() + " " + libelle + " ?";
 }
 
-std::string MessageAucunChangement(TypeModificationEtatCours action) {
+std::string MessageAucunChangement(TypeModificationEtatCours action, bool fauteDeDroit) {
   static const TChaineRessource* cles[] = {
       &SupAffCoursAucunCoursPouvoirEtreDepositionne, &SupAffCoursAucunCoursNePeutEtreVerouille,
       &SupAffCoursAucunCoursPeutEtreDeverouille, &SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable,
       &SupAffCoursAucunCoursPouvoirEtreRenduPlacable};
-  return cles[action]->Texte();
+  return cles[action]->Texte() + (fauteDeDroit ? " " + SupAffCoursSansDroitModifierCours.Texte() : std::string());
 }
 
 std::string LibelleEtatCours(uint8_t etat) {

@@ -32,6 +32,8 @@ VT_TEXTE(SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable, "Aucun cours n'a pu �
 VT_TEXTE(SupAffCoursAucunCoursPouvoirEtreRenduPlacable, "Aucun cours n'a pu être rendu plaçable.")
 VT_TEXTE(SupAffCoursAucunCoursNePeutEtreVerouille, "Aucun cours ne peut être verrouillé.")
 VT_TEXTE(SupAffCoursAucunCoursPeutEtreDeverouille, "Aucun cours ne peut être déverrouillé.")
+VT_TEXTE(SupAffCoursSansDroitModifierCours, "Votre profil n'a pas le droit de modifier les cours.")
+VT_TEXTE(SupAffCoursSansDroitSupprimerCours, "Votre profil n'a pas le droit de supprimer les cours.")
 VT_TEXTE(SupAffCoursModificationPorprietesPlacementImpossible, "Modification impossible pour ce cours.")
 VT_TEXTE(SupAffCoursConfirmationChangerProprietesPlacement, "Voulez-vous modifier les cours sélectionnés ?")
 VT_TEXTE(SupConstVoulez_vous_supprimer3, "Voulez-vous supprimer")
@@ -74,8 +76,9 @@ uint8_t VerifierSuppression(const TypeCoursXi& cours, bool droit, bool protege);
 std::string LibelleCoursAction(bool depuisFiche, uint32_t nombre);
 std::string QuestionActionEtat(TypeModificationEtatCours action, const std::string& libelle, uint32_t nombre,
                                uint32_t verrouilles);
-// The message when no course changed.
-std::string MessageAucunChangement(TypeModificationEtatCours action);
+// The message when no course changed; followed by the right the profile
+// lacks when that right held a course back.
+std::string MessageAucunChangement(TypeModificationEtatCours action, bool fauteDeDroit = false);
 
 // The five states as the state chooser shows them: text, display order
 // (1 placed, 2 not placed, 3 failed, 4 not placeable, 5 locked), and back.

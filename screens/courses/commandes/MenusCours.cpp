@@ -198,7 +198,9 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
       Conclure();
     });
     nommer->addAction(Famille(bit), [bit] {
-      // What the family held is lost on Yes: No is the default.
+      // What the family held is lost on Yes: No is the default. A family
+      // that holds nothing yet loses nothing, and is not asked about.
+      if (ExtractionNommeeVide(bit)) return NommerExtractionCours(bit);
       const std::string question = QRemplacement.Texte() + " " + std::to_string(bit) + " " +
                                    QRemplacementParCourante.Texte();
       if (DemanderSuppression(question) == ReponseOui) NommerExtractionCours(bit);

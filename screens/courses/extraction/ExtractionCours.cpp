@@ -532,6 +532,13 @@ void NommerExtractionCours(uint8_t bit) {
   }
 }
 
+bool ExtractionNommeeVide(uint8_t bit) {
+  if (bit < 1 || bit > 6 || !XiCours) return true;
+  TPositionXi position(XiCours);
+  return !ParcourirTable(XiCours, 0, [bit](void*) { return ((CoursCourant().drapeauxTravail >> bit) & 1) != 0; },
+                         nullptr);
+}
+
 namespace {
 // The courses the test picks become the extraction, shown on the course
 // list whatever list the planner was on.

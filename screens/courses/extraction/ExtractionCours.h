@@ -201,6 +201,8 @@ void ActualiserCoursAffiches(const TCardinalDynArray& cours);
 // become the named extraction of the bit (1 to 4).
 void ChoisirExtractionCours(uint8_t bit);
 void NommerExtractionCours(uint8_t bit);
+// No course holds the bit: the named extraction has nothing to lose.
+bool ExtractionNommeeVide(uint8_t bit);
 
 // The special extractions of the menu, in replace mode.
 uint32_t ExtraireCoursSurFeries();

@@ -24,7 +24,6 @@
 #include "screens/planning/rules/JoursFeriesCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
-#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -123,11 +122,11 @@ void InstallerExtractionCours() {
   };
   p.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, true); };
   // The course list shown reloads on the new extraction at once: the
-  // planner judges what a command did by the rows it leaves him.
-  p.ActualiserListeCours = [] {
-    ActualiserListeCoursAffichee();
-    SignalerModificationBase();
-  };
+  // planner judges what a command did by the rows it leaves him. The
+  // extraction travels with the user's parameters, written when the base
+  // closes: it changes nothing the base must save, and quitting does not
+  // ask for it.
+  p.ActualiserListeCours = [] { ActualiserListeCoursAffichee(); };
   p.SemainesUtilisateur = [] { return ParametresUtilisateur().SemainesSelectionnees().Semaines(); };
   p.ChangerSemainesUtilisateur = [](uint64_t semaines) {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(semaines));

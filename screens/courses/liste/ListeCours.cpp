@@ -280,7 +280,9 @@ void TFicheListeCours2::SelectionnerElements(const std::vector<uint32_t>& cours)
     if (XiCours && XiLireDans(XiCours, c, &k) && k.filtre && k.periode && k.extraction)
       liste_->AjouterSelection(XiRangArticle(XiCours, c, IndexListeCours));
   liste_->MontrerSelection();
-  liste_->Liste()->update();
+  // The rows are painted in the list's viewport: the list's own update left
+  // every selected row but the current one drawn as it was.
+  liste_->Liste()->InvaliderListe();
 }
 
 void TFicheListeCours2::Actualiser(bool garderSelection) {
@@ -344,7 +346,7 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
   }
   SelectionnerElements(std::vector<uint32_t>(s.begin(), s.end()));
   if (ConserverSelectionListe()) CoursConserves() = s;
-  if (s != lue) liste_->Liste()->update();
+  if (s != lue) liste_->Liste()->InvaliderListe();
   AfficherInfosListeCours();
   // The display beside the list follows the sheet.
   if (PortAffichagesCours().ActualiserAffichageCourant) PortAffichagesCours().ActualiserAffichageCourant();

@@ -262,6 +262,7 @@ TEST(DocumentsImpression, NomPourFichier) {
            {"3A: maths/physique", "3A mathsphysique"},
            {"Élève Zoé", "Élève Zoé"},  // letters kept: names are UTF-8 on disk
            {"Lefèvre\tHélène\r\n", "LefèvreHélène"},
+           {"Impression des étiquettes", "Impression des étiquettes"},
            {"a\"*,<>?\\|~b", "ab"}}) {
     EXPECT_EQ(TDocument(nom).NomPourFichier(), attendu) << nom;
   }

@@ -98,13 +98,15 @@ TEST_F(ActionsEtat, VerrouillerUneSelectionMelangee) {
   ASSERT_FALSE(rapports.empty());
   EXPECT_EQ(rapports.back(), TexteConclusionModification(1, 2, false)) << "one of two";
 
-  // Without the right nothing goes to the service.
+  // Without the right nothing goes to the service, and the planner reads
+  // which right he lacks.
   droit = false;
   rapports.clear();
   Selectionner({pose});
   EXPECT_FALSE(ConfirmerActionEtat(MEC_Deverrouiller, true, true));
   EXPECT_EQ(EtatDe(pose), E::Impose);
-  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursPeutEtreDeverouille.Texte()}));
+  EXPECT_EQ(rapports, (std::vector<std::string>{SupAffCoursAucunCoursPeutEtreDeverouille.Texte() + " " +
+                                                SupAffCoursSansDroitModifierCours.Texte()}));
   EXPECT_EQ(questions.size(), 1u) << "without confirmation nothing is asked";
 }
 
