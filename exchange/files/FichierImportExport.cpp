@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <deque>
 
 #include "exchange/dbase/rules/DBase.h"
 #include "exchange/dbase/rules/FichierVoisin.h"
@@ -91,20 +92,50 @@ bool EstUtf8MultiOctets(std::string_view octets) {
   return multi;
 }
 
+bool AvecFinDeLigne(std::string_view texte) noexcept {
+  return std::memchr(texte.data(), '\n', texte.size()) || std::memchr(texte.data(), '\r', texte.size());
+}
+
+// A value between separators, quoted when it holds the separator, a double
+// quote or a line break, its quotes doubled: the reader takes it back whole.
+void AjouterChampSepare(std::string_view valeur, std::string_view separateur, std::string& sortie) {
+  const bool citer = std::memchr(valeur.data(), '"', valeur.size()) || AvecFinDeLigne(valeur) ||
+                     valeur.find(separateur) != std::string_view::npos;
+  if (!citer) {
+    sortie.append(valeur);
+    return;
+  }
+  sortie.push_back('"');
+  for (char c : valeur) {
+    if (c == '"') sortie.push_back('"');
+    sortie.push_back(c);
+  }
+  sortie.push_back('"');
+}
+
 // The value of a column: the text cut to the work buffer, then with a
-// separator its first `largeur` characters without trailing blanks, without
-// one exactly `largeur` characters (padded with spaces).
-void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur, std::string& sortie) {
+// separator its first `largeur` characters without trailing blanks (quoted
+// when needed), without one exactly `largeur` characters (padded with
+// spaces), a line break there becoming a blank: that layout has no quoting,
+// and `nonEntiere` is then set.
+void ValeurColonne(std::string_view texte, int32_t largeur, std::string_view separateur, std::string& sortie,
+                   bool& nonEntiere) {
   size_t l = size_t(std::clamp<int32_t>(largeur, 0, int32_t(TAILLE_TAMPON)));
   // A text of no more bytes than the width has no more characters either:
   // most values are, and counting their characters was most of a line's cost.
   std::string_view debut = texte.size() <= l ? texte : PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
-  if (avecSeparateur) {
+  if (!separateur.empty()) {
     size_t n = debut.size();
     while (n > 0 && static_cast<unsigned char>(debut[n - 1]) <= 32) --n;
-    sortie.append(debut.data(), n);
+    AjouterChampSepare(debut.substr(0, n), separateur, sortie);
   } else {
+    const size_t avant = sortie.size();
     sortie.append(debut);
+    if (AvecFinDeLigne(debut)) {
+      nonEntiere = true;
+      for (size_t i = avant; i < sortie.size(); ++i)
+        if (sortie[i] == '\n' || sortie[i] == '\r') sortie[i] = ' ';
+    }
     size_t c = NombreCaracteres(debut);
     if (c < l) sortie.append(l - c, ' ');
   }
@@ -174,9 +205,70 @@ size_t FinDeLigne(std::string_view texte, size_t debut) noexcept {
   return debut + (cr ? size_t(static_cast<const char*>(cr) - p) : avantLf);
 }
 
+// Whether quoting can apply to a line: it holds a double quote and the
+// separator is some other text.
+bool GuillemetsPossibles(std::string_view ligne, std::string_view separateur) noexcept {
+  return !separateur.empty() && separateur != "\"" && std::memchr(ligne.data(), '"', ligne.size()) != nullptr;
+}
+
+// The fields of a line holding double quotes, read the way the writer
+// quotes them: a field that starts with a quote and whose closing quote is
+// followed by the separator or the line's end is the text between them, two
+// quotes standing for one; any other field is taken as it stands, quotes
+// and all, up to the next separator. `ouvert`, when given, is set when a
+// field's quote is still open at the line's end (its value goes on over the
+// next line).
+size_t DecouperGuillemets(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs,
+                          bool* ouvert) {
+  size_t n = 0, debut = 0;
+  for (;;) {
+    if (n == champs.size()) champs.emplace_back();
+    std::string& champ = champs[n++];
+    if (debut < ligne.size() && ligne[debut] == '"') {
+      champ.clear();
+      size_t i = debut + 1;
+      bool ferme = false;
+      while (i < ligne.size()) {
+        const void* q = std::memchr(ligne.data() + i, '"', ligne.size() - i);
+        const size_t guillemet = q ? size_t(static_cast<const char*>(q) - ligne.data()) : ligne.size();
+        champ.append(ligne.data() + i, guillemet - i);
+        i = guillemet;
+        if (i == ligne.size()) break;
+        if (i + 1 < ligne.size() && ligne[i + 1] == '"') {
+          champ.push_back('"');
+          i += 2;
+          continue;
+        }
+        ferme = true;
+        ++i;
+        break;
+      }
+      if (ferme && i == ligne.size()) return n;
+      if (ferme && ligne.substr(i, separateur.size()) == separateur) {
+        debut = i + separateur.size();
+        continue;
+      }
+      if (!ferme && ouvert) *ouvert = true;
+    }
+    const size_t trouve = ligne.find(separateur, debut);
+    const size_t fin = trouve == std::string_view::npos ? ligne.size() : trouve;
+    champ.assign(ligne.data() + debut, fin - debut);
+    if (trouve == std::string_view::npos) return n;
+    debut = fin + separateur.size();
+  }
+}
+
+// Whether a field's quote is still open at the line's end.
+bool GuillemetOuvert(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
+  bool ouvert = false;
+  if (GuillemetsPossibles(ligne, separateur)) DecouperGuillemets(ligne, separateur, champs, &ouvert);
+  return ouvert;
+}
+
 // The fields into `champs`, whose strings are reused from line to line; the
 // number of fields.
 size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
+  if (GuillemetsPossibles(ligne, separateur)) return DecouperGuillemets(ligne, separateur, champs, nullptr);
   const bool coupe = separateur.size() == 1;
   const char sep = coupe ? separateur[0] : '\n';
   size_t n = 0, debut = 0;
@@ -257,7 +349,7 @@ std::string TKvdFichierImportExport::ConstruireEntete() const {
     const auto& c = colonnes_[i];
     if (!separateur_.empty()) {
       if (i > 0) entete += separateur_;
-      entete += c.Nom;
+      AjouterChampSepare(c.Nom, separateur_, entete);
     } else {
       size_t l = size_t(std::max(c.Largeur, 0));
       std::string_view nom = PremiersCaracteres(c.Nom, l);
@@ -288,6 +380,10 @@ void TKvdFichierImportExport::ModifierSeparateur(std::string_view s) {
 
 int32_t TKvdFichierImport::CompterChamps(std::string_view ligne) const {
   if (ligne.empty()) return 0;
+  if (GuillemetsPossibles(ligne, separateur_)) {
+    std::vector<std::string> champs;
+    return int32_t(DecouperGuillemets(ligne, separateur_, champs, nullptr));
+  }
   if (separateur_.size() > 1) {
     int32_t n = 1;
     for (size_t p = ligne.find(separateur_); p != std::string_view::npos; p = ligne.find(separateur_, p + separateur_.size()))
@@ -659,12 +755,53 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
   std::string ligne;
   std::vector<std::string> champs;
   bool tropLongue = false;
-  // One line, without its end (the source splits at CR LF, LF or CR); an
+  // Raw lines read ahead to close a quoted field, handed out again in their
+  // order when no quote closed it.
+  struct TLigneAvance {
+    std::string texte;
+    bool encore = false;
+  };
+  std::deque<TLigneAvance> avance;
+  auto brute = [&](std::string& l, bool& encore) -> bool {
+    if (!avance.empty()) {
+      l = std::move(avance.front().texte);
+      encore = avance.front().encore;
+      avance.pop_front();
+      return true;
+    }
+    return !tropLongue && suivante(l, encore, tropLongue);
+  };
+  // A quoted field may hold line breaks: its row goes on over the next
+  // lines, up to this many, until its closing quote. A quote never closed
+  // there is an ordinary character, as in a file written elsewhere.
+  constexpr size_t LignesSuiteMax = 100;
+  // One row, without its end (the source splits at CR LF, LF or CR); an
   // empty last line ends the reading.
   auto lireLigne = [&]() -> bool {
     ++NbLignesLues;
     bool encore = false;
-    if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
+    if (!brute(ligne, encore)) return false;
+    if (encore && GuillemetOuvert(ligne, separateur_, champs)) {
+      std::string jointe = ligne;
+      std::vector<TLigneAvance> lues;
+      bool suite = true;
+      while (suite && lues.size() < LignesSuiteMax && jointe.size() <= LongueurLigneMax) {
+        TLigneAvance l;
+        if (!brute(l.texte, l.encore)) break;
+        jointe += '\n';
+        jointe += l.texte;
+        suite = l.encore;
+        lues.push_back(std::move(l));
+        if (!GuillemetOuvert(jointe, separateur_, champs)) {
+          ligne = std::move(jointe);
+          encore = suite;
+          // The file's lines are counted: a report names the row's last one.
+          NbLignesLues += int32_t(lues.size());
+          return true;
+        }
+      }
+      for (auto l = lues.rbegin(); l != lues.rend(); ++l) avance.push_front(std::move(*l));
+    }
     return !ligne.empty() || encore;
   };
   if (SurDebutImport) SurDebutImport(*this, texte);
@@ -784,6 +921,8 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     uint32_t version = 0;
     uint32_t debut = 0, fin = 0;
     bool continuer = true, ecrire = true;
+    // A line break of its values made a blank (a layout without quoting).
+    bool nonEntiere = false;
     bool Garde() const noexcept { return connue && *source == version; }
   };
   std::vector<TTroncon> troncons;
@@ -805,9 +944,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       ligne += separateur_;
   };
   const size_t nombreTroncons = troncons.size();
+  LignesNonEntieres.clear();
+  int64_t rang = 0;
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
+    ++rang;
     bool aContinuer = true;
     bool precedenteEcrite = false;
+    bool nonEntiere = false;
     ligne.clear();
     size_t p = 0;
     while (p < nombreTroncons && aContinuer) {
@@ -824,11 +967,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
         }
         aEcrire = precedenteEcrite = troncons[q - 1].ecrire;
         aContinuer = troncons[q - 1].continuer;
+        for (size_t k = p; k < q; ++k) nonEntiere = nonEntiere || troncons[k].nonEntiere;
         p = q;
         continue;
       }
       TTroncon& troncon = troncons[p];
       troncon.debut = uint32_t(ligne.size());
+      troncon.nonEntiere = false;
       size_t i = troncon.premiere;
       for (;; ++i) {
         if (i > troncon.premiere && avecSeparateur && precedenteEcrite) separer();
@@ -839,7 +984,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
           c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
           valeur = textes[i];
         }
-        if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+        if (aEcrire) ValeurColonne(valeur, largeurs[i], separateur_, ligne, troncon.nonEntiere);
         precedenteEcrite = aEcrire;
         if (i == troncon.derniere || !aContinuer) break;
       }
@@ -849,8 +994,10 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       if (troncon.connue) troncon.version = *troncon.source;
       troncon.continuer = aContinuer;
       troncon.ecrire = aEcrire;
+      nonEntiere = nonEntiere || troncon.nonEntiere;
       ++p;
     }
+    if (nonEntiere) LignesNonEntieres.push_back(rang);
     // The runs a stopped line did not reach have no bytes to copy.
     for (; p < nombreTroncons; ++p) troncons[p].connue = false;
     finirLigne(ligne);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/FicheImport.h"
 
 namespace vt::essai {
@@ -47,6 +48,15 @@ inline void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
     QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
   QTest::keyClick(vue, Qt::Key_Return);
   VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
+}
+
+// The catalogue's options and default positions, as the program starts
+// with them: the export screen keeps what the one before it chose.
+inline void CatalogueParDefaut() {
+  TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
+  liste.Reinitialiser();
+  for (int32_t i = 1; i <= liste.NombreDonnees(GIE_Export); ++i)
+    liste.NiemeDonnee(GIE_Export, i)->ReinitialiserPositions(true);
 }
 
 }  // namespace vt::essai
