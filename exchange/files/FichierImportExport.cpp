@@ -1015,13 +1015,110 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   if (SurFinExport) SurFinExport(*this, rien);
 }
 
+namespace {
+
+// A number as a dBase numeric field holds it: a sign, digits, one decimal
+// point ("." or ","); its decimals counted.
+bool NombreDBase(std::string_view texte, int32_t& decimales) {
+  texte = RognerBlancs(texte);
+  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) texte.remove_prefix(1);
+  bool chiffre = false, point = false;
+  decimales = 0;
+  for (char c : texte) {
+    if (c >= '0' && c <= '9') {
+      chiffre = true;
+      decimales += point;
+    } else if ((c == '.' || c == ',') && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return chiffre;
+}
+
+bool HuitChiffres(std::string_view texte) {
+  return texte.size() == 8 && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A date as the exports write it, day/month/year, made the eight digits of
+// a dBase date field, year first; empty for any other text.
+std::string DateDBase(std::string_view texte) {
+  texte = RognerBlancs(texte);
+  if (HuitChiffres(texte)) return std::string(texte);
+  if (texte.size() != 10 || texte[2] != '/' || texte[5] != '/') return {};
+  std::string date = std::string(texte.substr(6, 4)) + std::string(texte.substr(3, 2)) + std::string(texte.substr(0, 2));
+  return HuitChiffres(date) ? date : std::string();
+}
+
+}  // namespace
+
 void TKvdFichierExport::ExporterDBase() {
   Statut = SF_Succes;
   TypeTableDBase table;
   bool demandee = false;
   try {
+    // The rows are made first, then each field declared by what its values
+    // are: a column declared a date or a number whose values are not all
+    // that (a duration "3:00", a share) would make a table its readers
+    // refuse. It stays a number when they all read as one, else it becomes
+    // a character field as wide as its longest value.
+    const size_t nombreColonnes = colonnes_.size();
+    std::vector<std::string> textes(nombreColonnes);
+    std::vector<std::string> valeurs;  // row after row, the values each row reached
+    std::vector<size_t> atteintes;      // how many values each row holds
+    struct TVersionVue {
+      uint32_t version = 0;
+      bool connue = false, continuer = true;
+    };
+    std::vector<TVersionVue> vues(nombreColonnes);
+    while (LigneSuivante(demandee)) {
+      bool aContinuer = true;
+      size_t i = 0;
+      size_t ecrites = 0;
+      for (; i < nombreColonnes && aContinuer; ++i) {
+        auto& c = colonnes_[i];
+        bool aEcrire = true;
+        TVersionVue& vue = vues[i];
+        // A column whose value stands (its version unchanged) keeps its text
+        // and its continue flag without its routine being called again.
+        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
+          aContinuer = vue.continuer;
+        } else if (c.Fonction) {
+          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
+        }
+        if (aContinuer) {
+          valeurs.push_back(textes[i]);
+          ++ecrites;
+        }
+      }
+      for (; i < nombreColonnes; ++i) vues[i].connue = false;
+      atteintes.push_back(ecrites);
+    }
+    struct TChampVu {
+      bool dates = true, nombres = true;
+      size_t largeur = 0;
+      int32_t decimales = 0;
+    };
+    std::vector<TChampVu> vus(nombreColonnes);
+    for (size_t r = 0, v = 0; r < atteintes.size(); ++r)
+      for (size_t i = 0; i < atteintes[r]; ++i, ++v) {
+        const std::string_view valeur = RognerBlancs(valeurs[v]);
+        TChampVu& vu = vus[i];
+        vu.largeur = std::max(vu.largeur, NombreCaracteres(valeur));
+        if (valeur.empty()) continue;
+        int32_t decimales = 0;
+        if (vu.nombres && NombreDBase(valeur, decimales)) vu.decimales = std::max(vu.decimales, decimales);
+        else vu.nombres = false;
+        if (vu.dates && DateDBase(valeur).empty()) vu.dates = false;
+      }
     DBaseInitialiserTable(nomFichier_, table);
-    for (const auto& c : colonnes_) {
+    std::vector<TypeGenreChampDBase> genres(nombreColonnes);
+    for (size_t i = 0; i < nombreColonnes; ++i) {
+      const auto& c = colonnes_[i];
+      const TChampVu& vu = vus[i];
+      int32_t largeur = std::clamp(c.Largeur, 0, 255), decimales = std::clamp(c.Donnee, 0, 255);
       TypeGenreChampDBase genre = GCD_Caractere;
       if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17)
         genre = GCD_Numerique;
@@ -1029,46 +1126,40 @@ void TKvdFichierExport::ExporterDBase() {
         genre = GCD_Date;
       else if (c.Type == 11)
         genre = GCD_Logique;
-      DBaseAjouterChamp(c.Nom, genre, uint8_t(std::clamp(c.Largeur, 0, 255)), table,
-                        uint8_t(std::clamp(c.Donnee, 0, 255)));
+      if (genre == GCD_Date && vu.dates) {
+        largeur = 8;
+      } else if ((genre == GCD_Date || genre == GCD_Numerique) && vu.nombres) {
+        if (genre == GCD_Date) decimales = vu.decimales;
+        genre = GCD_Numerique;
+        largeur = std::clamp(std::max<int32_t>(largeur, int32_t(vu.largeur)), 1, 255);
+      } else if (genre == GCD_Date || genre == GCD_Numerique) {
+        genre = GCD_Caractere;
+        largeur = std::clamp(std::max<int32_t>(largeur, int32_t(vu.largeur)), 1, 255);
+      }
+      genres[i] = genre;
+      DBaseAjouterChamp(c.Nom, genre, uint8_t(largeur), table, uint8_t(decimales));
     }
-    std::vector<std::string> textes(colonnes_.size());
     // The fields' names as the puts ask for them, made once for the table
     // rather than at each field of each record.
     std::vector<std::string> noms;
     for (const TypeChampDBase& champ : table.Champs) noms.push_back(champ.Nom());
-    // A column whose value stands (its version unchanged) keeps its text and
-    // its continue flag without its routine being called again.
-    struct TVersionVue {
-      uint32_t version = 0;
-      bool connue = false, continuer = true;
-    };
-    std::vector<TVersionVue> vues(colonnes_.size());
     std::string nombre;
+    size_t rang = 0, v = 0;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
-      if (!LigneSuivante(demandee)) return true;
-      bool aContinuer = true;
-      size_t i = 0;
-      for (; i < colonnes_.size() && aContinuer; ++i) {
-        auto& c = colonnes_[i];
-        bool aEcrire = true;
-        TVersionVue& vue = vues[i];
-        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
-          aContinuer = vue.continuer;
-        } else if (c.Fonction) {
-          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
-          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
-        }
-        std::string_view valeur = textes[i];
-        // The column's own text stays as its routine left it.
-        if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
-          nombre = textes[i];
+      if (rang == atteintes.size()) return true;
+      for (size_t i = 0; i < atteintes[rang]; ++i, ++v) {
+        std::string_view valeur = valeurs[v];
+        if (genres[i] == GCD_Date) {
+          nombre = DateDBase(valeur);
+          valeur = nombre;
+        } else if (genres[i] == GCD_Numerique && valeur.find(',') != std::string_view::npos) {
+          nombre = valeur;
           std::replace(nombre.begin(), nombre.end(), ',', '.');
           valeur = nombre;
         }
-        if (aContinuer) DBaseEcrireValeur(t, noms[i], valeur);
+        DBaseEcrireValeur(t, noms[i], valeur);
       }
-      for (; i < colonnes_.size(); ++i) vues[i].connue = false;
+      ++rang;
       return false;
     }, nullptr);
   } catch (const EDBError&) {

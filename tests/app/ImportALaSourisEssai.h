@@ -34,8 +34,10 @@ inline void TaperAutre(QWidget& fiche, const QString& caractere) {
 
 // The kind chosen in the screen's list: the list opened with the mouse, the
 // kind reached with the arrow keys and taken with Return.
-inline void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
+inline void ChoisirDonnee(QWidget& fiche, int32_t type) {
   auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
+  // The export screen's list.
+  if (!choix) choix = fiche.findChild<QComboBox*>("CBTypeDonnees");
   ASSERT_NE(choix, nullptr);
   if (choix->currentData().toInt() == type) return;
   const int indice = choix->findData(type);

@@ -509,6 +509,39 @@ TEST(EcrivainEchanges, PressePapierEtTableDBase) {
 // routine nor made again: its bytes are the former line's (converted for a
 // file like the others), a neighbour that wrote nothing still takes no
 // separator after it, and one that stopped the line stops it again.
+// Each dBase field is of a kind its values fit: a column declared a date or
+// a number whose values are durations, shares or dashes becomes a number
+// when they all read as one, else a character field wide enough for them;
+// dbfread reads every row without being told the code page.
+TEST(EcrivainEchanges, TableDBaseDontLesChampsTiennentLeursValeurs) {
+  DossierTemporaire d;
+  const Lignes lignes = {{"12/03/1990", "0:00", "45,5", "3", "Hélène"}, {"", "13:00/124", "100", "-", "Zoé"}};
+  TKvdFichierExport t;
+  t.FormatSortie = 1;
+  t.ModifierNomFichier(d / "P.DBF");
+  const std::vector<std::pair<const char*, int32_t>> colonnes = {
+      {"NAISS", TCF_Date}, {"DUREE", TCF_Date}, {"PART", TCF_Date}, {"NB", TCF_Entier}, {"NOM", TCF_Texte}};
+  size_t rang = 0;
+  for (size_t i = 0; i < colonnes.size(); ++i)
+    t.AjouterColonne(colonnes[i].first, colonnes[i].second, 4, 0,
+                     [&, i](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                            bool&) { s = lignes[rang - 1][i]; });
+  t.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return ++rang <= lignes.size(); };
+  t.SurAvancer = t.SurAccederAuPremier;
+  t.Exporter(0, 0);
+  ASSERT_EQ(t.Statut, SF_Succes);
+  const std::string lu = essai::Python(
+      "from dbfread import DBF\n"
+      "t = DBF('" + (d / "P.DBF") + "', load=True)\n"
+      "print(' '.join('%s:%s%d.%d' % (f.name, f.type, f.length, f.decimal_count) for f in t.fields))\n"
+      "for r in t.records: print(repr(list(r.values())))\n",
+      d);
+  EXPECT_EQ(lu,
+            "NAISS:D8.0 DUREE:C9.0 PART:N4.1 NB:C4.0 NOM:C4.0\n"
+            "[datetime.date(1990, 3, 12), '0:00', 45.5, '3', 'Hél\u00e8']\n"
+            "[None, '13:00/124', 100, '-', 'Zoé']\n");
+}
+
 TEST(EcrivainEchanges, ColonnesDontLaValeurTient) {
   DossierTemporaire d;
   struct Cas {
