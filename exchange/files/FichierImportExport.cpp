@@ -818,6 +818,7 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
     for (size_t i = 0; i < nombre && aContinuer; ++i) {
       int32_t numero = int32_t(i + 1);
       if (numero > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, numero, aContinuer, champs[i]);
+      if (aContinuer && SurChampLu) SurChampLu(*this, numero, aContinuer, champs[i]);
       TColonneFichier* c = Colonne(numero);
       if (aContinuer && c && c->Fonction)
         c->Fonction(*this, numero, c->Type, c->Largeur, c->Donnee, aContinuer, champs[i], ecrire);

@@ -154,6 +154,9 @@ class TKvdFichierImport : public TKvdFichierImportExport {
 
   TErreurEvent SurErreurNombreDeColonnes;
   TCelluleEvent SurColonneNonDefinie;
+  // Each field of an accepted line, before its column's routine, which
+  // then takes the text as this event left it.
+  TCelluleEvent SurChampLu;
   TLigneEvent SurDebutDeLigne, SurFinDeLigne;
 
   void Importer(int32_t aNbLignesMax);

@@ -83,6 +83,50 @@ TEST_F(SeparateurImportExport, UnSeparateurAccentueGardeLesLettresAccentuees) {
   ecran_->close();
 }
 
+// Letters the base cannot keep (outside Windows-1252) in an imported file:
+// each is replaced by its letter without accent, and the report names the
+// line, the field and the letter, where they became "?" without a word.
+TEST_F(SeparateurImportExport, LettresQueLaBaseNePeutGarderRemplaceesEtDites) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "matieres.txt";
+  std::ofstream(fichier, std::ios::binary) << "FAC;Fa\u00E7ades\r\nLOD;\u0141\u00F3d\u017A\r\n";
+  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* d = qobject_cast<QFileDialog*>(w);
+                          ASSERT_NE(d, nullptr);
+                          QTest::keyClick(d, Qt::Key_Return);
+                        },
+                        [&](QWidget* w) {
+                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
+                          ASSERT_NE(f, nullptr);
+                          // Left open after the import, then with Escape, as above.
+                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
+                          if (fermer->isChecked())
+                            QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          ChoisirDonnee(*f, DIE_Matieres);
+                          TaperAutre(*f, ";");
+                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
+                          QApplication::processEvents();
+                          ASSERT_TRUE(f && f->isVisible());
+                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          QTest::keyClick(f, Qt::Key_Escape);
+                        }});
+  Choisir(ecran_, "CmdImportASCII");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  std::string tout;
+  for (const std::string& m : messages) tout += m + "\n";
+  EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("L\u00F3dz")) << tout;
+  EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Fa\u00E7ades")) << tout;
+  EXPECT_FALSE(BaseImportParDefaut().ExisteMatiereDeLibelle("?\u00F3d?")) << tout;
+  for (const char* dit : {" 2, ", "\u00AB \u0141\u00F3d\u017A \u00BB",
+                          "\u00AB \u0141 \u00BB (U+0141), que la base ne peut garder, est remplac\u00E9 par \u00AB L \u00BB",
+                          "\u00AB \u017A \u00BB (U+017A), que la base ne peut garder, est remplac\u00E9 par \u00AB z \u00BB"})
+    EXPECT_NE(tout.find(dit), std::string::npos) << dit << "\n" << tout;
+  ecran_->close();
+}
+
 TEST_F(SeparateurImportExport, UnSeparateurAccentueSEcritEnUnOctet) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
