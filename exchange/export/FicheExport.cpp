@@ -87,6 +87,9 @@ const R Exp_FiltreDBase{"EcrExporFiltreDBase", "Fichiers dBase"};
 const R Exp_FiltreTexte{"EcrExporFiltreTexte", "Fichiers texte"};
 const R Exp_FiltreTous{"EcrExporFiltreTousFichiers", "Tous les fichiers"};
 const R Exp_Termine{"EcrExportExportTermine", "L'export est terminé."};
+const R Exp_LignesNonEntieres{"EcrExportLignesNonEntieres",
+                              "Les champs de largeur fixe n'ont pas de guillemets : un retour à la ligne y est écrit "
+                              "comme un blanc. Ces lignes du fichier n'ont pu être écrites entières : %s."};
 const R Exp_AucuneColonne{"EcrExportAucuneColonneExportable",
                            "Aucune colonne de la liste affichée ne peut être copiée dans le presse-papier."};
 
@@ -997,6 +1000,15 @@ bool TFicheExport::Exporter(uint8_t destination, int32_t nbLignes) {
   if (f->Statut == SF_EchecFichier) {
     Dire(Exp_FichierOuvert.Texte(), GB_Alerte);
     return false;
+  }
+  if (destination != 1 && !f->LignesNonEntieres.empty()) {
+    // By the file's line numbers, the heading counted, the first twenty.
+    std::string numeros;
+    const int64_t entete = f->AvecEntete() ? 1 : 0;
+    for (size_t i = 0; i < f->LignesNonEntieres.size() && i < 20; ++i)
+      numeros += (i ? ", " : "") + std::to_string(f->LignesNonEntieres[i] + entete);
+    if (f->LignesNonEntieres.size() > 20) numeros += "...";
+    Dire(AvecNom(Exp_LignesNonEntieres.Texte(), numeros), GB_Alerte);
   }
   return f->Statut == SF_Succes;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <deque>
 
 #include "exchange/dbase/rules/DBase.h"
 #include "exchange/dbase/rules/FichierVoisin.h"
@@ -91,20 +92,50 @@ bool EstUtf8MultiOctets(std::string_view octets) {
   return multi;
 }
 
+bool AvecFinDeLigne(std::string_view texte) noexcept {
+  return std::memchr(texte.data(), '\n', texte.size()) || std::memchr(texte.data(), '\r', texte.size());
+}
+
+// A value between separators, quoted when it holds the separator, a double
+// quote or a line break, its quotes doubled: the reader takes it back whole.
+void AjouterChampSepare(std::string_view valeur, std::string_view separateur, std::string& sortie) {
+  const bool citer = std::memchr(valeur.data(), '"', valeur.size()) || AvecFinDeLigne(valeur) ||
+                     valeur.find(separateur) != std::string_view::npos;
+  if (!citer) {
+    sortie.append(valeur);
+    return;
+  }
+  sortie.push_back('"');
+  for (char c : valeur) {
+    if (c == '"') sortie.push_back('"');
+    sortie.push_back(c);
+  }
+  sortie.push_back('"');
+}
+
 // The value of a column: the text cut to the work buffer, then with a
-// separator its first `largeur` characters without trailing blanks, without
-// one exactly `largeur` characters (padded with spaces).
-void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur, std::string& sortie) {
+// separator its first `largeur` characters without trailing blanks (quoted
+// when needed), without one exactly `largeur` characters (padded with
+// spaces), a line break there becoming a blank: that layout has no quoting,
+// and `nonEntiere` is then set.
+void ValeurColonne(std::string_view texte, int32_t largeur, std::string_view separateur, std::string& sortie,
+                   bool& nonEntiere) {
   size_t l = size_t(std::clamp<int32_t>(largeur, 0, int32_t(TAILLE_TAMPON)));
   // A text of no more bytes than the width has no more characters either:
   // most values are, and counting their characters was most of a line's cost.
   std::string_view debut = texte.size() <= l ? texte : PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
-  if (avecSeparateur) {
+  if (!separateur.empty()) {
     size_t n = debut.size();
     while (n > 0 && static_cast<unsigned char>(debut[n - 1]) <= 32) --n;
-    sortie.append(debut.data(), n);
+    AjouterChampSepare(debut.substr(0, n), separateur, sortie);
   } else {
+    const size_t avant = sortie.size();
     sortie.append(debut);
+    if (AvecFinDeLigne(debut)) {
+      nonEntiere = true;
+      for (size_t i = avant; i < sortie.size(); ++i)
+        if (sortie[i] == '\n' || sortie[i] == '\r') sortie[i] = ' ';
+    }
     size_t c = NombreCaracteres(debut);
     if (c < l) sortie.append(l - c, ' ');
   }
@@ -174,9 +205,70 @@ size_t FinDeLigne(std::string_view texte, size_t debut) noexcept {
   return debut + (cr ? size_t(static_cast<const char*>(cr) - p) : avantLf);
 }
 
+// Whether quoting can apply to a line: it holds a double quote and the
+// separator is some other text.
+bool GuillemetsPossibles(std::string_view ligne, std::string_view separateur) noexcept {
+  return !separateur.empty() && separateur != "\"" && std::memchr(ligne.data(), '"', ligne.size()) != nullptr;
+}
+
+// The fields of a line holding double quotes, read the way the writer
+// quotes them: a field that starts with a quote and whose closing quote is
+// followed by the separator or the line's end is the text between them, two
+// quotes standing for one; any other field is taken as it stands, quotes
+// and all, up to the next separator. `ouvert`, when given, is set when a
+// field's quote is still open at the line's end (its value goes on over the
+// next line).
+size_t DecouperGuillemets(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs,
+                          bool* ouvert) {
+  size_t n = 0, debut = 0;
+  for (;;) {
+    if (n == champs.size()) champs.emplace_back();
+    std::string& champ = champs[n++];
+    if (debut < ligne.size() && ligne[debut] == '"') {
+      champ.clear();
+      size_t i = debut + 1;
+      bool ferme = false;
+      while (i < ligne.size()) {
+        const void* q = std::memchr(ligne.data() + i, '"', ligne.size() - i);
+        const size_t guillemet = q ? size_t(static_cast<const char*>(q) - ligne.data()) : ligne.size();
+        champ.append(ligne.data() + i, guillemet - i);
+        i = guillemet;
+        if (i == ligne.size()) break;
+        if (i + 1 < ligne.size() && ligne[i + 1] == '"') {
+          champ.push_back('"');
+          i += 2;
+          continue;
+        }
+        ferme = true;
+        ++i;
+        break;
+      }
+      if (ferme && i == ligne.size()) return n;
+      if (ferme && ligne.substr(i, separateur.size()) == separateur) {
+        debut = i + separateur.size();
+        continue;
+      }
+      if (!ferme && ouvert) *ouvert = true;
+    }
+    const size_t trouve = ligne.find(separateur, debut);
+    const size_t fin = trouve == std::string_view::npos ? ligne.size() : trouve;
+    champ.assign(ligne.data() + debut, fin - debut);
+    if (trouve == std::string_view::npos) return n;
+    debut = fin + separateur.size();
+  }
+}
+
+// Whether a field's quote is still open at the line's end.
+bool GuillemetOuvert(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
+  bool ouvert = false;
+  if (GuillemetsPossibles(ligne, separateur)) DecouperGuillemets(ligne, separateur, champs, &ouvert);
+  return ouvert;
+}
+
 // The fields into `champs`, whose strings are reused from line to line; the
 // number of fields.
 size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
+  if (GuillemetsPossibles(ligne, separateur)) return DecouperGuillemets(ligne, separateur, champs, nullptr);
   const bool coupe = separateur.size() == 1;
   const char sep = coupe ? separateur[0] : '\n';
   size_t n = 0, debut = 0;
@@ -257,7 +349,7 @@ std::string TKvdFichierImportExport::ConstruireEntete() const {
     const auto& c = colonnes_[i];
     if (!separateur_.empty()) {
       if (i > 0) entete += separateur_;
-      entete += c.Nom;
+      AjouterChampSepare(c.Nom, separateur_, entete);
     } else {
       size_t l = size_t(std::max(c.Largeur, 0));
       std::string_view nom = PremiersCaracteres(c.Nom, l);
@@ -288,6 +380,10 @@ void TKvdFichierImportExport::ModifierSeparateur(std::string_view s) {
 
 int32_t TKvdFichierImport::CompterChamps(std::string_view ligne) const {
   if (ligne.empty()) return 0;
+  if (GuillemetsPossibles(ligne, separateur_)) {
+    std::vector<std::string> champs;
+    return int32_t(DecouperGuillemets(ligne, separateur_, champs, nullptr));
+  }
   if (separateur_.size() > 1) {
     int32_t n = 1;
     for (size_t p = ligne.find(separateur_); p != std::string_view::npos; p = ligne.find(separateur_, p + separateur_.size()))
@@ -659,12 +755,53 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
   std::string ligne;
   std::vector<std::string> champs;
   bool tropLongue = false;
-  // One line, without its end (the source splits at CR LF, LF or CR); an
+  // Raw lines read ahead to close a quoted field, handed out again in their
+  // order when no quote closed it.
+  struct TLigneAvance {
+    std::string texte;
+    bool encore = false;
+  };
+  std::deque<TLigneAvance> avance;
+  auto brute = [&](std::string& l, bool& encore) -> bool {
+    if (!avance.empty()) {
+      l = std::move(avance.front().texte);
+      encore = avance.front().encore;
+      avance.pop_front();
+      return true;
+    }
+    return !tropLongue && suivante(l, encore, tropLongue);
+  };
+  // A quoted field may hold line breaks: its row goes on over the next
+  // lines, up to this many, until its closing quote. A quote never closed
+  // there is an ordinary character, as in a file written elsewhere.
+  constexpr size_t LignesSuiteMax = 100;
+  // One row, without its end (the source splits at CR LF, LF or CR); an
   // empty last line ends the reading.
   auto lireLigne = [&]() -> bool {
     ++NbLignesLues;
     bool encore = false;
-    if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
+    if (!brute(ligne, encore)) return false;
+    if (encore && GuillemetOuvert(ligne, separateur_, champs)) {
+      std::string jointe = ligne;
+      std::vector<TLigneAvance> lues;
+      bool suite = true;
+      while (suite && lues.size() < LignesSuiteMax && jointe.size() <= LongueurLigneMax) {
+        TLigneAvance l;
+        if (!brute(l.texte, l.encore)) break;
+        jointe += '\n';
+        jointe += l.texte;
+        suite = l.encore;
+        lues.push_back(std::move(l));
+        if (!GuillemetOuvert(jointe, separateur_, champs)) {
+          ligne = std::move(jointe);
+          encore = suite;
+          // The file's lines are counted: a report names the row's last one.
+          NbLignesLues += int32_t(lues.size());
+          return true;
+        }
+      }
+      for (auto l = lues.rbegin(); l != lues.rend(); ++l) avance.push_front(std::move(*l));
+    }
     return !ligne.empty() || encore;
   };
   if (SurDebutImport) SurDebutImport(*this, texte);
@@ -681,6 +818,7 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
     for (size_t i = 0; i < nombre && aContinuer; ++i) {
       int32_t numero = int32_t(i + 1);
       if (numero > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, numero, aContinuer, champs[i]);
+      if (aContinuer && SurChampLu) SurChampLu(*this, numero, aContinuer, champs[i]);
       TColonneFichier* c = Colonne(numero);
       if (aContinuer && c && c->Fonction)
         c->Fonction(*this, numero, c->Type, c->Largeur, c->Donnee, aContinuer, champs[i], ecrire);
@@ -784,6 +922,8 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     uint32_t version = 0;
     uint32_t debut = 0, fin = 0;
     bool continuer = true, ecrire = true;
+    // A line break of its values made a blank (a layout without quoting).
+    bool nonEntiere = false;
     bool Garde() const noexcept { return connue && *source == version; }
   };
   std::vector<TTroncon> troncons;
@@ -805,9 +945,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       ligne += separateur_;
   };
   const size_t nombreTroncons = troncons.size();
+  LignesNonEntieres.clear();
+  int64_t rang = 0;
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
+    ++rang;
     bool aContinuer = true;
     bool precedenteEcrite = false;
+    bool nonEntiere = false;
     ligne.clear();
     size_t p = 0;
     while (p < nombreTroncons && aContinuer) {
@@ -824,11 +968,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
         }
         aEcrire = precedenteEcrite = troncons[q - 1].ecrire;
         aContinuer = troncons[q - 1].continuer;
+        for (size_t k = p; k < q; ++k) nonEntiere = nonEntiere || troncons[k].nonEntiere;
         p = q;
         continue;
       }
       TTroncon& troncon = troncons[p];
       troncon.debut = uint32_t(ligne.size());
+      troncon.nonEntiere = false;
       size_t i = troncon.premiere;
       for (;; ++i) {
         if (i > troncon.premiere && avecSeparateur && precedenteEcrite) separer();
@@ -839,7 +985,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
           c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
           valeur = textes[i];
         }
-        if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+        if (aEcrire) ValeurColonne(valeur, largeurs[i], separateur_, ligne, troncon.nonEntiere);
         precedenteEcrite = aEcrire;
         if (i == troncon.derniere || !aContinuer) break;
       }
@@ -849,8 +995,10 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       if (troncon.connue) troncon.version = *troncon.source;
       troncon.continuer = aContinuer;
       troncon.ecrire = aEcrire;
+      nonEntiere = nonEntiere || troncon.nonEntiere;
       ++p;
     }
+    if (nonEntiere) LignesNonEntieres.push_back(rang);
     // The runs a stopped line did not reach have no bytes to copy.
     for (; p < nombreTroncons; ++p) troncons[p].connue = false;
     finirLigne(ligne);
@@ -868,13 +1016,110 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   if (SurFinExport) SurFinExport(*this, rien);
 }
 
+namespace {
+
+// A number as a dBase numeric field holds it: a sign, digits, one decimal
+// point ("." or ","); its decimals counted.
+bool NombreDBase(std::string_view texte, int32_t& decimales) {
+  texte = RognerBlancs(texte);
+  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) texte.remove_prefix(1);
+  bool chiffre = false, point = false;
+  decimales = 0;
+  for (char c : texte) {
+    if (c >= '0' && c <= '9') {
+      chiffre = true;
+      decimales += point;
+    } else if ((c == '.' || c == ',') && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return chiffre;
+}
+
+bool HuitChiffres(std::string_view texte) {
+  return texte.size() == 8 && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A date as the exports write it, day/month/year, made the eight digits of
+// a dBase date field, year first; empty for any other text.
+std::string DateDBase(std::string_view texte) {
+  texte = RognerBlancs(texte);
+  if (HuitChiffres(texte)) return std::string(texte);
+  if (texte.size() != 10 || texte[2] != '/' || texte[5] != '/') return {};
+  std::string date = std::string(texte.substr(6, 4)) + std::string(texte.substr(3, 2)) + std::string(texte.substr(0, 2));
+  return HuitChiffres(date) ? date : std::string();
+}
+
+}  // namespace
+
 void TKvdFichierExport::ExporterDBase() {
   Statut = SF_Succes;
   TypeTableDBase table;
   bool demandee = false;
   try {
+    // The rows are made first, then each field declared by what its values
+    // are: a column declared a date or a number whose values are not all
+    // that (a duration "3:00", a share) would make a table its readers
+    // refuse. It stays a number when they all read as one, else it becomes
+    // a character field as wide as its longest value.
+    const size_t nombreColonnes = colonnes_.size();
+    std::vector<std::string> textes(nombreColonnes);
+    std::vector<std::string> valeurs;  // row after row, the values each row reached
+    std::vector<size_t> atteintes;      // how many values each row holds
+    struct TVersionVue {
+      uint32_t version = 0;
+      bool connue = false, continuer = true;
+    };
+    std::vector<TVersionVue> vues(nombreColonnes);
+    while (LigneSuivante(demandee)) {
+      bool aContinuer = true;
+      size_t i = 0;
+      size_t ecrites = 0;
+      for (; i < nombreColonnes && aContinuer; ++i) {
+        auto& c = colonnes_[i];
+        bool aEcrire = true;
+        TVersionVue& vue = vues[i];
+        // A column whose value stands (its version unchanged) keeps its text
+        // and its continue flag without its routine being called again.
+        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
+          aContinuer = vue.continuer;
+        } else if (c.Fonction) {
+          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
+        }
+        if (aContinuer) {
+          valeurs.push_back(textes[i]);
+          ++ecrites;
+        }
+      }
+      for (; i < nombreColonnes; ++i) vues[i].connue = false;
+      atteintes.push_back(ecrites);
+    }
+    struct TChampVu {
+      bool dates = true, nombres = true;
+      size_t largeur = 0;
+      int32_t decimales = 0;
+    };
+    std::vector<TChampVu> vus(nombreColonnes);
+    for (size_t r = 0, v = 0; r < atteintes.size(); ++r)
+      for (size_t i = 0; i < atteintes[r]; ++i, ++v) {
+        const std::string_view valeur = RognerBlancs(valeurs[v]);
+        TChampVu& vu = vus[i];
+        vu.largeur = std::max(vu.largeur, NombreCaracteres(valeur));
+        if (valeur.empty()) continue;
+        int32_t decimales = 0;
+        if (vu.nombres && NombreDBase(valeur, decimales)) vu.decimales = std::max(vu.decimales, decimales);
+        else vu.nombres = false;
+        if (vu.dates && DateDBase(valeur).empty()) vu.dates = false;
+      }
     DBaseInitialiserTable(nomFichier_, table);
-    for (const auto& c : colonnes_) {
+    std::vector<TypeGenreChampDBase> genres(nombreColonnes);
+    for (size_t i = 0; i < nombreColonnes; ++i) {
+      const auto& c = colonnes_[i];
+      const TChampVu& vu = vus[i];
+      int32_t largeur = std::clamp(c.Largeur, 0, 255), decimales = std::clamp(c.Donnee, 0, 255);
       TypeGenreChampDBase genre = GCD_Caractere;
       if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17)
         genre = GCD_Numerique;
@@ -882,46 +1127,40 @@ void TKvdFichierExport::ExporterDBase() {
         genre = GCD_Date;
       else if (c.Type == 11)
         genre = GCD_Logique;
-      DBaseAjouterChamp(c.Nom, genre, uint8_t(std::clamp(c.Largeur, 0, 255)), table,
-                        uint8_t(std::clamp(c.Donnee, 0, 255)));
+      if (genre == GCD_Date && vu.dates) {
+        largeur = 8;
+      } else if ((genre == GCD_Date || genre == GCD_Numerique) && vu.nombres) {
+        if (genre == GCD_Date) decimales = vu.decimales;
+        genre = GCD_Numerique;
+        largeur = std::clamp(std::max<int32_t>(largeur, int32_t(vu.largeur)), 1, 255);
+      } else if (genre == GCD_Date || genre == GCD_Numerique) {
+        genre = GCD_Caractere;
+        largeur = std::clamp(std::max<int32_t>(largeur, int32_t(vu.largeur)), 1, 255);
+      }
+      genres[i] = genre;
+      DBaseAjouterChamp(c.Nom, genre, uint8_t(largeur), table, uint8_t(decimales));
     }
-    std::vector<std::string> textes(colonnes_.size());
     // The fields' names as the puts ask for them, made once for the table
     // rather than at each field of each record.
     std::vector<std::string> noms;
     for (const TypeChampDBase& champ : table.Champs) noms.push_back(champ.Nom());
-    // A column whose value stands (its version unchanged) keeps its text and
-    // its continue flag without its routine being called again.
-    struct TVersionVue {
-      uint32_t version = 0;
-      bool connue = false, continuer = true;
-    };
-    std::vector<TVersionVue> vues(colonnes_.size());
     std::string nombre;
+    size_t rang = 0, v = 0;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
-      if (!LigneSuivante(demandee)) return true;
-      bool aContinuer = true;
-      size_t i = 0;
-      for (; i < colonnes_.size() && aContinuer; ++i) {
-        auto& c = colonnes_[i];
-        bool aEcrire = true;
-        TVersionVue& vue = vues[i];
-        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
-          aContinuer = vue.continuer;
-        } else if (c.Fonction) {
-          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
-          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
-        }
-        std::string_view valeur = textes[i];
-        // The column's own text stays as its routine left it.
-        if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
-          nombre = textes[i];
+      if (rang == atteintes.size()) return true;
+      for (size_t i = 0; i < atteintes[rang]; ++i, ++v) {
+        std::string_view valeur = valeurs[v];
+        if (genres[i] == GCD_Date) {
+          nombre = DateDBase(valeur);
+          valeur = nombre;
+        } else if (genres[i] == GCD_Numerique && valeur.find(',') != std::string_view::npos) {
+          nombre = valeur;
           std::replace(nombre.begin(), nombre.end(), ',', '.');
           valeur = nombre;
         }
-        if (aContinuer) DBaseEcrireValeur(t, noms[i], valeur);
+        DBaseEcrireValeur(t, noms[i], valeur);
       }
-      for (; i < colonnes_.size(); ++i) vues[i].connue = false;
+      ++rang;
       return false;
     }, nullptr);
   } catch (const EDBError&) {

@@ -1,7 +1,10 @@
 #pragma once
 // The reader and writer of exchange files: lines of fields split by one
-// separator (no quoting: a separator inside a value always splits it) or of
-// fixed widths, with an optional heading line. The owner declares the
+// separator or of fixed widths, with an optional heading line. A value
+// holding the separator, a double quote or a line break is written between
+// double quotes, its quotes doubled, and read back whole; a field that does
+// not open and close its quotes that way is read as it stands, quotes and
+// all (files written elsewhere). The owner declares the
 // columns, each with a routine that converts one field, and starts a run;
 // the engine walks the lines, or asks its owner for one row after another,
 // and hands every field to its column's routine.
@@ -151,6 +154,9 @@ class TKvdFichierImport : public TKvdFichierImportExport {
 
   TErreurEvent SurErreurNombreDeColonnes;
   TCelluleEvent SurColonneNonDefinie;
+  // Each field of an accepted line, before its column's routine, which
+  // then takes the text as this event left it.
+  TCelluleEvent SurChampLu;
   TLigneEvent SurDebutDeLigne, SurFinDeLigne;
 
   void Importer(int32_t aNbLignesMax);
@@ -178,6 +184,10 @@ class TKvdFichierExport : public TKvdFichierImportExport {
 
   TRequeteEvent SurAccederAuPremier, SurAvancer;
   TNotifyEventFichier SurSauverPointeurs, SurRestaurerPointeurs;
+  // The rows of the last text run (from 1, the heading not counted) that
+  // could not be written whole: a layout of fixed widths has no quoting, and
+  // a line break in one of their values was written as a blank.
+  std::vector<int64_t> LignesNonEntieres;
 
   // aMode 0 creates or replaces the file, 1 appends to it.
   void Exporter(int32_t aMode, int32_t aNbLignesMax);
@@ -187,8 +197,8 @@ class TKvdFichierExport : public TKvdFichierImportExport {
   bool LigneSuivante(bool& demandee);
 };
 
-// Splits a line as the reader does: one field per separator, no quoting; a
-// separator that is empty or longer than one character never splits.
+// Splits a line as the reader does: one field per separator, a quoted
+// field read whole; an empty separator never splits.
 std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur);
 // A source's bytes as UTF-8 text (byte-order mark dropped): 0, or
 // SF_SourceVide or SF_Illisible as the reader would refuse them.

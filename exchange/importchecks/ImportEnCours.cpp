@@ -8,6 +8,8 @@
 #include "base/users/Utilisateurs.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "exchange/files/FichierImportExport.h"
+#include "foundation/text/Cp1252.h"
+#include "foundation/text/Format.h"
 
 namespace vt {
 
@@ -249,6 +251,32 @@ void TImportEnCours::Lier(TKvdFichierImport& lecteur) {
     DebutDeLigne();
     LigneFichier = uint32_t(std::max(static_cast<TKvdFichierImport&>(aSender).NbLignesLues, 0));
   });
+  lecteur.SurChampLu = [this](TKvdFichierImportExport& aSender, int32_t colonne, bool&, std::string& texte) {
+    if (colonne <= aSender.NombreColonnes()) RemplacerCaracteresHorsBase(uint32_t(colonne), texte);
+  };
+}
+
+void TImportEnCours::RemplacerCaracteresHorsBase(uint32_t colonne, std::string& texte) {
+  if (!PremierHors1252(texte)) return;
+  std::vector<std::pair<char32_t, char>> remplaces;
+  std::string remplace = RemplacerHors1252(texte, &remplaces);
+  std::string detail;
+  for (const auto& [caractere, par] : remplaces) {
+    if (!detail.empty()) detail += " ";
+    detail += Format(SupImportErreurCaractereRemplace_SS.Texte(), {NommerCaractere(caractere), std::string(1, par)});
+  }
+  const std::string& titre = SupImportErreurChampCorrige.Texte();
+  if (ModeLecture) {
+    // The field's cell tells it: the column's routine, which checks the
+    // text replaced, finds the cell made and keeps it.
+    OuvrirCellule(texte, colonne, false);
+    SignalerCorrection(titre, detail);
+    ValiderCellule();
+  } else if (!LigneRejetee) {
+    if (CorrectionGardee()) NoterCorrection(colonne, texte, titre, detail);
+    else CompterCorrection();
+  }
+  texte = std::move(remplace);
 }
 
 void TImportEnCours::NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre,

@@ -175,6 +175,10 @@ class TImportEnCours {
   void Lier(TKvdFichierImport& lecteur);
   // The next line: its number, not refused, the values reset.
   void DebutDeLigne();
+  // A field holding characters the base cannot keep (outside Windows-1252)
+  // has them replaced (by their letter without accent, else '?') before its
+  // routine checks it, and the replacement reported on the line.
+  void RemplacerCaracteresHorsBase(uint32_t colonne, std::string& texte);
 
   bool ModeLecture = true;
   uint32_t NumeroLigne = 0;

@@ -1,5 +1,8 @@
 #include "foundation/text/Cp1252.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace vt {
 
 namespace {
@@ -65,6 +68,74 @@ std::string Cp1252VersUtf8(std::string_view octets) {
   return r;
 }
 
+namespace {
+// The byte of a code point in Windows-1252, or -1 when it has none.
+int Octet1252(char32_t cp) noexcept {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
+  for (int k = 0; k < 32; ++k)
+    if (Haut1252[k] == cp) return 0x80 + k;
+  return -1;
+}
+
+// U+0100 to U+017F, the accented letters of central Europe's alphabets, by
+// their letter without its accent (those 1252 holds are found before).
+constexpr char LatinEtenduA[] =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sizeof LatinEtenduA == 129);
+}  // namespace
+
+bool TientEn1252(char32_t cp) noexcept { return Octet1252(cp) >= 0; }
+
+char32_t PremierHors1252(std::string_view texte) noexcept {
+  for (size_t i = 0; i < texte.size();) {
+    // ASCII, most of any text, without decoding.
+    if (static_cast<unsigned char>(texte[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const char32_t cp = LireCodePoint(texte, i);
+    if (!TientEn1252(cp)) return cp;
+  }
+  return 0;
+}
+
+char RemplacantHors1252(char32_t cp) noexcept {
+  if (cp >= 0x100 && cp <= 0x17F) return LatinEtenduA[cp - 0x100];
+  // Dashes and the minus sign, the usual typographic quotes and spaces.
+  if ((cp >= 0x2010 && cp <= 0x2012) || cp == 0x2212) return '-';
+  if (cp == 0x2032 || cp == 0x02BC) return '\'';
+  if (cp == 0x2033) return '"';
+  if ((cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F) return ' ';
+  return '?';
+}
+
+std::string RemplacerHors1252(std::string_view texte, std::vector<std::pair<char32_t, char>>* remplaces) {
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size();) {
+    const size_t debut = i;
+    const char32_t cp = LireCodePoint(texte, i);
+    if (TientEn1252(cp)) {
+      r.append(texte.substr(debut, i - debut));
+      continue;
+    }
+    const char c = RemplacantHors1252(cp);
+    r += c;
+    if (remplaces && std::find(remplaces->begin(), remplaces->end(), std::pair(cp, c)) == remplaces->end())
+      remplaces->emplace_back(cp, c);
+  }
+  return r;
+}
+
+std::string NommerCaractere(char32_t cp) {
+  std::string nom = "\u00AB ";
+  AjouterCodePoint(nom, cp);
+  char code[16];
+  std::snprintf(code, sizeof code, " \u00BB (U+%04X)", unsigned(cp));
+  return nom + code;
+}
+
 std::string Utf8VersCp1252(std::string_view texte) {
   std::string r;
   r.reserve(texte.size());
@@ -75,13 +146,8 @@ std::string Utf8VersCp1252(std::string_view texte) {
       r += char(cp);
       continue;
     }
-    char octet = '?';
-    for (int k = 0; k < 32; ++k)
-      if (Haut1252[k] == cp) {
-        octet = char(0x80 + k);
-        break;
-      }
-    r += octet;
+    const int octet = Octet1252(cp);
+    r += octet < 0 ? '?' : char(octet);
   }
   return r;
 }

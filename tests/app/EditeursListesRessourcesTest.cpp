@@ -5,8 +5,10 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 
+#include <QClipboard>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <fstream>
@@ -111,6 +113,67 @@ TEST_F(EditeursListes, CodeDUnAutreEnseignantRefuse) {
   Saisir(liste, "ColProfCode", profs[1], {"MAR2"});
   EXPECT_EQ(Lire(profs[1]).code.Texte(), "MAR2");
   EXPECT_EQ(messages.size(), 1u);
+  ecran_->close();
+}
+
+// A name holding a letter the base cannot keep (outside Windows-1252):
+// pasted or typed, the letter is refused and named beside the entry, where
+// it would have become "?" in the record and every export; the name typed
+// without it goes in.
+TEST_F(EditeursListes, LettreQueLaBaseNePeutGarderRefusee) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const uint32_t prof = Enseignants().at(0);
+  const std::string avant = Lire(prof).nom.Texte();
+  QStringList bulles, textes;
+  QTimer pilote;
+  pilote.setInterval(20);
+  QPointer<TChampsSaisieSimple> repondue;
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+    if (!e || e == repondue || !e->isVisible()) return;
+    // An entry the walk opens after Return is left as it is.
+    if (repondue || !bulles.isEmpty()) return QTest::keyClick(e, Qt::Key_Escape);
+    repondue = e;
+    auto bulle = [&] {
+      bulles << (QToolTip::isVisible() ? QToolTip::text() : QString());
+      textes << e->text();
+      QToolTip::hideText();
+    };
+    QApplication::clipboard()->setText(QString::fromUtf8("Łucja"));
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    bulle();
+    // Letters past ASCII as a keyboard gives them: a key event with the text.
+    auto taper = [e](const char* texte) {
+      for (QChar c : QString::fromUtf8(texte)) {
+        QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &touche);
+      }
+    };
+    e->selectAll();
+    taper("łódź");
+    bulle();
+    e->selectAll();
+    taper("Lódz");
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  pilote.start();
+  const QRect cellule = CelluleMontree(liste, "ColProfNom", prof);
+  ASSERT_FALSE(cellule.isEmpty());
+  DoubleCliquer(liste, cellule);
+  VT_ATTENDRE_VRAI(bulles.size() == 2 && !TChampsSaisieSimple::Ouvert(), 5000);
+  Attendre(300);
+  const QString refus = QString::fromUtf8("Le caractère « %1 » (U+%2) n'est pas pris");
+  ASSERT_EQ(bulles.size(), 2);
+  EXPECT_TRUE(bulles[0].startsWith(refus.arg(QString::fromUtf8("Ł"), "0141"))) << bulles[0].toStdString();
+  EXPECT_TRUE(bulles[1].startsWith(refus.arg(QString::fromUtf8("ź"), "017A"))) << bulles[1].toStdString();
+  // The paste is refused whole; of the letters typed, those it holds stay.
+  EXPECT_EQ(textes[0].toStdString(), avant);
+  EXPECT_EQ(textes[1].toStdString(), "ód");
+  EXPECT_EQ(Lire(prof).nom.Texte(), "Lódz");
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
 

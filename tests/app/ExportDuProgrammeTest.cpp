@@ -20,6 +20,7 @@
 #include "exchange/export/FicheExport.h"
 #include "screens/curriculum/services/AffichageServices.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
+#include "tests/app/ImportALaSourisEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/exchange/export/ClicListeChamps.h"
@@ -97,6 +98,50 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
                                    "print(len(list(t)), t.field_names)\n",
                                    dossier);
   EXPECT_EQ(table, std::to_string(professeurs.size()) + " ['CODE', 'NOM']\n");
+  ecran_->close();
+}
+
+// The teachers and the courses as dBase tables with the screen's default
+// columns (durations, shares, dates among them): dbfread, told nothing of
+// the code page, reads every row of both.
+TEST_F(ExportDuProgramme, EnseignantsEtCoursEnDBaseLusParDbfread) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  DossierTemporaire dossier;
+  CatalogueParDefaut();
+  std::string nom = "enseignants";
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExport*>(w);
+    if (!f) return;
+    if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked()) Bouton(*f, "CheckBoxFermerExport");
+    f->DemanderFichierExport = [&](const std::string&) { return dossier / nom; };
+    Bouton(*f, "RBExportDBase");
+    Bouton(*f, "BtnExporter");
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+    nom = "cours";
+    ChoisirDonnee(*f, DIE_Cours);
+    Bouton(*f, "BtnExporter");
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
+    Bouton(*f, "ButtonFermer");
+  }});
+  Choisir(ecran_, "CmdExportASCII");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  Attendre();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), TraduireCle("EcrExportExportTermine")), 2)
+      << (messages.empty() ? std::string("no message") : messages.back());
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  const std::string lu = Python("from dbfread import DBF\n"
+                                "for n in ('enseignants', 'cours'):\n"
+                                "  t = DBF('" + (dossier / "") + "' + n + '.DBF', load=True)\n"
+                                "  types = {f.name: f.type for f in t.fields}\n"
+                                "  print(n, len(t.records), len(t.fields) > 10, types.get('NOM', types.get('DUREE')))\n",
+                                dossier);
+  const std::string cours = lu.substr(lu.find('\n') + 1);
+  EXPECT_EQ(lu.substr(0, lu.find('\n') + 1), "enseignants " + std::to_string(professeurs.size()) + " True C\n") << lu;
+  EXPECT_EQ(cours.rfind("cours ", 0), 0u) << lu;
+  EXPECT_EQ(cours.find("cours 0 "), std::string::npos) << lu;
+  CatalogueParDefaut();
   ecran_->close();
 }
 

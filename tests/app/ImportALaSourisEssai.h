@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/FicheImport.h"
 
 namespace vt::essai {
@@ -33,8 +34,10 @@ inline void TaperAutre(QWidget& fiche, const QString& caractere) {
 
 // The kind chosen in the screen's list: the list opened with the mouse, the
 // kind reached with the arrow keys and taken with Return.
-inline void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
+inline void ChoisirDonnee(QWidget& fiche, int32_t type) {
   auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
+  // The export screen's list.
+  if (!choix) choix = fiche.findChild<QComboBox*>("CBTypeDonnees");
   ASSERT_NE(choix, nullptr);
   if (choix->currentData().toInt() == type) return;
   const int indice = choix->findData(type);
@@ -47,6 +50,15 @@ inline void ChoisirDonnee(TFicheImport& fiche, int32_t type) {
     QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
   QTest::keyClick(vue, Qt::Key_Return);
   VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
+}
+
+// The catalogue's options and default positions, as the program starts
+// with them: the export screen keeps what the one before it chose.
+inline void CatalogueParDefaut() {
+  TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
+  liste.Reinitialiser();
+  for (int32_t i = 1; i <= liste.NombreDonnees(GIE_Export); ++i)
+    liste.NiemeDonnee(GIE_Export, i)->ReinitialiserPositions(true);
 }
 
 }  // namespace vt::essai

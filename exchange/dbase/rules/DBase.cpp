@@ -167,6 +167,9 @@ void DBaseInitialiserTable(std::string_view nomFichier, TypeTableDBase& table) {
   table.Entete[1] = 95;
   table.Entete[2] = 4;
   table.Entete[3] = 28;
+  // Texts are written in code page 850: the language driver byte says so
+  // (2), so that a reader decodes them without being told.
+  table.Entete[29] = 0x02;
   Poser16(table.Entete, 8, 34);
   Poser16(table.Entete, 10, 1);
   table.Terminateur = {0x0D, 0x00};

@@ -47,7 +47,14 @@ TEST(LecteurEchanges, DecoupeLesLignesCommeIlFaut) {
   };
   const std::vector<Cas> cas = {
       {"separateur final et ligne vide", "a;b;\r\n\r\nc\n", false, 0, {{"a", "b", ""}, {""}, {"c"}}, {3, 0, 1}},
-      {"guillemets ordinaires", "\"x;y\"\n", false, 0, {{"\"x", "y\""}}, {2}},
+      // A field opened and closed by quotes is read whole, two quotes
+      // standing for one, a line break in it included; quotes that do not
+      // open and close a field that way stay ordinary characters.
+      {"champ entre guillemets", "\"x;y\";\"a \"\"b\"\"\"\n", false, 0, {{"x;y", "a \"b\""}}, {2}},
+      {"guillemets dans le champ", "dit \"le Grand\";z\n", false, 0, {{"dit \"le Grand\"", "z"}}, {2}},
+      {"guillemet suivi d'autre chose", "\"x\"y;z\n", false, 0, {{"\"x\"y", "z"}}, {2}},
+      {"retour a la ligne dans le champ", "\"un\r\ndeux\";b\nc\n", false, 0, {{"un\ndeux", "b"}, {"c"}}, {2, 1}},
+      {"guillemet jamais ferme", "\"x;y\nz\n", false, 0, {{"\"x", "y"}, {"z"}}, {2, 1}},
       {"LF seul, derniere ligne sans LF", "a;b\nc;d", false, 0, {{"a", "b"}, {"c", "d"}}, {2, 2}},
       {"ligne vide finale sans ligne de plus", "a\n\n", false, 0, {{"a"}}, {1}},
       {"champs en trop", "a;b;c;d\n", false, 0, {{"a", "b", "c", "+d"}}, {4}},
@@ -269,6 +276,11 @@ TEST(EcrivainEchanges, ConstruitLesLignes) {
       {"separateur, blancs de fin otes", {{"a ", "b\t"}, {"", "c"}}, ";", {}, "Col1;Col2", {"a;b", ";c"}},
       {"largeurs fixes: remplies et coupees", {{"abc", "défghij"}}, "", {5, 3}, "Col1 Col", {"abc  déf"}},
       {"accents comptes en caracteres", {{"été"}}, "", {4}, "Col1", {"été "}},
+      // What the reader would split is quoted, its quotes doubled.
+      {"separateur, guillemet, retour a la ligne cites",
+       {{"Dupont;Durand, dit \"le Grand\"", "a\nb"}, {"x", "\""}}, ";", {}, "Col1;Col2",
+       {"\"Dupont;Durand, dit \"\"le Grand\"\"\";\"a\nb\"", "x;\"\"\"\""}},
+      {"separateur de plusieurs octets", {{"a§b", "c"}}, "§", {}, "Col1§Col2", {"\"a§b\"§c"}},
   };
   for (const auto& c : cas) {
     Ecrivain e(c.lignes, c.separateur, c.largeurs);
@@ -314,30 +326,70 @@ TEST(EcrivainEchanges, ColonnesOmisesEtLignesArretees) {
 
 TEST(EcrivainEchanges, FichierEnWindows1252LuParLeCsvDePython) {
   DossierTemporaire d;
-  Ecrivain e({{"Élodie", "a,b"}, {"x", ""}, {"€uro", "\"q\""}}, ";");
+  Ecrivain e({{"Élodie", "a,b"}, {"x", ""}, {"€uro", "\"q\""}, {"une;deux", "l1\r\nl2"}}, ";");
   e.ecrivain.Destination = 0;
   e.ecrivain.ModifierAvecEntete(true);
   e.ecrivain.ModifierNomFichier(d / "sortie.txt");
   e.ecrivain.Exporter(0, 0);
   ASSERT_EQ(e.ecrivain.Statut, SF_Succes);
-  EXPECT_EQ(LireFichier(d / "sortie.txt"), "Col1;Col2\r\n\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\n");
+  const std::string lignes = "\xC9lodie;a,b\r\nx;\r\n\x80uro;\"\"\"q\"\"\"\r\n\"une;deux\";\"l1\r\nl2\"\r\n";
+  EXPECT_EQ(LireFichier(d / "sortie.txt"), "Col1;Col2\r\n" + lignes);
   std::string script =
       "import csv, json\n"
       "with open('" + (d / "sortie.txt") + "', encoding='cp1252', newline='') as f:\n"
-      "    print(json.dumps(list(csv.reader(f, delimiter=';', quoting=csv.QUOTE_NONE)), ensure_ascii=True))\n";
+      "    print(json.dumps(list(csv.reader(f, delimiter=';')), ensure_ascii=True))\n";
   EXPECT_EQ(essai::Python(script, d),
-            "[[\"Col1\", \"Col2\"], [\"\\u00c9lodie\", \"a,b\"], [\"x\", \"\"], [\"\\u20acuro\", \"\\\"q\\\"\"]]\n");
+            "[[\"Col1\", \"Col2\"], [\"\\u00c9lodie\", \"a,b\"], [\"x\", \"\"], [\"\\u20acuro\", \"\\\"q\\\"\"], "
+            "[\"une;deux\", \"l1\\r\\nl2\"]]\n");
 
   // Appending adds the rows (and a header) after what was there; a limit of
   // one line writes the header alone.
   e.ecrivain.Exporter(1, 1);
-  EXPECT_EQ(LireFichier(d / "sortie.txt"),
-            "Col1;Col2\r\n\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\nCol1;Col2\r\n");
+  EXPECT_EQ(LireFichier(d / "sortie.txt"), "Col1;Col2\r\n" + lignes + "Col1;Col2\r\n");
   // Appending to a file that does not exist creates it.
   e.ecrivain.ModifierNomFichier(d / "nouveau.txt");
   e.ecrivain.ModifierAvecEntete(false);
   e.ecrivain.Exporter(1, 0);
-  EXPECT_EQ(LireFichier(d / "nouveau.txt"), "\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\n");
+  EXPECT_EQ(LireFichier(d / "nouveau.txt"), lignes);
+}
+
+// Whatever a value holds, a file written with a separator is read back by
+// the program's reader row by row, each field whole; the layout of fixed
+// widths, which has no quoting, names the rows it could not write whole.
+TEST(EcrivainEchanges, AllerEtRetourParLeLecteur) {
+  const Lignes lignes = {{"Dupont;Durand, dit \"le Grand\"", "a"},
+                         {"\"", "\"\""},
+                         {"deux\nlignes", ";"},
+                         {"\"entre\"", ","},
+                         {"fin", ""}};
+  for (const char* separateur : {";", ",", "\t"}) {
+    DossierTemporaire d;
+    Ecrivain e(lignes, separateur);
+    e.ecrivain.Destination = 0;
+    e.ecrivain.ModifierAvecEntete(true);
+    e.ecrivain.ModifierNomFichier(d / "aller.txt");
+    e.ecrivain.Exporter(0, 0);
+    ASSERT_EQ(e.ecrivain.Statut, SF_Succes) << separateur;
+    EXPECT_TRUE(e.ecrivain.LignesNonEntieres.empty()) << separateur;
+    Lecteur l(2, separateur);
+    l.lecteur.ModifierAvecEntete(true);
+    l.lecteur.IgnorerErreurNombreDeColonnes = false;
+    l.lecteur.SurErreurNombreDeColonnes = [](TKvdFichierImportExport&, bool& continuer) { continuer = false; };
+    std::vector<int32_t> numeros;
+    AjouterApres(l.lecteur.SurDebutDeLigne,
+                 [&](TKvdFichierImportExport&, const std::string&) { numeros.push_back(l.lecteur.NbLignesLues); });
+    l.lecteur.ModifierNomFichier(d / "aller.txt");
+    l.lecteur.Importer(0);
+    EXPECT_EQ(l.lecteur.Statut, SF_Succes) << separateur;
+    EXPECT_EQ(l.lignes, lignes) << separateur << "\n" << LireFichier(d / "aller.txt");
+    EXPECT_EQ(l.comptes, std::vector<int32_t>(lignes.size(), 2)) << separateur;
+    // The file's lines are counted: a report names the one a row ends on.
+    EXPECT_EQ(numeros, (std::vector<int32_t>{2, 3, 5, 6, 7})) << separateur;
+  }
+  Ecrivain fixe({{"a", "b"}, {"deux\nlignes", "c"}, {"d", "e\r\nf"}, {"g", "h"}}, "", {6, 4});
+  fixe.ecrivain.Exporter(0, 0);
+  EXPECT_EQ(fixe.produites, (std::vector<std::string>{"a     b   ", "deux lc   ", "d     e  f", "g     h   "}));
+  EXPECT_EQ(fixe.ecrivain.LignesNonEntieres, (std::vector<int64_t>{2, 3}));
 }
 
 // A file of several blocks, accented lines among plain ones: each line is
@@ -457,6 +509,39 @@ TEST(EcrivainEchanges, PressePapierEtTableDBase) {
 // routine nor made again: its bytes are the former line's (converted for a
 // file like the others), a neighbour that wrote nothing still takes no
 // separator after it, and one that stopped the line stops it again.
+// Each dBase field is of a kind its values fit: a column declared a date or
+// a number whose values are durations, shares or dashes becomes a number
+// when they all read as one, else a character field wide enough for them;
+// dbfread reads every row without being told the code page.
+TEST(EcrivainEchanges, TableDBaseDontLesChampsTiennentLeursValeurs) {
+  DossierTemporaire d;
+  const Lignes lignes = {{"12/03/1990", "0:00", "45,5", "3", "Hélène"}, {"", "13:00/124", "100", "-", "Zoé"}};
+  TKvdFichierExport t;
+  t.FormatSortie = 1;
+  t.ModifierNomFichier(d / "P.DBF");
+  const std::vector<std::pair<const char*, int32_t>> colonnes = {
+      {"NAISS", TCF_Date}, {"DUREE", TCF_Date}, {"PART", TCF_Date}, {"NB", TCF_Entier}, {"NOM", TCF_Texte}};
+  size_t rang = 0;
+  for (size_t i = 0; i < colonnes.size(); ++i)
+    t.AjouterColonne(colonnes[i].first, colonnes[i].second, 4, 0,
+                     [&, i](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                            bool&) { s = lignes[rang - 1][i]; });
+  t.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return ++rang <= lignes.size(); };
+  t.SurAvancer = t.SurAccederAuPremier;
+  t.Exporter(0, 0);
+  ASSERT_EQ(t.Statut, SF_Succes);
+  const std::string lu = essai::Python(
+      "from dbfread import DBF\n"
+      "t = DBF('" + (d / "P.DBF") + "', load=True)\n"
+      "print(' '.join('%s:%s%d.%d' % (f.name, f.type, f.length, f.decimal_count) for f in t.fields))\n"
+      "for r in t.records: print(repr(list(r.values())))\n",
+      d);
+  EXPECT_EQ(lu,
+            "NAISS:D8.0 DUREE:C9.0 PART:N4.1 NB:C4.0 NOM:C4.0\n"
+            "[datetime.date(1990, 3, 12), '0:00', 45.5, '3', 'Hél\u00e8']\n"
+            "[None, '13:00/124', 100, '-', 'Zoé']\n");
+}
+
 TEST(EcrivainEchanges, ColonnesDontLaValeurTient) {
   DossierTemporaire d;
   struct Cas {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Cp1252.h"
@@ -16,6 +19,22 @@ TEST(Cp1252, EveryByteReadsBackUnchanged) {
   EXPECT_EQ(Cp1252VersUtf8("\x80\xE9"), "€é");
   EXPECT_EQ(Utf8VersCp1252("Œuvre — 漢"), "\x8Cuvre \x97 ?");
   EXPECT_EQ(Utf8VersCp1252("\xC3"), "?");  // truncated sequence
+}
+
+// What the base cannot keep is found, named and, where a text must be kept,
+// replaced by its letter without accent; what Windows-1252 holds, the euro
+// and the C1 bytes it leaves undefined included, stays as it is.
+TEST(Cp1252, CaracteresHorsDeLaBase) {
+  EXPECT_EQ(PremierHors1252("Hélène, 12 € – Œuvre\u0081"), U'\0');
+  EXPECT_EQ(PremierHors1252("Łucja"), U'Ł');
+  EXPECT_EQ(PremierHors1252("łódź"), U'ł');
+  EXPECT_EQ(PremierHors1252("Ab\xC3"), U'\uFFFD');
+  std::vector<std::pair<char32_t, char>> remplaces;
+  EXPECT_EQ(RemplacerHors1252("łódź Łucja ‐ ł 中", &remplaces), "lódz Lucja - l ?");
+  EXPECT_EQ(remplaces, (std::vector<std::pair<char32_t, char>>{{U'ł', 'l'}, {U'ź', 'z'}, {U'Ł', 'L'}, {U'‐', '-'}, {U'中', '?'}}));
+  EXPECT_EQ(RemplacerHors1252("Zoé €"), "Zoé €");
+  EXPECT_EQ(NommerCaractere(U'ł'), "« ł » (U+0142)");
+  EXPECT_EQ(NommerCaractere(U'\U0001F600'), "« \U0001F600 » (U+1F600)");
 }
 
 TEST(Collation, BaseLettersThenAccentsNeverCase) {

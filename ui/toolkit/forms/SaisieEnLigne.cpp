@@ -8,11 +8,13 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
+#include <QValidator>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/text/Cp1252.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/Tabulation.h"
@@ -22,9 +24,26 @@ namespace vt {
 // Told beside the editor when a key is refused because the text is as long
 // as its field holds: the key would otherwise be lost without a word.
 VT_TEXTE(SupSaisieLongueurMaximale, "Ce champ tient au plus %d caractères : la suite n'est pas prise.")
+// A character the base cannot keep, typed or pasted: saved, it would have
+// become "?" without a word.
+VT_TEXTE(SupSaisieCaractereHorsBase_S,
+         "Le caractère %s n'est pas pris : la base ne garde que les lettres et signes de l'alphabet latin "
+         "d'Europe de l'Ouest (Windows-1252).")
 
 namespace {
 uint8_t etatSaisie = 0;
+
+// Refuses a text holding a character outside Windows-1252, and keeps it.
+class TValidateurCaracteresBase : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int&) const override {
+    Refuse = PremierHors1252(texte.toStdString());
+    return Refuse ? Invalid : Acceptable;
+  }
+  mutable char32_t Refuse = 0;
+};
+
 TTestSaisieEnCours testSaisie;
 QPointer<TChampsSaisieSimple> editeurOuvert;
 
@@ -130,9 +149,18 @@ TChampsSaisieSimple::TChampsSaisieSimple(QWidget* parent, QEventLoop& boucle, st
     : QLineEdit(parent), boucle_(boucle), filtre_(std::move(filtre)), option_(option) {
   editeurOuvert = this;
   // A character typed or pasted past the field's length is dropped by the
-  // line: the planner is told beside it, as a cut text seen only once saved
-  // reads as the program's fault.
-  connect(this, &QLineEdit::inputRejected, this, [this] {
+  // line, and so is an edit that brings a character the base cannot keep
+  // (outside Windows-1252, which would become "?" once saved): the planner
+  // is told beside it, as a text changed only once saved reads as the
+  // program's fault.
+  auto* base = new TValidateurCaracteresBase(this);
+  setValidator(base);
+  connect(this, &QLineEdit::inputRejected, this, [this, base] {
+    if (const char32_t refuse = std::exchange(base->Refuse, U'\0')) {
+      const QString texte = QString::fromStdString(Format(SupSaisieCaractereHorsBase_S.Texte(), {NommerCaractere(refuse)}));
+      QToolTip::showText(mapToGlobal(QPoint(0, height())), texte, this);
+      return;
+    }
     if (maxLength() >= 32767 || text().size() < maxLength()) return;
     const QString texte = QString::fromStdString(Format(SupSaisieLongueurMaximale.Texte(), {maxLength()}));
     QToolTip::showText(mapToGlobal(QPoint(0, height())), texte, this);

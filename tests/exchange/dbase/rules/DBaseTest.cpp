@@ -53,6 +53,8 @@ TEST(TableDBase, EnTeteEtEnregistrements) {
   EXPECT_EQ(Mot(o, 4), 0u);
   EXPECT_EQ(Mot(o, 8), 130u);
   EXPECT_EQ(Mot(o, 10), 47u);
+  // The language driver byte: code page 850, as the texts are written.
+  EXPECT_EQ(uint8_t(o[29]), 0x02);
   EXPECT_EQ(o.substr(32, 7), std::string("NOMBRE\0", 7));
   EXPECT_EQ(o[32 + 11], 'N');
   EXPECT_EQ(o[64 + 11], 'C');

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "ui/toolkit/forms/Curseurs.h"
@@ -85,6 +86,31 @@ TEST(SaisieEnLigne, ToucheFinaleEtatEtValidation) {
   EXPECT_FALSE(SaisirTexteDansListe(&liste, rect, texte, finale, {}, SaisieObligatoire, 0));
   EXPECT_EQ(EtatSaisie(), SaisieAnnulee);
   EXPECT_TRUE(SaisieVideInchangee());
+}
+
+// A character the base cannot keep, typed or pasted, is refused where it is
+// typed and named beside the entry; what is typed around it stays.
+TEST(SaisieEnLigne, CaractereHorsDeLaBaseRefuse) {
+  QListWidget liste;
+  liste.show();
+  QString texte = QStringLiteral("T1"), bulle;
+  TypeToucheDeValidation finale = TypeToucheDeValidation::tvAucune;
+  QTimer::singleShot(0, &liste, [&] {
+    TChampsSaisieSimple* edit = TChampsSaisieSimple::Ouvert();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    for (QChar c : QString::fromUtf8("łód")) {
+      QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &e);
+    }
+    bulle = QToolTip::isVisible() ? QToolTip::text() : QString();
+    edit->insert(QString::fromUtf8("ź!"));
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &e);
+  });
+  EXPECT_TRUE(SaisirTexteDansListe(&liste, QRect(0, 0, 80, 20), texte, finale, {}, 0, 0));
+  EXPECT_EQ(texte.toStdString(), "ód");
+  EXPECT_TRUE(bulle.startsWith(QString::fromUtf8("Le caractère « ł » (U+0142) n'est pas pris"))) << bulle.toStdString();
 }
 
 TEST(Fantome, PlacementDansLEcran) {
