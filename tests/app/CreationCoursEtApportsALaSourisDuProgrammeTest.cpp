@@ -1,14 +1,16 @@
 // The courses created from a diploma's cursus and the teachers' contribution
 // entry, driven with the mouse on the program: the session length chosen
 // with the duration pencil of the creation screen is the one the picker
-// showed; a contribution the teachers did not receive is told, not taken for
-// given.
+// showed; the subject contributions' durations and subjects read whole on
+// both screen sizes; a contribution the teachers did not receive is told,
+// not taken for given.
 
 #include <QAbstractButton>
 #include <QPushButton>
 
 #include "app/Lancement.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
@@ -24,7 +26,9 @@
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -47,10 +51,11 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     QTest::mouseClick(dialogue->windowHandle(), Qt::LeftButton, {}, cible->mapTo(dialogue, p));
     Attendre(100);
   }
-  // The first diploma follows a cursus asking 20h of a subject in sessions
-  // of a two-hour typology; the diploma alone clicked in the diplomas list,
-  // its subject contributions shown.
-  void PreparerDiplome() {
+  // The first diploma follows a cursus asking 20h (or `apport` hundredths)
+  // of a subject (renamed `nomMatiere` when given) in sessions of a two-hour
+  // typology; the diploma alone clicked in the diplomas list, its subject
+  // contributions shown.
+  void PreparerDiplome(int32_t apport = 2000, const char* nomMatiere = nullptr) {
     ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
     TCardinalDynArray diplomes;
     ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
@@ -67,7 +72,8 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     for (uint32_t rang = 1; rang <= XiNombre(XiMatiere) && !matiere; ++rang)
       if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != NumeroMatiereParDefaut()) matiere = m;
     ASSERT_NE(matiere, 0u);
-    ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(2000, matiere, cursus, GA_ApportCursus, false, magistral));
+    if (nomMatiere) ASSERT_TRUE(ModifierLibelleMatiere(matiere, nomMatiere));
+    ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(apport, matiere, cursus, GA_ApportCursus, false, magistral));
 
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
     ASSERT_TRUE(CliquerAffichage("APPMATIERE", "CLASSES"));
@@ -150,6 +156,57 @@ TEST_F(CreationCoursEtApportsALaSouris, LaDureeChoisieAuCrayonEstCelleDuSelecteu
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
+
+// The subject contributions on the screens the program starts on: the
+// cursus' 170 hours read "170h00" inside the duration's cell on every row,
+// the groups' bold totals too, and the subject's name is whole or shows
+// that it is cut. Before, at 1024 x 768 the duration's 40 pixels showed
+// "70h00" and the subject's "Pâtisse".
+class ApportsEntiersALEcran : public CreationCoursEtApportsALaSouris, public testing::WithParamInterface<QSize> {};
+
+TEST_P(ApportsEntiersALEcran, DureesEtMatieresSeLisent) {
+  Programme programme(GetParam());
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const QString matiere = QStringLiteral("Pâtisserie boulangerie");
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome(17000, "Pâtisserie boulangerie"));
+  // Every level unfolded: the contributions and their groups.
+  ParametresUtilisateur().DefinirAffichageApportMatiere(3);
+  apports_->Actualiser(0);
+  Attendre(200);
+  TKvdStringList* l = apports_->Liste()->Liste();
+  const int32_t haut = l->RectangleCellule(0, l->FixedRows()).top();
+  int32_t durees = 0, matieres = 0;
+  for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+    if (t.Position.y() < haut) continue;
+    int32_t colonne = -1, rangee = -1;
+    l->PointVersCellule(int(t.Position.x()) + 1, int(t.Position.y()) - 2, colonne, rangee);
+    ASSERT_GE(colonne, 0) << t.Texte.toStdString();
+    const QRect cellule = l->RectangleCellule(colonne, rangee);
+    const TInfoColonne* c = l->ColonneALaPosition(colonne);
+    ASSERT_NE(c, nullptr);
+    const QString id = QString::fromStdString(c->Identifiant.Texte());
+    if (id == "3") {
+      ++durees;
+      EXPECT_EQ(t.Texte, "170h00");
+    } else if (id == "2") {
+      ++matieres;
+      EXPECT_TRUE(t.Texte == matiere || (t.Texte.endsWith(QChar(0x2026)) && matiere.startsWith(t.Texte.chopped(1))))
+          << t.Texte.toStdString();
+    } else {
+      continue;
+    }
+    EXPECT_LE(t.Position.x() + t.Largeur, cellule.right() + 1.5) << id.toStdString() << " " << t.Texte.toStdString();
+    EXPECT_GE(t.Position.x(), cellule.left()) << id.toStdString() << " " << t.Texte.toStdString();
+  }
+  EXPECT_GE(durees, 2) << "the contribution and its groups";
+  EXPECT_GE(matieres, 1);
+  ecran_->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, ApportsEntiersALEcran, testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 // A teacher selected, "Affecter un apport..." from the main menu: a value
 // typed and validated becomes his contribution; one that no quota can hold

@@ -54,6 +54,8 @@ namespace {
 const TChaineRessource ApportMatiere_LaSelection{"SupConstLa_sélection2", "la sélection"};
 
 constexpr int32_t HauteurTitre = 23;
+// The cells' texts stand this far in from either side.
+constexpr int32_t MargeTexte = 2;
 
 // Column identifiers and title keys in declaration order.
 const std::pair<const char*, const char*> Colonnes[] = {
@@ -269,8 +271,10 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
           texte = TexteCellule(size_t(i), "1");
         }
       }
-      p->drawText(zone.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
-                  texte);
+      // A text its cell cannot hold says it is cut.
+      const QRect place = zone.adjusted(MargeTexte, 0, -MargeTexte, 0);
+      p->drawText(place, Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
+                  p->fontMetrics().elidedText(texte, Qt::ElideRight, std::max(0, place.width())));
       p->restore();
     };
     c->Modifiable = true;
@@ -347,7 +351,10 @@ void TFicheAffichageApportMatiere::Montrer() {
 
 QString TFicheAffichageApportMatiere::TexteCellule(size_t montree, const QString& colonne) const {
   if (montree >= montrees_.size()) return {};
-  const TLigneApportDiplome& x = lignes_[montrees_[montree]];
+  return TexteDeLigne(lignes_[montrees_[montree]], colonne);
+}
+
+QString TFicheAffichageApportMatiere::TexteDeLigne(const TLigneApportDiplome& x, const QString& colonne) const {
   const TOrdreCumulApports ordre = OrdreCumulApports(ModeCourant(), AvecModules());
   if (colonne == "1") return Q(TexteDiplomeApport(x, ordre));
   if (colonne == "2") return Q(TexteMatiereApport(x));
@@ -548,9 +555,22 @@ void TFicheAffichageApportMatiere::AjusterLargeurs() {
   matiere -= 100;
   diplome -= 20;
   diplome += TQLSkinListe::LargeurAscenseur + 4;
+  // The rows' texts in the cells' fonts (groups bold, what does not fit the
+  // resource italic): no duration is cut, and a subject is cut only past
+  // the names' width of the size.
+  const auto plusLarge = [this](const QString& colonne) {
+    int32_t largeur = 0;
+    for (const TLigneApportDiplome& x : lignes_) {
+      QFont f = liste_->Liste()->font();
+      f.setBold(x.Niveau < 3);
+      f.setItalic(x.Incompatible);
+      largeur = std::max(largeur, QFontMetrics(f).horizontalAdvance(TexteDeLigne(x, colonne)));
+    }
+    return largeur + 2 * MargeTexte + 1;
+  };
   liste_->SetLargeurColonneNommee("1", std::max(40, diplome));
-  liste_->SetLargeurColonneNommee("2", std::max(40, matiere));
-  liste_->SetLargeurColonneNommee("3", LargeursDurees[s - 1]);
+  liste_->SetLargeurColonneNommee("2", std::max({40, matiere, std::min(plusLarge("2"), LargeursNoms[s - 1])}));
+  liste_->SetLargeurColonneNommee("3", std::max(LargeursDurees[s - 1], plusLarge("3")));
   liste_->SetLargeurColonneNommee("5", type);
   liste_->SetLargeurColonneNommee("6", 150);
   liste_->SetLargeurColonneNommee("7", 100);
