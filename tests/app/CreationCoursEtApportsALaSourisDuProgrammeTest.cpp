@@ -1,12 +1,16 @@
 // The courses created from a diploma's cursus and the teachers' contribution
 // entry, driven with the mouse on the program: the session length chosen
 // with the duration pencil of the creation screen is the one the picker
-// showed; the subject contributions' durations and subjects read whole on
-// both screen sizes; a contribution the teachers did not receive is told,
-// not taken for given.
+// showed; the creation screen is titled with its diploma, its button and
+// its titles read whole, and the weeks dragged on its ruler show on the
+// line at once; the subject contributions' durations and subjects read
+// whole on both screen sizes; a contribution the teachers did not receive is
+// told, not taken for given.
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <map>
 
 #include "app/Lancement.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -29,11 +33,24 @@
 #include "tests/app/TextesPeints.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt::essai {
 namespace {
+
+// Counts the paintings of the widgets it watches.
+class TCompteurPeinturesCreation : public QObject {
+ public:
+  int32_t Nombre = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Nombre;
+    return false;
+  }
+};
 
 class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
  protected:
@@ -154,6 +171,98 @@ TEST_F(CreationCoursEtApportsALaSouris, LaDureeChoisieAuCrayonEstCelleDuSelecteu
   EXPECT_EQ(total, duree * seances * exemplaires);
   EXPECT_EQ(XiNombre(XiCours), coursAvant) << "Annuler creates no course";
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The creation screen opened from the diploma's contributions: its title
+// names the diploma, its button shows its whole caption, the title rows
+// show "Détail séances" over "Nb" and "Durée" (each title once), and the
+// weeks dragged on the ruler for the selected line are painted on the list
+// as soon as the mouse is released. Before, the window had no title, the
+// button was cut to "s cours corresp", the two title rows repeated each
+// title, and the line kept "A renseigner" until another line was clicked.
+TEST_F(CreationCoursEtApportsALaSouris, LEcranDeCreationSeLitEtMontreLesSemainesGlissees) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  bool vue = false;
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* fiche = qobject_cast<TFicheListeCreationCoursDuCursus*>(w);
+      ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+      vue = true;
+      auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
+      ASSERT_NE(annuler, nullptr);
+      const auto fermer = qScopeGuard([&] { CliquerDans(fiche, annuler, annuler->rect().center()); });
+      EXPECT_EQ(fiche->Caption(), QString::fromStdString(EcrAffApportMatiereCreerCoursDuCursus.Texte() + " " +
+                                                         LibelleRessourceSelonAffichage(diplome_)));
+
+      const QString legende = QString::fromStdString(EcrLstCreationCoursDuCursusBtnValider.Texte());
+      const std::vector<TTextePeint> bouton = TEnregistreurTextes::De(fiche->BtnValider());
+      ASSERT_EQ(bouton.size(), 1u);
+      EXPECT_EQ(bouton[0].Texte, legende);
+      EXPECT_GE(bouton[0].Position.x(), 0.0);
+      EXPECT_LE(bouton[0].Position.x() + bouton[0].Largeur, fiche->BtnValider()->width() + 0.5);
+
+      TKvdStringList* l = fiche->Liste()->Liste();
+      const int32_t basTitres = l->RectangleCellule(0, l->FixedRows()).top();
+      const auto rectColonne = [l](const char* id, int32_t rangee) {
+        return l->RectangleCellule(l->PositionAffichage(l->IndiceColonne(QString::fromLatin1(id))) - 1, rangee);
+      };
+      // A title over both rows is drawn by each, at one place: one text read.
+      std::map<QString, std::vector<TTextePeint>> titres;
+      for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+        if (t.Position.y() >= basTitres) continue;
+        std::vector<TTextePeint>& places = titres[t.Texte];
+        if (std::none_of(places.begin(), places.end(), [&t](const TTextePeint& a) { return a.Position == t.Position; }))
+          places.push_back(t);
+      }
+      for (const auto& [texte, places] : titres) EXPECT_EQ(places.size(), 1u) << texte.toStdString() << " read twice";
+      const QString detail = QString::fromStdString(SupConstDetailSeances.Texte());
+      ASSERT_EQ(titres.count(detail), 1u);
+      const TTextePeint& groupe = titres[detail].front();
+      const QRect nb = rectColonne("5", 1), duree = rectColonne("6", 1);
+      EXPECT_LT(groupe.Position.y(), nb.top()) << "in the first title row";
+      EXPECT_GE(groupe.Position.x(), nb.left());
+      EXPECT_LE(groupe.Position.x() + groupe.Largeur, duree.right() + 1);
+      for (const auto& [cle, rect] : {std::pair{"SupConstNb1", nb}, std::pair{"SupConstDurée", duree}}) {
+        const QString texte = QString::fromStdString(TraduireCle(cle));
+        ASSERT_EQ(titres.count(texte), 1u) << cle;
+        const TTextePeint& t = titres[texte].front();
+        EXPECT_GT(t.Position.y(), groupe.Position.y()) << cle << " under the group's title";
+        EXPECT_GE(t.Position.x(), rect.left()) << cle;
+        EXPECT_LE(t.Position.x() + t.Largeur, rect.right() + 1) << cle;
+      }
+
+      // The course line selected, weeks 5 to 8 dragged on the ruler.
+      int32_t periode = -1;
+      for (int32_t i = 0; i < fiche->Lignes().Nombre() && periode < 0; ++i)
+        if (fiche->Lignes().Ligne(i).EstPeriode()) periode = i;
+      ASSERT_GE(periode, 0);
+      ASSERT_EQ(fiche->Lignes().Ligne(periode).NombreSemaines, 0);
+      CliquerDans(fiche, l->viewport(), l->RectangleCellule(1, l->FixedRows() + periode).center());
+      ASSERT_EQ(fiche->Selection(), std::vector<int32_t>{periode});
+      TQLSkinCustomPanelDomaine* regle = fiche->DomainePotentiel()->Domaine(1)->Rangee();
+      Attendre(100);
+      TCompteurPeinturesCreation peintures;
+      l->viewport()->installEventFilter(&peintures);
+      QTest::mousePress(regle, Qt::LeftButton, {}, regle->RectCellule(5).center());
+      for (int32_t s = 6; s <= 8; ++s) {
+        QMouseEvent glisse(QEvent::MouseMove, regle->RectCellule(s).center(), regle->mapToGlobal(regle->RectCellule(s).center()),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(regle, &glisse);
+      }
+      QTest::mouseRelease(regle, Qt::LeftButton, {}, regle->RectCellule(8).center());
+      Attendre(300);
+      EXPECT_EQ(fiche->Lignes().Ligne(periode).NombreSemaines, 4);
+      EXPECT_GT(peintures.Nombre, 0) << "the lines were not painted again after the drag";
+      l->viewport()->removeEventFilter(&peintures);
+    }});
+    QApplication::setActiveWindow(ecran_);
+    Cliquer(apports_->BtnCreationCours(), apports_->BtnCreationCours()->rect().center());
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  }
+  ASSERT_TRUE(vue);
   ecran_->close();
 }
 

@@ -23,6 +23,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/creation/CreationCoursDuCursus.h"
+#include "screens/curriculum/creation/TitresColonnes.h"
 #include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
@@ -130,38 +131,6 @@ bool PeriodeModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && (
 // that fits it.
 bool CocheModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && !l.Incompatible && !EstDiplome(l.Ressource); }
 
-// A column whose title spans the two title rows (the list then leaves out
-// the line between them); the period's and the tick's take the first row
-// alone, their pencils standing in the second.
-class TColonneApport : public TInfoColonneCallbacks {
- public:
-  using TInfoColonneCallbacks::TInfoColonneCallbacks;
-  bool SurDeuxLignes = true;
-  bool TitreSurLignesFixes() const override { return SurDeuxLignes; }
-};
-
-// A title bold and centred over both title rows: each row draws its share
-// of the text, the line below it included, so that no line crosses it.
-void DessinerTitreApports(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect) {
-  auto* l = dynamic_cast<TKvdStringList*>(liste);
-  QPainter* p = liste->Canvas();
-  const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
-  if (!p || !c) return;
-  const int32_t derniere = l->FixedRows() - 1;
-  p->save();
-  QRect part = rect;
-  if (aRow < derniere) {
-    part.setBottom(l->RectangleCellule(aCol, aRow + 1).top() - 1);
-    p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
-  }
-  p->setClipRect(part, Qt::IntersectClip);
-  QRect tout = rect;
-  tout.setTop(l->RectangleCellule(aCol, 0).top());
-  tout.setBottom(l->RectangleCellule(aCol, derniere).bottom());
-  DessinerTitreGras(*p, tout, c->Libelle);
-  p->restore();
-}
-
 // A picture centred in a cell.
 void DessinerImage(const QImage& image, const QRect& rect, QPainter& p) {
   if (!image.isNull()) p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
@@ -205,7 +174,9 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   liste_->SetCoinArrondiFixe(true);
   for (const auto& [id, cle] : Colonnes) {
     const QString colonne = QString::fromLatin1(id);
-    auto* c = new TColonneApport(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    auto* c = new TColonneTitreEtendu(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    // The period's and the tick's titles take the first row alone, their
+    // pencils standing in the second.
     c->SurDeuxLignes = colonne != "7" && colonne != "8";
     if (colonne == "7") {
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
@@ -220,7 +191,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       };
     } else {
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
-                               TListKvdDrawState) { DessinerTitreApports(liste, aCol, aRow, rect); };
+                               TListKvdDrawState) { DessinerTitreSurLignesFixes(liste, aCol, aRow, rect); };
     }
     c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
                                             const QRect& rect, TListKvdDrawState etat) {
