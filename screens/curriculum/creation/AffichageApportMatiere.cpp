@@ -528,7 +528,8 @@ void TFicheAffichageApportMatiere::AjusterLargeurs() {
   diplome += TQLSkinListe::LargeurAscenseur + 4;
   // The rows' texts in the cells' fonts (groups bold, what does not fit the
   // resource italic): no duration is cut, and a subject is cut only past
-  // the names' width of the size.
+  // the names' width of the size, or of the third size on a narrow screen
+  // (the list then scrolls).
   const auto plusLarge = [this](const QString& colonne) {
     int32_t largeur = 0;
     for (const TLigneApportDiplome& x : lignes_) {
@@ -540,7 +541,8 @@ void TFicheAffichageApportMatiere::AjusterLargeurs() {
     return largeur + 2 * MargeTexte + 1;
   };
   liste_->SetLargeurColonneNommee("1", std::max(40, diplome));
-  liste_->SetLargeurColonneNommee("2", std::max({40, matiere, std::min(plusLarge("2"), LargeursNoms[s - 1])}));
+  liste_->SetLargeurColonneNommee(
+      "2", std::max({40, matiere, std::min(plusLarge("2"), std::max(LargeursNoms[s - 1], LargeursNoms[2]))}));
   liste_->SetLargeurColonneNommee("3", std::max(LargeursDurees[s - 1], plusLarge("3")));
   liste_->SetLargeurColonneNommee("5", type);
   liste_->SetLargeurColonneNommee("6", 150);
