@@ -4,7 +4,7 @@
 // showed; the creation screen is titled with its diploma, its button and
 // its titles read whole, and the weeks dragged on its ruler show on the
 // line at once; the subject contributions' durations and subjects read
-// whole on both screen sizes; a contribution the teachers did not receive is
+// whole on both screen sizes, and so do the cursus picker's names; a contribution the teachers did not receive is
 // told, not taken for given.
 
 #include <QAbstractButton>
@@ -316,6 +316,45 @@ INSTANTIATE_TEST_SUITE_P(Ecrans, ApportsEntiersALEcran, testing::Values(QSize(12
                          [](const testing::TestParamInfo<QSize>& i) {
                            return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });
+
+// "Affecter un cursus" on the selected diploma: the picker shows each
+// cursus' label whole in its row. Before, its column kept 140 pixels and
+// "Cursus BTS Électrotechnique alternance" read "Cursus BTS Électrotechnic".
+TEST_F(CreationCoursEtApportsALaSouris, LeChoixDuCursusMontreSesNomsEntiers) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  ASSERT_TRUE(CreerCursus("CU2", "Cursus BTS Électrotechnique alternance"));
+  ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
+  QAction* commande = Commande("CmdAffecterCursus");
+  ASSERT_NE(commande, nullptr);
+  ActualiserMenusPrincipaux();
+  ASSERT_TRUE(commande->isEnabled());
+  bool vue = false, nomVu = false;
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      vue = true;
+      const auto fermer = qScopeGuard([f] { f->done(2); });
+      TKvdStringList* l = f->ListeSelection()->Liste();
+      for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+        int32_t colonne = -1, rangee = -1;
+        l->PointVersCellule(int(t.Position.x()) + 1, int(t.Position.y()) - 2, colonne, rangee);
+        if (rangee < l->FixedRows()) continue;
+        nomVu = nomVu || t.Texte == "Cursus BTS Électrotechnique alternance";
+        EXPECT_LE(t.Position.x() + t.Largeur, l->RectangleCellule(colonne, rangee).right() + 1.5)
+            << t.Texte.toStdString();
+        EXPECT_LE(t.Position.x() + t.Largeur, l->viewport()->width()) << t.Texte.toStdString();
+      }
+    }});
+    commande->trigger();
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 15000);
+  }
+  EXPECT_TRUE(vue);
+  EXPECT_TRUE(nomVu);
+  ecran_->close();
+}
 
 // A teacher selected, "Affecter un apport..." from the main menu: a value
 // typed and validated becomes his contribution; one that no quota can hold
