@@ -18,6 +18,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/preferences/PreferenceCouleur.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
 #include "tests/app/SessionEssai.h"
