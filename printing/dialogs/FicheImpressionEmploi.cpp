@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,6 +57,45 @@ namespace vt {
 
 namespace {
 
+// The text broken at its blanks into lines no wider than `largeur`: a box's
+// caption then stands whole beside its box in a narrow column.
+QString TexteEnLignesEmploi(const QFontMetrics& mesure, const QString& texte, int largeur) {
+  QStringList lignes;
+  QString ligne;
+  for (const QString& mot : texte.split(' ', Qt::SkipEmptyParts)) {
+    const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
+    if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
+      lignes << ligne;
+      ligne = mot;
+    } else {
+      ligne = essai;
+    }
+  }
+  if (!ligne.isEmpty()) lignes << ligne;
+  return lignes.join('\n');
+}
+
+// Breaks a check box's caption into lines for the box's width at each of
+// its resizes.
+class TLignesSelonLargeurEmploi : public QObject {
+ public:
+  TLignesSelonLargeurEmploi(QCheckBox* boite, QString texte) : QObject(boite), boite_(boite), texte_(std::move(texte)) {
+    boite->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Resize) return false;
+    QStyleOptionButton option;
+    option.initFrom(boite_);
+    const int texte = boite_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, boite_).left();
+    const QString lignes = TexteEnLignesEmploi(boite_->fontMetrics(), texte_, std::max(60, boite_->width() - texte - 4));
+    if (lignes != boite_->text()) boite_->setText(lignes);
+    return false;
+  }
+
+ private:
+  QCheckBox* boite_;
+  QString texte_;
+};
 
 // The settings of the courses' tab print are those of the kind of the
 // resource it prints.
@@ -231,6 +272,10 @@ bool TFicheImpressionEmploi::Construire() {
   modifies_ = new QCheckBox(Q(EcrImpressionEmploiSeulementModifies), groupeDonnees);
   modifies_->setObjectName("CheckBoxImpressionKVDModifie");
   modifies_->setVisible(Publication);
+  // The box takes the column's width, not its caption's: the caption takes
+  // lines, broken again each time the column's width changes.
+  modifies_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  new TLignesSelonLargeurEmploi(modifies_, Q(EcrImpressionEmploiSeulementModifies));
   colonneDonnees->addWidget(modifies_);
   connect(modifies_, &QCheckBox::clicked, this, [this](bool c) { Emploi().OptionsEmploi().GenererEmploisModifies = c; });
   gauche->addWidget(groupeDonnees);

@@ -1,7 +1,9 @@
 #include "screens/selection/Selecteurs.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "data/typologies/SupTypologieCours.h"
 #include "foundation/object/InstanceStatique.h"
@@ -57,7 +59,16 @@ bool ChoisirDansListe(const TListeSelecteur& s, int32_t& ligne) {
   f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
   TQLSkinListe* l = f.ListeSelection();
   l->SupprimerColonnes();
-  l->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, DessinerCelluleSelecteur);
+  // As wide as its widest text (the margins and the scroll bar's room
+  // kept), so that no name is cut: a cursus' label passes 140 pixels.
+  int32_t largeur = 140;
+  if (s.Texte) {
+    const QFontMetrics mesure(l->Liste()->font());
+    for (int32_t r = 0; r < s.Nombre; ++r)
+      largeur = std::max(largeur, mesure.horizontalAdvance(s.Texte(r)) + s.Marge + 2 + 1);
+    largeur = std::min(largeur, 600);
+  }
+  l->AjouterColonne("1", largeur, "", TFicheSelection::ModifierCellule, DessinerCelluleSelecteur);
   TListOptions options{TListOption::goFixedHorzLine, TListOption::goHorzLine};
   if (s.LignesVerticales) options.Inclure(TListOption::goFixedVertLine).Inclure(TListOption::goVertLine);
   l->Liste()->SetOptions(options);

@@ -213,12 +213,14 @@ TEST_F(ApportsMatiereDuProgramme, ReglagesEtNiveaux) {
     EXPECT_EQ(apports_->Liste()->Arrondi().RayonCourbure(), 8);
   }
   // The display asks for the width of the main window's width class, the
-  // sixth for the widest; its columns follow the size its width holds.
+  // sixth for the widest; its columns follow the size its width holds, and
+  // widen past it only for a text they would cut (the smallest size's).
   {
     const QSize taille = ecran_->size();
     struct {
       int32_t fenetre, demandee, largeur, matiere, duree;
-    } classes[] = {{700, 540, 500, 40, 32}, {1200, 950, 960, 225, 59}, {1700, 1050, 1100, 275, 59}};
+      bool exacte;
+    } classes[] = {{700, 540, 500, 40, 32, false}, {1200, 950, 960, 225, 59, true}, {1700, 1050, 1100, 275, 59, true}};
     for (const auto& c : classes) {
       ecran_->resize(c.fenetre, taille.height());
       Attendre();
@@ -227,8 +229,13 @@ TEST_F(ApportsMatiereDuProgramme, ReglagesEtNiveaux) {
                 c.demandee)
           << c.fenetre;
       apports_->resize(c.largeur, apports_->height());
-      EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("2"), c.matiere) << c.largeur;
-      EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("3"), c.duree) << c.largeur;
+      if (c.exacte) {
+        EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("2"), c.matiere) << c.largeur;
+        EXPECT_EQ(apports_->Liste()->LargeurColonneNommee("3"), c.duree) << c.largeur;
+      } else {
+        EXPECT_GE(apports_->Liste()->LargeurColonneNommee("2"), c.matiere) << c.largeur;
+        EXPECT_GE(apports_->Liste()->LargeurColonneNommee("3"), c.duree) << c.largeur;
+      }
     }
     ecran_->resize(taille);
     Attendre();

@@ -1,14 +1,20 @@
 // The courses created from a diploma's cursus and the teachers' contribution
 // entry, driven with the mouse on the program: the session length chosen
 // with the duration pencil of the creation screen is the one the picker
-// showed; a contribution the teachers did not receive is told, not taken for
-// given.
+// showed; the creation screen is titled with its diploma, its button and
+// its titles read whole, and the weeks dragged on its ruler show on the
+// line at once; the subject contributions' durations and subjects read
+// whole on both screen sizes, and so do the cursus picker's names; a contribution the teachers did not receive is
+// told, not taken for given.
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <map>
 
 #include "app/Lancement.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
@@ -24,12 +30,27 @@
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt::essai {
 namespace {
+
+// Counts the paintings of the widgets it watches.
+class TCompteurPeinturesCreation : public QObject {
+ public:
+  int32_t Nombre = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Nombre;
+    return false;
+  }
+};
 
 class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
  protected:
@@ -47,10 +68,11 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     QTest::mouseClick(dialogue->windowHandle(), Qt::LeftButton, {}, cible->mapTo(dialogue, p));
     Attendre(100);
   }
-  // The first diploma follows a cursus asking 20h of a subject in sessions
-  // of a two-hour typology; the diploma alone clicked in the diplomas list,
-  // its subject contributions shown.
-  void PreparerDiplome() {
+  // The first diploma follows a cursus asking 20h (or `apport` hundredths)
+  // of a subject (renamed `nomMatiere` when given) in sessions of a two-hour
+  // typology; the diploma alone clicked in the diplomas list, its subject
+  // contributions shown.
+  void PreparerDiplome(int32_t apport = 2000, const char* nomMatiere = nullptr) {
     ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
     TCardinalDynArray diplomes;
     ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
@@ -67,7 +89,8 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     for (uint32_t rang = 1; rang <= XiNombre(XiMatiere) && !matiere; ++rang)
       if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != NumeroMatiereParDefaut()) matiere = m;
     ASSERT_NE(matiere, 0u);
-    ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(2000, matiere, cursus, GA_ApportCursus, false, magistral));
+    if (nomMatiere) ASSERT_TRUE(ModifierLibelleMatiere(matiere, nomMatiere));
+    ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(apport, matiere, cursus, GA_ApportCursus, false, magistral));
 
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
     ASSERT_TRUE(CliquerAffichage("APPMATIERE", "CLASSES"));
@@ -148,6 +171,188 @@ TEST_F(CreationCoursEtApportsALaSouris, LaDureeChoisieAuCrayonEstCelleDuSelecteu
   EXPECT_EQ(total, duree * seances * exemplaires);
   EXPECT_EQ(XiNombre(XiCours), coursAvant) << "Annuler creates no course";
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The creation screen opened from the diploma's contributions: its title
+// names the diploma, its button shows its whole caption, the title rows
+// show "Détail séances" over "Nb" and "Durée" (each title once), and the
+// weeks dragged on the ruler for the selected line are painted on the list
+// as soon as the mouse is released. Before, the window had no title, the
+// button was cut to "s cours corresp", the two title rows repeated each
+// title, and the line kept "A renseigner" until another line was clicked.
+TEST_F(CreationCoursEtApportsALaSouris, LEcranDeCreationSeLitEtMontreLesSemainesGlissees) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  bool vue = false;
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* fiche = qobject_cast<TFicheListeCreationCoursDuCursus*>(w);
+      ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
+      vue = true;
+      auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
+      ASSERT_NE(annuler, nullptr);
+      const auto fermer = qScopeGuard([&] { CliquerDans(fiche, annuler, annuler->rect().center()); });
+      EXPECT_EQ(fiche->Caption(), QString::fromStdString(EcrAffApportMatiereCreerCoursDuCursus.Texte() + " " +
+                                                         LibelleRessourceSelonAffichage(diplome_)));
+
+      const QString legende = QString::fromStdString(EcrLstCreationCoursDuCursusBtnValider.Texte());
+      const std::vector<TTextePeint> bouton = TEnregistreurTextes::De(fiche->BtnValider());
+      ASSERT_EQ(bouton.size(), 1u);
+      EXPECT_EQ(bouton[0].Texte, legende);
+      EXPECT_GE(bouton[0].Position.x(), 0.0);
+      EXPECT_LE(bouton[0].Position.x() + bouton[0].Largeur, fiche->BtnValider()->width() + 0.5);
+
+      TKvdStringList* l = fiche->Liste()->Liste();
+      const int32_t basTitres = l->RectangleCellule(0, l->FixedRows()).top();
+      const auto rectColonne = [l](const char* id, int32_t rangee) {
+        return l->RectangleCellule(l->PositionAffichage(l->IndiceColonne(QString::fromLatin1(id))) - 1, rangee);
+      };
+      // A title over both rows is drawn by each, at one place: one text read.
+      std::map<QString, std::vector<TTextePeint>> titres;
+      for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+        if (t.Position.y() >= basTitres) continue;
+        std::vector<TTextePeint>& places = titres[t.Texte];
+        if (std::none_of(places.begin(), places.end(), [&t](const TTextePeint& a) { return a.Position == t.Position; }))
+          places.push_back(t);
+      }
+      for (const auto& [texte, places] : titres) EXPECT_EQ(places.size(), 1u) << texte.toStdString() << " read twice";
+      const QString detail = QString::fromStdString(SupConstDetailSeances.Texte());
+      ASSERT_EQ(titres.count(detail), 1u);
+      const TTextePeint& groupe = titres[detail].front();
+      const QRect nb = rectColonne("5", 1), duree = rectColonne("6", 1);
+      EXPECT_LT(groupe.Position.y(), nb.top()) << "in the first title row";
+      EXPECT_GE(groupe.Position.x(), nb.left());
+      EXPECT_LE(groupe.Position.x() + groupe.Largeur, duree.right() + 1);
+      for (const auto& [cle, rect] : {std::pair{"SupConstNb1", nb}, std::pair{"SupConstDurée", duree}}) {
+        const QString texte = QString::fromStdString(TraduireCle(cle));
+        ASSERT_EQ(titres.count(texte), 1u) << cle;
+        const TTextePeint& t = titres[texte].front();
+        EXPECT_GT(t.Position.y(), groupe.Position.y()) << cle << " under the group's title";
+        EXPECT_GE(t.Position.x(), rect.left()) << cle;
+        EXPECT_LE(t.Position.x() + t.Largeur, rect.right() + 1) << cle;
+      }
+
+      // The course line selected, weeks 5 to 8 dragged on the ruler.
+      int32_t periode = -1;
+      for (int32_t i = 0; i < fiche->Lignes().Nombre() && periode < 0; ++i)
+        if (fiche->Lignes().Ligne(i).EstPeriode()) periode = i;
+      ASSERT_GE(periode, 0);
+      ASSERT_EQ(fiche->Lignes().Ligne(periode).NombreSemaines, 0);
+      CliquerDans(fiche, l->viewport(), l->RectangleCellule(1, l->FixedRows() + periode).center());
+      ASSERT_EQ(fiche->Selection(), std::vector<int32_t>{periode});
+      TQLSkinCustomPanelDomaine* regle = fiche->DomainePotentiel()->Domaine(1)->Rangee();
+      Attendre(100);
+      TCompteurPeinturesCreation peintures;
+      l->viewport()->installEventFilter(&peintures);
+      QTest::mousePress(regle, Qt::LeftButton, {}, regle->RectCellule(5).center());
+      for (int32_t s = 6; s <= 8; ++s) {
+        QMouseEvent glisse(QEvent::MouseMove, regle->RectCellule(s).center(), regle->mapToGlobal(regle->RectCellule(s).center()),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(regle, &glisse);
+      }
+      QTest::mouseRelease(regle, Qt::LeftButton, {}, regle->RectCellule(8).center());
+      Attendre(300);
+      EXPECT_EQ(fiche->Lignes().Ligne(periode).NombreSemaines, 4);
+      EXPECT_GT(peintures.Nombre, 0) << "the lines were not painted again after the drag";
+      l->viewport()->removeEventFilter(&peintures);
+    }});
+    QApplication::setActiveWindow(ecran_);
+    Cliquer(apports_->BtnCreationCours(), apports_->BtnCreationCours()->rect().center());
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  }
+  ASSERT_TRUE(vue);
+  ecran_->close();
+}
+
+// The subject contributions on the screens the program starts on: the
+// cursus' 170 hours read "170h00" inside the duration's cell on every row,
+// the groups' bold totals too, and the subject's name is whole or shows
+// that it is cut. Before, at 1024 x 768 the duration's 40 pixels showed
+// "70h00" and the subject's "Pâtisse".
+class ApportsEntiersALEcran : public CreationCoursEtApportsALaSouris, public testing::WithParamInterface<QSize> {};
+
+TEST_P(ApportsEntiersALEcran, DureesEtMatieresSeLisent) {
+  Programme programme(GetParam());
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const QString matiere = QStringLiteral("Pâtisserie boulangerie");
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome(17000, "Pâtisserie boulangerie"));
+  // Every level unfolded: the contributions and their groups.
+  ParametresUtilisateur().DefinirAffichageApportMatiere(3);
+  apports_->Actualiser(0);
+  Attendre(200);
+  TKvdStringList* l = apports_->Liste()->Liste();
+  const int32_t haut = l->RectangleCellule(0, l->FixedRows()).top();
+  int32_t durees = 0, matieres = 0;
+  for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+    if (t.Position.y() < haut) continue;
+    int32_t colonne = -1, rangee = -1;
+    l->PointVersCellule(int(t.Position.x()) + 1, int(t.Position.y()) - 2, colonne, rangee);
+    ASSERT_GE(colonne, 0) << t.Texte.toStdString();
+    const QRect cellule = l->RectangleCellule(colonne, rangee);
+    const TInfoColonne* c = l->ColonneALaPosition(colonne);
+    ASSERT_NE(c, nullptr);
+    const QString id = QString::fromStdString(c->Identifiant.Texte());
+    if (id == "3") {
+      ++durees;
+      EXPECT_EQ(t.Texte, "170h00");
+    } else if (id == "2") {
+      ++matieres;
+      EXPECT_TRUE(t.Texte == matiere || (t.Texte.endsWith(QChar(0x2026)) && matiere.startsWith(t.Texte.chopped(1))))
+          << t.Texte.toStdString();
+    } else {
+      continue;
+    }
+    EXPECT_LE(t.Position.x() + t.Largeur, cellule.right() + 1.5) << id.toStdString() << " " << t.Texte.toStdString();
+    EXPECT_GE(t.Position.x(), cellule.left()) << id.toStdString() << " " << t.Texte.toStdString();
+  }
+  EXPECT_GE(durees, 2) << "the contribution and its groups";
+  EXPECT_GE(matieres, 1);
+  ecran_->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, ApportsEntiersALEcran, testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+// "Affecter un cursus" on the selected diploma: the picker shows each
+// cursus' label whole in its row. Before, its column kept 140 pixels and
+// "Cursus BTS Électrotechnique alternance" read "Cursus BTS Électrotechnic".
+TEST_F(CreationCoursEtApportsALaSouris, LeChoixDuCursusMontreSesNomsEntiers) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  ASSERT_TRUE(CreerCursus("CU2", "Cursus BTS Électrotechnique alternance"));
+  ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
+  QAction* commande = Commande("CmdAffecterCursus");
+  ASSERT_NE(commande, nullptr);
+  ActualiserMenusPrincipaux();
+  ASSERT_TRUE(commande->isEnabled());
+  bool vue = false, nomVu = false;
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      vue = true;
+      const auto fermer = qScopeGuard([f] { f->done(2); });
+      TKvdStringList* l = f->ListeSelection()->Liste();
+      for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+        int32_t colonne = -1, rangee = -1;
+        l->PointVersCellule(int(t.Position.x()) + 1, int(t.Position.y()) - 2, colonne, rangee);
+        if (rangee < l->FixedRows()) continue;
+        nomVu = nomVu || t.Texte == "Cursus BTS Électrotechnique alternance";
+        EXPECT_LE(t.Position.x() + t.Largeur, l->RectangleCellule(colonne, rangee).right() + 1.5)
+            << t.Texte.toStdString();
+        EXPECT_LE(t.Position.x() + t.Largeur, l->viewport()->width()) << t.Texte.toStdString();
+      }
+    }});
+    commande->trigger();
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 15000);
+  }
+  EXPECT_TRUE(vue);
+  EXPECT_TRUE(nomVu);
   ecran_->close();
 }
 

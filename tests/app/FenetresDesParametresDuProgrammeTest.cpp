@@ -1,8 +1,10 @@
 // The settings windows as the Paramètres menu opens them in the program:
 // what a planner changes on a page is what the base keeps once the window
-// is closed, and what the page shows when it is opened again.
+// is closed, and what the page shows when it is opened again; the default
+// status's list opens under its box.
 
 #include <QTimer>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QToolTip>
 #include <functional>
@@ -12,8 +14,11 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
+#include "screens/settings/establishment/StatutsEnseignants.h"
+#include "base/parametres/ParametresConfiguration.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/preferences/PreferenceCouleur.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
 #include "tests/app/SessionEssai.h"
@@ -206,6 +211,34 @@ TEST_F(FenetresDesParametres, UnClicSurUnChampDeLIdentiteOuvreCeChamp) {
   EXPECT_EQ(vus[9], "");
   EXPECT_EQ(bulle.toStdString(), "Ce champ tient au plus 5 caractères : la suite n'est pas prise.");
   ecran_->close();
+}
+
+// The default status chosen in the centre's page: its list drops under its
+// box, from the box's left edge, and leaves the statuses list above it in
+// sight. Before, it opened on the current status, over the ruler and the
+// statuses list.
+TEST_F(FenetresDesParametres, LaListeDuStatutParDefautSOuvreSousSaBoite) {
+  Programme programme;
+  ecran_ = OuvrirSession(programme);
+  ASSERT_NE(ecran_, nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierActivationCFA(true);
+  SurLaPage<TFicheParametreCCCAStatutsEnseignants>("Modules optionnels", "CFA",
+                                                   [&](TFicheParametreCCCAStatutsEnseignants& p) {
+    QComboBox* boite = p.StatutParDefaut();
+    ASSERT_GE(boite->count(), 2);
+    boite->setCurrentIndex(boite->count() - 1);
+    QTest::mouseClick(boite, Qt::LeftButton, {}, boite->rect().center());
+    QWidget* liste = boite->view()->window();
+    VT_ATTENDRE_VRAI(liste->isVisible(), 3000);
+    QTest::qWait(100);
+    const QRect place = liste->geometry();
+    const QPoint bas = boite->mapToGlobal(QPoint(0, boite->height()));
+    EXPECT_EQ(place.left(), bas.x());
+    EXPECT_GE(place.top(), bas.y()) << "the list over its box";
+    const QRect statuts(p.ListeStatuts()->mapToGlobal(QPoint(0, 0)), p.ListeStatuts()->size());
+    EXPECT_FALSE(place.intersects(statuts)) << "the list over the statuses";
+    boite->hidePopup();
+  });
 }
 
 }  // namespace

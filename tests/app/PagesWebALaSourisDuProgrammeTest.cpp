@@ -8,7 +8,7 @@
 // "Dossier de publication...", a root page renamed onto a page already
 // there is refused with its reason, the planner's page and the root kept;
 // a site copied to another folder names the files it could not write
-// there.
+// there. The publication window's captions read whole.
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <QCheckBox>
+#include <QScopeGuard>
 #include <fstream>
 #include <iterator>
 
@@ -31,6 +33,7 @@
 #include "foundation/text/Format.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -407,6 +410,39 @@ TEST_F(PagesWebALaSourisDuProgramme, UneCopieIncompleteDuSiteEstDite) {
   EXPECT_TRUE(fs::is_regular_file(Chemin("ailleurs/_bandeau.js")));
   EXPECT_TRUE(fs::is_regular_file(nouvelle));
   EXPECT_EQ(CheminIndexSite(), nouvelle);
+  ecran_->close();
+}
+
+// The publication window's box "Uniquement celles dont l'emploi du temps a
+// été modifié depuis la dernière génération" reads whole: its caption takes
+// lines inside its column. Before, it was cut at "... a été modifié d".
+TEST_F(PagesWebALaSourisDuProgramme, LaCaseDesEmploisModifiesSeLitEntiere) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre();
+  bool vue = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    const auto fermer = qScopeGuard([f] { f->reject(); });
+    QCheckBox* boite = f->CheckBoxImpressionKVDModifie();
+    ASSERT_TRUE(boite->isVisible());
+    QString lu;
+    for (const TTextePeint& t : TEnregistreurTextes::De(boite)) {
+      lu += (lu.isEmpty() ? "" : " ") + t.Texte;
+      EXPECT_GE(t.Position.x(), 0.0) << t.Texte.toStdString();
+      EXPECT_LE(t.Position.x() + t.Largeur, boite->width() + 0.5) << t.Texte.toStdString();
+      EXPECT_LE(t.Position.y(), boite->height()) << t.Texte.toStdString();
+    }
+    EXPECT_EQ(lu, QString::fromStdString(EcrImpressionEmploiSeulementModifies.Texte()));
+    const QWidget* groupe = boite->parentWidget();
+    EXPECT_LE(boite->geometry().right(), groupe->contentsRect().right());
+  }});
+  Choisir(ecran_, "CmdCreationPagesWeb");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  EXPECT_TRUE(vue);
   ecran_->close();
 }
 

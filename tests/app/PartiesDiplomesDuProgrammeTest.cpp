@@ -3,20 +3,25 @@
 // button clicked; a partition typed on its list's creation row, and the TD
 // creation row that then opens takes a TD. The strip's "LIENS" button shows
 // the links of the diploma's parts; the students tab's "COMPOSANTE" shows
-// the parts of the selected students.
+// the parts of the selected students; the automatic creation of options
+// reads whole and in order.
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <deque>
 
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "screens/curriculum/liens/AffichageLiens.h"
 #include "screens/selection/affichages/AffLstParties.h"
 #include "screens/selection/affichages/AffichageParties.h"
 #include "screens/selection/affichages/CreationComposant.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/PanelTitre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include <QGroupBox>
 #include <QLineEdit>
@@ -201,6 +206,59 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionCreeeDansLaCreationAutomatique) {
   EXPECT_EQ(td.size(), 2u);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), "2 TD créés sur 2 demandés.");
+  ecran_->close();
+}
+
+// "Créer des options..." for a diploma of a long name: the window's title
+// stands on one line, whole; the name's prefix and its box stand under the
+// name, in the order of the TD window, each label whole in its box. Before,
+// the title wrapped and cut "d'options", "Préfixer le nom par :" stood
+// between the code and the name, and "le nom du diplôme" under the name.
+TEST_F(PartiesDiplomesDuProgramme, LaCreationDOptionsSeLitDansLOrdre) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const uint32_t diplome = PremierDiplome();
+  ASSERT_NE(diplome, 0u);
+  ASSERT_TRUE(ModifierNomRessource(diplome, "BTS Électrotechnique alternance"));
+  ASSERT_TRUE(ModifierCodeRessource(diplome, "BTS Électrotechnique"));
+  TFicheAffichageParties* parties = AfficherParties();
+  ASSERT_NE(parties, nullptr);
+  bool vue = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheCreationComposant*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    vue = true;
+    const auto fermer = qScopeGuard([f] { f->done(2); });
+    Attendre(100);
+    const QLabel* titre = f->PanelTitre()->Libelle();
+    EXPECT_TRUE(f->Caption().endsWith(QString::fromStdString(EcrCrComTitreFenetreOption.Texte())))
+        << f->Caption().toStdString();
+    EXPECT_LE(titre->fontMetrics().horizontalAdvance(titre->text()), titre->width()) << titre->text().toStdString();
+    EXPECT_LT(titre->height(), 2 * titre->fontMetrics().height()) << "the title on one line";
+    const QGroupBox* groupe = f->findChild<QGroupBox*>("GroupBox1");
+    ASSERT_NE(groupe, nullptr);
+    const QLabel* prefixe = nullptr;
+    for (const QLabel* l : groupe->findChildren<QLabel*>()) {
+      if (l->text() == QString::fromStdString(EcrCrComPrefixePar.Texte())) prefixe = l;
+      if (l->isVisible())
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    }
+    ASSERT_NE(prefixe, nullptr);
+    // From the top: the code, its box, the name, the prefix, its box.
+    const QRect code = f->EditCode()->geometry(), nom = f->EditNom()->geometry();
+    const QRect boiteCode = f->CodeDiplome()->geometry(), boiteNom = f->NomDiplome()->geometry();
+    EXPECT_LE(code.bottom(), boiteCode.top());
+    EXPECT_LE(boiteCode.bottom(), nom.top());
+    EXPECT_LE(nom.bottom(), prefixe->geometry().top());
+    EXPECT_LE(prefixe->geometry().bottom(), boiteNom.top());
+    EXPECT_LE(boiteNom.bottom(), groupe->contentsRect().bottom());
+    EXPECT_FALSE(f->NomPartition()->isVisible());
+  }});
+  QApplication::setActiveWindow(ecran_);
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {},
+                    parties->BtnCreerOption()->mapTo(ecran_, parties->BtnCreerOption()->rect().center()));
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 15000);
+  EXPECT_TRUE(vue);
   ecran_->close();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -18,7 +19,9 @@
 #include "screens/courses/detail/DetailCours.h"
 #include "screens/resources/lists/ListeProfesseursCFA.h"
 #include "screens/resources/rules/ProfesseursCFA.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -205,6 +208,55 @@ TEST_F(ProfesseursCFADuProgramme, HeuresDUnProfesseurPourLImpressionEtLeDetail) 
   EXPECT_NE(messages.front().find("T9"), std::string::npos) << messages.front();
   ecran_->close();
 }
+
+// The centre lists' figures read whole on the screens the program starts
+// on: a yearly quota of 1200 hours shows "1200h00" inside its cell in the
+// statutory base and beside the weekly follow-up, and a quota no year holds
+// shows that it is cut ("…") rather than a smaller number. Before, the
+// columns kept 42 pixels and the cell showed "200h00".
+class ChiffresCFAEntiers : public ProfesseursCFADuProgramme, public testing::WithParamInterface<QSize> {};
+
+TEST_P(ChiffresCFAEntiers, UneDureeNeSeLitJamaisPourUneAutre) {
+  Programme programme(GetParam());
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierActivationCFA(true);
+  const TCardinalDynArray professeurs = Professeurs();
+  ASSERT_GE(professeurs.size(), 2u);
+  ASSERT_TRUE(ModifierQuotiteServiceProfesseur(professeurs[0], 120000));
+  ASSERT_TRUE(ModifierQuotiteServiceProfesseur(professeurs[1], 25000000));
+  const QRegularExpression duree(QStringLiteral("^-?[0-9]+h[0-9]{2}$"));
+  for (const char* affichage : {"CFABASESTATUTAIRE", "CFASUIVIHEBDO"}) {
+    TFicheListeProfesseursCFA* liste = Afficher(affichage);
+    ASSERT_NE(liste, nullptr) << affichage;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+    Attendre(200);
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t haut = l->RectangleCellule(0, l->FixedRows()).top();
+    bool entier = false, coupe = false;
+    for (const TTextePeint& t : TEnregistreurTextes::De(l->viewport())) {
+      if (t.Position.y() < haut) continue;
+      const bool chiffre = duree.match(t.Texte).hasMatch();
+      if (!chiffre && !t.Texte.endsWith(QChar(0x2026))) continue;
+      entier = entier || t.Texte == "1200h00";
+      coupe = coupe || (t.Texte.startsWith('2') && t.Texte.endsWith(QChar(0x2026)));
+      // The cell the text ends in (it is right-aligned) holds all of it.
+      int32_t colonne = -1, rangee = -1;
+      l->PointVersCellule(int(t.Position.x() + t.Largeur) - 1, int(t.Position.y()) - 2, colonne, rangee);
+      ASSERT_GE(colonne, 0) << affichage << ": " << t.Texte.toStdString();
+      const QRect cellule = l->RectangleCellule(colonne, rangee);
+      EXPECT_GE(t.Position.x(), cellule.left()) << affichage << " " << GetParam().width() << ": "
+                                                << t.Texte.toStdString() << " cut on the left of its cell";
+    }
+    EXPECT_TRUE(entier) << affichage << " " << GetParam().width() << ": no whole 1200h00";
+    EXPECT_TRUE(coupe) << affichage << " " << GetParam().width() << ": the quota past a year not shown cut";
+  }
+  ecran_->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, ChiffresCFAEntiers, testing::Values(QSize(1280, 1024), QSize(1024, 768)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 }  // namespace
 }  // namespace vt::essai

@@ -23,6 +23,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/creation/CreationCoursDuCursus.h"
+#include "screens/curriculum/creation/TitresColonnes.h"
 #include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
@@ -54,6 +55,8 @@ namespace {
 const TChaineRessource ApportMatiere_LaSelection{"SupConstLa_sélection2", "la sélection"};
 
 constexpr int32_t HauteurTitre = 23;
+// The cells' texts stand this far in from either side.
+constexpr int32_t MargeTexte = 2;
 
 // Column identifiers and title keys in declaration order.
 const std::pair<const char*, const char*> Colonnes[] = {
@@ -128,38 +131,6 @@ bool PeriodeModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && (
 // that fits it.
 bool CocheModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && !l.Incompatible && !EstDiplome(l.Ressource); }
 
-// A column whose title spans the two title rows (the list then leaves out
-// the line between them); the period's and the tick's take the first row
-// alone, their pencils standing in the second.
-class TColonneApport : public TInfoColonneCallbacks {
- public:
-  using TInfoColonneCallbacks::TInfoColonneCallbacks;
-  bool SurDeuxLignes = true;
-  bool TitreSurLignesFixes() const override { return SurDeuxLignes; }
-};
-
-// A title bold and centred over both title rows: each row draws its share
-// of the text, the line below it included, so that no line crosses it.
-void DessinerTitreApports(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect) {
-  auto* l = dynamic_cast<TKvdStringList*>(liste);
-  QPainter* p = liste->Canvas();
-  const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
-  if (!p || !c) return;
-  const int32_t derniere = l->FixedRows() - 1;
-  p->save();
-  QRect part = rect;
-  if (aRow < derniere) {
-    part.setBottom(l->RectangleCellule(aCol, aRow + 1).top() - 1);
-    p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
-  }
-  p->setClipRect(part, Qt::IntersectClip);
-  QRect tout = rect;
-  tout.setTop(l->RectangleCellule(aCol, 0).top());
-  tout.setBottom(l->RectangleCellule(aCol, derniere).bottom());
-  DessinerTitreGras(*p, tout, c->Libelle);
-  p->restore();
-}
-
 // A picture centred in a cell.
 void DessinerImage(const QImage& image, const QRect& rect, QPainter& p) {
   if (!image.isNull()) p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
@@ -203,7 +174,9 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   liste_->SetCoinArrondiFixe(true);
   for (const auto& [id, cle] : Colonnes) {
     const QString colonne = QString::fromLatin1(id);
-    auto* c = new TColonneApport(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    auto* c = new TColonneTitreEtendu(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    // The period's and the tick's titles take the first row alone, their
+    // pencils standing in the second.
     c->SurDeuxLignes = colonne != "7" && colonne != "8";
     if (colonne == "7") {
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
@@ -218,7 +191,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       };
     } else {
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
-                               TListKvdDrawState) { DessinerTitreApports(liste, aCol, aRow, rect); };
+                               TListKvdDrawState) { DessinerTitreSurLignesFixes(liste, aCol, aRow, rect); };
     }
     c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
                                             const QRect& rect, TListKvdDrawState etat) {
@@ -269,8 +242,10 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
           texte = TexteCellule(size_t(i), "1");
         }
       }
-      p->drawText(zone.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
-                  texte);
+      // A text its cell cannot hold says it is cut.
+      const QRect place = zone.adjusted(MargeTexte, 0, -MargeTexte, 0);
+      p->drawText(place, Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
+                  p->fontMetrics().elidedText(texte, Qt::ElideRight, std::max(0, place.width())));
       p->restore();
     };
     c->Modifiable = true;
@@ -347,7 +322,10 @@ void TFicheAffichageApportMatiere::Montrer() {
 
 QString TFicheAffichageApportMatiere::TexteCellule(size_t montree, const QString& colonne) const {
   if (montree >= montrees_.size()) return {};
-  const TLigneApportDiplome& x = lignes_[montrees_[montree]];
+  return TexteDeLigne(lignes_[montrees_[montree]], colonne);
+}
+
+QString TFicheAffichageApportMatiere::TexteDeLigne(const TLigneApportDiplome& x, const QString& colonne) const {
   const TOrdreCumulApports ordre = OrdreCumulApports(ModeCourant(), AvecModules());
   if (colonne == "1") return Q(TexteDiplomeApport(x, ordre));
   if (colonne == "2") return Q(TexteMatiereApport(x));
@@ -548,9 +526,24 @@ void TFicheAffichageApportMatiere::AjusterLargeurs() {
   matiere -= 100;
   diplome -= 20;
   diplome += TQLSkinListe::LargeurAscenseur + 4;
+  // The rows' texts in the cells' fonts (groups bold, what does not fit the
+  // resource italic): no duration is cut, and a subject is cut only past
+  // the names' width of the size, or of the third size on a narrow screen
+  // (the list then scrolls).
+  const auto plusLarge = [this](const QString& colonne) {
+    int32_t largeur = 0;
+    for (const TLigneApportDiplome& x : lignes_) {
+      QFont f = liste_->Liste()->font();
+      f.setBold(x.Niveau < 3);
+      f.setItalic(x.Incompatible);
+      largeur = std::max(largeur, QFontMetrics(f).horizontalAdvance(TexteDeLigne(x, colonne)));
+    }
+    return largeur + 2 * MargeTexte + 1;
+  };
   liste_->SetLargeurColonneNommee("1", std::max(40, diplome));
-  liste_->SetLargeurColonneNommee("2", std::max(40, matiere));
-  liste_->SetLargeurColonneNommee("3", LargeursDurees[s - 1]);
+  liste_->SetLargeurColonneNommee(
+      "2", std::max({40, matiere, std::min(plusLarge("2"), std::max(LargeursNoms[s - 1], LargeursNoms[2]))}));
+  liste_->SetLargeurColonneNommee("3", std::max(LargeursDurees[s - 1], plusLarge("3")));
   liste_->SetLargeurColonneNommee("5", type);
   liste_->SetLargeurColonneNommee("6", 150);
   liste_->SetLargeurColonneNommee("7", 100);

@@ -84,6 +84,7 @@ class TFicheAffichageApportMatiere : public QWidget, public IAffichageFiche {
   // The text of a shown row in a column ("1" ... "8"); the tick column's
   // is the name of its picture ("COCHE_VERTE", "COCHE_GRISE").
   QString TexteCellule(size_t montree, const QString& colonne) const;
+  QString TexteDeLigne(const TLigneApportDiplome& ligne, const QString& colonne) const;
   // A click on a cell: folds a group, picks a period, switches a tick.
   void ModifierCellule(size_t montree, const QString& colonne);
   void CreerCours();

@@ -22,6 +22,7 @@
 #include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/DessinTypologie.h"
+#include "screens/curriculum/creation/TitresColonnes.h"
 #include "screens/curriculum/rules/ContenuModules.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/SaisiesSimples.h"
@@ -122,8 +123,28 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   auto ajouter = [this, ligne](const char* id, int32_t largeur, const QString& titre,
                                std::function<void(QPainter&, const QRect&, const TLigneCreationCours&)> dessin,
                                bool modifiable) {
-    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, 0, titre);
-    c->ProcDessinerTitre = DessinerTitreLibelle;
+    auto* c = new TColonneTitreEtendu(TypeChaineCourte30::De(id), largeur, 0, titre);
+    const QString colonne = QString::fromLatin1(id);
+    if (colonne == "5" || colonne == "6") {
+      // The number and the length of the sessions stand under one title.
+      c->SurDeuxLignes = false;
+      c->SurDessinerTitre = [this](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow, const QRect& rect,
+                                   TListKvdDrawState) {
+        TKvdStringList* s = liste_->Liste();
+        const int32_t nb = s->PositionAffichage(s->IndiceColonne("5")) - 1,
+                      duree = s->PositionAffichage(s->IndiceColonne("6")) - 1;
+        DessinerTitreGroupe(l, aCol, aRow, rect, std::min(nb, duree), std::max(nb, duree), Q(SupConstDetailSeances));
+      };
+    } else if (colonne == "1") {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+        const QImage image = ImageColonne("CocheVerte");
+        if (QPainter* p = l->Canvas(); p && aRow == l->FixedRows() - 1 && !image.isNull())
+          p->drawImage(QPoint(rect.center().x() - image.width() / 2, rect.bottom() - image.height() - 1), image);
+      };
+    } else {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState) { DessinerTitreSurLignesFixes(l, aCol, aRow, rect); };
+    }
     c->SurDessinerCellule = [ligne, dessin](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                             TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
@@ -247,6 +268,11 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   colonne->addLayout(
       LigneBoutonsSkinnes(Client(), {{annuler_, Q(TraduireCle("SupConstAnnuler")), "BtnAnnuler"},
                                      {valider_, Q(EcrLstCreationCoursDuCursusBtnValider), "BtnValider"}}));
+  // The creation's button holds its whole caption, bold as it is under the mouse.
+  QFont gras = valider_->font();
+  gras.setBold(true);
+  valider_->setFixedWidth(
+      std::max(215, QFontMetrics(gras).horizontalAdvance(Q(EcrLstCreationCoursDuCursusBtnValider)) + 24));
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(valider_, &QAbstractButton::clicked, this, [this] {
     if (Valider()) done(1);
@@ -274,15 +300,17 @@ void TFicheListeCreationCoursDuCursus::SelectionnerLignes(const std::vector<int3
 
 void TFicheListeCreationCoursDuCursus::Rafraichir() {
   liste_->InitialiserNombreLignes(lignes_.Nombre(), 2, 0);
-  liste_->Liste()->update();
+  Repeindre();
 }
+
+void TFicheListeCreationCoursDuCursus::Repeindre() { liste_->Liste()->viewport()->update(); }
 
 void TFicheListeCreationCoursDuCursus::CliquerCoche() {
   const std::vector<int32_t> s = Selection();
   if (s.empty()) return;
   lignes_.BasculerCoche(s.front());
   MettreAJourEditeur();
-  liste_->Liste()->update();
+  Repeindre();
 }
 
 void TFicheListeCreationCoursDuCursus::MettreAJourEditeur() {
@@ -315,7 +343,7 @@ void TFicheListeCreationCoursDuCursus::ApresModificationDomaine() {
       AfficherBoiteDeDialogue(true, CreationCours_DomaineVide.Texte(), titre, false, 0, 0, 0, nullptr, BD_OK,
                               GB_Information);
   }
-  liste_->Liste()->update();
+  Repeindre();
   MettreAJourEditeur();
 }
 
@@ -340,7 +368,7 @@ void TFicheListeCreationCoursDuCursus::ModifierCellule(int32_t colonne, int32_t 
     TypeMobiliteCours mobilite = x.Mobilite;
     if (!ChoisirProprietesPlacementDialogue(true, 7, variable, mobilite)) return;
     lignes_.AppliquerPlacement(ligne, {variable, mobilite});
-    liste_->Liste()->update();
+    Repeindre();
     MettreAJourEditeur();
     return;
   }
@@ -363,7 +391,7 @@ void TFicheListeCreationCoursDuCursus::ModifierCellule(int32_t colonne, int32_t 
       AfficherBoiteDeDialogue(true, EcrLstCreationCoursDuCursusDomaineEgalNbSeance.Texte(),
                               CreationCours_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
   }
-  liste_->Liste()->update();
+  Repeindre();
   MettreAJourEditeur();
 }
 
@@ -411,7 +439,7 @@ void TFicheListeCreationCoursDuCursus::ModifierNombreSeancesSelection() {
   int32_t valeur = 0;
   if (!SaisirNombreDeLaSelection(2, valeur)) return;
   lignes_.AppliquerSeances(Selection(), valeur, true);
-  liste_->Liste()->update();
+  Repeindre();
   MettreAJourEditeur();
 }
 
@@ -420,7 +448,7 @@ void TFicheListeCreationCoursDuCursus::ChoisirDureeSeances() {
   if (!SelectionnerDuree(liste_, rang) || rang < 0) return;
   // Row r of the picker is a length of r + 1 places (it writes 2r + 2 half
   // places), as for the courses' own durations.
-  if (lignes_.AppliquerDureeSeance(Selection(), rang + 1, PlacesHeure())) liste_->Liste()->update();
+  if (lignes_.AppliquerDureeSeance(Selection(), rang + 1, PlacesHeure())) Repeindre();
   MettreAJourEditeur();
 }
 
@@ -429,7 +457,7 @@ void TFicheListeCreationCoursDuCursus::ModifierPlacementSelection() {
   TypeMobiliteCours mobilite = TypeMobiliteCours::Determine;
   if (!ChoisirProprietesPlacementDialogue(true, 7, variable, mobilite)) return;
   lignes_.AppliquerPlacementSelection(Selection(), {variable, mobilite});
-  liste_->Liste()->update();
+  Repeindre();
   MettreAJourEditeur();
 }
 
@@ -437,7 +465,7 @@ void TFicheListeCreationCoursDuCursus::ModifierExemplairesSelection() {
   int32_t valeur = 0;
   if (!SaisirNombreDeLaSelection(5, valeur)) return;
   lignes_.AppliquerExemplaires(Selection(), valeur);
-  liste_->Liste()->update();
+  Repeindre();
 }
 
 bool TFicheListeCreationCoursDuCursus::Valider() {
@@ -498,7 +526,7 @@ int32_t AfficherCreationCoursDuCursus(uint32_t ressource, const std::string& tit
     return 2;
   }
   TFicheListeCreationCoursDuCursus fiche(QApplication::activeWindow(), ressource, std::move(lignes));
-  fiche.setWindowTitle(Q(titre));
+  fiche.SetCaption(Q(titre));
   return fiche.exec() == 1 ? 1 : 2;
 }
 

@@ -32,6 +32,7 @@ VT_TEXTE(EcrLstCreationCoursDuCursusDureeCursus, "Cursus")
 VT_TEXTE(EcrLstCreationCoursDeCursusEditerPeriode, "Les semaines du cours se choisissent dans la réglette.")
 VT_TEXTE(EcrLstCreationCoursDuCursusSaisieExemplaire, "Nombre")
 VT_TEXTE(EcrAffApportMatiereCreerCoursDuCursus, "Création de cours du cursus de")
+VT_TEXTE(SupConstDetailSeances, "Détail séances")
 
 class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
   Q_OBJECT
@@ -63,6 +64,8 @@ class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
 
  private:
   void Rafraichir();
+  // The lines painted again: the list's rows are in its viewport.
+  void Repeindre();
   void ModifierCellule(int32_t colonne, int32_t ligne);
   void ApresModificationDomaine();
   void OuvrirMenu(const QPoint& position);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -83,6 +84,23 @@ namespace {
 
 QString IdentifiantCFA(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeProfesseurs, numero); }
 
+// The cells' texts stand this far in from either side.
+constexpr int32_t MargeCelluleCFA = 3;
+
+// The columns that show durations, right-aligned.
+bool ColonneDureeCFA(uint8_t numero) {
+  switch (numero) {
+    case CP_Civilite:
+    case CP_Nom:
+    case CP_Prenom:
+    case CP_NbMois:
+    case CP_ModeCalcul:
+    case CP_Statut:
+    case CP_Coefficient: return false;
+    default: return true;
+  }
+}
+
 QString Heures(int32_t centiemes) { return Q(FormaterDureeCFA(centiemes, false)); }
 
 QString HintColonneCFA(uint8_t numero, bool actualisee) {
@@ -150,8 +168,12 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
       return;
     }
     const TCelluleCFA c = Cellule(aRow);
+    // A figure wider than its cell is shown cut, never as a smaller one.
+    QString texte = Q(c.Texte);
+    if (QPainter* p = Peintre())
+      texte = p->fontMetrics().elidedText(texte, Qt::ElideRight, std::max(0, rect.width() - 2 * MargeCelluleCFA));
     DessinerTexteCouleur(rect, etat, c.FondAlterne && (aRow & 1) == 0, c.Gauche ? Qt::AlignLeft : Qt::AlignRight,
-                         Q(c.Texte), c.Rouge, clRouge);
+                         texte, c.Rouge, clRouge);
   }
 
   // The cell's text for its hint.
@@ -377,6 +399,19 @@ void ElargirColonnesNomsCFA(TQLSkinListe& liste, int32_t largeurTitre, int32_t l
   liste.SetLargeurColonneNommee(prenom, largeurDeclaree + moitie);
 }
 
+void ElargirColonnesDureesCFA(TQLSkinListe& liste) {
+  // No figure of a year passes 9999 hours, a year having fewer: the widest
+  // a duration column can be asked to show, in the list's own font.
+  const QFontMetricsF mesure(liste.Liste()->font());
+  const int32_t largeur = int32_t(std::ceil(mesure.horizontalAdvance(Q(FormaterDureeCFA(-999999, false))))) +
+                          2 * MargeCelluleCFA + 1;
+  for (int32_t n = 0; n < liste.NombreColonnes(); ++n) {
+    auto* c = dynamic_cast<TInfoColonneVTListeRessource*>(liste.Liste()->Colonne(n));
+    if (c && ColonneDureeCFA(uint8_t(c->NumeroColonne)) && liste.LargeurColonne(n) < largeur)
+      liste.SetLargeurColonneNommee(liste.IdentifiantColonne(n), largeur);
+  }
+}
+
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, TAffichageCFA affichage)
@@ -436,6 +471,7 @@ void TFicheListeProfesseursCFA::Activer() {
   ActiverAvecCreation(false, DroitSupprimerEnseignants(),
                       {IdentifiantCFA(CP_Nom),
                        IdentifiantCFA(affichage_ == TAffichageCFA::Recapitulatif ? CP_Prenom : CP_Civilite)});
+  ElargirColonnesDureesCFA(*liste_);
   ElargirColonnesNomsCFA(*liste_, titre_->width(), 92);
 }
 
@@ -449,6 +485,7 @@ void TFicheListeProfesseursCFA::Actualiser(bool actualiserFiche) {
 
 void TFicheListeProfesseursCFA::resizeEvent(QResizeEvent* e) {
   TFicheListeProfesseur::resizeEvent(e);
+  ElargirColonnesDureesCFA(*liste_);
   // Beside the weekly follow-up sheet the names keep their width.
   if (affichage_ != TAffichageCFA::Suivi) ElargirColonnesNomsCFA(*liste_, titre_->width(), 92);
 }

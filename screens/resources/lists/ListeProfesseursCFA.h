@@ -52,6 +52,9 @@ class TSuiviParLigneCFA {
 // in the title panel: each widened by half of it, at most 350 pixels, less
 // `retrait`, from the declared width; not at all when that is not positive.
 void ElargirColonnesNomsCFA(TQLSkinListe& liste, int32_t largeurTitre, int32_t largeurDeclaree, int32_t retrait = 0);
+// The duration columns at least as wide as the widest duration of a year
+// in the list's font, so that no figure is cut into a smaller one.
+void ElargirColonnesDureesCFA(TQLSkinListe& liste);
 
 // The preference windows of the centre lists: titled `titre`, their choices
 // in the box "GB_Options" (captioned `preferences`) that the first call makes

@@ -26,6 +26,7 @@
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/PanelTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -156,14 +157,13 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
   horsEnseignement_->setGeometry(10, 198, 280, 20);
   horsEnseignement2_ = new QLabel(Q(EcrCrComMessage6), definition_);
   horsEnseignement2_->setGeometry(28, 218, 260, 18);
-  // Options have no partition: the name moves up where its box was.
-  nom_->setGeometry(74, td ? 102 : 172 + 5 - 70, 200, 20);
+  nom_->setGeometry(74, 102, 200, 20);
+  // Options have no partition nor services' count: the name, its prefix and
+  // the diploma's box keep their places, the group ends under them.
   if (!td) {
     nomPartition_->hide();
     horsEnseignement_->hide();
     horsEnseignement2_->hide();
-    prefixe->setGeometry(10, 128 - 70 + 30, 200, 20);
-    nomDiplome_->setGeometry(20, 150 - 70 + 60, 260, 20);
   }
 
   annuler_ = new TQLbsSkinButton(client);
@@ -204,6 +204,14 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
   else if (diplomes_.size() == 1)
     titre = LibelleDiplomeSelonAffichage(diplomes_.front(), false, GA_Liste) + " - ";
   SetCaption(Q(titre + (td ? EcrCrComTitreFenetre : EcrCrComTitreFenetreOption).Texte()));
+  // The caption stands on one line: the form widens by what its title lacks.
+  if (TQLCustomPanelTitre* bandeau = PanelTitre(); bandeau && bandeau->Libelle()) {
+    bandeau->resize(std::max(0, width() - 8), bandeau->height());
+    bandeau->Disposer();
+    const QLabel* libelle = bandeau->Libelle();
+    const int32_t manque = libelle->fontMetrics().horizontalAdvance(libelle->text()) + 2 - libelle->width();
+    if (manque > 0) SetClientSize(ClientWidth() + manque, ClientHeight());
+  }
 
   RemplirListePartitionsParties(diplomes_);
   if (liste_) {

@@ -1,6 +1,8 @@
 #include "screens/settings/establishment/StatutsEnseignants.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <algorithm>
 #include <bit>
@@ -50,6 +52,29 @@ inline const TChaineRessource Statuts_ModificationImpossible{"SupEditeModificati
                                                             "Modification impossible"};
 
 TParametresStatutProfesseur* ParametresStatuts() { return ParametresStatutProfesseurDe(BaseCourante()); }
+
+// The default status's list drops under its box, from its left edge (above
+// it when the screen lacks room below): opened on the current status, the
+// style laid it over the ruler and the statuses list above.
+class TListeSousBoiteStatut : public QObject {
+ public:
+  explicit TListeSousBoiteStatut(QComboBox* boite) : QObject(boite), boite_(boite) {}
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() != QEvent::Show) return false;
+    auto* liste = static_cast<QWidget*>(objet);
+    QPoint coin = boite_->mapToGlobal(QPoint(0, boite_->height()));
+    if (const QScreen* ecran = boite_->screen()) {
+      const QRect zone = ecran->availableGeometry();
+      if (coin.y() + liste->height() > zone.bottom() + 1)
+        coin.setY(std::max(zone.top(), boite_->mapToGlobal(QPoint(0, 0)).y() - liste->height()));
+    }
+    liste->move(coin);
+    return false;
+  }
+
+ private:
+  QComboBox* boite_;
+};
 
 bool LireStatutPage(uint32_t numero, TypeStatutProfesseurXi& s) {
   if (!XiStatutProfesseur) return false;
@@ -180,6 +205,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
   defaut_->setObjectName("IEbsSkinComboBoxSatutParDefaut");
   defaut_->setGeometry(160, 300, 220, 22);
   connect(defaut_, &QComboBox::activated, this, [this](int i) { ChoisirDefaut(i); });
+  defaut_->view()->window()->installEventFilter(new TListeSousBoiteStatut(defaut_));
 
   auto* libelleCycle = new QLabel(Q(EcrParametreCCCACycleT1), this);
   libelleCycle->setObjectName("LabelCycleT1CFA");
