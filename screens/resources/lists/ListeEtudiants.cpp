@@ -1,4 +1,5 @@
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeRessource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,7 +239,9 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
   // Each visible row takes its week editor again as it is drawn.
   liste_->OnPreTopLeftChanged = [](TQLSkinListe*, TListCoord, TListCoord) { DetacherEditeursDePresence(); };
   liste_->SurTailleColonneChangee = [](TQLSkinListe*, int32_t) { DetacherEditeursDePresence(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEtudiants(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerEtudiants(), DroitNomme_CreerDesEtudiants);
+  };
   liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord c) {
     return liste_->IdentifiantColonneAffichee(c.X) == "ColEleveVisible" || DroitModifierEtudiants();
   };
