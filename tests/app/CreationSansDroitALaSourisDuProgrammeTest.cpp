@@ -11,6 +11,7 @@
 #include "screens/resources/lists/ListeRessource.h"
 #include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/ProgrammeEssai.h"
 
 namespace vt::essai {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 TEST_F(ListeProfesseurs, LaLigneDeCreationDitLeDroitQuiManque) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeConsultation()));
-  const uint32_t groupe = XiGroupesUtilisateurs->Numero;
-  ASSERT_TRUE(AjouterUtilisateur("LECTEUR"));
-  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
-  DefinirLoginCourant("LECTEUR");
+  ConnecterUtilisateurDuGroupe("LECTEUR", NomGroupeConsultation());
   ASSERT_FALSE(DroitCreerMatieres());
   ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.MATIERES.LISTE"));
   Attendre();

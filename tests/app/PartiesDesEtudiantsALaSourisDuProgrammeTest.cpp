@@ -64,12 +64,9 @@ TEST_F(PartiesDesEtudiants, LesTDDuDiplomeSeChoisissentDepuisLaListe) {
   TCardinalDynArray tds;
   const uint32_t diplome = PremierDiplomeAvecTD(tds);
   ASSERT_TRUE(diplome && !tds.empty());
-  ASSERT_TRUE(CreerEleve("ALPHA", "Luc", 37000));
-  const uint32_t alpha = XiArticleCourant(XiEleve);
-  ASSERT_TRUE(InsererEleveDansLaRessource(alpha, diplome));
-  ASSERT_TRUE(CreerEleve("BRAVO", "Emma", 38000));
-  const uint32_t bravo = XiArticleCourant(XiEleve);
-  ASSERT_TRUE(InsererEleveDansLaRessource(bravo, diplome));
+  const uint32_t alpha = EtudiantDans("ALPHA", "Luc", 37000, diplome);
+  const uint32_t bravo = EtudiantDans("BRAVO", "Emma", 38000, diplome);
+  ASSERT_TRUE(alpha && bravo);
   TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
   ASSERT_NE(liste, nullptr);
 
