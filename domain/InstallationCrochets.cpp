@@ -81,6 +81,8 @@ void InstallerValeursRessources() {
   port.CiviliteParDefaut = [] { return NumeroCiviliteVide(); };
   port.StatutLePlusProche = [] { return ChercherStatutDeRapport(4887.0); };
   port.StatutParDefaut = [] { return NumeroStatutParDefaut(); };
+  // The statutory base's import reads its T2 here as well.
+  port.T2DuStatut = [](uint32_t statut, int32_t t1) { return QuotiteT2DuStatut(statut, t1); };
   port.NbMoisParDefaut = [] {
     const TParametresStatutProfesseur* s = Statuts();
     return s ? s->NbMoisParDefaut : 12;

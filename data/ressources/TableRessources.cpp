@@ -648,7 +648,10 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
       r.prof.quotiteT1 = q.t1;
       r.prof.quotiteT1MaxHebdo = q.t1MaxHebdo;
       r.prof.quotiteT1MaxCycle = q.t1MaxCycle;
-      r.prof.quotiteT2 = PortTable().T2DuStatut ? PortTable().T2DuStatut(r.prof.statut, q.t1) : q.t2Forfait;
+      // The status's proportional T2 for its T1: the flat T2 alone left the
+      // proportional part to T3.
+      r.prof.quotiteT2 = PortTable().T2DuStatut ? PortTable().T2DuStatut(r.prof.statut, q.t1)
+                                                : QuotiteT2DuStatut(r.prof.statut, q.t1);
       r.prof.quotiteT3 = r.prof.quotiteService - r.prof.quotiteT1 - r.prof.quotiteT2;
       r.prof.nombreMoisDeTravail = Appeler(PortTable().NbMoisParDefaut, 0);
       r.telephonePortableIndicatif =

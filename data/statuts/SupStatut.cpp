@@ -1,6 +1,8 @@
 #include "data/statuts/SupStatut.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
@@ -11,6 +13,7 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/MethodesMathematique.h"
 #include "services/traitements/TraitementsVT_StatutProfesseur.h"
 
 namespace vt {
@@ -234,6 +237,22 @@ uint32_t ChercherStatutDeRapport(double cible) {
       },
       nullptr);
   return trouve;
+}
+
+int32_t T2ProportionnelDuStatut(const TypeStatutProfesseurXi& s) {
+  const int64_t reste = int64_t(s.Quotite) - s.T1 - s.T3 - s.T2Forfait;
+  return int32_t(std::clamp<int64_t>(reste, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t CalculerQuotiteT2(const TypeStatutProfesseurXi& s, int32_t quotiteT1) {
+  if (s.T1 <= 0) return 0;
+  return MulDiv(quotiteT1, T2ProportionnelDuStatut(s), s.T1);
+}
+
+int32_t QuotiteT2DuStatut(uint32_t numero, int32_t quotiteT1) {
+  TypeStatutProfesseurXi s{};
+  if (!XiStatutProfesseur || numero == 0 || !Lire(numero, s)) return 0;
+  return CalculerQuotiteT2(s, quotiteT1);
 }
 
 bool DefinirStatutParDefaut(uint32_t numero) {

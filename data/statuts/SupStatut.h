@@ -101,6 +101,13 @@ double RapportStatut(uint32_t numero);
 int32_t HeuresSelonRapportStatutCourant(int32_t heures);
 int32_t HeuresSelonRapportStatut(uint32_t numero, int32_t heures);
 uint32_t ChercherStatutDeRapport(double cible);
+// The proportional T2 of a status: its total less its T1, T3 and flat T2.
+int32_t T2ProportionnelDuStatut(const TypeStatutProfesseurXi& statut);
+// The T2 a status gives a teacher of T1 hours: T1 times the status's
+// proportional T2 over its T1, to the nearest; 0 when the status has no
+// positive T1. By number, 0 for a status the table does not hold.
+int32_t CalculerQuotiteT2(const TypeStatutProfesseurXi& statut, int32_t quotiteT1);
+int32_t QuotiteT2DuStatut(uint32_t numero, int32_t quotiteT1);
 // Through the status contract: the former default status loses the mark,
 // status n gains it. False for 0 or a refusal.
 bool DefinirStatutParDefaut(uint32_t numero);

@@ -113,15 +113,6 @@ std::string GenererChaineAleatoire(uint32_t longueur, std::string_view alphabet)
   return mot;
 }
 
-int32_t T2ProportionnelDuStatut(const TypeStatutProfesseurXi& s) {
-  return Sature(int64_t(s.Quotite) - s.T1 - s.T3 - s.T2Forfait);
-}
-
-int32_t CalculerQuotiteT2(const TypeStatutProfesseurXi& s, int32_t quotiteT1) {
-  if (s.T1 <= 0) return 0;
-  return MulDiv(quotiteT1, T2ProportionnelDuStatut(s), s.T1);
-}
-
 TypeRepartitionService RepartirQuotiteService(int32_t quotite, int32_t t3MinParDefaut,
                                              const TypeStatutProfesseurXi& s) {
   TypeRepartitionService r;

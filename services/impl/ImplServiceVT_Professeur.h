@@ -43,12 +43,8 @@ std::string GenererChaineAleatoire(uint32_t longueur, std::string_view alphabet)
 struct TypeRepartitionService {
   int32_t t1 = 0, t2 = 0, t3 = 0;
 };
+// The T2 of a status and T1 is the status table's (CalculerQuotiteT2).
 struct TypeStatutProfesseurXi;
-// The proportional T2 of a status: total less T1, T3 and the flat T2.
-int32_t T2ProportionnelDuStatut(const TypeStatutProfesseurXi& statut);
-// T1 times the status's proportional T2 over its T1, to the nearest; 0 when
-// the status has no positive T1.
-int32_t CalculerQuotiteT2(const TypeStatutProfesseurXi& statut, int32_t quotiteT1);
 TypeRepartitionService RepartirQuotiteService(int32_t quotite, int32_t t3MinParDefaut,
                                              const TypeStatutProfesseurXi& statut);
 

@@ -4,7 +4,11 @@
 
 #include <QTest>
 
+#include "data/eleves/SupEleve.h"
+#include "database/xi/Xi.h"
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -44,6 +48,14 @@ class ListeEtudiantsEssai : public ListeProfesseurs {
   // The same point in the main window.
   QPoint PointEtudiant(TFicheListeEtudiants* liste, uint32_t eleve) const {
     return liste->Liste()->Liste()->viewport()->mapTo(ecran_, CelluleEtudiant(liste, eleve));
+  }
+  // A student made and put in a resource (a diploma, a TD); 0, with a
+  // failure, when refused.
+  static uint32_t EtudiantDans(const char* nom, const char* prenom, double naissance, uint32_t ressource) {
+    EXPECT_TRUE(CreerEleve(nom, prenom, naissance));
+    const uint32_t eleve = XiArticleCourant(XiEleve);
+    EXPECT_TRUE(InsererEleveDansLaRessource(eleve, ressource));
+    return eleve;
   }
   // The row of that student clicked in its name cell.
   void CliquerEtudiant(TFicheListeEtudiants* liste, uint32_t eleve, Qt::KeyboardModifiers touches = {}) {

@@ -13,10 +13,13 @@
 #include <map>
 #include <set>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/ReglesCreation.h"
 #include "screens/selection/FicheSelection.h"
@@ -251,6 +254,67 @@ TEST_F(NouveauCoursALaSouris, LaPartitionDuChoixDesTDPorteSonNom) {
   });
   ASSERT_TRUE(partition) << "the diploma unfolded shows its partition";
   EXPECT_TRUE(peints.contains("Groupes")) << peints.join(" | ").toStdString();
+  ecran_->close();
+}
+
+// In an apprenticeship centre's base the teachers' picker of a new course
+// gives each teacher's yearly T1 under "T1 annuel", with no year or period
+// to choose, each figure whole in its column. It showed the occupation,
+// "30h00/2600h0" cut short, under a choice button.
+TEST_F(NouveauCoursALaSouris, LeChoixDesEnseignantsDUnCentreDonneLeurT1Annuel) {
+  Programme programme(QSize(1024, 768));
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->ModifierActivationCFA(true);
+  ASSERT_TRUE(SuiviCFAActif());
+  // Each teacher's yearly T1 as the centre's follow-up gives it.
+  std::map<uint32_t, QString> attendus;
+  for (uint32_t professeur : Professeurs()) {
+    ASSERT_TRUE(XiLire(XiRessource, professeur));
+    ASSERT_TRUE(CalculerSuiviHebdomadaireCFA(true));
+    attendus[professeur] = QString::fromStdString(TexteMinutesCFA(SuiviCFA().totalAnnuelT1));
+  }
+  ASSERT_FALSE(attendus.empty());
+  QString titre;
+  bool bouton = true;
+  std::vector<std::string> fautes;
+  size_t vus = 0;
+  DansLeChoix(GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur)), [&](TFicheSelection* choix) {
+    TQLSkinListe* s = choix->ListeSelection();
+    TKvdStringList* l = s->Liste();
+    const int32_t x = s->PositionAffichageColonne(s->IndiceColonne("2")) - 1;
+    ASSERT_GE(x, 0) << "the hours column";
+    l->viewport()->repaint();
+    const auto peints = TEnregistreurTextes::De(l->viewport());
+    auto dans = [&](const QRect& cellule) {
+      std::vector<TTextePeint> t;
+      for (const TTextePeint& p : peints)
+        if (cellule.contains(p.Position.toPoint() + QPoint(0, -2))) t.push_back(p);
+      return t;
+    };
+    const QRect entete = l->RectangleCellule(x, 0);
+    for (const TTextePeint& p : dans(entete)) titre += p.Texte;
+    for (int32_t r = 0; r < choix->Lignes().NombreLignesVisibles(); ++r) {
+      const TLigneSelection* ligne = choix->Lignes().Ligne(r);
+      if (!ligne || ligne->EstRubrique || !attendus.count(ligne->Numero)) continue;
+      const QRect cellule = l->RectangleCellule(x, l->FixedRows() + r);
+      if (cellule.isEmpty()) continue;
+      const auto textes = dans(cellule);
+      ++vus;
+      if (textes.empty() || textes.front().Texte != attendus[ligne->Numero])
+        fautes.push_back("row " + std::to_string(r) + ": " + (textes.empty() ? "" : textes.front().Texte.toStdString()));
+      for (const TTextePeint& t : textes)
+        if (t.Position.x() + t.Largeur > cellule.right() + 1) fautes.push_back("cut: " + t.Texte.toStdString());
+    }
+    auto* b = choix->findChild<QWidget*>("BtnChoixOccupation");
+    bouton = b && b->isVisible();
+    GarderCapture(choix->grab(), "choix-enseignants-cfa.png");
+  });
+  EXPECT_EQ(titre.trimmed().toStdString(), ecrcreat::EcrLibreT1Annuel.Texte());
+  EXPECT_FALSE(bouton) << "a year or period button";
+  EXPECT_GT(vus, 0u) << "no teacher row shown";
+  EXPECT_TRUE(fautes.empty()) << fautes.front();
   ecran_->close();
 }
 

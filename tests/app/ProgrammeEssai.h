@@ -17,15 +17,18 @@
 
 namespace vt::essai {
 
-// A user of the default modification group, who administers nothing, made
-// and logged in.
-inline void ConnecterUtilisateurEnModification(const std::string& login) {
-  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+// A user of that default group (modification, consultation), who
+// administers nothing, made and logged in.
+inline void ConnecterUtilisateurDuGroupe(const std::string& login, const std::string& nomGroupe) {
+  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(nomGroupe));
   const uint32_t groupe = XiGroupesUtilisateurs->Numero;
   ASSERT_TRUE(AjouterUtilisateur(login));
   ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
   DefinirLoginCourant(login);
   ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
+}
+inline void ConnecterUtilisateurEnModification(const std::string& login) {
+  ConnecterUtilisateurDuGroupe(login, NomGroupeModification());
 }
 
 class ProgrammeSurDisque : public BaseSurDisque {

@@ -10,6 +10,9 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
@@ -27,6 +30,7 @@
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/sites/SingletonSites.h"
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -224,6 +228,7 @@ const TChaineRessource* TitreGenre(G g) {
 }  // namespace
 
 std::string TexteColonneHeures(G genre) {
+  if (genre == G::Professeur && SuiviCFAActif()) return EcrLibreT1Annuel.Texte();
   if (genre == G::Professeur) return (OccupationAnnuelle() ? EcrLibreOccupationAnnuelle : EcrLibreOccupationPeriode).Texte();
   return (VolumeHoraireAnnuel() ? EcrLibreVolumeHoraireAnnuel : EcrLibreVolumeHorairePeriode).Texte();
 }
@@ -359,6 +364,28 @@ void CelluleVolume(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const Q
   DessinerHeuresAvecAjout(p, rect, TexteHeuresMinutes(int64_t(secondes / 60)), MinutesAjout(l->Numero));
 }
 
+// In a centre's base: the teacher's yearly T1 total, red past his T1
+// quota, the course's addition counted only for a subject under "T1".
+void DessinerT1AnnuelEnseignant(QPainter* p, const QRect& rect, uint32_t enseignant) {
+  int64_t total = 0, quota = 0;
+  if (XiRessource) {
+    TPositionXi position(XiRessource);
+    if (XiLire(XiRessource, enseignant) && CalculerSuiviHebdomadaireCFA(true)) {
+      total = SuiviCFA().totalAnnuelT1;
+      quota = CentiemesEnMinutesCFA(QuotiteT1CFA(false));
+    }
+  }
+  std::optional<int64_t> ajout;
+  if (ModeFiche() == TypeModeFiche::Creation)
+    ajout = MatiereEnT1CFA(FicheCreation().Matiere()) ? MinutesAjout(enseignant).value_or(0) : 0;
+  else if (TypeCoursXi c{}; TCours::Lire(CoursUniqueDeLaFiche(), c) && MatiereEnT1CFA(c.matiere))
+    ajout = MinutesAjout(enseignant);
+  TypeRougesHeures rouges;
+  rouges.Figure = quota > 0 && quota < total;
+  rouges.Ajout = !rouges.Figure && ajout && quota > 0 && quota < total + *ajout;
+  DessinerHeuresAvecAjout(p, rect, TexteMinutesCFA(total), ajout, rouges);
+}
+
 // A teacher's occupied time over the year or the user's period, as the
 // list's menu chose, counted as the teachers' occupation display counts it;
 // red past the teacher's maximum over the year.
@@ -367,6 +394,7 @@ void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t
   const TLigneSelection* l = LigneDe(liste, aRow);
   QPainter* p = liste->Canvas();
   if (!l || !p || SansRessource(*l)) return;
+  if (SuiviCFAActif()) return DessinerT1AnnuelEnseignant(p, rect, l->Numero);
   const bool annuel = OccupationAnnuelle();
   const TypeOccupationRessource o = OccupationRessource(l->Numero, GenreListeProfesseurs, SemainesDesHeures(annuel));
   const std::optional<int64_t> ajout = MinutesAjout(l->Numero);
@@ -374,6 +402,19 @@ void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t
                           RougesHeuresEnseignant(annuel, MaximumEnseignant(l->Numero), o.Minutes, ajout.value_or(0)));
 }
 }  // namespace
+
+bool MatiereEnT1CFA(uint32_t matiere) {
+  if (!matiere) return false;
+  const uint32_t famille = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(NomFamilleCFA), GF_Matieres);
+  if (!famille) return false;
+  TCardinalDynArray sousFamilles;
+  SousFamillesDeLElement(matiere, GF_Matieres, sousFamilles);
+  for (uint32_t sf : sousFamilles) {
+    TypeChaineCourte30 nom;
+    if (FamilleDeLaSousFamille(sf) == famille && NomSousFamille(sf, nom) && nom.Octets() == "T1") return true;
+  }
+  return false;
+}
 
 uint32_t CoursUniqueDeLaFiche() {
   if (ModeFiche() != TypeModeFiche::Cours) return 0;
@@ -421,12 +462,14 @@ namespace {
 void TitreHeures(TKvdCustomAbstractList* liste, const QRect& rect, G genre) {
   QPainter* p = liste->Canvas();
   if (!p) return;
-  if (TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste)) f->PlacerBoutonOccupation(rect);
+  // The centre's yearly T1 has no year or period to choose.
+  const bool choix = genre != G::Professeur || !SuiviCFAActif();
+  if (TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste); f && choix) f->PlacerBoutonOccupation(rect);
   p->save();
   QFont gras = p->font();
   gras.setBold(true);
   p->setFont(gras);
-  p->drawText(rect.adjusted(20, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(TexteColonneHeures(genre)));
+  p->drawText(rect.adjusted(choix ? 20 : 3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(TexteColonneHeures(genre)));
   p->restore();
 }
 void TitreHeuresEnseignants(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {

@@ -29,6 +29,7 @@ VT_TEXTE(EcrLibreVolumeHorairePeriode, "Volume horaire (période)")
 VT_TEXTE(EcrLibreVolumeHoraireAnnuel, "Volume horaire annuel")
 VT_TEXTE(EcrLibreOccupationPeriode, "Occupation (période)")
 VT_TEXTE(EcrLibreOccupationAnnuelle, "Occupation annuelle")
+VT_TEXTE(EcrLibreT1Annuel, "T1 annuel")
 inline const TChaineRessource ChoixRessources_SupConstGr2{"SupConstGr.2", "Gr."};
 VT_TEXTE(EcrLibreImpossibleDInsererPlusDUneOccurence, "Impossible d'insérer plus d'une occurrence de ce groupe.")
 VT_TEXTE(EcrLibreVeuillezSaisirUneValeurCompriseEntre, "Veuillez saisir une valeur comprise entre 1 et %d.")
@@ -70,6 +71,11 @@ std::vector<uint32_t> ChoisirRessourcesSimple(TypeGenreRessource genre, bool mul
 // The occupation of a room over the processing weeks as the occupation
 // screens write it; the column stays blank until they give it.
 std::function<std::string(uint32_t salle)>& PortTexteOccupationSalle();
+
+// In an apprenticeship centre's base the teachers' hours are their yearly
+// T1 total; the addition counts only a subject filed under the centre's
+// family's "T1".
+bool MatiereEnT1CFA(uint32_t matiere);
 
 // The course a choice list's figures add to: the course sheet's one course
 // when it holds exactly one that is not a father, 0 otherwise.

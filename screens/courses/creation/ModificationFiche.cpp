@@ -19,6 +19,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/OutilsRubriques.h"
 #include "screens/courses/creation/RessourcesCoursFiche.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/FicheSelection.h"
 
@@ -122,8 +123,12 @@ int32_t ModifierRessourceCoursSelectionnes(uint8_t k, uint32_t ligne, const QRec
   const uint32_t remplacee = r ? r->Element : 0;
   SetRessourceRemplacee(remplacee);
   if (k != CategorieMatiere && r &&
-      !(r->SemainesRelation.Semaines() & ParametresTraitement().DomaineTraitement(true).Semaines()))
+      !(r->SemainesRelation.Semaines() & ParametresTraitement().DomaineTraitement(true).Semaines())) {
+    // The row is replaced on the processing weeks only, where it has none.
+    AfficherBoiteDeDialogue(true, EcrFicheCoursAucuneSemaineATraiter.Texte(), EcrFicheCoursModificationImpossible.Texte(),
+                            false, 0, 0, 0, nullptr, BD_OK, 3);
     return 0;
+  }
   if (k != CategorieMatiere) return ChoisirRessourcesCours(k, remplacee);
   const uint32_t matiere = ChoisirMatiere(ancre);
   if (!matiere) return 0;

@@ -731,7 +731,7 @@ void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finG
   if (!ressources.empty()) RetirerRessourcesCours(ressources);
 }
 
-bool TFicheCours::LigneModifiable(int kind) const {
+RefusLigneFiche TFicheCours::RefusLigne(int kind) const {
   const TypeFicheCours& fiche = FicheCours();
   TypeDroitsLigneFiche droits;
   droits.consultation = ModeConnexion() == MC_Consultation;
@@ -740,7 +740,7 @@ bool TFicheCours::LigneModifiable(int kind) const {
   droits.sallesCoursProteges = DroitGererSallesCoursProteges();
   const bool semaines =
       (fiche.Synthese.SemainesAutorisees.Semaines() & ParametresTraitement().DomaineTraitement(true).Semaines()) != 0;
-  return LigneFicheModifiable(kind, droits, AffichageEditeAvecFicheCours(), semaines);
+  return RefusModificationLigneFiche(kind, droits, AffichageEditeAvecFicheCours(), semaines);
 }
 
 // Row 0 is the creation row: a resource added; another row is replaced.
@@ -754,7 +754,19 @@ void TFicheCours::ModifierLigne(int kind, int ligne) {
       PortAffichagesCours().Informer(SupAffDomaineAucunCoursAModifier.Texte(), EcrFicheCoursModificationImpossible.Texte());
     return;
   }
-  if (!LigneModifiable(kind)) return;
+  const TChaineRessource* raison = nullptr;
+  switch (RefusLigne(kind)) {
+    case RefusLigneFiche::Aucun: break;
+    case RefusLigneFiche::HorsFiche: return;
+    case RefusLigneFiche::Droit: raison = &EcrFicheCoursModificationDroitUtilisateur; break;
+    case RefusLigneFiche::DroitSallesProtegees: raison = &EcrFicheCoursSallesCoursProtegesDroitUtilisateur; break;
+    case RefusLigneFiche::Semaines: raison = &EcrFicheCoursAucuneSemaineATraiter; break;
+  }
+  if (raison) {
+    if (PortAffichagesCours().Informer)
+      PortAffichagesCours().Informer(raison->Texte(), EcrFicheCoursModificationImpossible.Texte());
+    return;
+  }
   ModifierRessourceCoursSelectionnes(uint8_t(kind), uint32_t(ligne), frameGeometry());
 }
 

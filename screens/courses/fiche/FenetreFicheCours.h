@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/courses/rules/EditionLignesFiche.h"
 #include "screens/courses/rules/EnteteFiche.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
@@ -46,6 +47,14 @@ VT_TEXTE(EcrFicheCoursModificationImposs, "Modification impossible")
 // The key of the grids' refusal (ui/grid/week/PlacementGrille.h), with the sheet's own default.
 inline const TChaineRessource FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur{
     "SupRessourceSuppressionImpossibleDroitUtilisateur", "Vous n'avez pas le droit de retirer cette ressource du cours."};
+VT_TEXTE(EcrFicheCoursAucuneSemaineATraiter,
+         "Les cours sélectionnés n'ont aucune semaine autorisée parmi les semaines à traiter : leurs ressources "
+         "ne se modifient que sur ces semaines. Donnez d'abord ses semaines au cours (un cours dont les semaines "
+         "sont à renseigner n'en a aucune), ou changez les semaines à traiter.")
+VT_TEXTE(EcrFicheCoursModificationDroitUtilisateur,
+         "Vous n'avez pas le droit de modifier les cours : seules leurs salles peuvent être changées.")
+VT_TEXTE(EcrFicheCoursSallesCoursProtegesDroitUtilisateur,
+         "Vous n'avez pas le droit de gérer les salles des cours protégés.")
 VT_TEXTE(EcrFicheCoursEnvoyerMessageAlerte, "Envoyer un message d'alerte")
 VT_TEXTE(SupConstEnvoyerUnSMS, "Envoyer un SMS")
 VT_TEXTE(EcrFicheCoursMemoPostit, "Mémo du cours")
@@ -142,7 +151,7 @@ class TFicheCours : public QWidget {
   uint32_t CouleurFantome(const QPoint& ecran) const;
   // Whether the rows of a kind may be changed now (display, rights, weeks);
   // a double click on row `ligne` of it (0 the creation row) changes it.
-  bool LigneModifiable(int kind) const;
+  RefusLigneFiche RefusLigne(int kind) const;
   void ModifierLigne(int kind, int ligne);
   // The one selected resource row of the sheet; nullptr when none or several.
   const TRubrique* RubriqueSelectionnee() const;

@@ -5,14 +5,17 @@
 
 namespace vt {
 
-bool LigneFicheModifiable(int categorie, const TypeDroitsLigneFiche& d, bool affichage, bool semainesATraiter) {
-  if (categorie < CategorieMatiere || categorie > CategorieSalle) return false;
-  if (categorie == CategorieMatiere && d.consultation) return false;
-  if (!affichage) return false;
+RefusLigneFiche RefusModificationLigneFiche(int categorie, const TypeDroitsLigneFiche& d, bool affichage,
+                                            bool semainesATraiter) {
+  using R = RefusLigneFiche;
+  if (categorie < CategorieMatiere || categorie > CategorieSalle) return R::HorsFiche;
+  if (categorie == CategorieMatiere && d.consultation) return R::Droit;
+  if (!affichage) return R::HorsFiche;
   // Without the right to modify courses the rooms alone stay open, and
   // those of a protected course only to who manages its rooms.
-  if (!d.modifierCours && (categorie != CategorieSalle || (d.coursProtege && !d.sallesCoursProteges))) return false;
-  return semainesATraiter;
+  if (!d.modifierCours && categorie != CategorieSalle) return R::Droit;
+  if (!d.modifierCours && d.coursProtege && !d.sallesCoursProteges) return R::DroitSallesProtegees;
+  return semainesATraiter ? R::Aucun : R::Semaines;
 }
 
 bool AffichageEditeAvecFicheCours() {

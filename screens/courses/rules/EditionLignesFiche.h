@@ -18,10 +18,22 @@ struct TypeDroitsLigneFiche {
   bool sallesCoursProteges = false;
 };
 
+// Why a row may not be edited: the list is not one of the sheet's or the
+// display does not edit with the sheet (nothing to say), a right is
+// missing (the rooms of a protected course have their own), or the courses
+// have no allowed week among the processing weeks (a course whose weeks are
+// still to be given has none), the edit working on those weeks only.
+enum class RefusLigneFiche : uint8_t { Aucun, HorsFiche, Droit, DroitSallesProtegees, Semaines };
+
 // categorie: the row's list (0 the subject list .. 6 rooms); affichage: the
 // current display edits with the sheet; semainesATraiter: the sheet's
 // allowed weeks meet the processing weeks.
-bool LigneFicheModifiable(int categorie, const TypeDroitsLigneFiche& droits, bool affichage, bool semainesATraiter);
+RefusLigneFiche RefusModificationLigneFiche(int categorie, const TypeDroitsLigneFiche& droits, bool affichage,
+                                            bool semainesATraiter);
+inline bool LigneFicheModifiable(int categorie, const TypeDroitsLigneFiche& droits, bool affichage,
+                                 bool semainesATraiter) {
+  return RefusModificationLigneFiche(categorie, droits, affichage, semainesATraiter) == RefusLigneFiche::Aucun;
+}
 
 // The current display lets the sheet edit: the displays that show it, and
 // the booking-request list.

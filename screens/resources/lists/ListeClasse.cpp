@@ -296,7 +296,9 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
   liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
   liste_->Liste()->viewport()->installEventFilter(this);
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteursDiplomes(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerDiplomes(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerDiplomes(), DroitNomme_CreerDesDiplomes);
+  };
   liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
     const QString id = s->IdentifiantColonneAffichee(c.X + 1);
     return id == IdentifiantColonneClasse(CC_Visible) || id == IdentifiantColonneClasse(CC_Nom) ||

@@ -1,4 +1,5 @@
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeRessource.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -238,7 +239,9 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
   // Each visible row takes its week editor again as it is drawn.
   liste_->OnPreTopLeftChanged = [](TQLSkinListe*, TListCoord, TListCoord) { DetacherEditeursDePresence(); };
   liste_->SurTailleColonneChangee = [](TQLSkinListe*, int32_t) { DetacherEditeursDePresence(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEtudiants(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerEtudiants(), DroitNomme_CreerDesEtudiants);
+  };
   liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord c) {
     return liste_->IdentifiantColonneAffichee(c.X) == "ColEleveVisible" || DroitModifierEtudiants();
   };
@@ -609,10 +612,12 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   option->Texte = [] { return Q(TexteOptionsEleveCourant()); };
   // Diplomas, TD groups and options of the selected students in the tick
   // window; of the cell's student alone when the selection does not hold it.
+  // From the TD and option cells the student's diplomas show their parts
+  // at once: a student without a TD yet had nothing there to tick.
   for (TColonneEleve* c : {classe, td, option})
-    c->Changer = [](int32_t, int32_t, bool creation, bool& continuer) {
+    c->Changer = [parties = c != classe](int32_t, int32_t, bool creation, bool& continuer) {
       continuer = false;
-      if (!creation) ModifierClassesElevesSelectionnees(XiEleve ? XiArticleCourant(XiEleve) : 0);
+      if (!creation) ModifierClassesElevesSelectionnees(XiEleve ? XiArticleCourant(XiEleve) : 0, parties);
     };
   TColonneEleve* majeur = colonne("ColEleveMajeur", 90, {"EcrListeEleveIndiqueMajeur", "Majeur"});
   majeur->Texte = texte(MajeurEleveCourant);

@@ -398,7 +398,9 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* parent)
     TrierListeMatieres(0, true, true);
   };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerMatieres(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerMatieres(), DroitNomme_CreerDesMatieres);
+  };
   liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
     return s->IdentifiantColonneAffichee(c.X + 1) == IdentifiantColonneMatiere(CM_Visible) || DroitModifierMatieres();
   };

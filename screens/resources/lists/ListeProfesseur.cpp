@@ -449,7 +449,9 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
   // The occupation menu of a release on a title opens at the cell's top.
   menuSousLeTitre_ = false;
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfos(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEnseignants(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerEnseignants(), DroitNomme_CreerDesEnseignants);
+  };
   liste_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
     const QString id = s->IdentifiantColonneAffichee(c.X + 1);
     return id == IdentifiantColonneProf(CP_Visible) || DroitModifierEnseignants();

@@ -24,6 +24,8 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
@@ -489,6 +491,13 @@ void FinModificationColonne(uint8_t genreListe, bool retrier) {
     case 7: TrierListeSalles(0, true, false); break;
     default: break;
   }
+}
+
+bool CreationPermise(bool droit, const TChaineRessource& nomDuDroit) {
+  if (droit) return true;
+  AfficherBoiteDeDialogue(true, Format(EcrListeRessourceCreationSansDroit.Texte(), {nomDuDroit.Texte()}), "", false, 0,
+                          0, 0, nullptr, BD_OK, GB_Information);
+  return false;
 }
 
 }  // namespace vt

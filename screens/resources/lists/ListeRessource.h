@@ -193,4 +193,16 @@ bool AfficherMenuOccupation(const QPoint& point);
 // false) when `retrier`: after an edit chain that stopped on the sort column.
 void FinModificationColonne(uint8_t genreListe, bool retrier);
 
+// The names of the creation rights as the profiles window shows them.
+inline const TChaineRessource DroitNomme_CreerDesMatieres{"SupConstCreerDesMatieres", "Créer des matières"};
+inline const TChaineRessource DroitNomme_CreerDesEnseignants{"SupConstCreerDesEnseignants", "Créer des enseignants"};
+inline const TChaineRessource DroitNomme_CreerDesDiplomes{"SupConstCreerDesDiplomes", "Créer des diplômes"};
+inline const TChaineRessource DroitNomme_CreerDesEtudiants{"SupConstCreerDesEtudiants", "Créer des étudiants"};
+inline const TChaineRessource DroitNomme_CreerDesSalles{"SupconstCreerDesSalles", "Créer des salles"};
+VT_TEXTE(EcrListeRessourceCreationSansDroit, "Vous n'avez pas le droit « %s » : la création est refusée.")
+// A list's creation row asked by a click or a key: true with the right;
+// without it the planner is told which right he lacks (a consultation
+// user's click did nothing).
+bool CreationPermise(bool droit, const TChaineRessource& nomDuDroit);
+
 }  // namespace vt

@@ -281,7 +281,9 @@ TFicheListeSalle::TFicheListeSalle(QWidget* parent)
   PreparerListeAvecCreation("PanelTitreSalles", "ListeSalles", ListeSalle_Nouvelle, ListeSalle_Cliquez);
   liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
-  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerSalles(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
+    return CreationPermise(DroitCreerSalles(), DroitNomme_CreerDesSalles);
+  };
   liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
     const QString id = s->IdentifiantColonneAffichee(c.X + 1);
     return id == IdentifiantColonneSalle(CS_Visible) || id == IdentifiantColonneSalle(CS_Nom) ||

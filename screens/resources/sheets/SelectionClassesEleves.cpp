@@ -1,5 +1,6 @@
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 
+#include <QEvent>
 #include <algorithm>
 
 #include "data/commun/GenresListes.h"
@@ -18,6 +19,7 @@
 #include "screens/selection/Confirmation.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -31,11 +33,28 @@ inline const TChaineRessource SelectionEleves_Titre{"EcrListeEleveClasse2", "Dip
 }  // namespace
 
 TFicheSelectionAvecCocheEtDeploieEleve::TFicheSelectionAvecCocheEtDeploieEleve(std::vector<uint32_t> eleves,
-                                                                               QWidget* parent)
-    : TFicheSelectionAvecCocheEtDeploie(parent), eleves_(std::move(eleves)) {
+                                                                               bool parties, QWidget* parent)
+    : TFicheSelectionAvecCocheEtDeploie(parent), eleves_(std::move(eleves)), parties_(parties) {
   setObjectName("FicheSelectionAvecCocheEtDeploieEleve");
   SetCaption(Q(SelectionEleves_Titre));
   Lignes().NombreObjets = uint32_t(std::max<size_t>(eleves_.size(), 1));
+  ListePartieDiplome()->Liste()->viewport()->installEventFilter(this);
+}
+
+// A double click acts as one click: its second half folded back the parts
+// its first half had unfolded, and gave the tick back.
+bool TFicheSelectionAvecCocheEtDeploieEleve::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == ListePartieDiplome()->Liste()->viewport()) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      finDoubleClic_ = true;
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && finDoubleClic_) {
+      finDoubleClic_ = false;
+      return true;
+    }
+  }
+  return TFicheSelectionAvecCocheEtDeploie::eventFilter(objet, e);
 }
 
 void TFicheSelectionAvecCocheEtDeploieEleve::InitialiseCoche() {
@@ -70,6 +89,19 @@ void TFicheSelectionAvecCocheEtDeploieEleve::InitialiseCoche() {
       for (uint32_t p : tds) ajouter(d, p);
       for (uint32_t p : options) ajouter(d, p);
     }
+  if (!parties_) return;
+  // The groups holding a ticked or grey part unfold when the window opens;
+  // the students' other diplomas are unfolded here.
+  std::vector<TLigneCocheDeploie>& toutes = lignes.Lignes();
+  for (const TLigneCocheDeploie& d : toutes) {
+    if (d.EstRubrique() || d.Partie != 0 || !(d.Coche || d.Partiel)) continue;
+    const bool partieTenue = std::any_of(toutes.begin(), toutes.end(), [&d](const TLigneCocheDeploie& l) {
+      return !l.EstRubrique() && l.Groupe == d.Groupe && l.Partie != 0 && (l.Coche || l.Partiel);
+    });
+    if (partieTenue) continue;
+    for (TLigneCocheDeploie& l : toutes)
+      if (!l.EstRubrique() && l.Groupe == d.Groupe && l.Partie != 0) l.Visible = true;
+  }
 }
 
 bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
@@ -107,16 +139,16 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
   return true;
 }
 
-bool OuvrirSelectionClassesEleves(uint32_t eleve) {
+bool OuvrirSelectionClassesEleves(uint32_t eleve, bool parties) {
   std::vector<uint32_t> eleves = InfosListe(GenreListeEleves).SelectionRetenue;
   if (eleve != 0 && std::find(eleves.begin(), eleves.end(), eleve) == eleves.end()) eleves = {eleve};
   if (eleves.empty()) return false;
-  TFicheSelectionAvecCocheEtDeploieEleve fiche(std::move(eleves));
+  TFicheSelectionAvecCocheEtDeploieEleve fiche(std::move(eleves), parties);
   return fiche.AfficherSelectionDeploie(true) == 1;
 }
 
-void ModifierClassesElevesSelectionnees(uint32_t eleve) {
-  OuvrirSelectionClassesEleves(eleve);
+void ModifierClassesElevesSelectionnees(uint32_t eleve, bool parties) {
+  OuvrirSelectionClassesEleves(eleve, parties);
   if (IAffichageListe* l = AffichageListeCourant()) {
     l->Actualiser(false);
     ActualiserAffichageCourant(false, false, false, 1);

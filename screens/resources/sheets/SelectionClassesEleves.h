@@ -22,15 +22,23 @@ inline const TChaineRessource SelectionEleves_Partielle{"FicheSelectionAvecCoche
 class TFicheSelectionAvecCocheEtDeploieEleve : public TFicheSelectionAvecCocheEtDeploie {
   Q_OBJECT
  public:
-  TFicheSelectionAvecCocheEtDeploieEleve(std::vector<uint32_t> eleves, QWidget* parent = nullptr);
+  // `parties`: the diplomas the students are in show their TD and options
+  // when the window opens, not only those holding a ticked part.
+  TFicheSelectionAvecCocheEtDeploieEleve(std::vector<uint32_t> eleves, bool parties = false,
+                                         QWidget* parent = nullptr);
   bool ValidationListe() override;
   void InitialiseCoche() override;
   bool DeselectionneTDOptionLorsDeselectionDiplome() override { return true; }
   // The students refused at the last validation.
   uint32_t Refuses() const noexcept { return refuses_; }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   std::vector<uint32_t> eleves_;
+  bool parties_ = false;
+  bool finDoubleClic_ = false;
   uint32_t refuses_ = 0;
 };
 
@@ -38,9 +46,10 @@ class TFicheSelectionAvecCocheEtDeploieEleve : public TFicheSelectionAvecCocheEt
 // validated. Nothing opens without students. A cell's student (`eleve`, 0
 // for none) that the selection does not hold is edited alone: the change
 // goes to the row the planner pointed at.
-bool OuvrirSelectionClassesEleves(uint32_t eleve = 0);
+bool OuvrirSelectionClassesEleves(uint32_t eleve = 0, bool parties = false);
 // The main menu's command and the student list's diploma, TD and option
-// cells (with the cell's student): the window, then the list refreshed.
-void ModifierClassesElevesSelectionnees(uint32_t eleve = 0);
+// cells (with the cell's student; `parties` from the TD and option cells):
+// the window, then the list refreshed.
+void ModifierClassesElevesSelectionnees(uint32_t eleve = 0, bool parties = false);
 
 }  // namespace vt

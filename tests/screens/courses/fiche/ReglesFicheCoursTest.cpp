@@ -213,30 +213,35 @@ TEST(HintsSemainesFiche, HolidayOrVolumeOfResourceRows) {
 }
 
 // Who may change a row of the sheet, as a table: list, rights, protection,
-// display and weeks.
+// display and weeks, and why not, which the sheet tells the planner.
 TEST(EditionLignesFiche, RowsOpenToTheUserDisplayAndWeeks) {
   using R = TypeDroitsLigneFiche;
+  using F = RefusLigneFiche;
   const R modif{false, true, false, false}, sansDroit{}, consultation{true, false, false, false};
   const R protegeSansSalles{false, false, true, false}, protegeAvecSalles{false, false, true, true};
   const struct {
     const char* nom;
     int categorie;
     R droits;
-    bool affichage, semaines, attendu;
+    bool affichage, semaines;
+    F attendu;
   } cas[] = {
-      {"a teacher with the right", 1, modif, true, true, true},
-      {"the subject with the right", 0, modif, true, true, true},
-      {"the subject under consultation", 0, consultation, true, true, false},
-      {"a teacher without the right", 1, sansDroit, true, true, false},
-      {"a room without the right", 6, sansDroit, true, true, true},
-      {"a room of a protected course", 6, protegeSansSalles, true, true, false},
-      {"a room of a protected course, rooms right", 6, protegeAvecSalles, true, true, true},
-      {"a display without the sheet", 1, modif, false, true, false},
-      {"no week to process", 1, modif, true, false, false},
-      {"the eighth list", 7, modif, true, true, false},
+      {"a teacher with the right", 1, modif, true, true, F::Aucun},
+      {"the subject with the right", 0, modif, true, true, F::Aucun},
+      {"the subject under consultation", 0, consultation, true, true, F::Droit},
+      {"a teacher without the right", 1, sansDroit, true, true, F::Droit},
+      {"a room without the right", 6, sansDroit, true, true, F::Aucun},
+      {"a room of a protected course", 6, protegeSansSalles, true, true, F::DroitSallesProtegees},
+      {"a room of a protected course, rooms right", 6, protegeAvecSalles, true, true, F::Aucun},
+      {"a display without the sheet", 1, modif, false, true, F::HorsFiche},
+      {"no week to process", 1, modif, true, false, F::Semaines},
+      {"no week to process, without the right", 1, sansDroit, true, false, F::Droit},
+      {"the eighth list", 7, modif, true, true, F::HorsFiche},
   };
-  for (const auto& c : cas)
-    EXPECT_EQ(LigneFicheModifiable(c.categorie, c.droits, c.affichage, c.semaines), c.attendu) << c.nom;
+  for (const auto& c : cas) {
+    EXPECT_EQ(RefusModificationLigneFiche(c.categorie, c.droits, c.affichage, c.semaines), c.attendu) << c.nom;
+    EXPECT_EQ(LigneFicheModifiable(c.categorie, c.droits, c.affichage, c.semaines), c.attendu == F::Aucun) << c.nom;
+  }
 }
 
 TEST(BarreSemainesFiche, SelectedRowsFeedTheWeekBar) {

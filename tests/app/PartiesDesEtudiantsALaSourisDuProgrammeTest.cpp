@@ -1,0 +1,107 @@
+// A student's TD groups and options chosen from the student list of the
+// running program: the TD cell of a student who has a diploma and no TD yet
+// opens the diplomas' window with that diploma's TD shown, one ticked and
+// validated puts him in it; opened from the diploma cell, a double click on
+// the diploma's name shows its TD. The window showed the diplomas alone,
+// and a double click folded back what its first click had unfolded.
+
+#include <QTest>
+
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "database/xi/Xi.h"
+#include "screens/selection/SelectionAvecCoche.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
+#include "tests/AttenteQt.h"
+#include "tests/app/ListeEtudiantsEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+
+namespace vt::essai {
+namespace {
+
+class PartiesDesEtudiants : public ListeEtudiantsEssai {
+ protected:
+  // The rank on screen of the diploma's row, or of its part's; -1 when not shown.
+  static int32_t Rang(TFicheSelectionAvecCocheEtDeploie* f, uint32_t diplome, uint32_t partie = 0) {
+    for (size_t i = 0; i < f->Affichees().size(); ++i)
+      if (const TLigneCocheDeploie* r = f->Affichees()[i];
+          !r->EstRubrique() && r->Diplome == diplome && r->Partie == partie)
+        return int32_t(i);
+    return -1;
+  }
+  // A point of a cell of the window's list (column 0 the tick, 1 the name),
+  // in the window, where the mouse reaches it through its system window.
+  static QPoint Point(TFicheSelectionAvecCocheEtDeploie* f, int32_t colonne, int32_t rang) {
+    TKvdStringList* k = f->ListeSelection()->Liste();
+    return k->viewport()->mapTo(f, k->RectangleCellule(colonne, k->FixedRows() + rang).center());
+  }
+  // The window opened by a double click on the student's cell of that
+  // column, `dedans` run in it.
+  void OuvrirDepuis(TFicheListeEtudiants* liste, uint32_t eleve, const char* colonne,
+                    const std::function<void(TFicheSelectionAvecCocheEtDeploie*)>& dedans) {
+    CliquerEtudiant(liste, eleve);
+    TKvdStringList* l = liste->Liste()->Liste();
+    const int32_t x = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne(colonne)) - 1;
+    ASSERT_GE(x, 0) << colonne << " shown";
+    const QPoint cellule(l->RectangleCellule(x, 0).center().x(), CelluleEtudiant(liste, eleve).y());
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      dedans(f);
+      if (QApplication::activeModalWidget() == f)
+        QTest::mouseClick(f->BoutonAnnuler(), Qt::LeftButton, {}, f->BoutonAnnuler()->rect().center());
+    }});
+    QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(ecran_, cellule));
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+    Attendre(200);
+  }
+};
+
+TEST_F(PartiesDesEtudiants, LesTDDuDiplomeSeChoisissentDepuisLaListe) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_TRUE(diplome && !tds.empty());
+  const uint32_t alpha = EtudiantDans("ALPHA", "Luc", 37000, diplome);
+  const uint32_t bravo = EtudiantDans("BRAVO", "Emma", 38000, diplome);
+  ASSERT_TRUE(alpha && bravo);
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
+  ASSERT_NE(liste, nullptr);
+
+  // From the TD cell: the diploma's TD are there to tick.
+  bool tdMontre = false;
+  OuvrirDepuis(liste, alpha, "ColEleveTD", [&](TFicheSelectionAvecCocheEtDeploie* f) {
+    const int32_t rang = Rang(f, diplome, tds.front());
+    tdMontre = rang >= 0;
+    if (!tdMontre) return;
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Point(f, 0, rang));
+    GarderCapture(f->grab(), "td-depuis-la-liste.png");
+    QTest::mouseClick(f->BoutonValider(), Qt::LeftButton, {}, f->BoutonValider()->rect().center());
+  });
+  EXPECT_TRUE(tdMontre) << "the TD cell showed the diplomas alone";
+  EXPECT_NE(AppartenanceDeLEleveALaRessource(tds.front(), alpha), 0u) << "the student is not in the TD";
+  EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome, alpha), 0u) << "the student left the diploma";
+
+  // From the diploma cell the parts are folded; a double click on the
+  // diploma's name shows them and leaves its tick.
+  bool avant = true, apres = false, coche = false;
+  OuvrirDepuis(liste, bravo, "ColEleveClasse", [&](TFicheSelectionAvecCocheEtDeploie* f) {
+    avant = Rang(f, diplome, tds.front()) >= 0;
+    const int32_t rang = Rang(f, diplome);
+    ASSERT_GE(rang, 0) << "the diploma is listed";
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, Point(f, 1, rang));
+    QApplication::processEvents();
+    apres = Rang(f, diplome, tds.front()) >= 0;
+    coche = f->Affichees()[size_t(Rang(f, diplome))]->Coche;
+  });
+  EXPECT_FALSE(avant) << "parts shown before the double click";
+  EXPECT_TRUE(apres) << "the double click left the TD folded";
+  EXPECT_TRUE(coche) << "the double click changed the diploma's tick";
+  EXPECT_EQ(AppartenanceDeLEleveALaRessource(tds.front(), bravo), 0u);
+  ecran_->FermerSansQuestion();
+}
+
+}  // namespace
+}  // namespace vt::essai
