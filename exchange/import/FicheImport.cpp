@@ -40,6 +40,9 @@
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "foundation/text/Format.h"
 #include "data/cours/EnregistrementCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
@@ -102,6 +105,20 @@ const TTraitementImport TraitementsImport[] = {
     {DIE_BaseStatutaire, nullptr, NombresRapportBAStatutaire},
     {DIE_LiensParties, nullptr, NombresRapportLiensParties},
 };
+
+// The right to create the records of the kind imported, when the profile
+// lacks it; null when it holds it or the kind creates none of those.
+const TChaineRessource* DroitDeCreationManquant(const TDonneeImportExport* donnee) {
+  if (!donnee) return nullptr;
+  switch (donnee->Type) {
+    case DIE_Matieres: return DroitCreerMatieres() ? nullptr : &DroitNomme_CreerDesMatieres;
+    case DIE_Professeurs: return DroitCreerEnseignants() ? nullptr : &DroitNomme_CreerDesEnseignants;
+    case DIE_Diplomes: return DroitCreerDiplomes() ? nullptr : &DroitNomme_CreerDesDiplomes;
+    case DIE_Eleves: return DroitCreerEtudiants() ? nullptr : &DroitNomme_CreerDesEtudiants;
+    case DIE_Salles: return DroitCreerSalles() ? nullptr : &DroitNomme_CreerDesSalles;
+    default: return nullptr;
+  }
+}
 
 const TTraitementImport* TraitementImport(const TDonneeImportExport* donnee) {
   if (!donnee) return nullptr;
@@ -690,6 +707,10 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   if (donnee && (donnee->Type == DIE_Diplomes || donnee->Type == DIE_Eleves)) TrierListeClasses(2, false, false);
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs) + TexteCorrectionsImport(e.Run());
+  // A profile without the right to create the kind sees "none created" and
+  // would take it for the file's fault: the report names the right.
+  if (const TChaineRessource* droit = DroitDeCreationManquant(donnee))
+    dernierRapport_ += "\r\n\r\n" + Format(EcrListeRessourceCreationSansDroit.Texte(), {droit->Texte()});
   Information(dernierRapport_, EcrImportRapportDImport.Texte());
   if (fermerImport_->isChecked()) btnFermer_->click();
 }

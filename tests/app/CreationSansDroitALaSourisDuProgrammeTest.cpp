@@ -2,7 +2,13 @@
 // row: he is told which right he lacks, and no subject is made. The click
 // did nothing and said nothing.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "base/users/Utilisateurs.h"
 #include "data/matieres/SupMatiere.h"
@@ -10,8 +16,14 @@
 #include "foundation/text/Format.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "tests/AttenteQt.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/import/FicheImport.h"
+#include "tests/app/ImportALaSourisEssai.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/ProgrammeEssai.h"
+#include "tests/exchange/OutilsEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt::essai {
 namespace {
@@ -33,6 +45,50 @@ TEST_F(ListeProfesseurs, LaLigneDeCreationDitLeDroitQuiManque) {
   QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(ecran_, creation));
   VT_ATTENDRE_VRAI(!messages.empty(), 5000);
   EXPECT_EQ(messages.front(), Format(EcrListeRessourceCreationSansDroit.Texte(), {DroitNomme_CreerDesMatieres.Texte()}));
+  EXPECT_EQ(XiNombre(XiMatiere), matieres);
+  ecran_->close();
+}
+
+// The same planner imports subjects from "Fichier > Import ASCII": the
+// report said "Aucune matière n'a été créée" as if the file were at fault;
+// it names the right he lacks.
+TEST_F(ListeProfesseurs, LImportSansLeDroitDeCreerLeDit) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ConnecterUtilisateurDuGroupe("LECTEUR", NomGroupeConsultation());
+  ASSERT_FALSE(DroitCreerMatieres());
+  DossierTemporaire dossier;
+  const std::string fichier = dossier / "matieres.txt";
+  std::ofstream(fichier, std::ios::binary) << "PH;Physique\r\nCH;Chimie\r\n";
+  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
+  const uint32_t matieres = XiNombre(XiMatiere);
+  messages.clear();
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* d = qobject_cast<QFileDialog*>(w);
+                          ASSERT_NE(d, nullptr);
+                          QTest::keyClick(d, Qt::Key_Return);
+                        },
+                        [&](QWidget* w) {
+                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
+                          ASSERT_NE(f, nullptr);
+                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
+                          if (fermer->isChecked())
+                            QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          ChoisirDonnee(*f, DIE_Matieres);
+                          TaperAutre(*f, ";");
+                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
+                          QApplication::processEvents();
+                          ASSERT_TRUE(f && f->isVisible());
+                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          QTest::keyClick(f, Qt::Key_Escape);
+                        }});
+  Choisir(ecran_, "CmdImportASCII");
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  std::string tout;
+  for (const std::string& m : messages) tout += m + "\n";
+  EXPECT_NE(tout.find(Format(EcrListeRessourceCreationSansDroit.Texte(), {DroitNomme_CreerDesMatieres.Texte()})),
+            std::string::npos)
+      << tout;
   EXPECT_EQ(XiNombre(XiMatiere), matieres);
   ecran_->close();
 }
