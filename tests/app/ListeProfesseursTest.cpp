@@ -113,12 +113,12 @@ TEST_F(ListeProfesseurs, DiplomesPreferentielsDeDeuxEnseignants) {
   ecran_->close();
 }
 
-// The hint of a teacher's cell in a column, as the list asks for it.
+// The hint of a teacher's cell in a column, as the list asks for it under
+// the mouse: its column counted from 1, its row from the first data row.
 QString Bulle(TFicheListeProfesseur* liste, const char* colonne, uint32_t professeur) {
   TQLSkinListe* l = liste->Liste();
-  const int32_t x = l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1;
-  const uint32_t y = RangDeLaRelation(essai::LienDe(professeur), TypeGenreRessource::Professeur) +
-                     uint32_t(l->Liste()->FixedRows()) - 1;
+  const int32_t x = l->PositionAffichageColonne(l->IndiceColonne(colonne));
+  const uint32_t y = RangDeLaRelation(essai::LienDe(professeur), TypeGenreRessource::Professeur);
   QString nom;
   int32_t largeur = 0;
   return l->SurAccederHint ? l->SurAccederHint(l, uint32_t(x), y, nom, largeur) : QString();

@@ -22,6 +22,13 @@
 #include "tests/app/TextesPeints.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 
+namespace vt {
+// The diploma list's deploy switch (its header's column names clash with the
+// course list's in this program's combined units).
+bool& DiplomesDeployes();
+bool ComposantesDiplomeAffichees(uint32_t diplome);
+}  // namespace vt
+
 namespace vt::essai {
 namespace {
 
@@ -225,6 +232,92 @@ TEST_P(TextesEntiersALEcran, LesColonnesDuDialogueDeFichiers) {
   EXPECT_TRUE(coupes.isEmpty()) << coupes.join(" | ").toStdString();
   ASSERT_FALSE(types.isEmpty()) << "the base's folder holds folders";
   for (const QString& t : types) EXPECT_EQ(t.toStdString(), "Dossier");
+  ecran_->FermerSansQuestion();
+}
+
+// The diplomas' list unfolded at a diploma's mark (a click that selects it,
+// then a double click, which opens nothing else): a TD named after its
+// diploma reads whole under it ("INF1 TD01", under "INF1"), and one too long
+// for its place ends with "…" inside its cell and gives its whole name in
+// its hint. Before, a TD's name was clipped at the cell's edge, so that
+// "INF1 TD01" could read "INF1 TD0", and the list offered no hint for a name
+// that its indent cut.
+TEST_P(TextesEntiersALEcran, LesTDSousLeurDiplome) {
+  Programme programme(GetParam().taille);
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_NE(diplome, 0u);
+  ASSERT_TRUE(ModifierNomRessource(diplome, "INF1"));
+  TCardinalDynArray autres;
+  ASSERT_TRUE(CreerTDsPourTableauPartition("L", "L", {PartitionDeLaClasseParNom(diplome, "Groupes")}, false, 0, autres));
+  ASSERT_FALSE(autres.empty());
+  const std::vector<std::pair<uint32_t, std::string>> noms = {{tds.front(), "INF1 TD01"},
+                                                              {autres.front(), "INF1 Énergies renouv. TD02"}};
+  for (const auto& [td, nom] : noms) ASSERT_TRUE(ModifierNomRessource(td, nom));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
+  Attendre();
+  auto* liste = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* k = liste->Liste()->Liste();
+  const QRect marque = CelluleDe(liste, "ColClasseNom", diplome);
+  ASSERT_FALSE(marque.isEmpty());
+  std::string ouverte;
+  QTimer guet;
+  guet.setInterval(50);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      ouverte = m->metaObject()->className();
+      m->close();
+    }
+    if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert(); e && e->isVisible()) {
+      ouverte = "in-place entry";
+      QTest::keyClick(e, Qt::Key_Escape);
+    }
+  });
+  guet.start();
+  const QPoint surMarque(marque.left() + 7, marque.center().y());
+  Cliquer(k->viewport(), surMarque);
+  QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, k->viewport()->mapTo(ecran_, surMarque));
+  Attendre(500);
+  guet.stop();
+  EXPECT_EQ(ouverte, "");
+  ASSERT_TRUE(ComposantesDiplomeAffichees(diplome));
+  const std::vector<TTextePeint> textes = TEnregistreurTextes::De(k->viewport());
+  TQLSkinListe* l = liste->Liste();
+  for (const auto& [td, nom] : noms) {
+    SCOPED_TRACE(nom);
+    // The TD's row: the one whose name cell, under the diploma's, starts
+    // with the TD's name.
+    const QString entier = QString::fromStdString(nom);
+    QString peint;
+    double fin = 0;
+    QRect cellule;
+    for (const TTextePeint& t : textes) {
+      const QPoint p = t.Position.toPoint() - QPoint(0, 2);
+      if (p.x() < marque.left() || p.x() > marque.right() || p.y() <= marque.bottom()) continue;
+      if (t.Texte.isEmpty() || !entier.startsWith(t.Texte.left(6))) continue;
+      const TListCoord c = k->SourisVersCellule(p.x(), p.y());
+      cellule = k->RectangleCellule(c.X, c.Y);
+      peint = t.Texte, fin = t.Position.x() + t.Largeur;
+    }
+    ASSERT_FALSE(cellule.isEmpty()) << "the TD is listed under its diploma";
+    EXPECT_LE(fin, cellule.right() + 1.5) << peint.toStdString();
+    const bool coupe = peint != entier;
+    if (coupe) {
+      EXPECT_TRUE(peint.endsWith(QChar(0x2026)) && entier.startsWith(peint.chopped(1))) << peint.toStdString();
+    }
+    // The hint as the list asks for it under the mouse: the column counted
+    // from 1, the row from the first data row.
+    const uint32_t colonne = uint32_t(l->PositionAffichageColonne(l->IndiceColonne("ColClasseNom")));
+    const TListCoord c = k->SourisVersCellule(cellule.center().x(), cellule.center().y());
+    const uint32_t ligne = uint32_t(c.Y - k->FixedRows() + 1);
+    QString nomColonne;
+    int32_t sup = 0;
+    const QString bulle = l->SurAccederHint ? l->SurAccederHint(l, colonne, ligne, nomColonne, sup) : QString();
+    EXPECT_EQ(bulle.toStdString(), coupe ? nom : "");
+  }
+  GarderCapture(ecran_->grab().toImage(), QString("vt-diplomes-td-") + GetParam().nom + ".png");
   ecran_->FermerSansQuestion();
 }
 

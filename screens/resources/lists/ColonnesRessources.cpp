@@ -1,6 +1,7 @@
 #include "screens/resources/lists/ColonnesRessources.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "base/users/DroitsFonctionnels.h"
@@ -635,8 +636,18 @@ void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessource
   QFont f = p.font();
   f.setItalic(true);
   p.setFont(f);
-  DessinerTexteAvecMarges(p, rect.adjusted(retrait, 0, 0, 0), texte, 0, 2);
+  // Clipped, a name set in under its diploma read as another one ("INF1 TD0"
+  // for "INF1 TD01"): the mark says it is cut, the hint gives it whole.
+  DessinerTexteAvecMarges(p, rect.adjusted(retrait, 0, 0, 0),
+                          TexteDePartieEnRetrait(p.font(), rect.width(), retrait, texte), 0, 2);
   p.restore();
+}
+
+QString TexteDePartieEnRetrait(const QFont& police, int32_t largeur, int32_t retrait, const QString& texte) {
+  QFont italique = police;
+  italique.setItalic(true);
+  // The room DessinerPartieEnRetrait leaves: the cell less the indent and the right margin.
+  return QFontMetrics(italique).elidedText(texte, Qt::ElideRight, std::max(largeur - retrait - 2, 0));
 }
 
 uint32_t RessourceLigneListe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }

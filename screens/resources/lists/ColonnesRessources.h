@@ -14,6 +14,7 @@
 // display link and its resource, and RessourceEnSaisie holds the resource's
 // values, or those typed so far on the creation line.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -223,9 +224,13 @@ int32_t DerniereLigneDeTitre(const TKvdCustomAbstractList& liste);
 
 // A TD group or option as the lists show a part under its diploma or group:
 // its partition's colour square at `carre` (none without a partition), then
-// `texte` in italics from `retrait` pixels into the cell.
+// `texte` in italics from `retrait` pixels into the cell, ended by "…" where
+// the cell is too narrow for it.
 void DessinerPartieEnRetrait(QPainter& p, const QRect& rect, const TypeRessourceXi& r, const QRect& carre,
                              int32_t retrait, const QString& texte);
+// What of `texte` a part set `retrait` pixels into a cell `largeur` wide
+// shows in the list's font `police`: the whole text, or its start ended by "…".
+QString TexteDePartieEnRetrait(const QFont& police, int32_t largeur, int32_t retrait, const QString& texte);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

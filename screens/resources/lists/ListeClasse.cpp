@@ -308,6 +308,18 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
   liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
   // A cell too narrow for its text shows it whole in its hint.
   BrancherHints<TInfoColonneVTListeClasse>(liste_, [this](auto* s, auto& c, uint32_t colonne, uint32_t ligne) {
+    if (c.NumeroColonne == CC_Nom) {
+      // A diploma's name comes after its mark, a TD's or an option's set in
+      // further and in italics: each is hinted when its place cuts it.
+      bool partie = false;
+      const QString nom = HintCellule(s, colonne, ligne, [&] {
+        partie = EstPartie(LireRessourceLigneListe().genre);
+        return c.TexteCellule();
+      }, 0, true);
+      const int32_t largeur = s->Liste()->LargeurColonneAffichee(int32_t(colonne));
+      if (partie) return TexteDePartieEnRetrait(s->Liste()->font(), largeur, 35, nom) == nom ? QString() : nom;
+      return s->Liste()->fontMetrics().horizontalAdvance(nom) + 15 <= largeur - 4 ? QString() : nom;
+    }
     // The link column tells what its picture means, whatever the width.
     return HintCellule(s, colonne, ligne, [&c] { return c.TexteCellule(); }, 0, c.NumeroColonne == CC_LiensEleve);
   });

@@ -234,6 +234,38 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
   };
   liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // A cell too narrow for its text shows it whole in its hint (a student's
+  // options joined often are); the name's hint says why it is red. The list
+  // asks with the column counted from 1 and the row from the first data row.
+  liste_->ShowHint = true;
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol,
+                                  int32_t&) -> QString {
+    static const QStringList avecTexte = {
+        "ColEleveNom",     "ColElevePrenom", "ColEleveNaissance",    "ColEleveClasse", "ColEleveTD",
+        "ColEleveGroupes", "ColEleveOption", "ColEleveNoNation",     "ColEleveFamille", "ColEleveEmail",
+        "ColEleveProprietaire", "ColEleveProfil", "ColEleveIdentifiant", "ColEleveNbJoursPresent"};
+    if (colonne < 1 || ligne < 1) return {};
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne));
+    auto* c = dynamic_cast<TColonneEleve*>(s->Liste()->ColonneALaPosition(int32_t(colonne) - 1));
+    if (!c || !c->Texte || !avecTexte.contains(nomCol)) return {};
+    QString texte;
+    bool classe = true, parties = true;
+    XiEmpiler(XiEleve);
+    if (PositionnerLigne(int32_t(ligne))) {
+      texte = c->Texte();
+      const uint32_t eleve = XiArticleCourant(XiEleve);
+      classe = EleveAUneClasse(eleve);
+      parties = !RessourcesDeLEleveDuGenre(eleve, TypeGenreRessource::TD).empty() ||
+                !RessourcesDeLEleveDuGenre(eleve, TypeGenreRessource::Option).empty();
+    }
+    XiDepiler(XiEleve);
+    const int32_t largeur = s->Liste()->LargeurColonneAffichee(int32_t(colonne) - 1);
+    if (s->Liste()->fontMetrics().horizontalAdvance(texte) <= largeur - 4) texte.clear();
+    if (nomCol != "ColEleveNom" || classe) return texte;
+    const QString pourquoi = Q(parties ? EcrListeEleveHintRougeNomEleve : EcrListeEleveHintRougeItaliqueNomEleve);
+    return texte.isEmpty() ? pourquoi : texte + " - " + pourquoi;
+  };
   GarderCurseursPendantParcours(*liste_, XiEleve);
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
   // Each visible row takes its week editor again as it is drawn.

@@ -55,6 +55,10 @@ constexpr uint8_t GenreListeDesMatieres = 1;
 
 const TChaineRessource ListeMat_Titre{"SupConstMatières2", "Matières"};
 const TChaineRessource ListeMat_Nouvelle{"SupConstNouvelle1", "Nouvelle"};
+// The incompatibilities display's caption and what its button says.
+const TChaineRessource ListeMat_Contraintes{"EcrAffDonneeMatiereHintContraintesMatieres", "Incompatibilités"};
+const TChaineRessource ListeMat_BulleContraintes{"SupongletMatieresAfficherContraintes",
+                                                "Afficher les matières incompatibles dans la même journée"};
 const TChaineRessource ListeMat_Cliquez{"EcrListeMatiereCliquez", "Cliquez ici pour créer une nouvelle matière"};
 const TChaineRessource ListeMat_Defaut{"EcrMatiereMatiereDefaut",
                                       "Le libellé de la matière par défaut ne peut pas être modifié."};

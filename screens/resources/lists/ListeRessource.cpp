@@ -279,8 +279,9 @@ QString TFicheListeRessource::HintCellule(TQLSkinListe* s, uint32_t colonne, uin
   if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) t = texte();
   XiDepiler(XiRelationRessources);
   XiDepiler(XiRessource);
-  if (!toujours && s->fontMetrics().horizontalAdvance(t) + marge <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
-    return QString();
+  // Measured in the font the cells are painted in.
+  const int32_t largeur = s->Liste()->LargeurColonneAffichee(int32_t(colonne));
+  if (!toujours && s->Liste()->fontMetrics().horizontalAdvance(t) + marge <= largeur - 4) return QString();
   return t;
 }
 

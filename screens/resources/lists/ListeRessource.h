@@ -173,14 +173,25 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
 
 // The hints of a resource list: the hovered column's identifier named, and
 // over a column of the list's class `Colonne` the text `hint(liste, column,
-// colonne, ligne)` answers (none over another column).
+// colonne, ligne)` answers (none over another column), `colonne` and `ligne`
+// the cell's place in the grid. The list asks with its cells counted from 1:
+// the column from the first one, the row from the first data row.
 template <class Colonne, class Liste, class Hint>
 void BrancherHints(Liste* liste, Hint hint) {
-  liste->SurAccederHint = [hint](Liste* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) -> QString {
+  liste->SurAccederHint = [hint](Liste* s, uint32_t colonneListe, uint32_t ligneListe, QString& nomCol,
+                                 int32_t&) -> QString {
+    if (colonneListe < 1 || ligneListe < 1) return QString();
+    const uint32_t colonne = colonneListe - 1, ligne = ligneListe + uint32_t(s->Liste()->FixedRows()) - 1;
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<Colonne*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     return c ? hint(s, *c, colonne, ligne) : QString();
   };
+  // The screen's hint already left out a text that fits, with the room its
+  // pictures and indents take: measured again on the bare text, a name cut
+  // by its indent, or a hint given whatever the width, was dropped.
+  liste->SurAutoriserHint = [](Liste*, uint32_t, const QString&) { return true; };
+  // A list given cell hints shows them: off, they were asked for and never shown.
+  liste->ShowHint = true;
 }
 
 // The occupation menu of the lists' occupation titles: what the occupation

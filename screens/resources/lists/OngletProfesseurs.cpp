@@ -21,6 +21,15 @@ const TChaineRessource OngletProf_Textes[] = {
     {"EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA", "Supervision des écarts T3"},
     {"SupConstRécapitulatif_annuel3", "Récapitulatif annuel"},
 };
+// What the teachers' own displays' buttons say under the mouse (the tab
+// strip's shared displays have theirs with the other tabs).
+const TChaineRessource OngletProf_Bulles[] = {
+    {"EcrMenusFicheEnseignant", "Afficher la fiche de l'enseignant"},
+    {"EcrMenusLesCoursEnseignant", "Afficher les services de l'enseignant"},
+    {"SupConstAfficherBaseAnnuelleStatutaire", "Afficher la base annuelle statutaire"},
+    {"EcrMenusAfficherEcartT3", "Afficher la supervision des écarts T3"},
+    {"SupConstAfficherRecapitulatifAnnuel", "Afficher le récapitulatif annuel"},
+};
 
 enum class TCondition : uint8_t { Toujours, Services, Occupation, Archive, SMS, CFA };
 

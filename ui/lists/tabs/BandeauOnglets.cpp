@@ -671,7 +671,12 @@ void TQLControleOngletsEtAffichages::RecreerBoutons(TGraphicTab* onglet, bool sa
     b->move(-20, onglet->y() + (onglet->height() + 5) / 2 - b->height() / 2 + 1);
     b->SetTransparent(a->Transparent);
     b->SetTransparentColor(a->TransparentColor);
-    b->setToolTip(Q(a->Description));
+    // A description shared with a menu entry keeps its mnemonic mark, which a
+    // hint would show as it stands; a display without one still says what it
+    // shows, by its caption.
+    QString bulle = Q(a->Description).remove(u'&');
+    if (bulle.trimmed().isEmpty()) bulle = Q(a->Libelle);
+    b->setToolTip(bulle);
     b->SetGroupIndex(1);
     b->SetEnfonce(a->EstCourant());
     b->setProperty("indice", i);
