@@ -89,7 +89,9 @@ class CreationCoursEtApportsALaSouris : public ListeProfesseurs {
     for (uint32_t rang = 1; rang <= XiNombre(XiMatiere) && !matiere; ++rang)
       if (const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0); m && m != NumeroMatiereParDefaut()) matiere = m;
     ASSERT_NE(matiere, 0u);
-    if (nomMatiere) ASSERT_TRUE(ModifierLibelleMatiere(matiere, nomMatiere));
+    if (nomMatiere) {
+      ASSERT_TRUE(ModifierLibelleMatiere(matiere, nomMatiere));
+    }
     ASSERT_TRUE(AjouterApportALaMatierePourLElementDuGenre(apport, matiere, cursus, GA_ApportCursus, false, magistral));
 
     ASSERT_NO_FATAL_FAILURE(ChoisirDansLaListe<TFicheListeClasse>("PRINCIPAL.CLASSES.LISTE", diplome_));
