@@ -829,7 +829,9 @@ void TFicheCreation::RetirerRubriqueCourante() {
 }
 
 QString TexteHintLigne(const QString& libelle) {
-  return "<span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() + "</span>";
+  // "<qt>": styled on purpose, the list shows it as rich text.
+  return "<qt><span style=\"font-family:Arial; font-size:8pt; font-weight:bold\">" + libelle.toHtmlEscaped() +
+         "</span></qt>";
 }
 
 void TFicheCreation::ValiderEffectif() {

@@ -314,8 +314,11 @@ void TQLSkinListe::ActualiserBulle(QMouseEvent* e) {
   int32_t largeurSup = 0;
   QString texte = SurAccederHint ? SurAccederHint(this, uint32_t(colonne), uint32_t(ligne), nomCol, largeurSup) : QString();
   // A cell's text is shown as it stands: a name that looks like markup would
-  // be read as rich text by the bubble and shown empty.
-  const QString bulle = Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpaceNormal) : texte;
+  // be read as rich text by the bubble and shown empty. A bubble styled on
+  // purpose opens with "<qt>" and has escaped its own texts.
+  const bool voulue = texte.startsWith(QLatin1String("<qt>"));
+  const QString bulle =
+      !voulue && Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpaceNormal) : texte;
   liste_->setToolTip(bulle);
   const bool autorise = SurAutoriserHint && SurAutoriserHint(this, uint32_t(ligne), nomCol);
   if (!autorise && LargeurColonneNommee(nomCol) - 4 >= liste_->fontMetrics().horizontalAdvance(texte) + largeurSup) {
