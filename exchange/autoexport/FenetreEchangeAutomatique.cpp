@@ -43,7 +43,6 @@ QHBoxLayout* LigneCheminEchange(QWidget* parent, QLineEdit*& chemin, const char*
   chemin = new QLineEdit(parent);
   chemin->setObjectName(nom);
   chemin->setReadOnly(!saisie);
-  chemin->setClearButtonEnabled(saisie);
   auto* bouton = new TQLFlatBoutonImage(parent);
   bouton->setObjectName("ParcourirChemin");
   bouton->ChargerPNG("Btn3PointsPetit");

@@ -103,7 +103,6 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
   EditRepertoire = new QLineEdit(rep);
   EditRepertoire->setObjectName("EditRepertoire");
   // Typed or pasted as well as chosen: checked when Exporter is clicked.
-  EditRepertoire->setClearButtonEnabled(true);
   ligneRep->addWidget(EditRepertoire, 1);
   auto* parcourir = new TQLFlatBoutonImage(rep);
   parcourir->setObjectName("Parcourir");
