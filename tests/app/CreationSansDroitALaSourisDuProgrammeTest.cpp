@@ -60,30 +60,9 @@ TEST_F(ListeProfesseurs, LImportSansLeDroitDeCreerLeDit) {
   DossierTemporaire dossier;
   const std::string fichier = dossier / "matieres.txt";
   std::ofstream(fichier, std::ios::binary) << "PH;Physique\r\nCH;Chimie\r\n";
-  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
   const uint32_t matieres = XiNombre(XiMatiere);
   messages.clear();
-  TRepondeur repondeur({[&](QWidget* w) {
-                          auto* d = qobject_cast<QFileDialog*>(w);
-                          ASSERT_NE(d, nullptr);
-                          QTest::keyClick(d, Qt::Key_Return);
-                        },
-                        [&](QWidget* w) {
-                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
-                          ASSERT_NE(f, nullptr);
-                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
-                          if (fermer->isChecked())
-                            QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
-                          ChoisirDonnee(*f, DIE_Matieres);
-                          TaperAutre(*f, ";");
-                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
-                          QApplication::processEvents();
-                          ASSERT_TRUE(f && f->isVisible());
-                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
-                          QTest::keyClick(f, Qt::Key_Escape);
-                        }});
-  Choisir(ecran_, "CmdImportASCII");
-  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  ImporterDepuisLeMenu(fichier, DIE_Matieres, ";", [&] { Choisir(ecran_, "CmdImportASCII"); });
   std::string tout;
   for (const std::string& m : messages) tout += m + "\n";
   EXPECT_NE(tout.find(Format(EcrListeRessourceCreationSansDroit.Texte(), {DroitNomme_CreerDesMatieres.Texte()})),

@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
+#include <string>
 
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/FicheImport.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt::essai {
 
@@ -59,6 +68,37 @@ inline void CatalogueParDefaut() {
   liste.Reinitialiser();
   for (int32_t i = 1; i <= liste.NombreDonnees(GIE_Export); ++i)
     liste.NiemeDonnee(GIE_Export, i)->ReinitialiserPositions(true);
+}
+
+// A file imported from the Fichier menu's screen: the dialogue takes the
+// file on Return, the kind is chosen and the separator typed in "Autre",
+// "Importer" clicked with the screen kept open, then left with Escape, its
+// closing box ticked again for the next sessions. `ouvrir` picks the menu
+// entry.
+inline void ImporterDepuisLeMenu(const std::string& fichier, int32_t donnee, const QString& separateur,
+                                 const std::function<void()>& ouvrir) {
+  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* d = qobject_cast<QFileDialog*>(w);
+                          ASSERT_NE(d, nullptr);
+                          QTest::keyClick(d, Qt::Key_Return);
+                        },
+                        [&](QWidget* w) {
+                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
+                          ASSERT_NE(f, nullptr);
+                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
+                          if (fermer->isChecked())
+                            QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          ChoisirDonnee(*f, donnee);
+                          TaperAutre(*f, separateur);
+                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
+                          QApplication::processEvents();
+                          ASSERT_TRUE(f && f->isVisible());
+                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
+                          QTest::keyClick(f, Qt::Key_Escape);
+                        }});
+  ouvrir();
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
 }
 
 }  // namespace vt::essai

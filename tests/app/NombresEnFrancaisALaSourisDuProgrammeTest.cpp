@@ -44,30 +44,7 @@ class NombresEnFrancais : public ListeProfesseurs {
   // A file of the Fichier menu's import, separated by ";", opened and imported
   // from its screen.
   void Importer(const std::string& fichier, int32_t donnee) {
-    TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
-    TRepondeur repondeur({[&](QWidget* w) {
-                            auto* d = qobject_cast<QFileDialog*>(w);
-                            ASSERT_NE(d, nullptr);
-                            QTest::keyClick(d, Qt::Key_Return);
-                          },
-                          [&](QWidget* w) {
-                            QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
-                            ASSERT_NE(f, nullptr);
-                            ChoisirDonnee(*f, donnee);
-                            TaperAutre(*f, ";");
-                            // The screen stays open after the import, then is left
-                            // with Escape: keeping its changed format is not what is
-                            // tried here.
-                            auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
-                            if (fermer->isChecked())
-                              QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
-                            CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
-                            QApplication::processEvents();
-                            ASSERT_TRUE(f && f->isVisible());
-                            QTest::keyClick(f, Qt::Key_Escape);
-                          }});
-    Choisir(ecran_, "CmdImportASCII");
-    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+    ImporterDepuisLeMenu(fichier, donnee, ";", [&] { Choisir(ecran_, "CmdImportASCII"); });
   }
 };
 

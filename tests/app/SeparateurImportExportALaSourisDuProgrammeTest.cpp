@@ -92,29 +92,7 @@ TEST_F(SeparateurImportExport, LettresQueLaBaseNePeutGarderRemplaceesEtDites) {
   DossierTemporaire dossier;
   const std::string fichier = dossier / "matieres.txt";
   std::ofstream(fichier, std::ios::binary) << "FAC;Fa\u00E7ades\r\nLOD;\u0141\u00F3d\u017A\r\n";
-  TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
-  TRepondeur repondeur({[&](QWidget* w) {
-                          auto* d = qobject_cast<QFileDialog*>(w);
-                          ASSERT_NE(d, nullptr);
-                          QTest::keyClick(d, Qt::Key_Return);
-                        },
-                        [&](QWidget* w) {
-                          QPointer<TFicheImport> f = qobject_cast<TFicheImport*>(w);
-                          ASSERT_NE(f, nullptr);
-                          // Left open after the import, then with Escape, as above.
-                          auto* fermer = f->findChild<QCheckBox*>("CheckBoxFermerImport");
-                          if (fermer->isChecked())
-                            QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
-                          ChoisirDonnee(*f, DIE_Matieres);
-                          TaperAutre(*f, ";");
-                          CliquerAuMilieu(f->findChild<QPushButton*>("BtnImporter"));
-                          QApplication::processEvents();
-                          ASSERT_TRUE(f && f->isVisible());
-                          QTest::mouseClick(fermer, Qt::LeftButton, {}, QPoint(5, fermer->height() / 2));
-                          QTest::keyClick(f, Qt::Key_Escape);
-                        }});
-  Choisir(ecran_, "CmdImportASCII");
-  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  ImporterDepuisLeMenu(fichier, DIE_Matieres, ";", [&] { Choisir(ecran_, "CmdImportASCII"); });
   std::string tout;
   for (const std::string& m : messages) tout += m + "\n";
   EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("L\u00F3dz")) << tout;
