@@ -199,7 +199,7 @@ void TEcranPrincipal::FermerSansQuestion() {
 }
 
 void TEcranPrincipal::closeEvent(QCloseEvent* e) {
-  if (!sansQuestion_ && !TGestionnaireFichier::FermerBaseApresConfirmation(true)) {
+  if (!sansQuestion_ && (!QuitterConfirme() || !TGestionnaireFichier::FermerBaseApresConfirmation(true))) {
     e->ignore();
     return;
   }

@@ -98,6 +98,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran);
 // Each entry whose state follows the base or the user takes it again, as
 // when its menu opens: after a base was opened, created or saved.
 void ActualiserMenusPrincipaux();
+// Leaving the program with a base open: a base with changes is offered for
+// saving when the window closes; one with nothing to save (or only consulted)
+// asks first whether to leave, "Non" pressed by Enter. True to go on closing.
+bool QuitterConfirme();
 // Closes the base, logs the user out and runs the login again; when nobody
 // logs in the program stops.
 void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets = {});

@@ -163,19 +163,6 @@ bool BaseChargee() {
   return chargee && chargee();
 }
 
-// "Quitter" with a base open: a base with changes is offered for saving when
-// the window closes; one with nothing to save (or only consulted) asks first
-// whether to leave, "Non" pressed by Enter.
-bool QuitterConfirme() {
-  if (!BaseChargee()) return true;
-  const auto& ports = PortsGestionnaireFichier();
-  IBaseGeree* base = ports.BaseApplication ? ports.BaseApplication() : nullptr;
-  const bool consultation = ports.Consultation && ports.Consultation();
-  if (base && base->SessionModifiee() && !consultation) return true;
-  return AfficherBoiteDeDialogue(true, SupConstVoulezVousVraimentQuitter.Texte(), "", false, 0, 0, 0, nullptr,
-                                 BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) == BD_ReponseOui;
-}
-
 // "Tout sélectionner" on the list shown. The subjects (1), students (5) and
 // requests (10) have commands of their own; the course list (8) takes every
 // course it shows into the sheet, as a click on each row would; the other
@@ -319,6 +306,16 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
       ->setObjectName("CmdTestsCharge");
 }
 
+bool QuitterConfirme() {
+  if (!BaseChargee()) return true;
+  const auto& ports = PortsGestionnaireFichier();
+  IBaseGeree* base = ports.BaseApplication ? ports.BaseApplication() : nullptr;
+  const bool consultation = ports.Consultation && ports.Consultation();
+  if (base && base->SessionModifiee() && !consultation) return true;
+  return AfficherBoiteDeDialogue(true, SupConstVoulezVousVraimentQuitter.Texte(), "", false, 0, 0, 0, nullptr,
+                                 BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) == BD_ReponseOui;
+}
+
 void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   auto Q = [](const TChaineRessource& t) { return QString::fromStdString(t.Texte()); };
   QMenu* fichier = ecran.menuBar()->addMenu(Q(EcrMenusFichier));
@@ -447,7 +444,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] {
-    if (QuitterConfirme()) ecran.close();
+    // The window asks when it closes, whichever way the planner closes it.
+    ecran.close();
   });
   QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));
   utilisateur->addAction(Q(EcrMenusChangerConnexion), [&ecran] { ChangerConnexion(ecran); });

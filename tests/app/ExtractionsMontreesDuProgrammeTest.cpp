@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "app/Lancement.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/SessionDeTravail.h"
 #include "domain/acces/AccesCours.h"
@@ -172,7 +175,8 @@ TEST_F(ExtractionsMontreesDuProgramme, MemoriserLExtractionDemandeAvantDeRemplac
 }
 
 // Before, a named extraction chosen from the menu marked the base changed,
-// and quitting asked to save it.
+// and quitting asked to save it: closing the window now only asks whether to
+// leave, as it does for a base with nothing to save.
 TEST_F(ExtractionsMontreesDuProgramme, ChoisirUneExtractionNeDemandePasDEnregistrer) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -187,7 +191,7 @@ TEST_F(ExtractionsMontreesDuProgramme, ChoisirUneExtractionNeDemandePasDEnregist
   }
   ecran_->close();
   Attendre(300);
-  EXPECT_TRUE(messages.empty()) << "asked on quitting: " << messages.front();
+  EXPECT_EQ(messages, std::vector<std::string>{SupConstVoulezVousVraimentQuitter.Texte()});
 }
 
 }  // namespace

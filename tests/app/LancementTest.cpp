@@ -413,7 +413,7 @@ TEST_F(Lancement, LaBaseRouvreSurLOngletQuitte) {
   QTest::mouseClick(grille, Qt::LeftButton);
   ASSERT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
   ASSERT_TRUE(TGestionnaireFichier::EnregistrerBase());
-  ecran->close();
+  ecran->FermerSansQuestion();
 
   programme.reset();
   TerminerSession();

@@ -240,8 +240,9 @@ TEST_F(PartiesDiplomesDuProgramme, LaCreationDOptionsSeLitDansLOrdre) {
     const QLabel* prefixe = nullptr;
     for (const QLabel* l : groupe->findChildren<QLabel*>()) {
       if (l->text() == QString::fromStdString(EcrCrComPrefixePar.Texte())) prefixe = l;
-      if (l->isVisible())
+      if (l->isVisible()) {
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+      }
     }
     ASSERT_NE(prefixe, nullptr);
     // From the top: the code, its box, the name, the prefix, its box.
