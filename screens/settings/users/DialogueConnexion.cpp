@@ -16,6 +16,7 @@
 #include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/PlacementFenetre.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -132,6 +133,9 @@ uint32_t TPasswordDlgSkinee::DemanderConnexion(const std::string& titreDialogue,
   demande.Profil = NumeroProfilCourant();
   demande.Montrer = [this] {
     TReponseConnexion r;
+    // Shown again after a refused attempt, the window manager put the
+    // frameless dialog in the screen's corner: it is centred each time.
+    CentrerFenetreSur(*this, parentWidget());
     r.Ok = exec() == QDialog::Accepted;
     r.Login = editLogin_->text().toStdString();
     r.MotDePasse = editMotDePasse_->text().toStdString();
