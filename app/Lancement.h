@@ -89,6 +89,9 @@ VT_TEXTE(EcrMenusTestsCalcul, "Tests du calculateur")
 VT_TEXTE(EcrMenusParametresBase, "ParametresBase")
 VT_TEXTE(EcrMenusLancerFenetreTest, "Lancer fenêtre de tests")
 VT_TEXTE(EcrMenusStopperTests, "Stopper les tests")
+VT_TEXTE(EcrMenusInfoInvocationServices, "Info invocation services ...")
+VT_TEXTE(EcrMenusTraceSansBase, "Aucune base n'est ouverte.")
+VT_TEXTE(EcrMenusTraceInvocationImpossible, "La trace des services n'a pas pu être écrite : %s")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 
 class TEcranPrincipal;
@@ -102,6 +105,10 @@ void ActualiserMenusPrincipaux();
 // saving when the window closes; one with nothing to save (or only consulted)
 // asks first whether to leave, "Non" pressed by Enter. True to go on closing.
 bool QuitterConfirme();
+// The internal menu's trace of the services' proxies of base 0 is written to
+// "TraceInvocationServices.xml" in the current folder, then handed to this
+// (the desktop's viewer by default; tests look at the file instead).
+std::function<void(const std::string& fichier)>& OuvertureTraceInvocation();
 // Closes the base, logs the user out and runs the login again; when nobody
 // logs in the program stops.
 void ChangerConnexion(TEcranPrincipal& ecran, const TCrochetsLancement& crochets = {});

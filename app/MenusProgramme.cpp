@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <algorithm>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QUrl>
+#include <stdexcept>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -29,6 +33,9 @@
 #include "diagnostics/servicetests/rules/TestService.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetBase.h"
+#include "services/invocation/ChargementProxies.h"
+#include "foundation/text/Format.h"
+#include "screens/selection/Confirmation.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -254,6 +261,28 @@ void ActualiserMenusPrincipaux() {
 }
 
 // The maker's internal commands: the self-tests, each run in its window.
+std::function<void(const std::string&)>& OuvertureTraceInvocation() {
+  static std::function<void(const std::string&)> ouverture = [](const std::string& fichier) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fichier)));
+  };
+  return ouverture;
+}
+
+// The proxies of the main base, traced in the current folder and shown; a
+// file that cannot be written says why.
+static void TracerInvocationServices() {
+  TNetBase* base = NetBaseApplication(0);
+  std::string fichier;
+  try {
+    if (!base || !base->ListeProxiesServices()) throw std::runtime_error(EcrMenusTraceSansBase.Texte());
+    fichier = EcrireFichierTraceInvocationServices(*base->ListeProxiesServices(), QDir::currentPath().toStdString());
+  } catch (const std::exception& e) {
+    AfficherInformation(Format(EcrMenusTraceInvocationImpossible.Texte(), {std::string(e.what())}));
+    return;
+  }
+  if (OuvertureTraceInvocation()) OuvertureTraceInvocation()(fichier);
+}
+
 static void AjouterMenuInterne(TEcranPrincipal& ecran) {
   QMenu* interne = ecran.menuBar()->addMenu(QString::fromStdString(EcrMenusInterne.Texte()));
   interne->setObjectName("MenuInterne");
@@ -300,6 +329,8 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
                     if (TFicheTestsAffichage* fiche = TFicheTestsAffichage::Courante()) fiche->Arreter();
                   })
       ->setObjectName("CmdStopperTests");
+  interne->addAction(QString::fromStdString(EcrMenusInfoInvocationServices.Texte()), [] { TracerInvocationServices(); })
+      ->setObjectName("CmdInfoInvocationServices");
   // The load tests work on the open base, in a console that stays open.
   InstallerTestsCharge(ecran);
   interne->addAction(QString::fromStdString(EcrMenusTestsCharge.Texte()), [&ecran] { CommandeTestsChargeProgramme(ecran); })

@@ -6,9 +6,13 @@
 #include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -16,6 +20,7 @@
 #include <QTest>
 
 #include "app/ApplicationVT.h"
+#include "app/Lancement.h"
 #include "diagnostics/loadtests/FicheTestsCharge.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
@@ -76,6 +81,42 @@ TEST_F(TestsChargeDuProgramme, ARunOfFiveFromTheInternalMenu) {
   QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, {}, premiere.center());
   EXPECT_TRUE(fiche->Details()->toPlainText().endsWith("  OK: 5 professeur créés"));
   vt::essai::GarderCapture(fiche->grab(), "h6/programme-tests-charge.png");
+}
+
+// "Info invocation services ..." writes the trace of the main base's service
+// proxies in the current folder and hands it to the viewer.
+TEST_F(TestsChargeDuProgramme, LaTraceDesServicesSEcritDepuisLeMenuInterne) {
+  Programme programme;
+  OptionsLibrairies.Debug = true;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  ecran->show();
+  QApplication::setActiveWindow(ecran);
+  const QString avant = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(Chemin(""))));
+  std::string montre;
+  auto ouverture = OuvertureTraceInvocation();
+  OuvertureTraceInvocation() = [&montre](const std::string& f) { montre = f; };
+  QMenu* interne = ecran->menuBar()->findChild<QMenu*>("MenuInterne");
+  ASSERT_NE(interne, nullptr);
+  QMenuBar* barre = ecran->menuBar();
+  QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
+  VT_ATTENDRE_VRAI(interne->isVisible(), 5000);
+  QAction* trace = interne->findChild<QAction*>("CmdInfoInvocationServices");
+  ASSERT_NE(trace, nullptr);
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(trace).center());
+  VT_ATTENDRE_VRAI(!montre.empty(), 5000);
+  OuvertureTraceInvocation() = ouverture;
+  QDir::setCurrent(avant);
+  EXPECT_EQ(montre, Chemin("TraceInvocationServices.xml"));
+  std::ifstream lu(montre);
+  std::stringstream texte;
+  texte << lu.rdbuf();
+  const std::string xml = texte.str();
+  EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Proxies><Proxy>", 0), 0u) << xml.substr(0, 200);
+  EXPECT_NE(xml.find("<NomService>"), std::string::npos);
+  EXPECT_TRUE(xml.size() > 12 && xml.compare(xml.size() - 10, 10, "</Proxies>") == 0);
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace
