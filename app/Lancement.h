@@ -93,6 +93,8 @@ VT_TEXTE(EcrMenusInfoInvocationServices, "Info invocation services ...")
 VT_TEXTE(EcrMenusTraceSansBase, "Aucune base n'est ouverte.")
 VT_TEXTE(EcrMenusTraceInvocationImpossible, "La trace des services n'a pas pu être écrite : %s")
 VT_TEXTE(EcrMenusPreferences, "P&références")
+VT_TEXTE(EcrMenusLangue, "&Langue")
+VT_TEXTE(EcrMenusEchecChangementDeLangue, "Le changement de langue a échoué : le module de cette langue est absent ou illisible.")
 
 class TEcranPrincipal;
 

@@ -34,6 +34,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetBase.h"
 #include "services/invocation/ChargementProxies.h"
+#include "foundation/text/ChangementDeLangue.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/Confirmation.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -844,6 +845,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);
+  // "MenuChangementDeLangue=Visible" in Config.lng: one entry per language it
+  // names a module for.
+  if (TChangementDeLangue::MenuChangementDeLangueVisible()) {
+    QMenu* langue = ecran.menuBar()->addMenu(Q(EcrMenusLangue));
+    langue->setObjectName("MenuLangue");
+    for (const std::string& l : TChangementDeLangue::Langues())
+      langue->addAction(QString::fromStdString(l), [l] {
+        if (!TChangementDeLangue::Charger(l)) AfficherInformation(EcrMenusEchecChangementDeLangue.Texte());
+      });
+  }
   // The entries follow the state of the base and of the user each time a
   // menu opens; the commands check again by themselves.
   SuivreEtat(fichier, enregistrer, [] { return BaseChargee() && ModeConnexion() == MC_Modification; });

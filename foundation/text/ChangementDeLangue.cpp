@@ -1,5 +1,7 @@
 #include "foundation/text/ChangementDeLangue.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +147,28 @@ std::string TImplChangementDeLangue::ValeurMiseAJour(std::string_view contenu) {
 }
 
 std::string TImplChangementDeLangue::CheminMiseAJour() { return ValeurMiseAJour(ContenuConfig()); }
+
+std::vector<std::string> TChangementDeLangue::Langues() {
+  return TImplChangementDeLangue::LanguesDe(TImplChangementDeLangue::ContenuConfig());
+}
+
+std::vector<std::string> TImplChangementDeLangue::LanguesDe(std::string_view contenu) {
+  std::vector<std::string> langues;
+  size_t debut = 0;
+  while (debut < contenu.size()) {
+    size_t fin = contenu.find('\n', debut);
+    if (fin == std::string_view::npos) fin = contenu.size();
+    std::string_view ligne = contenu.substr(debut, fin - debut);
+    debut = fin + 1;
+    const size_t egal = ligne.find('=');
+    if (egal == std::string_view::npos || egal == 0) continue;
+    const std::string nom(ligne.substr(0, egal));
+    // The other settings of the file, and the module for any other locale.
+    if (nom == "Defaut" || nom == "CheminMiseAJour" || nom == "MenuChangementDeLangue") continue;
+    if (std::find(langues.begin(), langues.end(), nom) == langues.end()) langues.push_back(nom);
+  }
+  return langues;
+}
 
 bool TImplChangementDeLangue::MenuVisible(std::string_view contenu) {
   return contenu.find("\nMenuChangementDeLangue=Visible") != std::string_view::npos;

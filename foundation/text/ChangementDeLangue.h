@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "foundation/object/ObjetInterfacable.h"
@@ -84,6 +85,9 @@ class TChangementDeLangue : public TClasseNonInstanciable {
   // Removes every occurrence; true when one was removed.
   static bool RetirerNotifiable(INotifiableChangementDeLangue* notifiable);
   static bool MenuChangementDeLangueVisible();
+  // The languages "Config.lng" names a module for (language, or language and
+  // country), in file order: the entries of the language menu.
+  static std::vector<std::string> Langues();
 };
 
 class TImplChangementDeLangue : public TClasseNonInstanciable {
@@ -103,6 +107,7 @@ class TImplChangementDeLangue : public TClasseNonInstanciable {
   static std::string ValeurModule(std::string_view contenu, const TLocale& locale);
   static std::string ValeurMiseAJour(std::string_view contenu);
   static bool MenuVisible(std::string_view contenu);
+  static std::vector<std::string> LanguesDe(std::string_view contenu);
 
   // Downloads the module named like the file from the update location and
   // puts it in place of the file only when it is complete and well-formed.

@@ -52,6 +52,16 @@ TEST(ChangementDeLangue, SettingsAreNeverReadFromTheFirstLine) {
   EXPECT_TRUE(TImplChangementDeLangue::MenuVisible("a=b\r\nMenuChangementDeLangue=Visible\r\n"));
 }
 
+// The language menu's entries: each language named, once, in file order; not
+// the other settings nor the module for any other locale.
+TEST(ChangementDeLangue, LanguagesOfTheMenu) {
+  EXPECT_EQ(TImplChangementDeLangue::LanguesDe("fr=Francais.lng\r\nDefaut=Francais.lng\r\nCheminMiseAJour=http://a/\r\n"
+                                               "MenuChangementDeLangue=Visible\r\nen-GB=Anglais.lng\r\nfr=Autre.lng\r\n"
+                                               "sans egal\r\n=vide"),
+            (std::vector<std::string>{"fr", "en-GB"}));
+  EXPECT_TRUE(TImplChangementDeLangue::LanguesDe("").empty());
+}
+
 class TEcouteurLangue : public TObjetInterfacable, public INotifiableChangementDeLangue {
   VT_CLASSE(TEcouteurLangue, TObjetInterfacable)
   VT_INTERFACES(INotifiableChangementDeLangue)
