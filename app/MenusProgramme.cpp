@@ -21,6 +21,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/ChoixArchives.h"
+#include "app/FicheOptionsDeveloppeur.h"
 #include "app/Lancement.h"
 #include "app/TestsChargeProgramme.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -49,6 +50,7 @@
 #include "base/archives/ArchivesZip.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/ParametresTaches.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/MenusCours.h"
@@ -330,6 +332,15 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
                     if (TFicheTestsAffichage* fiche = TFicheTestsAffichage::Courante()) fiche->Arreter();
                   })
       ->setObjectName("CmdStopperTests");
+  // The developer options, edited in a form and saved beside the program.
+  interne
+      ->addAction(QString::fromStdString(EcrMenusOptionsDebug.Texte()),
+                  [&ecran] { ModifierOptionsDeveloppeur(std::make_unique<TOptionsWrapperDebug>(), &ecran); })
+      ->setObjectName("CmdOptionsDebug");
+  interne
+      ->addAction(QString::fromStdString(EcrMenusOptionsLibrairies.Texte()),
+                  [&ecran] { ModifierOptionsDeveloppeur(std::make_unique<TOptionsWrapperLibrairies>(), &ecran); })
+      ->setObjectName("CmdOptionsLibrairies");
   interne->addAction(QString::fromStdString(EcrMenusInfoInvocationServices.Texte()), [] { TracerInvocationServices(); })
       ->setObjectName("CmdInfoInvocationServices");
   // The load tests work on the open base, in a console that stays open.

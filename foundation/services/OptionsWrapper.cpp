@@ -37,6 +37,12 @@ namespace {
 constexpr const char* NomsTypes[NombreGenresValeurProp] = {"Integer", "Cardinal",   "Int64", "Extended", "STRING",
                                                            "Boolean", "Proprietes", "Set",   "Blob",     "TDateTime"};
 
+}  // namespace
+
+const char* NomGenreOption(TypeGenreValeurProp genre) { return genre < NombreGenresValeurProp ? NomsTypes[genre] : ""; }
+
+namespace {
+
 std::vector<std::string> NomsDe(const TInfoType& type) {
   return std::vector<std::string>(type.noms.begin(), type.noms.end());
 }

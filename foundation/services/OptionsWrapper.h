@@ -28,6 +28,9 @@ struct IOptionSaisiesDiverses : IInterface {
                       TObject* contexte) = 0;
 };
 
+// The name an option's kind of value is shown with ("Integer", "STRING"...).
+const char* NomGenreOption(TypeGenreValeurProp genre);
+
 class TAutreInfo : public TObject {
   VT_CLASSE(TAutreInfo, TObject)
  public:

@@ -6,12 +6,18 @@
 #include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +27,8 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "app/FicheOptionsDeveloppeur.h"
+#include "domain/ParametresTaches.h"
 #include "diagnostics/loadtests/FicheTestsCharge.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "tests/app/SessionEssai.h"
@@ -117,6 +125,81 @@ TEST_F(TestsChargeDuProgramme, LaTraceDesServicesSEcritDepuisLeMenuInterne) {
   EXPECT_NE(xml.find("<NomService>"), std::string::npos);
   EXPECT_TRUE(xml.size() > 12 && xml.compare(xml.size() - 10, 10, "</Proxies>") == 0);
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// "Options VT Debug ..." from the internal menu: a double click toggles a
+// Boolean, an integer typed wrong is refused in words and asked again, and
+// "Enregistrer" gives the program the values and saves them beside it.
+TEST_F(TestsChargeDuProgramme, LesOptionsDebugSeModifientDepuisLeMenuInterne) {
+  Programme programme;
+  OptionsLibrairies.Debug = true;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  ecran->show();
+  QApplication::setActiveWindow(ecran);
+  const TOptionsDebug avant = OptionsDebug();
+  TOptionsWrapperDebug fichier;
+  fichier.SupprimerFichier();
+  std::vector<QString> saisies = {"abc", "3"};
+  bool enregistre = false;
+  QTimer pilote;
+  pilote.setInterval(50);
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* saisie = qobject_cast<QInputDialog*>(modal)) {
+      if (saisies.empty()) return;
+      QLineEdit* ligne = saisie->findChild<QLineEdit*>();
+      ligne->selectAll();
+      QTest::keyClicks(ligne, saisies.front());
+      saisies.erase(saisies.begin());
+      QTest::keyClick(ligne, Qt::Key_Return);
+      return;
+    }
+    auto* fiche = dynamic_cast<TFicheOptionsDeveloppeur*>(modal);
+    if (!fiche || enregistre) return;
+    QTableWidget* liste = fiche->Liste();
+    auto ligneDe = [liste](const char* nom) {
+      for (int i = 0; i < liste->rowCount(); ++i)
+        if (liste->item(i, 0)->text() == nom) return i;
+      return -1;
+    };
+    const int colonne = ligneDe("NumeroCoursDansColonne"), limite = ligneDe("LimiteNbMessagesNouveauCalculateur");
+    if (colonne < 0 || limite < 0) return;
+    if (liste->item(colonne, 2)->text() == "FALSE") {
+      const QRect r = liste->visualItemRect(liste->item(colonne, 2));
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+      QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+      return;
+    }
+    if (liste->item(limite, 2)->text() != "3") {
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(limite, 2)).center());
+      // The value's dialog is modal: clicked outside this handler, which
+      // would otherwise wait for it and never answer it.
+      QTimer::singleShot(0, fiche, [fiche] { QTest::mouseClick(fiche->BoutonModifier(), Qt::LeftButton); });
+      return;
+    }
+    EXPECT_TRUE(liste->item(colonne, 2)->font().bold()) << "a value that is not the default shows in bold";
+    enregistre = true;
+    QTest::mouseClick(fiche->BoutonEnregistrer(), Qt::LeftButton);
+  });
+  pilote.start();
+  QMenu* interne = ecran->menuBar()->findChild<QMenu*>("MenuInterne");
+  ASSERT_NE(interne, nullptr);
+  QMenuBar* barre = ecran->menuBar();
+  QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
+  VT_ATTENDRE_VRAI(interne->isVisible(), 5000);
+  QAction* options = interne->findChild<QAction*>("CmdOptionsDebug");
+  ASSERT_NE(options, nullptr);
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(options).center());
+  VT_ATTENDRE_VRAI(enregistre && !QApplication::activeModalWidget(), 10000);
+  pilote.stop();
+  EXPECT_TRUE(OptionsDebug().NumeroCoursDansColonne);
+  EXPECT_EQ(OptionsDebug().LimiteNbMessagesNouveauCalculateur, 3);
+  EXPECT_EQ(messages.size(), 1u);
+  if (!messages.empty()) EXPECT_EQ(messages.front(), "« abc » n'est pas une valeur de type Integer.");
+  EXPECT_TRUE(std::filesystem::exists(fichier.NomFichierOptions()));
+  fichier.SupprimerFichier();
+  OptionsDebug() = avant;
 }
 
 }  // namespace
