@@ -114,6 +114,10 @@ TSerialisateurParametre* SerialiseurChaine() { return Nouveau<TSerialisateurPara
 TSerialisateurParametre* SerialiseurFlux() { return Nouveau<TSerialisateurParametreStream>(); }
 TSerialisateurParametre* SerialiseurObjet() { return Nouveau<TSerialisateurParametreObject>(); }
 
+void VerifierOctetBooleen(const std::vector<uint8_t>& octets) {
+  if (octets.size() != 1 || octets[0] > 1) throw EReadError(Flux_RS_ErreurLecture.Texte());
+}
+
 void RefuserServiceNonRecense(const TGUID& service) {
   throw Exception(Format(ProxiesServices_RS_ServiceNonRecense_S.Texte(), {service.EnTexte()}));
 }

@@ -126,6 +126,8 @@ int64_t Int64(const TValeurArgument& a);
 double Reel(const TValeurArgument& a);
 const std::string& Chaine(const TValeurArgument& a);
 const std::vector<uint8_t>& Octets(const TValeurArgument& a);
+// Raises the readers' error unless the argument holds one byte, 0 or 1.
+void VerifierOctetBooleen(const std::vector<uint8_t>& octets);
 TObject* Objet(const TValeurArgument& a);
 const IPtr<IInterface>& Interface(const TValeurArgument& a);
 const std::vector<TValeurArgument>& Elements(const TValeurArgument& a);
@@ -202,7 +204,12 @@ struct Argument<T> {
   static TSerialisateurParametre* Serialiseur() { return TSerialisateurParametreRaw::Creer(uint32_t(sizeof(T))); }
   static TValeurArgument Valeur(const T& v) { return invocation::Valeur(v); }
   static void Poser(TValeurArgument& a, const T& v) { invocation::Poser(a, &v, sizeof(T)); }
-  static void Prendre(const TValeurArgument& a, T& v) { std::memcpy(&v, Octets(a).data(), sizeof(T)); }
+  static void Prendre(const TValeurArgument& a, T& v) {
+    // A Boolean's byte is 0 or 1: any other is a malformed request, refused
+    // as the readers refuse every other malformed field.
+    if constexpr (std::is_same_v<T, bool>) VerifierOctetBooleen(Octets(a));
+    std::memcpy(&v, Octets(a).data(), sizeof(T));
+  }
 };
 template <class E>
 struct Argument<std::vector<E>> {

@@ -207,6 +207,23 @@ TEST(InvocationServices, FluxTronqueRefuse) {
   EXPECT_ANY_THROW(s->EcrireValeur({static_cast<TObject*>(&document)}, &xml));
 }
 
+// A Boolean argument comes from one byte, 0 or 1: a request holding any
+// other byte (or none) is malformed and refused like every malformed field.
+TEST(InvocationServices, BooleenMalFormeRefuse) {
+  for (const std::string& octets : {std::string("\x00", 1), std::string("\x01"), std::string("\x02"),
+                                    std::string("\xFF"), std::string()}) {
+    TValeurArgument a;
+    invocation::Poser(a, octets.data(), octets.size());
+    bool v = false;
+    if (octets.size() == 1 && uint8_t(octets[0]) <= 1) {
+      EXPECT_NO_THROW(invocation::Argument<bool>::Prendre(a, v));
+      EXPECT_EQ(v, octets[0] == 1);
+    } else {
+      EXPECT_THROW(invocation::Argument<bool>::Prendre(a, v), EReadError) << octets.size();
+    }
+  }
+}
+
 // Every stream argument of the declared contracts gets the stream
 // serialiser, and comes back (mode 3).
 template <class I>
