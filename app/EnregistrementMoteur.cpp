@@ -185,6 +185,9 @@ void InstallerPortsReglesEtSolveur() {
     return ProprietesPlacementModifiables(n, fractionnable, mobilite);
   };
   InstallerPortEvaluationPlaces({EvaluerPlacesDuCours});
+  // A cousin course with its protection flag counts as protected only
+  // against a user who may not change it.
+  InstallerPortCoursProtege([](uint32_t cours) { return CoursProtege(cours); });
   // The course service's check of the place a course is put at.
   InstallerControlePlace();
   // The courses in the way of a course placed by hand, and the weeks left

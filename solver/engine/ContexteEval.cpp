@@ -103,6 +103,7 @@ TRessourcesGardees& RessourcesGardees() {
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
+const TypePortCoursProtege& PortCoursProtege() { return PortProtege(); }
 
 TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, int32_t duree, uint32_t cours)
     : cours_(cours),

@@ -41,6 +41,7 @@ static_assert(std::is_trivially_destructible_v<TRelationCoursVT>);
 // current user; the flag alone decides while none is installed.
 using TypePortCoursProtege = std::function<bool(uint32_t cours)>;
 void InstallerPortCoursProtege(TypePortCoursProtege port);
+const TypePortCoursProtege& PortCoursProtege();
 
 class TContexteEvalCours : public TObjetEvaluation {
  public:

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/fichiers/GestionnaireFichier.h"
+#include "solver/engine/ContexteEval.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/app/TablesCrochets.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -78,6 +79,8 @@ TEST_F(CrochetsDuProgramme, ChaqueCrochetEstRempliOuAttendUneCoucheUlterieure) {
   }
   for (const std::string& membre : enAttente)
     EXPECT_TRUE(crochets.count(membre)) << membre << " is listed as waiting but no hook table has it";
+  // The ports of one routine, outside the tables.
+  EXPECT_TRUE(PortCoursProtege()) << "the solver asks the protection rules whether a cousin course is protected";
   programme.application.EcranPrincipal()->close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/temps/Jours.h"
 #include "solver/constraints/JourFerie.h"
+#include "solver/engine/ContexteEval.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
 namespace vt {
@@ -18,6 +19,7 @@ class Occupation : public essai::BaseEvaluation {
  protected:
   void TearDown() override {
     InstallerPortJoursFeries({});
+    InstallerPortCoursProtege({});
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
     TValeurPlaceCours::PoidsParDefaut();
     BaseEvaluation::TearDown();
@@ -81,6 +83,12 @@ TEST_F(Occupation, EachKindReportsItsSymptomOnItsWeeks) {
       {"placed cousin", [&] { return cousin(E::Pose, false); }, DOccupe, Sem(3, 4)},
       {"imposed cousin", [&] { return cousin(E::Impose, false); }, DOccupeVerrouille, Sem(3, 4)},
       {"protected cousin", [&] { return cousin(E::Pose, true); }, DOccupeProtege, Sem(3, 4)},
+      {"protected cousin that the user may change",
+       [&] {
+         InstallerPortCoursProtege([](uint32_t) { return false; });
+         return cousin(E::Pose, true);
+       },
+       DOccupe, Sem(3, 4)},
       {"course unavailability",
        [&] {
          const uint32_t e = Evalue({Prof()});
@@ -129,6 +137,7 @@ TEST_F(Occupation, EachKindReportsItsSymptomOnItsWeeks) {
     EXPECT_EQ(d[0].relation, a.relation);
     EXPECT_EQ(genants_[0], a.genant);
     InstallerPortJoursFeries({});
+    InstallerPortCoursProtege({});
   }
 }
 
