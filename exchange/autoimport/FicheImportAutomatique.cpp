@@ -226,6 +226,10 @@ void TFicheImportAutomatique::ChoisirSeparateur() {
 
 void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
   if (!montre_ && !force) return;
+  // A grid that has shown no preview keeps no place of its own: its default
+  // left column, the one after a fixed column it does not have, would hide
+  // the file's first field. The first preview starts at the top left.
+  const bool garderPlace = apercuMontre_;
   const QPoint hautGauche = AffListe->HautGauche();
   AffListe->Definir(nullptr, 0, 0, {});
   Import.Importer(true, CBToutVisualiser->isChecked() ? 0 : LignesApercuImportAuto);
@@ -239,7 +243,8 @@ void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
   }
   // More than the preview's lines may follow.
   CBToutVisualiser->setEnabled(CBToutVisualiser->isChecked() || Import.SuiteApercu);
-  AffListe->SetHautGauche(hautGauche);
+  AffListe->SetHautGauche(garderPlace ? hautGauche : QPoint(0, 0));
+  apercuMontre_ = apercuMontre_ || Import.Apercu();
 }
 
 void TFicheImportAutomatique::ParcourirChemin() {

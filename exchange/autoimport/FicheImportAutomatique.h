@@ -97,6 +97,8 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
   void ChoisirSeparateur();
 
   bool montre_ = false;
+  // Set once a preview was put in the grid: from then on its scrolled place is kept.
+  bool apercuMontre_ = false;
   bool enMiseAJour_ = false;
   bool initialise_ = false;
 };

@@ -225,6 +225,23 @@ uint32_t Tirer(F&& tirage) {
   return 0;
 }
 
+// The tables of civilities, course types and course groupings keep their
+// names unique, and a short name drawn at random is often one another record
+// has (two characters of a five-character civility, one draw in a few
+// hundred): the service refuses it and the name is drawn again, a bounded
+// number of times, so that a refusal that stays is still the test's failure.
+template <class F>
+void NommerEnTirantDeNouveau(F&& nommer) {
+  for (int32_t essai = 1;; ++essai) {
+    try {
+      nommer();
+      return;
+    } catch (const EResultat&) {
+      if (essai >= NouveauxTiragesSurRefus) throw;
+    }
+  }
+}
+
 
 void CreerProfesseur(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   const std::string code = Nom("PC_", 16), nom = Nom("PN_", 30), prenom = Nom("PP_", 30);
@@ -239,15 +256,19 @@ void CreerMatiere(TTestDeCharge&, uint32_t& ident, std::string& texte) {
 }
 
 void CreerTypologie(TTestDeCharge&, uint32_t& ident, std::string& texte) {
-  texte = Nom("T", 13);
-  ident = CreerEtRelire("TYPOLOGIECOURS", [&](uint32_t& n) {
-    return ServiceTypologieCours()->Creer(texte, TypeStructureTypologie::ST_Classe, n);
+  NommerEnTirantDeNouveau([&] {
+    texte = Nom("T", 13);
+    ident = CreerEtRelire("TYPOLOGIECOURS", [&](uint32_t& n) {
+      return ServiceTypologieCours()->Creer(texte, TypeStructureTypologie::ST_Classe, n);
+    });
   });
 }
 
 void CreerRegroupement(TTestDeCharge&, uint32_t& ident, std::string& texte) {
-  texte = Nom("_", 8);
-  ident = CreerEtRelire("REGROUPEMENTCOURS", [&](uint32_t& n) { return ServiceRegroupementCours()->Creer(texte, n); });
+  NommerEnTirantDeNouveau([&] {
+    texte = Nom("_", 8);
+    ident = CreerEtRelire("REGROUPEMENTCOURS", [&](uint32_t& n) { return ServiceRegroupementCours()->Creer(texte, n); });
+  });
 }
 
 void CreerCalendrier(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -257,8 +278,10 @@ void CreerCalendrier(TTestDeCharge&, uint32_t& ident, std::string& texte) {
 }
 
 void CreerCivilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
-  texte = Nom("", 5);
-  ident = CreerEtRelire("CIVILITE", [&](uint32_t& n) { return ServiceCivilite()->Creer(texte, n); });
+  NommerEnTirantDeNouveau([&] {
+    texte = Nom("", 5);
+    ident = CreerEtRelire("CIVILITE", [&](uint32_t& n) { return ServiceCivilite()->Creer(texte, n); });
+  });
 }
 
 void CreerIncompatibilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
@@ -586,7 +609,7 @@ void ModifierMatiere(TTestDeCharge&, uint32_t n, std::string& texte) {
 
 void ModifierTypologie(TTestDeCharge&, uint32_t n, std::string& texte) {
   IPtr<IServiceTypologieCours> s = ServiceTypologieCours();
-  Exiger(s->ModifierNom(n, Nom("TCC_", 13)));
+  NommerEnTirantDeNouveau([&] { Exiger(s->ModifierNom(n, Nom("TCC_", 13))); });
   Exiger(s->ModifierDuree(n, Random(std::max<int32_t>(int32_t(PlacesParJour()), 1))));
   Exiger(s->ModifierStructure(n, TypeStructureTypologie(1 + Random(3))));
   Exiger(s->ModifierCouleur(n, TColor(Random(0x1000000))));
@@ -614,7 +637,7 @@ void ModifierCalendrier(TTestDeCharge&, uint32_t n, std::string& texte) {
 }
 
 void ModifierCivilite(TTestDeCharge&, uint32_t n, std::string& texte) {
-  Exiger(ServiceCivilite()->ModifierNom(n, Nom("", 5)));
+  NommerEnTirantDeNouveau([&] { Exiger(ServiceCivilite()->ModifierNom(n, Nom("", 5))); });
   texte.clear();
 }
 

@@ -208,18 +208,20 @@ bool FamilleEtMatieres(TExecutionImport& e, TBaseImportProfesseurs& base, uint32
   return modifie;
 }
 
-// What a found and a new teacher both take of the line last: its civility,
-// birth date and town (each found or made), then the record written and the
-// line's family and subjects.
-void EcrireProfesseur(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur,
+// What a found and a new teacher both take of the line: its civility,
+// birth date and town (each found or made), then the record written. The
+// service's refusal is the line's, kept with its reason for the run's
+// report: the teacher's values were not written.
+bool EcrireProfesseur(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur,
                       const TProfesseurImport& v, TProfesseurImport& copie) {
   const TLigneImport& l = e.Ligne();
   if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
   if (!l.Ville.empty())
     if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
-  Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
-  FamilleEtMatieres(e, base, professeur);
+  if (Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false)) return true;
+  e.IgnorerLigne(ImportAuto_RS_ProfesseurNonEnregistre);
+  return false;
 }
 
 TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& base, uint32_t professeur) {
@@ -237,8 +239,11 @@ TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& ba
   if (v.Apport) copie.Apport = v.Apport;
   if (v.MaxHeuresJour) copie.MaxHeuresJour = v.MaxHeuresJour;
   if (v.MaxHeuresSemaine) copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  // Written for every line that reaches its teacher, changed or not.
-  EcrireProfesseur(e, base, professeur, v, copie);
+  // Written for every line that reaches its teacher, changed or not; a
+  // teacher the service would not write is not counted as changed, and the
+  // line goes no further.
+  if (!EcrireProfesseur(e, base, professeur, v, copie)) return TSortLigneProfesseur::Echec;
+  FamilleEtMatieres(e, base, professeur);
   ++e.Compteurs.ProfesseursModifies;
   return TSortLigneProfesseur::Modifiee;
 }
@@ -264,7 +269,10 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   Ecrire(copie.TelFixe, v.TelFixe);
   Ecrire(copie.TelPortable, v.TelPortable);
   Ecrire(copie.MotDePasse, v.MotDePasse);
+  // The teacher exists with its code and names even when the rest of the
+  // line was refused: it still takes its family and subjects.
   EcrireProfesseur(e, base, professeur, v, copie);
+  FamilleEtMatieres(e, base, professeur);
   ++e.Compteurs.ProfesseursCrees;
   return TSortLigneProfesseur::Creee;
 }

@@ -40,6 +40,7 @@ VT_TEXTE(ImportAuto_RS_LectureArretee_SD,
          "la lecture du fichier \"%s\" s'est arrêtée à sa ligne %d, de plus d'un mégaoctet : les lignes suivantes "
          "n'ont pas été lues.")
 VT_TEXTE(ImportAuto_RS_LignesRefusees_D, "%d ligne(s) refusée(s), les autres importées :")
+VT_TEXTE(ImportAuto_RS_ProfesseurNonEnregistre, "L'enseignant n'a pas pu être enregistré")
 
 inline constexpr const char* NomFormatImportAutoParDefaut = "DefautAuto.FIM";
 // The lines a preview reads unless the whole file is asked for.

@@ -146,6 +146,19 @@ TEST_F(FenetreImportAuto, FichierActivationEtValider) {
   EXPECT_EQ(f->Parametres().Repertoire, fichier_);
 }
 
+// The window opens on the file's first field, the civility: the preview
+// keeps the place it was scrolled to only once it has shown something.
+TEST_F(FenetreImportAuto, LApercuSOuvreSurLaPremiereColonne) {
+  Ecrire(Ligne("Durand", "jean@ecole.fr") + Ligne("Martin", "") + Ligne("Petit", ""));
+  auto f = Ouvrir(Parametres(false));
+  TKvdStringList* liste = f->AffListe->Liste();
+  EXPECT_EQ(liste->ColonneGauche(), liste->FixedCols());
+  // Scrolled, then previewed again: the place stays.
+  f->AffListe->SetHautGauche({3, liste->FixedRows()});
+  Cliquer(f->ChampsPremiereLigne);
+  EXPECT_EQ(liste->ColonneGauche(), 3);
+}
+
 TEST_F(FenetreImportAuto, MenuDesColonnes) {
   Ecrire(Ligne("Durand", "jean@ecole.fr"));
   auto f = Ouvrir(Parametres(false));

@@ -164,7 +164,8 @@ TEST(CatalogueImportExport, LibellesDesColonnesSansAutreDeclaration) {
       {DIE_Groupes, "CodeComposant"},    {DIE_Groupes, "NomComposant"},     {DIE_Eleves, "ColEleveNom"},
       {DIE_Eleves, "NomJFEleve"},        {DIE_Eleves, "LieuNaissance"},     {DIE_Eleves, "ColEleveSexe"},
       {DIE_Eleves, "ColEleveNoNation"},  {DIE_Eleves, "Redoublant"},        {DIE_Eleves, "ModaliteAdmission"},
-      {DIE_Diplomes, "ColClasseEffCalcule"},
+      {DIE_Diplomes, "ColClasseEffCalcule"}, {DIE_Eleves, "Numéro"},    {DIE_Groupes, "Numéro"},
+      {DIE_Eleves, "Nationalité"},
   };
   for (const auto& c : colonnes) {
     TChampImportExport* champ = ListeDonneesImportExport().ChercherDonnee(c.donnee)->ChercherChampParNom(c.nom);

@@ -24,6 +24,7 @@
 #include "diagnostics/loadtests/rules/TestsChargeParticuliers.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/services/Verification.h"
+#include "services/contrats/ServiceVT_Civilite.h"
 #include "tests/diagnostics/loadtests/rules/ChargeEssai.h"
 
 namespace vt {
@@ -218,6 +219,35 @@ TEST(TestsChargeGenres, DependentKindsWithoutTheirSourcesCreateNothing) {
   TTestDeChargePtr parametres = std::make_shared<TTestDeChargeModificationParamStatutProfesseur>();
   EXPECT_TRUE(parametres->Executer(true));
   EXPECT_EQ(parametres->Debut(), 0.0);
+}
+
+// Every name of two letters or digits given to a civility beforehand: the
+// civilities' test draws names of two to five characters, which the table
+// keeps unique, so one draw in four meets a name taken and is refused. The
+// ten creations and ten renames still all succeed, each drawing again.
+TEST(TestsChargeGenres, ACivilityNameTakenAlreadyIsDrawnAgain) {
+  TPortsEssai ports;
+  essai::TBaseEssai base;
+  const std::string signes = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (char a : signes)
+    for (char b : signes) {
+      uint32_t n = 0;
+      ServiceCivilite()->Creer(std::string{a, b}, n);
+    }
+  TConsoleTestsCharge console;
+  console.ChoisirNombreEntites(2);  // 10
+  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  EnregistrerCreationsParGenre(console, gestionnaire);
+  EnregistrerModificationsParGenre(console, gestionnaire);
+  for (const char* nom : {"TTestDeChargeCreationCivilites", "TTestDeChargeModificationCivilitesCrees"}) {
+    TTestDeChargePtr t = console.TrouverTest(nom);
+    ASSERT_TRUE(t) << nom;
+    EXPECT_TRUE(t->Executer(true)) << Resume(*t);
+    EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+  }
+  TListeIdentsCrees crees;
+  console.TrouverTest("TTestDeChargeCreationCivilites")->ListeCrees(crees);
+  EXPECT_EQ(crees.size(), 10u);
 }
 
 // The records a creation test made, read from their table.

@@ -385,6 +385,38 @@ TEST_F(ImportAutomatiqueLignes, RefusEtAppelsQuiLevent) {
   }
 }
 
+// A found teacher whose record the service will not write: not counted as
+// changed, the line kept with its reason for the run's report and taking
+// no subject; a new teacher so refused stays created and takes its subject.
+TEST_F(ImportAutomatiqueLignes, EnseignantQueLeServiceNEnregistrePas) {
+  BaseEnMemoire base;
+  const uint32_t durand = base.Prof("ID1", "DUR", "Durand", "Jean");
+  base.refus.insert("ModifierProfesseur");
+  TLigneImport maj = Ligne("ID1", "", "", "Jeannot");
+  maj.NomsMatieres = "Anglais";
+  TLigneImport neuf = Ligne("", "NEU", "Neuf", "Anne");
+  neuf.NomsMatieres = "Anglais";
+  auto e = TExecutionImport::Ouvrir(false, &base);
+  ASSERT_TRUE(e);
+  e->DebutImport();
+  std::vector<S> sorts;
+  for (const TLigneImport& l : {maj, neuf}) {
+    e->Run().DebutDeLigne();
+    e->DebutDeLigne();
+    e->Ligne() = l;
+    sorts.push_back(FinDeLigneProfesseur(*e, base));
+  }
+  EXPECT_EQ(sorts, (std::vector<S>{S::Echec, S::Creee}));
+  EXPECT_EQ(e->Compteurs.ProfesseursModifies, 0);
+  EXPECT_EQ(e->Compteurs.ProfesseursCrees, 1);
+  EXPECT_EQ(e->Compteurs.LignesIgnorees, 2);
+  ASSERT_EQ(e->Compteurs.Refus.Raisons().size(), 1u);
+  EXPECT_EQ(e->Compteurs.Refus.Raisons()[0].Texte, ImportAuto_RS_ProfesseurNonEnregistre.Texte());
+  EXPECT_EQ(base.profs[durand].Prenom, "Jean");
+  EXPECT_EQ(base.enseigne.size(), 1u);
+  EXPECT_EQ(base.enseigne.count({durand, base.MatiereParCodeEtLibelle("", "Anglais")}), 0u);
+}
+
 // ---- The driver over a file, and the trigger ----
 
 class ImportAutomatiqueFichier : public essai::BaseCurriculum {
