@@ -5,7 +5,9 @@
 
 #include "app/EnregistrementMoteur.h"
 #include "foundation/object/MetaInfo.h"
+#include "domain/ParametresTaches.h"
 #include "foundation/services/JournalEvenements.h"
+#include "foundation/services/OptionsWrapper.h"
 #include "foundation/telechargement/TelechargementHttp.h"
 #include "data/ressources/RelationRessources.h"
 #include "app/InstallationCoquille.h"
@@ -301,6 +303,11 @@ void DeclarerCategoriesJournal() {
                                   {CategorieJournalEchanges, ApplicationVT_RS_Echanges}};
   for (const Categorie& c : categories)
     TSingletonJournalEvenements::AjouterCategorie(c.nom, c.libelle.Texte(), 1, 1, true, c.nom);
+}
+
+void ActiverModeDeveloppeur() {
+  OptionsLibrairies.Debug = true;
+  DemarrerOptionsDebugDeveloppeur(OptionsLibrairies.Debug);
 }
 
 }  // namespace vt

@@ -19,4 +19,9 @@ void EnregistrerUnites();
 // failed write of the base would leave no trace.
 void DeclarerCategoriesJournal();
 
+// The developer mode asked on the command line: the libraries' debug option
+// on (the internal menu), and the program's debug options started as that
+// mode gives them, then read from their saved file.
+void ActiverModeDeveloppeur();
+
 }  // namespace vt

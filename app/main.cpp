@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
         // The internal menu is built with the other menus when the session starts.
-        if (lecture.Options.Debug) vt::OptionsLibrairies.Debug = true;
+        if (lecture.Options.Debug) vt::ActiverModeDeveloppeur();
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
         const int fermerApres = lecture.Options.FermerApres;
         if (fermerApres >= 0) {

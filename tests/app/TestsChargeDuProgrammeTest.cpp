@@ -27,6 +27,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "app/Demarrage.h"
 #include "app/FicheOptionsDeveloppeur.h"
 #include "domain/ParametresTaches.h"
 #include "diagnostics/loadtests/FicheTestsCharge.h"
@@ -129,17 +130,25 @@ TEST_F(TestsChargeDuProgramme, LaTraceDesServicesSEcritDepuisLeMenuInterne) {
 
 // "Options VT Debug ..." from the internal menu: a double click toggles a
 // Boolean, an integer typed wrong is refused in words and asked again, and
-// "Enregistrer" gives the program the values and saves them beside it.
+// "Enregistrer" gives the program the values and saves them beside it. The
+// options' file beside the program is shared: one test writes it.
 TEST_F(TestsChargeDuProgramme, LesOptionsDebugSeModifientDepuisLeMenuInterne) {
+  const TOptionsDebug avant = OptionsDebug();
+  TOptionsWrapperDebug fichier;
+  fichier.SupprimerFichier();
+  // "--debug": the internal menu's option on, the program's debug options as
+  // the developer mode starts them (nothing saved yet).
+  ActiverModeDeveloppeur();
+  EXPECT_TRUE(OptionsLibrairies.Debug);
+  EXPECT_TRUE(OptionsDebug().NumeroCoursDansColonne && OptionsDebug().NumeroCoursDansBloc &&
+              OptionsDebug().NumeroCoursDansFicheCours && OptionsDebug().NumeroMemoCours);
+  EXPECT_EQ(OptionsDebug().LimiteNbMessagesNouveauCalculateur, 2);
+  OptionsDebug() = avant;
   Programme programme;
-  OptionsLibrairies.Debug = true;
   TEcranPrincipal* ecran = OuvrirSession(programme);
   ASSERT_NE(ecran, nullptr);
   ecran->show();
   QApplication::setActiveWindow(ecran);
-  const TOptionsDebug avant = OptionsDebug();
-  TOptionsWrapperDebug fichier;
-  fichier.SupprimerFichier();
   std::vector<QString> saisies = {"abc", "3"};
   bool enregistre = false;
   QTimer pilote;
@@ -198,6 +207,11 @@ TEST_F(TestsChargeDuProgramme, LesOptionsDebugSeModifientDepuisLeMenuInterne) {
   EXPECT_EQ(messages.size(), 1u);
   if (!messages.empty()) EXPECT_EQ(messages.front(), "« abc » n'est pas une valeur de type Integer.");
   EXPECT_TRUE(std::filesystem::exists(fichier.NomFichierOptions()));
+  // The next developer-mode start reads what was saved after its own values.
+  OptionsDebug() = avant;
+  ActiverModeDeveloppeur();
+  EXPECT_TRUE(OptionsDebug().NumeroCoursDansColonne);
+  EXPECT_EQ(OptionsDebug().LimiteNbMessagesNouveauCalculateur, 3);
   fichier.SupprimerFichier();
   OptionsDebug() = avant;
 }
