@@ -167,6 +167,9 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     std::vector<uint32_t> changes = CoursDeLaFiche(fiche);
     changes.push_back(cours);
     if (PortsGrilleCours().ViderSelectionCours) PortsGrilleCours().ViderSelectionCours();
+    // Outside the timetable display the user's own weeks go first: weeks
+    // chosen for another course would keep this one from being framed.
+    if (GrillesDeLAffichageZoom().empty()) ParametresTraitement().SemainesTraitement = {};
     fiche->Initialiser(D(t0));
     fiche->AjouterCours(cours, true, false, entree, true);
     selectionAutres(changes);

@@ -65,6 +65,26 @@ TEST_F(SelectionMarqueur, SelectionParTouches) {
   ParametresUtilisateur().DefinirVerrouillageSouple(avant);
 }
 
+// Outside the timetable display a plain press that replaces the selection
+// lets go of the user's own processing weeks first: weeks chosen elsewhere
+// would otherwise keep the new course from being framed.
+TEST_F(SelectionMarqueur, HorsDeLAffichageLesSemainesPropresSontLachees) {
+  CoursDe30(22, 2);
+  const uint32_t b = CoursDe30(44, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Emploi(prof, 700, 520);
+  g.FicheCours = &fiche;
+  const TD propres = ParametresTraitement().SemainesTraitement;
+  ParametresTraitement().SemainesTraitement = TD::Plage(40, 41);
+  TBlocShape* s = ShapeDuBloc(g, 2);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  EXPECT_EQ(CoursDeLaFiche(&fiche), std::vector<uint32_t>{b});
+  EXPECT_EQ(ParametresTraitement().SemainesTraitement.Semaines(), 0u);
+  EXPECT_TRUE(g.BlocDeplacement()->EstVisible()) << "the course is framed on its own weeks";
+  ParametresTraitement().SemainesTraitement = propres;
+}
+
 TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
   const uint32_t a = CoursDe30(22, 2);
   meilleure = 66;
