@@ -7,9 +7,11 @@
 #include <QDir>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "tests/ui/grid/week/BasePlacement.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/CouleursCellule.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "tests/Captures.h"
 
 namespace vt::essai {
@@ -83,6 +85,64 @@ TEST_F(SelectionMarqueur, HorsDeLAffichageLesSemainesPropresSontLachees) {
   EXPECT_EQ(ParametresTraitement().SemainesTraitement.Semaines(), 0u);
   EXPECT_TRUE(g.BlocDeplacement()->EstVisible()) << "the course is framed on its own weeks";
   ParametresTraitement().SemainesTraitement = propres;
+}
+
+// The reservation requests of the courses, so that the selection of
+// requests can be seen following the courses pressed on the grid.
+class SelectionEtDemandes : public BasePlacement {
+ protected:
+  void EnregistrerAutresTables() override {
+    BasePlacement::EnregistrerAutresTables();
+    EnregistrerTablesDemandesReservation();
+  }
+  void TearDown() override {
+    ViderInfosListes();
+    BasePlacement::TearDown();
+    XiDemandeReservation = XiDemandeReservationDestinataire = nullptr;
+  }
+  uint32_t DemandePour(uint32_t cours) {
+    TypeDemandeReservationXi d;
+    InitialiserDemandeReservation(d);
+    d.Demandeur = prof;
+    d.Cours = cours;
+    d.Place = PlaceAucune;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DEMRESERVATION")->CreerArticle(&d, n));
+    return n;
+  }
+};
+
+TEST_F(SelectionEtDemandes, LaDemandeDuCoursSuitLaSelection) {
+  const uint32_t a = CoursDe30(22, 2), b = CoursDe30(44, 2), sans = CoursDe30(66, 2);
+  const uint32_t da = DemandePour(a), db = DemandePour(b);
+  ASSERT_TRUE(da && db);
+  meilleure = 86;
+  TGrilleZoom& g = Grille();
+  auto clic = [&](int32_t ligne, Qt::KeyboardModifiers touches) {
+    TBlocShape* s = ShapeDuBloc(g, ligne);
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s, Qt::LeftButton, touches, s->rect().center());
+  };
+  struct Cas {
+    const char* nom;
+    int32_t ligne;
+    Qt::KeyboardModifiers touches;
+    std::vector<uint32_t> demandes;
+  };
+  const std::vector<Cas> cas = {
+      {"a plain press: the course's request alone", 1, {}, {da}},
+      {"another course replaces it", 2, {}, {db}},
+      {"Ctrl adds a course and its request", 1, Qt::ControlModifier, {da, db}},
+      {"Ctrl takes them out again", 1, Qt::ControlModifier, {db}},
+      {"a course without request lets go of the others", 3, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    clic(c.ligne, c.touches);
+    EXPECT_EQ(InfosListe(10).Selection, c.demandes);
+    EXPECT_EQ(InfosListe(10).SelectionRetenue, c.demandes);
+  }
+  (void)sans;
 }
 
 TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
