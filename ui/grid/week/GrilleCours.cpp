@@ -591,7 +591,14 @@ void TGrilleZoom::PrePaint(QPainter& p) {
 
 void TGrilleZoom::PreResize() {
   // Only the blocks follow: the grid's own pre-resize event is not raised.
+  // The marker goes with the cells as the frame does: left where it was, it
+  // showed the best place on cells of the former size.
+  const bool marqueurVisible = marqueur_ && marqueur_->EstVisible();
   const bool visible = deplacement_ && deplacement_->EstVisible();
+  if (marqueur_) {
+    marqueur_->SetVisible(false);
+    marqueur_->Positionner();
+  }
   if (deplacement_) {
     deplacement_->SetVisible(false);
     deplacement_->Positionner();
@@ -600,6 +607,7 @@ void TGrilleZoom::PreResize() {
     l->PositionnerBlocs();
     l->PositionnerVoile();
   }
+  if (marqueur_ && marqueurVisible) marqueur_->SetVisible(true);
   if (deplacement_ && visible) deplacement_->SetVisible(true);
 }
 

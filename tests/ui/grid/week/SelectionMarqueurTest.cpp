@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QDir>
 
@@ -113,7 +114,8 @@ class SelectionEtDemandes : public BasePlacement {
 };
 
 TEST_F(SelectionEtDemandes, LaDemandeDuCoursSuitLaSelection) {
-  const uint32_t a = CoursDe30(22, 2), b = CoursDe30(44, 2), sans = CoursDe30(66, 2);
+  const uint32_t a = CoursDe30(22, 2), b = CoursDe30(44, 2);
+  CoursDe30(66, 2);  // a course without request
   const uint32_t da = DemandePour(a), db = DemandePour(b);
   ASSERT_TRUE(da && db);
   meilleure = 86;
@@ -142,7 +144,30 @@ TEST_F(SelectionEtDemandes, LaDemandeDuCoursSuitLaSelection) {
     EXPECT_EQ(InfosListe(10).Selection, c.demandes);
     EXPECT_EQ(InfosListe(10).SelectionRetenue, c.demandes);
   }
-  (void)sans;
+}
+
+// A resize lays the cells out again: the marker and the frame follow them,
+// and keep the visibility they had.
+TEST_F(SelectionMarqueur, LeMarqueurSuitLesCellulesAuRedimensionnement) {
+  CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille(700, 520);
+  TBlocShape* s = ShapeDuBloc(g, 1);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  TBlocMeilleurePlace* marqueur = g.BlocMeilleurePlace();
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  ASSERT_TRUE(marqueur->EstVisible());
+  ASSERT_TRUE(cadre->EstVisible());
+  const QRect avant = marqueur->ShapeCourante()->geometry();
+  g.resize(980, 760);
+  QApplication::processEvents();
+  const QRect apres = marqueur->ShapeCourante()->geometry();
+  EXPECT_NE(apres, avant) << "the cells grew";
+  marqueur->Positionner();
+  EXPECT_EQ(marqueur->ShapeCourante()->geometry(), apres) << "already on its cells";
+  EXPECT_TRUE(marqueur->EstVisible());
+  EXPECT_TRUE(cadre->EstVisible());
 }
 
 TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
