@@ -729,6 +729,13 @@ void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesAffichees(true)) g->Rafraichir();
 }
 
+void NotifierGrillesCours() {
+  const auto& actualiser = PortsGrilleCours().ActualiserCoursNonPlaces;
+  if (!actualiser) return;
+  for (const auto& e : Registre())
+    if (e.Grille && e.Affichee && (e.Ecran == egAffichageGrilles || e.Ecran == egPlanningHebdo)) actualiser(*e.Grille);
+}
+
 void ActualiserLimitesDesGrilles() {
   const TLimitesJournee l = LimitesJourneeBase();
   for (TGrilleZoom* g : GrillesAffichees(true)) {
@@ -755,8 +762,13 @@ void InstallerCrochetsGrilleCours() {
     }
   };
   InstallerEcransFicheCours(std::move(e));
-  // A course written through its table repaints the grids on screen.
-  if (!CrochetsCours().RafraichirGrilles) CrochetsCours().RafraichirGrilles = [] { RafraichirGrilles(); };
+  // A course written through its table repaints the grids on screen, and
+  // their titles tell again whether their resource has unplaced courses.
+  if (!CrochetsCours().RafraichirGrilles)
+    CrochetsCours().RafraichirGrilles = [] {
+      RafraichirGrilles();
+      NotifierGrillesCours();
+    };
   // Whichever screen places or unplaces a course, the shown grids follow it.
   InstallerSuiviPlacementCours([](uint32_t avant, uint32_t apres) {
     ActualiserCoursDansGrilles(avant, false);
