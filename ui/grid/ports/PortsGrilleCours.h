@@ -20,6 +20,7 @@ class QPainter;
 namespace vt {
 
 class TBlocDeplacement;
+class TGrilleZoom;
 class TKvdJourneeRessource;
 
 // The replacement of one resource of a course by another, prepared when the
@@ -64,6 +65,10 @@ struct TypePortsGrilleCours {
   // ---- The course screens ----
   // The unplaced courses of a resource listed; nothing when unset.
   std::function<void(uint32_t ressource)> AfficherCoursNonPlacesRessource;
+  // The title over a shown grid (a labelled grid of the timetable display,
+  // the weekly planning) shows its unplaced-courses button exactly when the
+  // grid's resource has some; nothing when unset.
+  std::function<void(TGrilleZoom& grille)> ActualiserCoursNonPlaces;
   // Just before a block menu opens: the main-menu entries it repeats take
   // the state of the course sheet it is opened on; nothing when unset.
   std::function<void()> PreparerMenuBlocs;

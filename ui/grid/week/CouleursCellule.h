@@ -38,6 +38,15 @@ struct TCouleursCellule {
 
 TCouleursCellule CouleursCellule(const TEtatCellule& e);
 
+// Which boundary of the day a cell draws: the lunch break's lines or the
+// half-day line. By the row's kind code (1 a teacher, 2 to 4 groups and
+// diplomas, 6 a student, 0 no resource), whether the current list is the
+// students' and the kinds the lunch break concerns (bit g for resource kind g;
+// the teachers' bit 0, the diplomas' bit 2, which groups and students follow).
+enum class TLimiteCellule : uint8_t { DemiJournee, DemiPension };
+TLimiteCellule LimiteDeLaCellule(bool demiPensionActive, uint8_t codeGenreLigne, bool listeEleves,
+                                 uint8_t genresDemiPension);
+
 // The patch of a place on a weekly planning, one colour for both halves: the
 // siblings' weeks are left out, since the course shares them by design.
 struct TEtatCelluleSemaines {

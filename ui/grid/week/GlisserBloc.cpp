@@ -221,6 +221,50 @@ void TBlocShapeDeplacement::mouseMoveEvent(QMouseEvent* e) {
   else Etirer(local);
 }
 
+namespace {
+
+// The frame once the replacement has moved onto another resource, by the
+// code it answers. The course it then works on (the course itself, or the
+// copy that stands for the change) becomes the frame's, so that the checks
+// and the marker value the course as it would be. A course left on its own
+// row alone keeps one frame; one that keeps its rows and gains the new one
+// gets a frame on each; a refusal (1) leaves the frame as it was.
+void SuivreRemplacement(TBlocDeplacement& b, TGrilleZoom& g, IRemplacementRessource& r, uint8_t etat) {
+  const uint32_t cours = r.CoursDeTravail();
+  if (etat != 1) {
+    b.ViderCours();
+    b.AjouterUnCours(cours);
+    g.OublierMeilleurePlace();
+  }
+  TBlocMeilleurePlace* marqueur = g.BlocMeilleurePlace();
+  switch (etat) {
+    case 1:
+    case 3:
+    case 7:
+      g.MeilleurePlace(cours);
+      break;
+    case 4:
+    case 8:
+      if (marqueur) marqueur->Afficher(cours);
+      b.CompleterShapes();
+      g.InvaliderLignesDuCours(cours);
+      b.SetVisible(true);
+      break;
+    case 2:
+    case 5:
+    case 6:
+    case 9:
+      if (marqueur) marqueur->Afficher(cours);
+      b.GarderPaireCourante();
+      g.InvaliderLignesDuCours(cours);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 void TBlocShapeDeplacement::Deplacer(QPoint local) {
   TBlocDeplacement* b = Deplacement();
   TGrilleZoom* g = b->GrilleCours();
@@ -278,12 +322,7 @@ void TBlocShapeDeplacement::Deplacer(QPoint local) {
   b->SetDebut(b->DebutCandidat);
   b->Positionner();
   b->ActualiserTextes();
-  if (IRemplacementRessource* r = b->Remplacement()) {
-    const uint8_t etat = r->ChangerRessource(ligne->Ressource());
-    if (etat != 1) g->OublierMeilleurePlace();
-    if (g->BlocMeilleurePlace() && (etat == 1 || etat == 3 || etat == 7 || (etat >= 2 && etat <= 9)))
-      g->BlocMeilleurePlace()->Afficher(b->NumeroCours);
-  }
+  if (IRemplacementRessource* r = b->Remplacement()) SuivreRemplacement(*b, *g, *r, r->ChangerRessource(ligne->Ressource()));
   b->AfficherEtat();
   RepliquerBlocDeplacement(*g);
 }

@@ -591,7 +591,14 @@ void TGrilleZoom::PrePaint(QPainter& p) {
 
 void TGrilleZoom::PreResize() {
   // Only the blocks follow: the grid's own pre-resize event is not raised.
+  // The marker goes with the cells as the frame does: left where it was, it
+  // showed the best place on cells of the former size.
+  const bool marqueurVisible = marqueur_ && marqueur_->EstVisible();
   const bool visible = deplacement_ && deplacement_->EstVisible();
+  if (marqueur_) {
+    marqueur_->SetVisible(false);
+    marqueur_->Positionner();
+  }
   if (deplacement_) {
     deplacement_->SetVisible(false);
     deplacement_->Positionner();
@@ -600,6 +607,7 @@ void TGrilleZoom::PreResize() {
     l->PositionnerBlocs();
     l->PositionnerVoile();
   }
+  if (marqueur_ && marqueurVisible) marqueur_->SetVisible(true);
   if (deplacement_ && visible) deplacement_->SetVisible(true);
 }
 
@@ -721,6 +729,13 @@ void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesAffichees(true)) g->Rafraichir();
 }
 
+void NotifierGrillesCours() {
+  const auto& actualiser = PortsGrilleCours().ActualiserCoursNonPlaces;
+  if (!actualiser) return;
+  for (const auto& e : Registre())
+    if (e.Grille && e.Affichee && (e.Ecran == egAffichageGrilles || e.Ecran == egPlanningHebdo)) actualiser(*e.Grille);
+}
+
 void ActualiserLimitesDesGrilles() {
   const TLimitesJournee l = LimitesJourneeBase();
   for (TGrilleZoom* g : GrillesAffichees(true)) {
@@ -747,8 +762,13 @@ void InstallerCrochetsGrilleCours() {
     }
   };
   InstallerEcransFicheCours(std::move(e));
-  // A course written through its table repaints the grids on screen.
-  if (!CrochetsCours().RafraichirGrilles) CrochetsCours().RafraichirGrilles = [] { RafraichirGrilles(); };
+  // A course written through its table repaints the grids on screen, and
+  // their titles tell again whether their resource has unplaced courses.
+  if (!CrochetsCours().RafraichirGrilles)
+    CrochetsCours().RafraichirGrilles = [] {
+      RafraichirGrilles();
+      NotifierGrillesCours();
+    };
   // Whichever screen places or unplaces a course, the shown grids follow it.
   InstallerSuiviPlacementCours([](uint32_t avant, uint32_t apres) {
     ActualiserCoursDansGrilles(avant, false);

@@ -240,6 +240,9 @@ void PourChaqueGrille(TGrilleZoom* aussi, const std::function<void(TGrilleZoom&)
 void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute, TGrilleZoom* aussi);
 void ActualiserToutesGrilles();
 void RafraichirGrilles();
+// After a change of the course table: the shown grids of the timetable
+// display and the weekly planning show or hide their unplaced-courses button.
+void NotifierGrillesCours();
 // Every shown grid takes the lunch break and breaks of the base again and is
 // repainted (after the settings changed them).
 void ActualiserLimitesDesGrilles();

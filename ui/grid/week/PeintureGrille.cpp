@@ -22,6 +22,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/grid/week/OutilsGrille.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 
@@ -107,6 +108,15 @@ TEtatCelluleSemaines TGrilleZoom::EtatCelluleSemaines(uint32_t place, const Type
   e.PlusieursSemaines = std::popcount(traitees) > 1;
   e.NombreSemaines = static_cast<int32_t>(c.nombreSemaines);
   return e;
+}
+
+TLimiteCellule LimiteDeLaCellule(bool active, uint8_t code, bool listeEleves, uint8_t genres) {
+  if (!active) return TLimiteCellule::DemiJournee;
+  constexpr uint8_t enseignants = 1u << 0, diplomes = 1u << 2;
+  if (code == 1 && !listeEleves && (genres & enseignants)) return TLimiteCellule::DemiPension;
+  const bool diplomeOuGroupe = code >= 2 && code <= 4;
+  if (!diplomeOuGroupe && !listeEleves) return TLimiteCellule::DemiJournee;
+  return (genres & diplomes) ? TLimiteCellule::DemiPension : TLimiteCellule::DemiJournee;
 }
 
 TCouleursCellule CouleursCellule(const TEtatCellule& e) {
@@ -219,13 +229,15 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
   }
   DessinerPauses(*p, creneau, rect);
   const TLimitesJournee& l = Limites();
-  const TypeGenreRessource genre = ligne->Ressource() ? TRessource::Genre(ligne->Ressource()) : TypeGenreRessource{};
-  const bool demiPension = l.debutDemiPension < l.finDemiPension && ((l.genresDemiPension >> uint8_t(genre)) & 1) &&
-                           (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe ||
-                            genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::TD ||
-                            genre == TypeGenreRessource::Option);
-  if (demiPension) DessinerDemiPension(*p, creneau, rect);
-  else DessinerDemiJournee(*p, creneau, rect);
+  // A student's row holds a student, not a resource: its kind code says what it is.
+  const IAffichageListe* liste = AffichageListeCourant();
+  const bool listeEleves = liste && liste->GenreListe() == 5;
+  const uint8_t code = ligne->Ressource() ? ligne->Genre() : 0;
+  if (LimiteDeLaCellule(l.debutDemiPension < l.finDemiPension, code, listeEleves, l.genresDemiPension) ==
+      TLimiteCellule::DemiPension)
+    DessinerDemiPension(*p, creneau, rect);
+  else
+    DessinerDemiJournee(*p, creneau, rect);
 }
 
 namespace {

@@ -11,10 +11,12 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "data/commun/TableEntite.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/relations/SupRelationCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
@@ -72,6 +74,26 @@ void RepliquerBloc(TGrilleZoom& g, TBloc* (*de)(TGrilleZoom&), void (*complement
     if (complement) complement(*source, *cible);
     cible->Positionner();
     cible->AmenerDevant();
+  }
+}
+
+// The reservation request of a course follows it into and out of the
+// selection of requests (both its sets), which the request list selects
+// again when it reloads; vider first lets go of every request.
+void SuivreDemandeDuCours(uint32_t cours, bool ajouter, bool vider) {
+  constexpr uint8_t genreDemandes = 10;
+  TInfosListe& demandes = InfosListe(genreDemandes);
+  if (vider) {
+    demandes.Selection.clear();
+    demandes.SelectionRetenue.clear();
+  }
+  const uint32_t demande = XiDemandeReservation ? DemandeDuCours(cours) : 0;
+  if (!demande) return;
+  for (std::vector<uint32_t>* v : {&demandes.Selection, &demandes.SelectionRetenue}) {
+    const auto it = std::lower_bound(v->begin(), v->end(), demande);
+    const bool present = it != v->end() && *it == demande;
+    if (ajouter && !present) v->insert(it, demande);
+    else if (!ajouter && present) v->erase(it);
   }
 }
 
@@ -159,14 +181,20 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     SelectionEnCours = avant;
   };
   if (ctrl && fiche) {
-    if (ContientIndice(fiche->Cours, cours)) fiche->RetirerCours(cours, true, ligne ? D(ligne) : D(t0), true);
+    const bool retire = ContientIndice(fiche->Cours, cours);
+    if (retire) fiche->RetirerCours(cours, true, ligne ? D(ligne) : D(t0), true);
     else fiche->AjouterCours(cours, true, false, entree, true);
+    SuivreDemandeDuCours(cours, !retire, false);
     selectionAutres({cours});
   } else if (!ctrl && fiche && !(fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours))) {
     // A plain press replaces the selection.
     std::vector<uint32_t> changes = CoursDeLaFiche(fiche);
     changes.push_back(cours);
     if (PortsGrilleCours().ViderSelectionCours) PortsGrilleCours().ViderSelectionCours();
+    // Outside the timetable display the user's own weeks go first: weeks
+    // chosen for another course would keep this one from being framed.
+    if (GrillesDeLAffichageZoom().empty()) ParametresTraitement().SemainesTraitement = {};
+    else SuivreDemandeDuCours(cours, true, true);
     fiche->Initialiser(D(t0));
     fiche->AjouterCours(cours, true, false, entree, true);
     selectionAutres(changes);

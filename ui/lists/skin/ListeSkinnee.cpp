@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "foundation/text/Textes.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/skin/Images.h"
@@ -14,6 +15,9 @@
 #include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
+
+// The sort strip's menu entry of a cursor without a caption of its own.
+VT_TEXTE(SupListeCurseurTriSansLibelle, "Trier")
 
 namespace {
 
@@ -609,7 +613,8 @@ void TQLSkinListe::ReconstruireMenuTris() {
   menuTris_->clear();
   for (int32_t i = 1; i <= nombreTris_; ++i) {
     const QString libelle = GetLibelleTri(i);
-    QAction* a = menuTris_->Entree(libelle.isEmpty() ? QStringLiteral("Trier") : libelle, [this, i] {
+    const QString entree = libelle.isEmpty() ? QString::fromStdString(SupListeCurseurTriSansLibelle.Texte()) : libelle;
+    QAction* a = menuTris_->Entree(entree, [this, i] {
       if (TCurseurTri* c = CurseurExistant(i)) {
         Lacher = true;
         c->ChoisirColonneParIdentifiant(colonneCliquee_);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -166,6 +169,37 @@ TEST_F(GrilleCours, LignesDEleveEtRessourcesLieesEtVoiles) {
   EXPECT_EQ(voile->geometry(), QRect(colonne.left, colonne.top, colonne.Largeur(), colonne.Hauteur()))
       << "the overlay covers its row's column";
   InstallerPortAccesCours({});
+}
+
+// A course written through its table: the titles over the timetable
+// display's grids and the weekly planning tell again whether their resource
+// has unplaced courses; the other plannings carry no such button.
+TEST_F(GrilleCours, UnCoursEcritDansSaTableActualiseLesBoutonsDesNonPlaces) {
+  const uint32_t a = CoursPlace(2, 2);
+  TGrilleZoom& affichage = Emploi(prof);
+  TGrilleZoom& hebdo = Emploi(prof);
+  TGrilleZoom& jour = Emploi(prof);
+  EnregistrerGrille(egAffichageGrilles, &affichage);
+  EnregistrerGrille(egPlanningHebdo, &hebdo);
+  EnregistrerGrille(egPlanningJour, &jour);
+  std::vector<TGrilleZoom*> vues;
+  TypePortsGrilleCours ports;
+  ports.ActualiserCoursNonPlaces = [&vues](TGrilleZoom& g) { vues.push_back(&g); };
+  InstallerPortsGrilleCours(ports);
+  const auto crochet = CrochetsCours().RafraichirGrilles;
+  const TypeEcransFicheCours ecrans = EcransFicheCours();
+  CrochetsCours().RafraichirGrilles = nullptr;
+  InstallerCrochetsGrilleCours();
+
+  Changer(a, [](TypeCoursXi& c) { c.etat = uint8_t(E::APoser); });
+  auto vue = [&vues](TGrilleZoom* g) { return std::find(vues.begin(), vues.end(), g) != vues.end(); };
+  EXPECT_TRUE(vue(&affichage));
+  EXPECT_TRUE(vue(&hebdo));
+  EXPECT_FALSE(vue(&jour));
+
+  for (TGrilleZoom* g : {&affichage, &hebdo, &jour}) RetirerGrille(g);
+  CrochetsCours().RafraichirGrilles = crochet;
+  InstallerEcransFicheCours(ecrans);
 }
 
 }  // namespace

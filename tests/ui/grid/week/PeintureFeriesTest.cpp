@@ -1,6 +1,7 @@
 // The public-holiday text and the weekly planning's patch: the text lies over
 // the days whose every shown week is a holiday, over the whole grid on the
-// day planning; the patch of a weekly planning is one colour.
+// day planning; the patch of a weekly planning is one colour. And which of the
+// lunch break's lines or the half-day line a row's cells draw.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,50 @@ TEST(CouleursCellule, PlanningHebdomadaire) {
       {"one week processed: never yellow", uneSemaine, CelluleLibre},
   };
   for (const Cas& c : cas) EXPECT_EQ(CouleurCelluleSemaines(c.e), c.couleur) << c.nom;
+}
+
+// The lunch break as the establishment's settings record it: the teachers
+// alone, or the diplomas with their parts, which groups follow too.
+TEST_F(PeintureFeries, LignesDuDejeunerSelonLaRessourceDeLaLigne) {
+  using G = TypeGenreRessource;
+  const uint32_t groupe = Creer(G::Groupe, "CHORALE");
+  const uint8_t enseignants = 1u << uint8_t(G::Professeur);
+  const uint8_t diplomes = (1u << uint8_t(G::Classe)) | (1u << uint8_t(G::TD)) | (1u << uint8_t(G::Option));
+  struct Cas {
+    const char* nom;
+    uint32_t ressource;
+    uint8_t genres;
+    bool dejeuner;
+  };
+  const Cas cas[] = {
+      {"a teacher, the lunch break for teachers", prof, enseignants, true},
+      {"a teacher, the lunch break for diplomas only", prof, diplomes, false},
+      {"a diploma", classe, diplomes, true},
+      {"a group follows the diplomas", groupe, diplomes, true},
+      {"a group, the lunch break for teachers only", groupe, enseignants, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TGrilleZoom& g = Emploi(c.ressource, 640, 420);
+    TLimitesJournee l;
+    l.placesParJour = 20;
+    l.debutDemiPension = 8;
+    l.finDemiPension = 10;
+    l.placeDemiJournee = 8;
+    l.genresDemiPension = c.genres;
+    g.SetLimites(l);
+    const QImage vue = g.CellArea()->grab().toImage();
+    // The top edge of Monday's ninth place: green for the lunch break, magenta for the half-day.
+    const TRect r = g.RectangleCellule({0, 8});
+    int32_t vert = 0, magenta = 0;
+    for (int32_t x = r.left + 3; x < r.right - 3; ++x)
+      for (int32_t y = r.top - 3; y <= r.top + 3; ++y) {
+        vert += vue.pixel(x, y) == qRgb(0, 0xFF, 0);
+        magenta += vue.pixel(x, y) == qRgb(0xFF, 0, 0xFF);
+      }
+    EXPECT_EQ(vert > 0, c.dejeuner);
+    EXPECT_EQ(magenta > 0, !c.dejeuner);
+  }
 }
 
 }  // namespace

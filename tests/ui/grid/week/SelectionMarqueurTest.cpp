@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QDir>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "tests/ui/grid/week/BasePlacement.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/CouleursCellule.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "tests/Captures.h"
 
 namespace vt::essai {
@@ -63,6 +66,108 @@ TEST_F(SelectionMarqueur, SelectionParTouches) {
   EXPECT_FALSE(g.BlocMeilleurePlace()->EstVisible());
   EXPECT_FALSE(g.BlocDeplacement()->EstVisible());
   ParametresUtilisateur().DefinirVerrouillageSouple(avant);
+}
+
+// Outside the timetable display a plain press that replaces the selection
+// lets go of the user's own processing weeks first: weeks chosen elsewhere
+// would otherwise keep the new course from being framed.
+TEST_F(SelectionMarqueur, HorsDeLAffichageLesSemainesPropresSontLachees) {
+  CoursDe30(22, 2);
+  const uint32_t b = CoursDe30(44, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Emploi(prof, 700, 520);
+  g.FicheCours = &fiche;
+  const TD propres = ParametresTraitement().SemainesTraitement;
+  ParametresTraitement().SemainesTraitement = TD::Plage(40, 41);
+  TBlocShape* s = ShapeDuBloc(g, 2);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  EXPECT_EQ(CoursDeLaFiche(&fiche), std::vector<uint32_t>{b});
+  EXPECT_EQ(ParametresTraitement().SemainesTraitement.Semaines(), 0u);
+  EXPECT_TRUE(g.BlocDeplacement()->EstVisible()) << "the course is framed on its own weeks";
+  ParametresTraitement().SemainesTraitement = propres;
+}
+
+// The reservation requests of the courses, so that the selection of
+// requests can be seen following the courses pressed on the grid.
+class SelectionEtDemandes : public BasePlacement {
+ protected:
+  void EnregistrerAutresTables() override {
+    BasePlacement::EnregistrerAutresTables();
+    EnregistrerTablesDemandesReservation();
+  }
+  void TearDown() override {
+    ViderInfosListes();
+    BasePlacement::TearDown();
+    XiDemandeReservation = XiDemandeReservationDestinataire = nullptr;
+  }
+  uint32_t DemandePour(uint32_t cours) {
+    TypeDemandeReservationXi d;
+    InitialiserDemandeReservation(d);
+    d.Demandeur = prof;
+    d.Cours = cours;
+    d.Place = PlaceAucune;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DEMRESERVATION")->CreerArticle(&d, n));
+    return n;
+  }
+};
+
+TEST_F(SelectionEtDemandes, LaDemandeDuCoursSuitLaSelection) {
+  const uint32_t a = CoursDe30(22, 2), b = CoursDe30(44, 2);
+  CoursDe30(66, 2);  // a course without request
+  const uint32_t da = DemandePour(a), db = DemandePour(b);
+  ASSERT_TRUE(da && db);
+  meilleure = 86;
+  TGrilleZoom& g = Grille();
+  auto clic = [&](int32_t ligne, Qt::KeyboardModifiers touches) {
+    TBlocShape* s = ShapeDuBloc(g, ligne);
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s, Qt::LeftButton, touches, s->rect().center());
+  };
+  struct Cas {
+    const char* nom;
+    int32_t ligne;
+    Qt::KeyboardModifiers touches;
+    std::vector<uint32_t> demandes;
+  };
+  const std::vector<Cas> cas = {
+      {"a plain press: the course's request alone", 1, {}, {da}},
+      {"another course replaces it", 2, {}, {db}},
+      {"Ctrl adds a course and its request", 1, Qt::ControlModifier, {da, db}},
+      {"Ctrl takes them out again", 1, Qt::ControlModifier, {db}},
+      {"a course without request lets go of the others", 3, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    clic(c.ligne, c.touches);
+    EXPECT_EQ(InfosListe(10).Selection, c.demandes);
+    EXPECT_EQ(InfosListe(10).SelectionRetenue, c.demandes);
+  }
+}
+
+// A resize lays the cells out again: the marker and the frame follow them,
+// and keep the visibility they had.
+TEST_F(SelectionMarqueur, LeMarqueurSuitLesCellulesAuRedimensionnement) {
+  CoursDe30(22, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille(700, 520);
+  TBlocShape* s = ShapeDuBloc(g, 1);
+  ASSERT_NE(s, nullptr);
+  QTest::mouseClick(s, Qt::LeftButton, {}, s->rect().center());
+  TBlocMeilleurePlace* marqueur = g.BlocMeilleurePlace();
+  TBlocDeplacement* cadre = g.BlocDeplacement();
+  ASSERT_TRUE(marqueur->EstVisible());
+  ASSERT_TRUE(cadre->EstVisible());
+  const QRect avant = marqueur->ShapeCourante()->geometry();
+  g.resize(980, 760);
+  QApplication::processEvents();
+  const QRect apres = marqueur->ShapeCourante()->geometry();
+  EXPECT_NE(apres, avant) << "the cells grew";
+  marqueur->Positionner();
+  EXPECT_EQ(marqueur->ShapeCourante()->geometry(), apres) << "already on its cells";
+  EXPECT_TRUE(marqueur->EstVisible());
+  EXPECT_TRUE(cadre->EstVisible());
 }
 
 TEST_F(SelectionMarqueur, DeuxGrillesDeLAffichage) {
