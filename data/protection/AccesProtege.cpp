@@ -18,12 +18,10 @@ std::string GroupeDeLUtilisateur(TypeReferenceUtilisateur utilisateur) {
     return PortInstalleAccesProtege().GroupeDeLUtilisateur(utilisateur);
   const uint32_t numero = utilisateur.Numero();
   if (numero == 0 || !XiGroupesUtilisateurs) return {};
-  // The users' and groups' cursors are put back whatever is found.
-  const TypeGroupeUtilisateurs avant = *XiGroupesUtilisateurs;
-  std::string nom;
-  if (ChercherGroupeUtilisateur(numero, NumeroProfilCourant())) nom = XiGroupesUtilisateurs->Nom.Texte();
-  if (avant.Numero) ChercherGroupeUtilisateursParNumero(avant.Numero);
-  return nom;
+  // The users' and groups' cursors are put back whatever is found, a cursor
+  // that stood on no record included.
+  TPositionXi utilisateurs(XiUtilisateurs), groupes(XiGroupesUtilisateurs);
+  return ChercherGroupeUtilisateur(numero, NumeroProfilCourant()) ? XiGroupesUtilisateurs->Nom.Texte() : std::string();
 }
 
 TypeAdministre AdministreUtilisateur(const TypeReferenceUtilisateur& utilisateur) {

@@ -3,6 +3,7 @@
 #include "data/protection/AccesProtege.h"
 #include "data/protection/SupProtectionCours.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/tables/BaseTables.h"
 
 namespace vt {
@@ -134,6 +135,30 @@ TEST_F(ProtectionTables, AccordsDeSallesParNom) {
   EXPECT_EQ(NumeroProtectionRessource(salle, AdministreUtilisateur(Utilisateur("Bob"))), bob);
   EXPECT_EQ(NumeroProtectionRessource(salle, AdministreGroupe("Beta")), 0u);
   EXPECT_EQ(Lecteur(base_.get(), TNetProtectionRessource::ReferenceClasse(), 6, 0, 0)->TailleEnregistrement(), 44u);
+}
+
+// The group of a user is looked up with both cursors put back, even when the
+// groups' cursor stood on no record: it was left on the group found.
+class GroupeDeLUtilisateurEssai : public UtilisateursEssai {};
+
+TEST_F(GroupeDeLUtilisateurEssai, LesCurseursRestentOuIlsEtaient) {
+  ChargerDefauts();
+  ConnecterEnConsultation("PROF1");
+  const uint32_t utilisateur = XiUtilisateurs->Numero;
+  DefinirNumeroProfilCourant(ProfilBidon());
+  TypeReferenceUtilisateur u;
+  u.AffecterNumero(utilisateur);
+  for (bool surUnGroupe : {false, true}) {
+    SCOPED_TRACE(surUnGroupe ? "on another group" : "on no group");
+    if (surUnGroupe) ASSERT_TRUE(ChercherGroupeUtilisateursParNumero(NumeroGroupe("PROF1") == 1 ? 2 : 1));
+    else XiAllerRang(XiGroupesUtilisateurs, 0, 0);
+    const uint32_t avant = XiGroupesUtilisateurs->Numero;
+    ASSERT_TRUE(ChercherUtilisateurParLogin(LoginCrypteDeChaine("SPR")));
+    const uint32_t superviseur = XiUtilisateurs->Numero;
+    EXPECT_EQ(GroupeDeLUtilisateur(u), "PROF1");
+    EXPECT_EQ(XiGroupesUtilisateurs->Numero, avant);
+    EXPECT_EQ(XiUtilisateurs->Numero, superviseur);
+  }
 }
 
 }  // namespace
