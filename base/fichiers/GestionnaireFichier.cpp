@@ -10,6 +10,7 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/formats/FichierReseau.h"
+#include "foundation/text/NomsFichiers.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -44,10 +45,9 @@ bool QuestionRemplacer(const std::string& texte) {
 // The name of a file with another stem suffix: the folder, the stem, the
 // suffix, the extension; a name without folder becomes a full path.
 std::string AvecSuffixe(const std::string& nom, const std::string& suffixe) {
-  const fs::path chemin(nom);
-  fs::path dossier = chemin.parent_path();
-  if (dossier.empty()) dossier = fs::current_path();
-  return (dossier / (chemin.stem().string() + suffixe + chemin.extension().string())).string();
+  std::string n = nom;
+  AjouterSuffixeNomFichier(suffixe, n, fs::current_path().string());
+  return n;
 }
 
 std::string Dossier(const std::string& nom) { return fs::path(nom).parent_path().string(); }
@@ -129,8 +129,9 @@ std::string TGestionnaireFichier::NomFichierAncien(const std::string& nom) {
 
 std::string TGestionnaireFichier::NomFichierVersion(const std::string& nom, const TypeVersion& version) {
   if (nom.find_first_not_of(" \t") == std::string::npos) return nom;
-  return AvecSuffixe(nom, "_V_" + std::to_string(version.Composantes[0]) + "_" + std::to_string(version.Composantes[1]) +
-                              "_" + std::to_string(version.Composantes[2]));
+  std::string n = nom;
+  NomFichierVersionne(version, n, fs::current_path().string());
+  return n;
 }
 
 // ---- Instance ------------------------------------------------------------------------------------

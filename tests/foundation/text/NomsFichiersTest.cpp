@@ -1,4 +1,4 @@
-#include "ui/lists/files/NomsFichiers.h"
+#include "foundation/text/NomsFichiers.h"
 
 #include <gtest/gtest.h>
 
