@@ -1,4 +1,5 @@
 #include "database/bases/NetFichier.h"
+#include "foundation/text/NomsFichiers.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -43,19 +44,6 @@ const TypeEventId evenementFinEcriture = NouvelEventId();
 
 std::string_view Contenu(TMemoryStream& memoire) {
   return {reinterpret_cast<const char*>(memoire.Memory()), size_t(memoire.Size())};
-}
-
-// The whole content of a file on disk; false when it cannot be read.
-bool LireFichierEntier(const std::string& nom, TMemoryStream& memoire) {
-  try {
-    TPossede<TStream> flux(Nouveau<TFileStream>(nom, fmOpenRead));
-    const int64_t taille = flux->Size();
-    memoire.SetSize(taille);
-    memoire.SetPosition(0);
-    return memoire.CopyFrom(*flux, taille) == taille;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 // Keeps the file as it stands under the backup name, as a file of its own:
@@ -218,10 +206,7 @@ IPtr<IResultat> PoserPhysique(TPossede<TFichierReseau>& physique, const std::str
 
 }  // namespace
 
-bool CopierFichierDisque(const std::string& source, const std::string& cible) {
-  TMemoryStream contenu;
-  return LireFichierEntier(source, contenu) && TFile::EcrireEnRemplacant(cible, Contenu(contenu));
-}
+bool CopierFichierDisque(const std::string& source, const std::string& cible) { return CopierFichier(source, cible, 1); }
 
 TypeEventId TNetFichier::EvenementDebutLecture() { return evenementDebutLecture; }
 TypeEventId TNetFichier::EvenementFinLecture() { return evenementFinLecture; }
