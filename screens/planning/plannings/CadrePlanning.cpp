@@ -21,6 +21,7 @@
 #include "screens/selection/ControleNomme.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -187,7 +188,23 @@ void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
 }
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {
-  return QString::fromStdString(NomRessource(ressource));
+  // As the planner's display format writes a resource of that kind.
+  if (!TRessource::Existe(ressource)) return {};
+  const QString texte = QString::fromStdString(LibelleRessourceSelonAffichage(ressource, false, GA_Liste)).trimmed();
+  // A format that writes nothing still leaves the resource named.
+  return texte.isEmpty() ? QString::fromStdString(NomRessource(ressource)) : texte;
+}
+
+QString TCadrePlanning::TitreRessources(const std::vector<uint32_t>& ressources, const QString& planning) {
+  QString tete;
+  if (ressources.size() == 1) {
+    tete = TexteRessource(ressources.front());
+  } else if (const IAffichageListe* liste = AffichageListeCourant(); liste && ressources.size() > 1) {
+    const std::vector<uint32_t> selection = liste->LireSelection();
+    tete = QString::fromStdString(TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection,
+                                                               int32_t(selection.size()), false));
+  }
+  return tete.isEmpty() ? planning : tete + " - " + planning + " ";
 }
 
 void TCadrePlanning::MontrerCoursDeLaFiche() {

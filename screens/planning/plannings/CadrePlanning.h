@@ -82,6 +82,9 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   void MessageSelonListe(int32_t genreListe);
   // The text of a resource as the plannings title it.
   static QString TexteRessource(uint32_t ressource);
+  // A planning's title: one resource by its text, several by the count the
+  // current list gives its selection, then the planning's name.
+  static QString TitreRessources(const std::vector<uint32_t>& ressources, const QString& planning);
   // The resources the current list's selection leads to, in its order: a
   // resource list selects composition links, not resources.
   static std::vector<uint32_t> RessourcesDeLaListe();

@@ -51,16 +51,7 @@ void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint
 
 QString TFicheAffichagePlanningRessource::TexteTitre() const {
   // One resource by its name, several by the count the list gives them.
-  const QString planning = QString::fromStdString(EcrAffPlanningRessourceTitre.Texte());
-  QString tete;
-  if (ressources_.size() == 1) {
-    tete = TexteRessource(ressources_.front());
-  } else if (const IAffichageListe* liste = AffichageListeCourant(); liste && ressources_.size() > 1) {
-    const std::vector<uint32_t> selection = liste->LireSelection();
-    tete = QString::fromStdString(TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection,
-                                                               int32_t(selection.size()), false));
-  }
-  return tete.isEmpty() ? planning : tete + " - " + planning + " ";
+  return TitreRessources(ressources_, QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
 }
 
 }  // namespace vt
