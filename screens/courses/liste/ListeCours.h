@@ -17,6 +17,7 @@ namespace vt {
 
 class TQLSkinListe;
 class TQLSkinPanelTitre;
+class TQLFlatBoutonImage;
 class TFicheListeCours2;
 
 // What the columns ask of the list: rows are positions of index 5.
@@ -78,6 +79,7 @@ class TFicheListeCours2 : public QWidget, public IAffichageListe {
   void ActualiserCurseur(const QPoint& p);
   TQLSkinPanelTitre* titre_;
   TQLSkinListe* liste_;
+  TQLFlatBoutonImage* boutonReduction_ = nullptr;
   TEcranListeCoursFiche ecran_{this};
   bool ctrl_ = false;
 };

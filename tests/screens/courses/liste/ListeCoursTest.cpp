@@ -32,6 +32,8 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -480,6 +482,31 @@ TEST_F(ListeCours, OngletCoursListeEtEmploiDuTemps) {
   EnregistrerCadre("TFicheListeCours2", nullptr);
   EnregistrerCadre("TFicheAffichageGrilleZoom", nullptr);
   EtatZoom() = {};
+}
+
+// One course picked in the list: the week bar takes its diploma's calendar;
+// rows dragged out carry the selection's ghost.
+TEST_F(ListeCours, UnCoursChoisiDonneSonCalendrier) {
+  TypeCalendrierXi k{};
+  k.Libelle.Definir("Semestres");
+  uint32_t semestres = 0;
+  ASSERT_FALSE(Table("CALENDRIER")->CreerArticle(&k, semestres));
+  TypeRessourceXi r;
+  ASSERT_TRUE(TRessource::Lire(classe, r));
+  r.groupe.calendrier = semestres;
+  ASSERT_FALSE(Ressources()->ModifierArticle(classe, &r));
+  const uint32_t c = CoursPlace(4, 2, E::Pose, Sem(1, 30), {classe});
+  Montrer(c);
+  std::vector<int32_t> choix;
+  const TypePortSelecteurCalendrier avant = PortSelecteurCalendrier();
+  PortSelecteurCalendrier() = {[] { return 0; }, [&](int32_t p) { choix.push_back(p); }};
+  TFicheListeCours2& l = Ouvrir();
+  l.ListeCours()->CliquerLigne(XiRangArticle(XiCours, c, 5));
+  PortSelecteurCalendrier() = avant;
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(choix, (std::vector<int32_t>{int32_t(XiRangArticle(XiCalendrier, semestres, IndexCalendrierLibelle))}));
+  ASSERT_TRUE(l.ListeCours()->SurAccederInfoFantome);
+  EXPECT_EQ(l.ListeCours()->SurAccederInfoFantome(l.ListeCours(), 0, 1).toStdString(), "Sélection");
 }
 
 }  // namespace
