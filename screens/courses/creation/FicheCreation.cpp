@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -408,6 +409,11 @@ void TFicheCreation::Construire() {
     const QPixmap pinceau =
         CurseurApplication(m == 1 ? CurseurPinceauIndisponibilite : CurseurPinceauVoeu).pixmap();
     if (!pinceau.isNull()) pinceaux_[size_t(m)]->setIcon(QIcon(pinceau));
+    // Room for the caption in bold, as the chosen brush writes it.
+    QFont gras = pinceaux_[size_t(m)]->font();
+    gras.setBold(true);
+    pinceaux_[size_t(m)]->setMinimumWidth(QFontMetrics(gras).horizontalAdvance(pinceaux_[size_t(m)]->text()) +
+                                          pinceaux_[size_t(m)]->iconSize().width() + 24);
     connect(pinceaux_[size_t(m)], &QPushButton::clicked, this, [this, m] { ChoisirPinceau(m); });
     pinceaux->addWidget(pinceaux_[size_t(m)]);
   }
