@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
+#include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -36,6 +38,7 @@
 #include "ui/lists/columns/TriCours.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "screens/planning/rules/CalendrierFiche.h"
+#include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BoutonReductionListe.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -366,7 +369,21 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
 bool TFicheListeCours2::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
     ctrl_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ControlModifier;
+  // Over the titles, each column's own hint; elsewhere the cells'.
+  if (e->type() == QEvent::ToolTip &&
+      MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e), [](const std::string& id) {
+        return Q(BulleTitreListeCours(id));
+      }))
+    return true;
   return QWidget::eventFilter(o, e);
+}
+
+std::string BulleTitreListeCours(const std::string& identifiant) {
+  for (const TypeDeclarationColonneCours& d : DeclarationsColonnesCours())
+    if (IdentifiantColonneCours(d.numero) == identifiant)
+      return BulleTitreColonneCours(d.numero, ParametresUtilisateur().AffichageSites(),
+                                    PortRessources().GestionParEleves && PortRessources().GestionParEleves());
+  return {};
 }
 
 void TFicheListeCours2::ActualiserCurseur(const QPoint& p) {

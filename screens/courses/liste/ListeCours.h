@@ -84,6 +84,10 @@ class TFicheListeCours2 : public QWidget, public IAffichageListe {
   bool ctrl_ = false;
 };
 
+// The hint of the course list's column title of that identifier, as the
+// user's settings and the base give it; empty for a column without one.
+std::string BulleTitreListeCours(const std::string& identifiant);
+
 // The column kind of the course list in the column table.
 inline constexpr uint8_t SorteColonnesListeCours = 14;
 
