@@ -1,5 +1,6 @@
 #include "screens/planning/plannings/PlanningRessource.h"
 
+#include "foundation/services/Patience.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -31,7 +32,12 @@ void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
   // The refresh the lists ask for when a course is picked on the grid is
   // dropped: the rows built again would lose the block being pressed.
   if (grille_->SelectionEnCours) return;
-  AfficherRessources(RessourcesDeLaListe());
+  AfficherSelection(RessourcesDeLaListe());
+}
+
+void TFicheAffichagePlanningRessource::AfficherSelection(const std::vector<uint32_t>& ressources) {
+  // The rows are read again from the base under the planning's wait window.
+  Patienter2(EcrAffPlanningMessageAttente.Texte(), [&] { AfficherRessources(ressources); });
   ChargerFicheDeLaListeDesCours(ressources_);
   MontrerFiche();
 }

@@ -392,6 +392,19 @@ TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
   EXPECT_FALSE(f.Grille()->isVisible());
   EXPECT_TRUE(f.Message()->isVisibleTo(&f));
   EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8("Sélectionnez une salle")));
+
+  // The refresh builds the rows under the planning's wait window.
+  std::vector<std::string> attentes;
+  TCrochetsPatience crochets = CrochetsPatience();
+  crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  f.AfficherSelection({salle});
+  InstallerCrochetsPatience(avant);
+  EXPECT_EQ(attentes, std::vector<std::string>{EcrAffPlanningMessageAttente.Texte()});
+  EXPECT_EQ(f.Ressources(), (std::vector<uint32_t>{salle}));
 }
 
 TEST_F(Plannings, PlanningParJour) {
