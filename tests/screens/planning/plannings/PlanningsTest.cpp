@@ -312,7 +312,17 @@ TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
     EXPECT_TRUE(f.AjouterRessourcePlanning(classe));
     EXPECT_TRUE(f.AjouterRessourcePlanning(td)) << "a TD group and its main class are two rows";
     EXPECT_TRUE(f.AjouterRessourcePlanning(salle));
+    // The refresh builds the rows under the planning's wait window.
+    std::vector<std::string> attentes;
+    TCrochetsPatience crochets = CrochetsPatience();
+    crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+      attentes.push_back(texte);
+      routine();
+    };
+    const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
     f.Actualiser(1);
+    InstallerCrochetsPatience(avant);
+    EXPECT_EQ(attentes, std::vector<std::string>{EcrAffPlanningMessageAttente.Texte()});
     TGrilleZoom& g = *f.Grille();
     ASSERT_EQ(g.NombreLignes(), 4);
     EXPECT_EQ(g.ColCount(), 6 * 20);
