@@ -178,11 +178,15 @@ void TCadrePlanning::AfficherLignesRessources(const std::vector<uint32_t>& resso
   grille_->setVisible(n > 0);
 }
 
-void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
+void TCadrePlanning::MessageSelonListe(int32_t genreListe, const std::array<const TChaineRessource*, 3>* textes) {
+  static const std::array<const TChaineRessource*, 3> hebdo{&EcrAffPlanningHebdomadaireAucuneSelectionProf,
+                                                            &EcrAffPlanningHebdomadaireAucuneSelectionClasse,
+                                                            &EcrAffPlanningHebdomadaireAucuneSelectionSalle};
+  const auto& t = textes ? *textes : hebdo;
   switch (genreListe) {
-    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
-    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
-    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
+    case 3: message_->setText(QString::fromStdString(t[0]->Texte())); break;
+    case 4: message_->setText(QString::fromStdString(t[1]->Texte())); break;
+    case 7: message_->setText(QString::fromStdString(t[2]->Texte())); break;
     default: message_->setText(" ");
   }
 }

@@ -44,7 +44,9 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreL
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
   DonnerMenuGrille(1);
   grille_->SetEpaisseurTitreLignes(45);
-  MessageSelonListe(genreListe);
+  static const std::array<const TChaineRessource*, 3> textes{
+      &EcrAffPlanningAucuneSelectionProf, &EcrAffPlanningAucuneSelectionClasse, &EcrAffPlanningAucuneSelectionSalle};
+  MessageSelonListe(genreListe, &textes);
   onglets_ = new QTabBar(this);
   onglets_->setExpanding(false);
   connect(onglets_, &QTabBar::currentChanged, this, [this](int i) {

@@ -466,6 +466,7 @@ TEST_F(Plannings, PlanningParJourChargeLaFicheDuJour) {
   JourAffichePlanning() = 0;
   {
     TFicheAffichagePlanning f(nullptr, 3);
+    EXPECT_EQ(f.Message()->text().toStdString(), EcrAffPlanningAucuneSelectionProf.Texte()) << "its own text";
     f.resize(700, 500);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
