@@ -53,6 +53,8 @@ void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t 
   objet.SetFontInfosMois(Police(8));
   objet.SetFontNombres(Police(8));
   objet.SetInfosMois(true);
+  // A calendars button nothing answers would be a click without effect.
+  if (!objet.SurClickBoutonCalendrier2) objet.SetBoutonCalendrier2Enabled(false);
 }
 
 void ParametrerObjetDomaineEtEditeurs(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t hauteurSeparateur) {

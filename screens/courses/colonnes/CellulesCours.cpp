@@ -37,6 +37,11 @@ const TChaineRessource CleHintPonderation{"EcrCoursHintPonderation", "Pondérati
 const TChaineRessource CleHintPonderationT2{"EcrCoursHintPonderationT2", "Pondération T2"};
 const TChaineRessource CleHintEffectif{"EcrCoursHintEffectifDuCours", "Effectif du cours"};
 const TChaineRessource CleHintEffectifCalcule{"EcrCoursHintEffectifCalculeDuCours", "Effectif calculé du cours"};
+const TChaineRessource CleHintEffectifCalculeEleves{"EcrCoursHintEffectifCalculeDuCoursAvecEleves",
+                                                    "Effectif calculé du cours à partir de ses étudiants"};
+const TChaineRessource CleHintCouleurMatiere{"EcrListeCoursHintCouleurMatiere", "Couleur de la matière"};
+const TChaineRessource CleHintCouleurType{"EcrListeCoursHintCouleurType", "Couleur du type de cours"};
+const TChaineRessource CleHintCouleurSite{"EcrListeCoursHintCouleurSite", "Couleur du site"};
 const TChaineRessource CleHintDureeSurPeriode{"EcrCoursHintDureeSurPeriode", "Durée placée sur la période"};
 const TChaineRessource CleHintDureeAnnuelle{"EcrCoursHintDureeAnnuelle", "Durée annuelle"};
 const TChaineRessource CleHintProprietaire{"EcrCoursHintProprietaire", "Propriétaire"};
@@ -151,6 +156,21 @@ bool ColonneCoursDeclaree(const TypeDeclarationColonneCours& d, const TypeCondit
     case CO::PausesDesGroupes: return c.pausesDesGroupes;
   }
   return false;
+}
+
+std::string BulleTitreColonneCours(uint8_t numero, uint8_t affichageCouleur, bool gestionParEleves) {
+  if (numero == CC_Couleur) {
+    switch (affichageCouleur) {
+      case 0: return CleHintCouleurMatiere.Texte();
+      case 1: return CleHintCouleurType.Texte();
+      case 2: return CleHintCouleurSite.Texte();
+      default: return {};
+    }
+  }
+  if (numero == CC_EffCalcule && gestionParEleves) return CleHintEffectifCalculeEleves.Texte();
+  for (const TypeDeclarationColonneCours& d : DeclarationsColonnesCours())
+    if (d.numero == numero) return *d.cleBulleTitre ? TraduireCle(d.cleBulleTitre) : std::string();
+  return {};
 }
 
 std::string IdentifiantColonneCours(uint8_t numero) {

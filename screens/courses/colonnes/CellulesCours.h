@@ -105,6 +105,11 @@ struct TypeConditionsColonnesCours {
 bool ColonneCoursDeclaree(const TypeDeclarationColonneCours& d, const TypeConditionsColonnesCours& conditions);
 // The identifier of the column in the column catalogue (list kind 14).
 std::string IdentifiantColonneCours(uint8_t numero);
+// The hint of the column's title, translated; empty for a column without
+// one. The colour column's follows what colours the blocks (the user's
+// sites display: 0 subject, 1 typology, 2 site); the computed head-count's
+// says so when the base counts its students.
+std::string BulleTitreColonneCours(uint8_t numero, uint8_t affichageCouleur, bool gestionParEleves);
 
 // ---- Rules shared by the cells ----------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include "base/temps/Grille.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/civilites/SupPonderation.h"
+#include "ui/toolkit/skin/Images.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -264,6 +267,14 @@ void TFicheCreation::Construire() {
   mobilesVariable_ = new QCheckBox(Q(Creation_SupConstSeancesMobiles3), placement);
   cumulables_ = new QCheckBox(Q(Creation_SupConstSeancesCumulables3), placement);
   nonPlacable_ = new QCheckBox(Q(Creation_SupConstNonPlacable3), placement);
+  // The pictures of the placement kinds, as the course list shows them.
+  const std::pair<QAbstractButton*, const char*> icones[] = {
+      {placeFixe_, "CoursFixe"}, {placeVariable_, "CoursVariable"}, {nonPlacable_, "EtatNonPlacable"}};
+  for (const auto& [bouton, nom] : icones) {
+    bool chargee = false;
+    const auto graphique = ChargerImageRessource(TClasseImage::Png, nom, &chargee);
+    if (chargee && graphique) bouton->setIcon(QIcon(QPixmap::fromImage(graphique->Image())));
+  }
   gp->addWidget(placeFixe_, 0, 0);
   gp->addWidget(mobilesFixe_, 1, 0);
   gp->addWidget(placeVariable_, 0, 1);
@@ -394,6 +405,15 @@ void TFicheCreation::Construire() {
     pinceaux_[size_t(m)]->setAutoDefault(false);
     pinceaux_[size_t(m)]->setStyleSheet(m ? "QPushButton:checked { color: red; font-weight: bold; }"
                                           : "QPushButton:checked { color: green; font-weight: bold; }");
+    // The brush's picture is the one its cursor draws over the grid.
+    const QPixmap pinceau =
+        CurseurApplication(m == 1 ? CurseurPinceauIndisponibilite : CurseurPinceauVoeu).pixmap();
+    if (!pinceau.isNull()) pinceaux_[size_t(m)]->setIcon(QIcon(pinceau));
+    // Room for the caption in bold, as the chosen brush writes it.
+    QFont gras = pinceaux_[size_t(m)]->font();
+    gras.setBold(true);
+    pinceaux_[size_t(m)]->setMinimumWidth(QFontMetrics(gras).horizontalAdvance(pinceaux_[size_t(m)]->text()) +
+                                          pinceaux_[size_t(m)]->iconSize().width() + 24);
     connect(pinceaux_[size_t(m)], &QPushButton::clicked, this, [this, m] { ChoisirPinceau(m); });
     pinceaux->addWidget(pinceaux_[size_t(m)]);
   }
@@ -523,6 +543,9 @@ void TFicheCreation::RemplirCombos() {
     XiDepiler(XiPonderation);
   }
   i = ponderation_->findData(Memorises().ponderation);
+  // A remembered weighting deleted since gives way to the unit weighting, not
+  // to the smallest one (0 would make the course count for nothing).
+  if (i < 0) i = ponderation_->findData(NumeroPonderationParDefaut());
   ponderation_->setCurrentIndex(i >= 0 ? i : 0);
 
   site_->clear();

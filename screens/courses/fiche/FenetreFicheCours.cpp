@@ -245,6 +245,10 @@ TFicheCours::TFicheCours(QWidget* parent)
   etat_ = new QLabel(this);
   protection_ = new QLabel(this);
   protection_->setPixmap(QPixmap::fromImage(ImageColonne("PointRougeEnRelief")));
+  reservation_ = Nomme(new QLabel(this), "ImageDemandeReservation");
+  reservation_->setPixmap(QPixmap::fromImage(ImageColonne("ReservationSalle")));
+  reservation_->setToolTip(Q(EcrFicheCoursHintDemandeReservation.Texte()));
+  reservation_->hide();
   auto bouton = [this](const QString& texte, const std::string& hint) {
     auto* b = new QToolButton(this);
     b->setText(texte);
@@ -262,6 +266,7 @@ TFicheCours::TFicheCours(QWidget* parent)
   tete->addWidget(titre_);
   tete->addWidget(etat_);
   tete->addWidget(protection_);
+  tete->addWidget(reservation_);
   tete->addStretch(1);
   for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonLegende_, boutonFermer_}) tete->addWidget(b);
   racine->addLayout(tete);
@@ -408,6 +413,7 @@ void TFicheCours::Charger() {
   etat_->setPixmap(QPixmap::fromImage(ImageColonne(entete_.imageEtat)));
   etat_->setVisible(!entete_.imageEtat.empty());
   protection_->setVisible(entete_.protege);
+  reservation_->setVisible(entete_.demandeReservation);
   periode_->setText(Q(entete_.periode));
   periode_->setToolTip(Q(entete_.hintPeriode));
   // The placement kind's pictures take the room the text leaves for them.

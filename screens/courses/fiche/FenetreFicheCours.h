@@ -43,6 +43,7 @@ inline const TChaineRessource* const NomsListesFiche[7] = {
     &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
     &FicheCours_SupConstSalles1};
 VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
+VT_TEXTE(EcrFicheCoursHintDemandeReservation, "Une demande de réservation de salle est associée à ce cours")
 VT_TEXTE(EcrFicheCoursModificationImposs, "Modification impossible")
 // The key of the grids' refusal (ui/grid/week/PlacementGrille.h), with the sheet's own default.
 inline const TChaineRessource FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur{
@@ -128,6 +129,8 @@ class TFicheCours : public QWidget {
   QToolButton* BoutonEtendre() const noexcept { return boutonEtendre_; }
   QToolButton* BoutonMemo() const noexcept { return boutonMemo_; }
   QToolButton* BoutonLegende() const noexcept { return boutonLegende_; }
+  // The mark of a room request attached to the single course shown.
+  QLabel* MarqueReservation() const noexcept { return reservation_; }
   bool LegendeAffichee() const noexcept { return legende_; }
   void BasculerLegende();
   // The block commands of the main menu, taken once from the shared
@@ -199,6 +202,7 @@ class TFicheCours : public QWidget {
   QLabel* titre_ = nullptr;
   QLabel* etat_ = nullptr;
   QLabel* protection_ = nullptr;
+  QLabel* reservation_ = nullptr;
   QLabel* periode_ = nullptr;
   QLabel* placement_ = nullptr;
   QToolButton* boutonFermer_ = nullptr;

@@ -21,6 +21,7 @@ VT_TEXTE(EcrCoursAucunCoursCree, "Aucun cours créé")
 VT_TEXTE(SupConstCoursListe, "Cours")
 VT_TEXTE(EcrCoursTri1, "Tri 1")
 VT_TEXTE(EcrCoursTri2, "Tri 2")
+inline const TChaineRessource ListeCours_Selection{"SupConstSélection2", "Sélection"};
 VT_TEXTE(SupConstPersonnaliserLesColonnesDeLaListe, "Personnaliser les colonnes de la liste")
 VT_TEXTE(EcrCoursSelectionEnCours, "Sélection en cours...")
 

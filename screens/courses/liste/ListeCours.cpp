@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/SupRelationParenteCours.h"
+#include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -34,7 +36,11 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/TriCours.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "screens/planning/rules/CalendrierFiche.h"
+#include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BoutonReductionListe.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -112,12 +118,16 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   liste_->SurSelection = [this](TQLSkinListe*) {
     SelectionSurGrille() = false;
     AppliquerSelectionListeCours();
+    // One course picked: the week bar takes the calendar of its public.
+    if (FicheCours().Cours.Nombre == 1) SynchroniserCalendrierFicheCours(FicheCours());
   };
   // Rows dropped outside the list, or the Delete key: the courses go through
   // the deletion of the selected courses, which asks first and refreshes the
   // list itself. Not on the request, which the list makes as soon as a drag
   // starts, the button still held.
   liste_->SurSuppression = [](TQLSkinListe*) { ConfirmerSuppressionCours(false, false, false); };
+  // The ghost under rows being dragged out.
+  liste_->SurAccederInfoFantome = [](TQLSkinListe*, int32_t, int32_t) { return Q(ListeCours_Selection); };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfosListeCours(); };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges tris) { TrierSelonCurseurs(tris); };
   // The user's widths and order go into the column table, for the next opening.
@@ -264,6 +274,8 @@ void TFicheListeCours2::AfficherInfosListeCours() {
     if (XiLireDans(XiCours, c, &k) && Parente(k) != TypeParenteCours::CoursPere) ++simples;
   }
   liste_->LibelleSelection().SetCaption(QString::number(simples));
+  // The eye of the list reduction, while the user's reduction is on.
+  AccorderBoutonReductionListe(*liste_, boutonReduction_, GestionVisibiliteActive());
 }
 
 std::vector<uint32_t> TFicheListeCours2::LireSelection() const {
@@ -357,7 +369,21 @@ void TFicheListeCours2::ChargerFicheDepuisListeCours() {
 bool TFicheListeCours2::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)
     ctrl_ = static_cast<QMouseEvent*>(e)->modifiers() & Qt::ControlModifier;
+  // Over the titles, each column's own hint; elsewhere the cells'.
+  if (e->type() == QEvent::ToolTip &&
+      MontrerBulleTitre(liste_->Liste(), static_cast<QHelpEvent*>(e), [](const std::string& id) {
+        return Q(BulleTitreListeCours(id));
+      }))
+    return true;
   return QWidget::eventFilter(o, e);
+}
+
+std::string BulleTitreListeCours(const std::string& identifiant) {
+  for (const TypeDeclarationColonneCours& d : DeclarationsColonnesCours())
+    if (IdentifiantColonneCours(d.numero) == identifiant)
+      return BulleTitreColonneCours(d.numero, ParametresUtilisateur().AffichageSites(),
+                                    PortRessources().GestionParEleves && PortRessources().GestionParEleves());
+  return {};
 }
 
 void TFicheListeCours2::ActualiserCurseur(const QPoint& p) {

@@ -17,6 +17,7 @@ namespace vt {
 
 class TQLSkinListe;
 class TQLSkinPanelTitre;
+class TQLFlatBoutonImage;
 class TFicheListeCours2;
 
 // What the columns ask of the list: rows are positions of index 5.
@@ -78,9 +79,14 @@ class TFicheListeCours2 : public QWidget, public IAffichageListe {
   void ActualiserCurseur(const QPoint& p);
   TQLSkinPanelTitre* titre_;
   TQLSkinListe* liste_;
+  TQLFlatBoutonImage* boutonReduction_ = nullptr;
   TEcranListeCoursFiche ecran_{this};
   bool ctrl_ = false;
 };
+
+// The hint of the course list's column title of that identifier, as the
+// user's settings and the base give it; empty for a column without one.
+std::string BulleTitreListeCours(const std::string& identifiant);
 
 // The column kind of the course list in the column table.
 inline constexpr uint8_t SorteColonnesListeCours = 14;

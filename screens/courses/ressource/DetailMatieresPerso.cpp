@@ -13,8 +13,11 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/ListesDetailCours.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
@@ -48,9 +51,17 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* parent) : 
 
 QString TCadreDetailCoursMatierePerso::TexteCellule(size_t ligne, const QString& colonne) const {
   if (ligne >= lignes_.size()) return {};
-  if (colonne == QLatin1String("ColDiplome")) return QString::fromStdString(NomRessource(lignes_[ligne].ressource));
+  // Both in the planner's display formats, as every list names them; a
+  // format that writes nothing still leaves them named.
+  const TLigneMatierePersoCours& l = lignes_[ligne];
+  if (colonne == QLatin1String("ColDiplome")) {
+    const std::string texte = LibelleDiplomeSelonAffichage(l.ressource, false, GA_Liste);
+    return QString::fromStdString(texte.empty() ? NomRessource(l.ressource) : texte);
+  }
+  std::string texte = LibelleSelonAffichage(CR_Matieres, l.matierePerso);
   TypeMatiereXi m{};
-  return TMatiere::Lire(lignes_[ligne].matierePerso, m) ? QString::fromStdString(m.Libelle.Texte()) : QString();
+  if (texte.empty() && TMatiere::Lire(l.matierePerso, m)) texte = m.Libelle.Texte();
+  return QString::fromStdString(texte);
 }
 
 bool TCadreDetailCoursMatierePerso::Remplir(uint32_t cours) {
@@ -63,14 +74,28 @@ bool TCadreDetailCoursMatierePerso::Remplir(uint32_t cours) {
 }
 
 QWidget* MontrerMatieresPersoPresDeLAppui(uint32_t cours, const QPoint& appui, const QWidget& liste) {
-  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
+  // A frameless window shows no title of its own: the box carries its
+  // title band above the frame.
+  auto* boite = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   boite->setObjectName(QStringLiteral("DetailCoursMatierePerso"));
-  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  boite->setWindowTitle(QString::fromStdString(EcrDetailCoursMatierePersoTitre.Texte()));
-  if (!boite->Remplir(cours)) {
+  const QString titre = QString::fromStdString(EcrDetailCoursMatierePersoTitre.Texte());
+  boite->setWindowTitle(titre);
+  auto* bandeau = new TQLSkinPanelTitreDlg(boite);
+  bandeau->setObjectName(QStringLiteral("TitreDetailCoursMatierePerso"));
+  bandeau->SetCaption(titre);
+  bandeau->setFixedHeight(bandeau->fontMetrics().height() + 8);
+  auto* cadre = new TCadreDetailCoursMatierePerso(boite);
+  if (!cadre->Remplir(cours)) {
     delete boite;
     return nullptr;
   }
+  auto* disposition = new QVBoxLayout(boite);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(0);
+  disposition->addWidget(bandeau);
+  disposition->addWidget(cadre);
+  const int largeurTitre = bandeau->fontMetrics().horizontalAdvance(titre) + 24;
+  boite->resize(std::max(cadre->width(), largeurTitre), bandeau->height() + cadre->height());
   const QRect zone(liste.mapToGlobal(QPoint(0, 0)), liste.size());
   const int x = std::max(appui.x() - boite->width(), zone.left());
   const int y = std::min(appui.y(), std::max(zone.bottom() - boite->height(), zone.top()));

@@ -24,6 +24,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/plannings/TextesPlannings.h"
+#include "screens/planning/rules/JoursFeriesCours.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/BarreDomaines.h"
@@ -109,18 +110,6 @@ uint32_t ModifierCours(uint8_t genre, bool ajouter, const std::vector<uint32_t>&
                                                          dernierePlace);
   FicheCours().CalculerDomaines();
   return r.Proteges;
-}
-
-// The date of working day `jour` (its position among the working days) in
-// a week, marked when the day is a public holiday.
-std::string TexteDateJour(int32_t semaine, int32_t jour) {
-  const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
-  std::string texte;
-  TMethodesDomaineVT::LibelleDomaineDates(D{}.Inclure(semaine), j, texte, "au jjjj dd mmmm", j,
-                                          TTempsVT::PremiereDate());
-  if (EstJourFerie(TJourVT::DateJourSemaine(j, semaine, TTempsVT::PremiereDate())))
-    texte += " (" + SupGrilleFerie.Texte() + ")";
-  return texte;
 }
 
 // The weeks of the resource's availability entry covering the place.
@@ -259,7 +248,7 @@ void InstallerPanneauDisponibilites() {
     return TMethodesCalendrier::LibelleSemaine(s, ParametresUtilisateur().AffichageSemaines(), TTempsVT::PremiereDate());
   };
   p.DateDansHint = [] { return ParametresUtilisateur().DateDansHintGrille(); };
-  p.TexteDateJour = TexteDateJour;
+  p.TexteDateJour = TexteDateJourSemaine;
   p.TexteSemaine = [](int32_t s) {
     std::string texte;
     LibelleSemaine(s, texte);

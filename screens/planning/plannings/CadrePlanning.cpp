@@ -21,6 +21,7 @@
 #include "screens/selection/ControleNomme.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -177,17 +178,37 @@ void TCadrePlanning::AfficherLignesRessources(const std::vector<uint32_t>& resso
   grille_->setVisible(n > 0);
 }
 
-void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
+void TCadrePlanning::MessageSelonListe(int32_t genreListe, const std::array<const TChaineRessource*, 3>* textes) {
+  static const std::array<const TChaineRessource*, 3> hebdo{&EcrAffPlanningHebdomadaireAucuneSelectionProf,
+                                                            &EcrAffPlanningHebdomadaireAucuneSelectionClasse,
+                                                            &EcrAffPlanningHebdomadaireAucuneSelectionSalle};
+  const auto& t = textes ? *textes : hebdo;
   switch (genreListe) {
-    case 3: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionProf.Texte())); break;
-    case 4: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionClasse.Texte())); break;
-    case 7: message_->setText(QString::fromStdString(EcrAffPlanningHebdomadaireAucuneSelectionSalle.Texte())); break;
+    case 3: message_->setText(QString::fromStdString(t[0]->Texte())); break;
+    case 4: message_->setText(QString::fromStdString(t[1]->Texte())); break;
+    case 7: message_->setText(QString::fromStdString(t[2]->Texte())); break;
     default: message_->setText(" ");
   }
 }
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {
-  return QString::fromStdString(NomRessource(ressource));
+  // As the planner's display format writes a resource of that kind.
+  if (!TRessource::Existe(ressource)) return {};
+  const QString texte = QString::fromStdString(LibelleRessourceSelonAffichage(ressource, false, GA_Liste)).trimmed();
+  // A format that writes nothing still leaves the resource named.
+  return texte.isEmpty() ? QString::fromStdString(NomRessource(ressource)) : texte;
+}
+
+QString TCadrePlanning::TitreRessources(const std::vector<uint32_t>& ressources, const QString& planning) {
+  QString tete;
+  if (ressources.size() == 1) {
+    tete = TexteRessource(ressources.front());
+  } else if (const IAffichageListe* liste = AffichageListeCourant(); liste && ressources.size() > 1) {
+    const std::vector<uint32_t> selection = liste->LireSelection();
+    tete = QString::fromStdString(TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection,
+                                                               int32_t(selection.size()), false));
+  }
+  return tete.isEmpty() ? planning : tete + " - " + planning + " ";
 }
 
 void TCadrePlanning::MontrerCoursDeLaFiche() {

@@ -6,12 +6,14 @@
 // course change reaches it.
 
 #include <QLabel>
+#include <array>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "foundation/text/Textes.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -79,9 +81,14 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   // grid is shown when it has rows.
   void AfficherLignesRessources(const std::vector<uint32_t>& ressources);
   // The message shown without selection, by the list genre current at opening.
-  void MessageSelonListe(int32_t genreListe);
+  // The texts are the teachers', diplomas' and rooms' lists', the weekly
+  // planning's unless told.
+  void MessageSelonListe(int32_t genreListe, const std::array<const TChaineRessource*, 3>* textes = nullptr);
   // The text of a resource as the plannings title it.
   static QString TexteRessource(uint32_t ressource);
+  // A planning's title: one resource by its text, several by the count the
+  // current list gives its selection, then the planning's name.
+  static QString TitreRessources(const std::vector<uint32_t>& ressources, const QString& planning);
   // The resources the current list's selection leads to, in its order: a
   // resource list selects composition links, not resources.
   static std::vector<uint32_t> RessourcesDeLaListe();

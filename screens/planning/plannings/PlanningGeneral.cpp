@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
+#include "foundation/services/Patience.h"
 #include "base/temps/Jours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -154,7 +155,8 @@ void TFicheAffichagePlanningGeneral::Actualiser(int32_t) {
   lignes_.Restaurer(liens, nullptr);
   std::vector<uint32_t> ressources;
   for (uint32_t l : liens) ressources.push_back(TRelationRessources::Ressource2(l));
-  AfficherLignesRessources(ressources);
+  // The rows are read again from the base under the planning's wait window.
+  Patienter2(EcrAffPlanningMessageAttente.Texte(), [&] { AfficherLignesRessources(ressources); });
   enlever_->setEnabled(false);
   Disposer();
   ChargerFicheDeLaListeDesCours(RessourcesDeLaListe());

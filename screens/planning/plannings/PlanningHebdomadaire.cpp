@@ -11,9 +11,11 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "foundation/calendar/Calendrier.h"
 #include "screens/planning/plannings/TextesPlannings.h"
-#include "ui/toolkit/legacy/FormesPatience.h"
+#include "foundation/services/Patience.h"
+#include "screens/planning/rules/JoursFeriesCours.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/lists/skin/MenuContextuel.h"
 
@@ -24,7 +26,7 @@ VT_INSTANCE_PLANNING(TFicheAffichagePlanningHebdomadaire)
 TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningHebdo) {
   instance = this;
-  grille_->SetEpaisseurTitreLignes(100);
+  grille_->SetEpaisseurTitreLignes(26);
   grille_->SetGenreGrille(GG_PlanningHebdo);
   titre_->SetCaption(" " + QString::fromStdString(EcrAffPlanningHebdomadairePlanning.Texte()));
   titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningHebdomadaireConfigurer.Texte()));
@@ -87,8 +89,15 @@ void TFicheAffichagePlanningHebdomadaire::RechargerFiche() {
 
 void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {
   ressource_ = ressource;
-  nomVide_ = ressource == 0 || !TRessource::Existe(ressource) || TexteRessource(ressource).trimmed().isEmpty();
-  std::unique_ptr<TPatience2> patience;
+  nomVide_ = ressource == 0 || !TRessource::Existe(ressource) || QString::fromStdString(NomRessource(ressource)).trimmed().isEmpty();
+  // The lines of every week are built under a wait window.
+  Patienter2(EcrAffPlanningMessageAttente.Texte(), [&] { ConstruireSemaines(ressource); });
+  ActualiserTitre();
+  ActualiserBoutonNonPlaces();
+  ActualiserBasculeCours();
+}
+
+void TFicheAffichagePlanningHebdomadaire::ConstruireSemaines(uint32_t ressource) {
   grille_->hide();
   grille_->MasquerBlocs();
   const TParametresUtilisateur& p = ParametresUtilisateur();
@@ -116,9 +125,6 @@ void TFicheAffichagePlanningHebdomadaire::AfficherPlanning(uint32_t ressource) {
     grille_->ActualiserLigne(k);
   }
   grille_->setVisible(!nomVide_ && !titres.isEmpty());
-  ActualiserTitre();
-  ActualiserBoutonNonPlaces();
-  ActualiserBasculeCours();
 }
 
 void TFicheAffichagePlanningHebdomadaire::PreparerAxes(uint64_t affichees, const QStringList& titresSemaines) {
@@ -161,15 +167,12 @@ void TFicheAffichagePlanningHebdomadaire::ActualiserTitre() {
 }
 
 QString TFicheAffichagePlanningHebdomadaire::TexteDateCellule(int32_t colonne, int32_t ligne) const {
+  // The planner may turn the dates off in the display choices.
+  if (!ParametresUtilisateur().DateDansHintGrille()) return {};
   if (enColonnes_) std::swap(colonne, ligne);
   const int32_t w = static_cast<int32_t>(PlacesParJour());
   if (w <= 0 || ligne < 0 || ligne >= static_cast<int32_t>(semaines_.size()) || colonne < 0) return {};
-  const int32_t semaine = semaines_[static_cast<size_t>(ligne)];
-  const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(premierJour_ + colonne / w);
-  const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
-  QString texte = QDate(1899, 12, 30).addDays(static_cast<qint64>(date)).toString("dddd dd MMMM");
-  if (EstJourFerie(date)) texte += " (" + QString::fromStdString(SupGrilleFerie.Texte()) + ")";
-  return texte;
+  return QString::fromStdString(TexteDateJourSemaine(semaines_[static_cast<size_t>(ligne)], premierJour_ + colonne / w));
 }
 
 }  // namespace vt

@@ -82,6 +82,8 @@ class TFicheAffichagePlanningHebdomadaire : public TCadrePlanning {
   // The sheet again on the kept courses, then, for a resource shown, only
   // those linked to it.
   void RechargerFiche();
+  // The week lines of the resource shown (the wait window's task).
+  void ConstruireSemaines(uint32_t ressource);
   // The axes of the grid: weeks down the lines or across the columns.
   void PreparerAxes(uint64_t affichees, const QStringList& titresSemaines);
   void ActualiserTitre();

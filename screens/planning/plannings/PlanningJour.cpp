@@ -2,11 +2,15 @@
 
 #include <QDate>
 #include <QTabBar>
+#include <set>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/Patience.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -40,7 +44,9 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreL
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
   DonnerMenuGrille(1);
   grille_->SetEpaisseurTitreLignes(45);
-  MessageSelonListe(genreListe);
+  static const std::array<const TChaineRessource*, 3> textes{
+      &EcrAffPlanningAucuneSelectionProf, &EcrAffPlanningAucuneSelectionClasse, &EcrAffPlanningAucuneSelectionSalle};
+  MessageSelonListe(genreListe, &textes);
   onglets_ = new QTabBar(this);
   onglets_->setExpanding(false);
   connect(onglets_, &QTabBar::currentChanged, this, [this](int i) {
@@ -61,7 +67,50 @@ void TFicheAffichagePlanning::Disposer() {
 }
 
 void TFicheAffichagePlanning::Actualiser(int32_t) {
-  AfficherRessources(RessourcesDeLaListe());
+  // The refresh the lists ask for when a course is picked on the grid is
+  // dropped: the columns built again would lose the block being pressed.
+  if (grille_->SelectionEnCours) return;
+  AfficherSelection(RessourcesDeLaListe());
+}
+
+void TFicheAffichagePlanning::AfficherSelection(const std::vector<uint32_t>& ressources) {
+  Patienter2(EcrAffPlanningMessageAttente.Texte(), [&] { AfficherRessources(ressources); });
+  ChargerFicheDuJour();
+  AllerAuJourDeLaMeilleurePlace();
+  MontrerFiche();
+}
+
+void TFicheAffichagePlanning::Masquer() {
+  if (CoursChoisisDansLaListe()) ChargerFicheSurCours(CoursChoisisDansLaListe()(), nullptr);
+}
+
+void TFicheAffichagePlanning::ChargerFicheDuJour() {
+  ChargerFicheDeLaListeDesCours(ressources_);
+  TypeFicheCours& fiche = FicheCours();
+  const uint32_t w = PlacesParJour();
+  if (fiche.Cours.Nombre <= 1 || !XiCours || w == 0) return;
+  std::set<uint32_t> duJour;
+  for (uint32_t i = 0; i < fiche.Cours.Nombre; ++i) {
+    const uint32_t cours = fiche.Cours.Bloc[i];
+    TypeCoursXi c;
+    if (XiLireDans(XiCours, cours, &c) && EstPlace(uint8_t(Etat(c))) &&
+        int32_t(c.place / w) == JourAffichePlanning())
+      duJour.insert(cours);
+  }
+  if (duJour.size() != size_t(fiche.Cours.Nombre)) ChargerFicheSurCours(duJour, &ressources_);
+}
+
+void TFicheAffichagePlanning::AllerAuJourDeLaMeilleurePlace() {
+  const uint32_t w = PlacesParJour();
+  if (FicheCours().Cours.Nombre != 1 || !XiCours || w == 0 || !grille_->isVisibleTo(this)) return;
+  const uint32_t cours = FicheCours().Cours.Bloc[0];
+  TypeCoursXi c;
+  if (!XiLireDans(XiCours, cours, &c) || EstPlace(uint8_t(Etat(c)))) return;
+  // Without a place found, the search answers the week's end.
+  const TypeMeilleurePlace m = grille_->MeilleurePlace(cours);
+  const int32_t jour = int32_t(m.place / w);
+  if (!m.trouve || jour >= onglets_->count() || jour == JourAffichePlanning()) return;
+  onglets_->setCurrentIndex(jour);
 }
 
 void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& ressources) {
@@ -108,17 +157,21 @@ void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& re
   onglets_->setVisible(avec);
   titre_->setVisible(avec);
   message_->setVisible(!avec);
-  titre_->SetCaption((n == 1 ? titres.front() : QString::number(n)) + " - " +
-                     QString::fromStdString(EcrAffPlanningPlannings.Texte()) + " ");
+  titre_->SetCaption(TitreRessources(ressources_, QString::fromStdString(EcrAffPlanningPlannings.Texte())));
   Disposer();
 }
 
 void TFicheAffichagePlanning::ChangerJour(int32_t jour) {
   if (jour < 0 || jour >= TTempsVT::JoursOuvres().Nombre()) return;
-  for (int32_t i = 0; i < grille_->NombreLignes(); ++i) {
-    grille_->SetJourLigne(i, jour);
-    grille_->ActualiserLigne(i);
-  }
+  const auto redessiner = [&] {
+    for (int32_t i = 0; i < grille_->NombreLignes(); ++i) {
+      grille_->SetJourLigne(i, jour);
+      grille_->ActualiserLigne(i);
+    }
+  };
+  // The columns are read again from the base under the planning's wait window.
+  if (XiCours) Patienter2(EcrAffPlanningMessageAttente.Texte(), redessiner);
+  else redessiner();
   // A block being moved keeps its slot on the new day.
   const uint32_t w = PlacesParJour();
   if (TBlocDeplacement* b = grille_->BlocDeplacement(); b && b->EstVisible() && w > 0) {

@@ -21,15 +21,25 @@ class TFicheAffichagePlanning : public TCadrePlanning {
   VT_PLANNING_DE_LISTE(TFicheAffichagePlanning)
   // One column per resource (through its composition link, each once).
   void AfficherRessources(const std::vector<uint32_t>& ressources);
+  // The refresh on these resources: the columns under the wait window, the
+  // sheet on their courses, a single course to place on its best day.
+  void AfficherSelection(const std::vector<uint32_t>& ressources);
   const std::vector<uint32_t>& Ressources() const { return ressources_; }
   QTabBar* Onglets() const { return onglets_; }
   // Every column shows that working day; the moving block keeps its slot.
   void ChangerJour(int32_t jour);
+  // Leaving the display, the sheet holds the course list's selection again.
+  void Masquer() override;
 
  protected:
   void Disposer() override;
 
  private:
+  // The sheet on the course list's selection of the columns' courses; of
+  // several, those placed on the day shown.
+  void ChargerFicheDuJour();
+  // A single course not placed: the tab of the day of its best place.
+  void AllerAuJourDeLaMeilleurePlace();
   QTabBar* onglets_;
   std::vector<uint32_t> ressources_;
   bool remplissage_ = false;

@@ -1,5 +1,6 @@
 #include "screens/planning/plannings/PlanningRessource.h"
 
+#include "foundation/services/Patience.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/ReglesPlannings.h"
@@ -31,7 +32,12 @@ void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
   // The refresh the lists ask for when a course is picked on the grid is
   // dropped: the rows built again would lose the block being pressed.
   if (grille_->SelectionEnCours) return;
-  AfficherRessources(RessourcesDeLaListe());
+  AfficherSelection(RessourcesDeLaListe());
+}
+
+void TFicheAffichagePlanningRessource::AfficherSelection(const std::vector<uint32_t>& ressources) {
+  // The rows are read again from the base under the planning's wait window.
+  Patienter2(EcrAffPlanningMessageAttente.Texte(), [&] { AfficherRessources(ressources); });
   ChargerFicheDeLaListeDesCours(ressources_);
   MontrerFiche();
 }
@@ -51,16 +57,7 @@ void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint
 
 QString TFicheAffichagePlanningRessource::TexteTitre() const {
   // One resource by its name, several by the count the list gives them.
-  const QString planning = QString::fromStdString(EcrAffPlanningRessourceTitre.Texte());
-  QString tete;
-  if (ressources_.size() == 1) {
-    tete = TexteRessource(ressources_.front());
-  } else if (const IAffichageListe* liste = AffichageListeCourant(); liste && ressources_.size() > 1) {
-    const std::vector<uint32_t> selection = liste->LireSelection();
-    tete = QString::fromStdString(TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection,
-                                                               int32_t(selection.size()), false));
-  }
-  return tete.isEmpty() ? planning : tete + " - " + planning + " ";
+  return TitreRessources(ressources_, QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
 }
 
 }  // namespace vt

@@ -12,6 +12,9 @@ class TFicheAffichagePlanningRessource : public TCadrePlanning {
   VT_PLANNING_DE_LISTE(TFicheAffichagePlanningRessource)
   // The rows of these resources, each once, through their composition links.
   void AfficherRessources(const std::vector<uint32_t>& ressources);
+  // The refresh on these resources: the rows under the wait window, then the
+  // sheet on the course list's courses of theirs.
+  void AfficherSelection(const std::vector<uint32_t>& ressources);
   const std::vector<uint32_t>& Ressources() const { return ressources_; }
   // Leaving the display, the sheet holds the course list's selection again.
   void Masquer() override;

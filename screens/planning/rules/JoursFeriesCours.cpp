@@ -10,6 +10,8 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
+#include "foundation/calendar/TextesSemainesJours.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 
 namespace vt {
 
@@ -73,6 +75,16 @@ int32_t ParcourirCoursSurJoursFeries(const TRoutineCoursFerie& routine, int32_t 
     }
   }
   return reponse;
+}
+
+std::string TexteDateJourSemaine(int32_t semaine, int32_t jour) {
+  const int32_t j = TTempsVT::JoursOuvres().JourDIndice(jour);
+  std::string texte;
+  TMethodesDomaineVT::LibelleDomaineDates(TypeDomaineHebdomadaire{}.Inclure(semaine), j, texte, "au jjjj dd mmmm", j,
+                                          TTempsVT::PremiereDate());
+  if (EstJourFerie(TJourVT::DateJourSemaine(j, semaine, TTempsVT::PremiereDate())))
+    texte += " (" + SupGrilleFerie.Texte() + ")";
+  return texte;
 }
 
 }  // namespace vt

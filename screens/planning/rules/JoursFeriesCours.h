@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
 
@@ -35,5 +36,9 @@ using TRoutineCoursFerie = std::function<int32_t(int32_t valeur)>;
 int32_t ParcourirCoursSurJoursFeries(const TRoutineCoursFerie& routine, int32_t valeur,
                                      const TypeDomaineHebdomadaire& semaines, bool avecCondition = false,
                                      const std::function<bool(uint32_t cours)>& condition = {});
+
+// The date of working day `jour` (its position among the working days) in a
+// week, as a grid's hint writes it, marked when the day is a public holiday.
+std::string TexteDateJourSemaine(int32_t semaine, int32_t jour);
 
 }  // namespace vt

@@ -116,6 +116,13 @@ const TChaineRessource& MessageAucuneSelection(int32_t genre) {
 
 }  // namespace
 
+const TChaineRessource& MessageAucuneDemandeZoom(size_t demandes, bool ficheAvecCours) {
+  if (demandes == 0) return EcrAffGrilleZoomAucuneSelectionDemandeReservation;
+  if (demandes > 1) return EcrAffGrilleZoomAucuneSelectionDemandeReservationMulti;
+  return ficheAvecCours ? EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDansPeriodeActive
+                        : EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDeCours;
+}
+
 bool ACoursNonPlaces(uint32_t ressource) {
   if (!ressource || !XiCours || !TRessource::Existe(ressource)) return false;
   const uint64_t semaines = ParametresTraitement().DomaineTraitement(false).Semaines();
@@ -418,6 +425,11 @@ void TFicheAffichageGrilleZoom::Actualiser(int32_t) {
   // shown now: the frame may have been made while another tab's list was
   // current, whose kind it would still ask for.
   message_->setText(Q(MessageAucuneSelection(genre)));
+  if (genre == 10) {
+    const IAffichageListe* liste = AffichageListeCourant();
+    message_->setText(Q(MessageAucuneDemandeZoom(liste ? liste->LireSelection().size() : 0,
+                                                  FicheCours().Cours.Nombre > 0)));
+  }
   const bool montre = g1->Ressource() != 0;
   g1->setVisible(montre);
   message_->setVisible(!montre);

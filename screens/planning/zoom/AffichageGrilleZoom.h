@@ -39,6 +39,12 @@ VT_TEXTE(EcrAffGrilleZoomAucuneSelectionCours,
          "Sélectionnez un cours dans la liste pour voir l'emploi du temps de ses ressources.")
 VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservation,
          "Sélectionnez une demande de réservation pour voir l'emploi du temps de son enseignant.")
+VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDansPeriodeActive,
+         "Le cours de cette demande de réservation n'est pas dans la période active.")
+VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDeCours,
+         "Cette demande de réservation n'a pas encore de cours.")
+VT_TEXTE(EcrAffGrilleZoomAucuneSelectionDemandeReservationMulti,
+         "Sélectionnez une seule demande de réservation pour voir l'emploi du temps de son enseignant.")
 VT_TEXTE(EcrAffGrilleZoomAucunePermutationCours,
          "Aucun cours des emplois du temps affichés ne peut échanger sa place avec ce cours.")
 VT_TEXTE(EcrAffGrilleZoomAucunCoursALaPlace,
@@ -209,5 +215,10 @@ TypeGenreRessource GenreDernierAffichageEmploi();
 
 // Registers the frame with the main window's displays.
 void InstallerEcranZoom();
+
+// The message shown in place of the first grid beside the booking requests'
+// list, by the number of requests selected and whether the course sheet
+// holds their courses.
+const TChaineRessource& MessageAucuneDemandeZoom(size_t demandes, bool ficheAvecCours);
 
 }  // namespace vt

@@ -30,5 +30,15 @@ TEST(ParametrageDomaines, RowsSeparatorsColoursAndFonts) {
   EXPECT_EQ(objet.Domaine(1)->CouleurSelection(), 0x85FAFCu) << "only that row";
 }
 
+// The calendars button is offered only where something answers its click.
+TEST(ParametrageDomaines, CalendarsButtonWithoutHandlerIsOff) {
+  TQLSkinObjetDomaine sans, avec;
+  avec.SurClickBoutonCalendrier2 = [](QObject*) {};
+  ParametrerObjetDomaine(sans, 1, 1);
+  ParametrerObjetDomaine(avec, 1, 1);
+  EXPECT_FALSE(sans.BoutonCalendrier2Enabled());
+  EXPECT_TRUE(avec.BoutonCalendrier2Enabled());
+}
+
 }  // namespace
 }  // namespace vt

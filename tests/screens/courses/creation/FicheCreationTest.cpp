@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "data/civilites/SupPonderation.h"
 #include "data/matieres/SupMatiere.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
@@ -376,6 +378,45 @@ TEST_F(FicheCreationEcran, WeightingComboDrawing) {
   dessin->paint(&p, option, modele.index(0, 0));
   PortsCreation().DessinerPonderation = avant;
   EXPECT_EQ(dessinees, (std::vector<std::pair<uint32_t, int32_t>>{{18000u, 85}}));
+}
+
+// The weighting chosen before a settings page deleted it gives way to the
+// unit weighting, not to the first one by value (0).
+TEST_F(FicheCreationEcran, DeletedWeightingFallsBackOnTheUnitOne) {
+  auto numero = [](uint32_t valeur) {
+    TypePonderationXi p{};
+    for (uint32_t n = 1; n < 100; ++n)
+      if (XiLireDans(XiPonderation, n, &p) && p.Valeur == valeur) return n;
+    ADD_FAILURE() << "no weighting of " << valeur;
+    return 0u;
+  };
+  const uint32_t unite = numero(ValeurPonderationParDefaut), double_ = numero(72000);
+  const auto avant = PortsCreation().Parametres;
+  std::vector<int32_t> pages;
+  PortsCreation().Parametres = [&](int32_t page) {
+    pages.push_back(page);
+    EXPECT_FALSE(Table("PONDERATION")->SupprimerArticle(double_));
+  };
+  {
+    TFicheCreation d;
+    d.Initialiser(D::Plage(1, 10));
+    EXPECT_EQ(d.Ponderation()->currentData().toUInt(), unite);
+    d.Ponderation()->setCurrentIndex(d.Ponderation()->findData(double_));
+    // The shortcut stands right of the combo, on its row.
+    auto* grille = qobject_cast<QGridLayout*>(d.Ponderation()->parentWidget()->layout());
+    ASSERT_NE(grille, nullptr);
+    int ligne = -1, colonne = 0, l = 0, c = 0;
+    grille->getItemPosition(grille->indexOf(d.Ponderation()), &ligne, &colonne, &l, &c);
+    QLayoutItem* item = grille->itemAtPosition(ligne, colonne + 1);
+    auto* acces = item ? qobject_cast<QPushButton*>(item->widget()) : nullptr;
+    ASSERT_NE(acces, nullptr);
+    EXPECT_EQ(acces->text(), "...");
+    acces->click();
+    EXPECT_EQ(pages, std::vector<int32_t>{2});
+    EXPECT_EQ(d.Ponderation()->findData(double_), -1);
+    EXPECT_EQ(d.Ponderation()->currentData().toUInt(), unite);
+  }
+  PortsCreation().Parametres = avant;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/Resultat.h"
@@ -118,6 +119,28 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
 // The rows selected stay selected when the sheet reloads: by their
 // resource, wherever its row went; one row at most once the sheet holds
 // several courses; rows without a resource by their place.
+// A single course with a room request waiting shows the request's mark.
+TEST_F(FicheCoursEcran, RoomRequestMarkOfASingleCourse) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t a = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 2);
+  const uint32_t b = Cours(Sem(1, 10), Sem(1, 10), E::Pose, false, 6);
+  for (uint32_t c : {a, b}) Relation(c, martin, Sem(1, 10));
+  const TypePortAccesCours avant = PortAccesCours();
+  TypePortAccesCours acces = avant;
+  acces.DemandeReservation = [a](uint32_t c) { return c == a ? 7u : 0u; };
+  InstallerPortAccesCours(acces);
+  for (const auto& [cours, marque] : {std::pair{a, true}, std::pair{b, false}}) {
+    FicheCours().Initialiser(TypeDomaineHebdomadaire::Plage(1, 52));
+    FicheCours().ChargerCours(cours, true, false);
+    AfficherFicheCours(true);
+    TFicheCours* fiche = TFicheCours::Instance(false);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_NE(fiche->MarqueReservation(), nullptr);
+    EXPECT_EQ(fiche->MarqueReservation()->isVisibleTo(fiche), marque) << cours;
+  }
+  InstallerPortAccesCours(avant);
+}
+
 TEST_F(FicheCoursEcran, SelectedRowsSurviveAReload) {
   const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
   const uint32_t durand = Creer(TypeGenreRessource::Professeur, "Durand");

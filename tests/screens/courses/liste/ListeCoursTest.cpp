@@ -4,6 +4,8 @@
 // sons; Ctrl on a son of a selected father).
 
 #include <QImage>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -32,6 +34,8 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -480,6 +484,67 @@ TEST_F(ListeCours, OngletCoursListeEtEmploiDuTemps) {
   EnregistrerCadre("TFicheListeCours2", nullptr);
   EnregistrerCadre("TFicheAffichageGrilleZoom", nullptr);
   EtatZoom() = {};
+}
+
+// One course picked in the list: the week bar takes its diploma's calendar;
+// rows dragged out carry the selection's ghost.
+TEST_F(ListeCours, UnCoursChoisiDonneSonCalendrier) {
+  TypeCalendrierXi k{};
+  k.Libelle.Definir("Semestres");
+  uint32_t semestres = 0;
+  ASSERT_FALSE(Table("CALENDRIER")->CreerArticle(&k, semestres));
+  TypeRessourceXi r;
+  ASSERT_TRUE(TRessource::Lire(classe, r));
+  r.groupe.calendrier = semestres;
+  ASSERT_FALSE(Ressources()->ModifierArticle(classe, &r));
+  const uint32_t c = CoursPlace(4, 2, E::Pose, Sem(1, 30), {classe});
+  Montrer(c);
+  std::vector<int32_t> choix;
+  const TypePortSelecteurCalendrier avant = PortSelecteurCalendrier();
+  PortSelecteurCalendrier() = {[] { return 0; }, [&](int32_t p) { choix.push_back(p); }};
+  TFicheListeCours2& l = Ouvrir();
+  l.ListeCours()->CliquerLigne(XiRangArticle(XiCours, c, 5));
+  PortSelecteurCalendrier() = avant;
+  EXPECT_EQ(CoursFiche(), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(choix, (std::vector<int32_t>{int32_t(XiRangArticle(XiCalendrier, semestres, IndexCalendrierLibelle))}));
+  ASSERT_TRUE(l.ListeCours()->SurAccederInfoFantome);
+  EXPECT_EQ(l.ListeCours()->SurAccederInfoFantome(l.ListeCours(), 0, 1).toStdString(), "Sélection");
+}
+
+// The titles' hints: fixed ones from the column declarations, the colour's
+// by what colours the blocks, the computed head-count's by the students.
+TEST(BulleTitreColonneCours, SelonLaColonneEtLesReglages) {
+  struct Cas {
+    uint8_t colonne, couleur;
+    bool eleves;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {CC_Eff, 0, false, "Effectif du cours"},
+      {CC_Matiere, 0, false, ""},
+      {CC_Couleur, 0, false, "Couleur de la matière"},
+      {CC_Couleur, 1, false, "Couleur du type de cours"},
+      {CC_Couleur, 2, false, "Couleur du site"},
+      {CC_EffCalcule, 0, false, "Effectif calculé du cours"},
+      {CC_EffCalcule, 0, true, "Effectif calculé du cours à partir de ses étudiants"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(BulleTitreColonneCours(c.colonne, c.couleur, c.eleves), c.attendu) << int(c.colonne);
+}
+
+TEST_F(ListeCours, BulleDuTitreDeColonne) {
+  TFicheListeCours2& l = Ouvrir();
+  TKvdStringList* inner = l.ListeCours()->Liste();
+  int32_t colonne = -1;
+  for (int32_t i = 1; i <= inner->ColCount(); ++i)
+    if (l.ListeCours()->IdentifiantColonneAffichee(i).toStdString() == IdentifiantColonneCours(CC_Eff)) colonne = i - 1;
+  ASSERT_GE(colonne, 0);
+  inner->AmenerEnVue({colonne, inner->FixedRows()});
+  const QPoint titre = inner->RectangleCellule(colonne, 0).center();
+  QHelpEvent aide(QEvent::ToolTip, titre, inner->viewport()->mapToGlobal(titre));
+  QApplication::sendEvent(inner->viewport(), &aide);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Effectif du cours");
+  QToolTip::hideText();
 }
 
 }  // namespace

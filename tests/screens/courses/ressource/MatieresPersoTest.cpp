@@ -11,6 +11,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/DetailMatieresPerso.h"
+#include "ui/lists/labels/FormatsAffichage.h"
 #include <QtTest/QtTest>
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "tests/Captures.h"
@@ -66,6 +67,12 @@ TEST_F(MatieresPerso, LignesSelonLesPublicsDuCours) {
   EXPECT_EQ(cadre.TexteCellule(0, "ColDiplome").toStdString(), "3A");
   EXPECT_EQ(cadre.TexteCellule(0, "ColMatierePerso").toStdString(), "Maths appliquées");
   EXPECT_GE(cadre.width(), 300) << "the box as wide as its two columns";
+  // The subject as the planner's display format writes it, not its raw name.
+  auto& formats = ParametresUtilisateur().EtatListes();
+  const TypeFormatAffichage avant = FormatAffichageGenre(formats, CR_Matieres, GA_Liste);
+  ASSERT_TRUE(SetFormatAffichageGenre(formats, CR_Matieres, GA_Liste, Format({PAI_Code})));
+  EXPECT_EQ(cadre.TexteCellule(0, "ColMatierePerso").toStdString(), "Mat");
+  SetFormatAffichageGenre(formats, CR_Matieres, GA_Liste, avant);
 
   // A course whose publics all keep its subject: no row, the box is not shown.
   const uint32_t simple = CoursPlace(10, 2, E::Pose, Sem(1, 30), {autre});

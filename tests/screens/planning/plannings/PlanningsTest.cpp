@@ -8,9 +8,14 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/services/Patience.h"
+#include "domain/placement/Diagnostics.h"
+#include "domain/placement/MeilleurePlace.h"
+#include "domain/placement/PortsPlacement.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/plannings/PlanningJour.h"
+#include "screens/planning/plannings/TextesPlannings.h"
 #include <QTabBar>
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -65,10 +70,28 @@ TEST_F(Plannings, PlanningHebdomadaireUneLigneParSemaine) {
   EXPECT_EQ(Blocs(g, 4), (std::vector<Bloc>{{2, 4, {a}}}));
   EXPECT_EQ(g.TitreLignes().size(), 5);
   EXPECT_TRUE(f.Titre()->Caption().startsWith("DUPONT - ")) << f.Titre()->Caption().toStdString();
-  EXPECT_FALSE(f.TexteDateCellule(0, 0).isEmpty());
+  // The dates in the cells' hints only when the planner asked for them.
+  EXPECT_TRUE(f.TexteDateCellule(0, 0).isEmpty()) << "dates turned off";
+  ParametresUtilisateur().DefinirDateDansHintGrille(true);
+  const QString date = f.TexteDateCellule(0, 0);
+  EXPECT_FALSE(date.isEmpty());
+  EXPECT_FALSE(date.startsWith("au ")) << "one day has no range word: " << date.toStdString();
   EXPECT_TRUE(f.TexteDateCellule(0, 9).isEmpty()) << "no such week line";
   QTest::qWait(20);
   Enregistrer(f, "planning_hebdomadaire.png");
+
+  // The week lines are built under the planning's wait window.
+  std::vector<std::string> attentes;
+  TCrochetsPatience crochets = CrochetsPatience();
+  crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  f.AfficherPlanning(prof);
+  InstallerCrochetsPatience(avant);
+  EXPECT_EQ(attentes, std::vector<std::string>{EcrAffPlanningMessageAttente.Texte()});
+  EXPECT_EQ(g.NombreLignes(), 5);
 
   // Fewer days in view than shown: the grid scrolls over the rest.
   ParametresUtilisateur().DefinirNombreJoursAffiches(3);
@@ -140,6 +163,7 @@ TEST_F(Plannings, PlanningHebdomadaireSemainesEnColonnes) {
   ASSERT_EQ(g.NombreLignes(), 5);
   EXPECT_EQ(Blocs(g, 3), (std::vector<Bloc>{{2, 4, {a}}}));
   // The date hint follows the axes: the place runs down, the week across.
+  ParametresUtilisateur().DefinirDateDansHintGrille(true);
   EXPECT_TRUE(f.TexteDateCellule(9, 0).isEmpty()) << "no such week column";
   EXPECT_FALSE(f.TexteDateCellule(0, 9).isEmpty()) << "place 9 of the first week";
   QTest::qWait(20);
@@ -288,7 +312,17 @@ TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
     EXPECT_TRUE(f.AjouterRessourcePlanning(classe));
     EXPECT_TRUE(f.AjouterRessourcePlanning(td)) << "a TD group and its main class are two rows";
     EXPECT_TRUE(f.AjouterRessourcePlanning(salle));
+    // The refresh builds the rows under the planning's wait window.
+    std::vector<std::string> attentes;
+    TCrochetsPatience crochets = CrochetsPatience();
+    crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+      attentes.push_back(texte);
+      routine();
+    };
+    const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
     f.Actualiser(1);
+    InstallerCrochetsPatience(avant);
+    EXPECT_EQ(attentes, std::vector<std::string>{EcrAffPlanningMessageAttente.Texte()});
     TGrilleZoom& g = *f.Grille();
     ASSERT_EQ(g.NombreLignes(), 4);
     EXPECT_EQ(g.ColCount(), 6 * 20);
@@ -368,6 +402,19 @@ TEST_F(Plannings, PlanningDesRessourcesSelectionnees) {
   EXPECT_FALSE(f.Grille()->isVisible());
   EXPECT_TRUE(f.Message()->isVisibleTo(&f));
   EXPECT_TRUE(f.Message()->text().startsWith(QString::fromUtf8("Sélectionnez une salle")));
+
+  // The refresh builds the rows under the planning's wait window.
+  std::vector<std::string> attentes;
+  TCrochetsPatience crochets = CrochetsPatience();
+  crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  f.AfficherSelection({salle});
+  InstallerCrochetsPatience(avant);
+  EXPECT_EQ(attentes, std::vector<std::string>{EcrAffPlanningMessageAttente.Texte()});
+  EXPECT_EQ(f.Ressources(), (std::vector<uint32_t>{salle}));
 }
 
 TEST_F(Plannings, PlanningParJour) {
@@ -404,6 +451,51 @@ TEST_F(Plannings, PlanningParJour) {
   TFicheAffichagePlanning autre(nullptr, 3);
   autre.AfficherRessources({prof});
   EXPECT_EQ(autre.Onglets()->currentIndex(), 1) << "a new opening shows the same day";
+  JourAffichePlanning() = 0;
+}
+
+// The refresh loads the sheet on the day shown, and a single course to
+// place brings the tab of its best place's day.
+TEST_F(Plannings, PlanningParJourChargeLaFicheDuJour) {
+  Lier(prof, prof);
+  const uint32_t lundi = CoursPlace(2, 4);
+  const uint32_t mardi = CoursPlace(24, 2);
+  const uint32_t aPoser = CoursPlace(0, 2, E::APoser, Sem(1, 4));
+  std::set<uint32_t> choisis{lundi, mardi};
+  TCadrePlanning::CoursChoisisDansLaListe() = [&] { return choisis; };
+  JourAffichePlanning() = 0;
+  {
+    TFicheAffichagePlanning f(nullptr, 3);
+    EXPECT_EQ(f.Message()->text().toStdString(), EcrAffPlanningAucuneSelectionProf.Texte()) << "its own text";
+    f.resize(700, 500);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.AfficherSelection({prof});
+    ASSERT_EQ(FicheCours().Cours.Nombre, 1u) << "of several courses, those of the day shown";
+    EXPECT_EQ(FicheCours().Cours.Bloc[0], lundi);
+
+    // The search puts the course on Wednesday's fourth place.
+    const TypePortEvaluateur avant = PortEvaluateur();
+    TypePortEvaluateur evaluateur;
+    evaluateur.Chercher = [](TypeRechercheMeilleurePlace& q, uint32_t& place, TypeDomaineHebdomadaire& semaines) {
+      place = 2 * 20 + 3;
+      semaines = q.semaines;
+      return true;
+    };
+    InstallerPortsPlacement();
+    InstallerPortEvaluateur(evaluateur);
+    RemplacerDiagnosticsCourants(NombrePlaces());
+    choisis = {aPoser};
+    JourAffichePlanning() = 4;
+    f.AfficherSelection({prof});
+    InstallerPortEvaluateur(avant);
+    EXPECT_EQ(JourAffichePlanning(), 2);
+    EXPECT_EQ(f.Onglets()->currentIndex(), 2);
+    f.Masquer();
+  }
+  RemplacerDiagnosticsCourants(0);
+  TCadrePlanning::CoursChoisisDansLaListe() = nullptr;
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   JourAffichePlanning() = 0;
 }
 

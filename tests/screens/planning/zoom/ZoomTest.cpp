@@ -51,6 +51,23 @@ TEST(DispositionZoom, ChoixRefusesSelonLaLargeurDeLEcran) {
   }
 }
 
+// Beside the booking requests, the message says why no timetable shows.
+TEST(MessageDemandesZoom, SelonLeNombreEtLaFiche) {
+  struct Cas {
+    size_t demandes;
+    bool fiche;
+    const TChaineRessource* attendu;
+  };
+  const Cas cas[] = {
+      {0, false, &EcrAffGrilleZoomAucuneSelectionDemandeReservation},
+      {0, true, &EcrAffGrilleZoomAucuneSelectionDemandeReservation},
+      {1, true, &EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDansPeriodeActive},
+      {1, false, &EcrAffGrilleZoomAucuneSelectionDemandeReservationPasDeCours},
+      {3, true, &EcrAffGrilleZoomAucuneSelectionDemandeReservationMulti},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(&MessageAucuneDemandeZoom(c.demandes, c.fiche), c.attendu) << c.demandes;
+}
+
 TEST(DispositionZoom, GrillesSelonLeNombre) {
   const QSize panneau(1000, 600), choix(100, 20);
   const TDispositionZoom un = DisposerZoom(panneau, choix, 1);
