@@ -31,6 +31,7 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -542,6 +543,20 @@ bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRes
     sortie.emplace(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte());
     if (!sortie->Nommee()) return false;
   }
+  // The run's wait screen follows the labels made and takes the stop; the
+  // report hides it for its own dialogs and for the preview.
+  struct Patience {
+    TRapport& rapport;
+    IPtr<IProgression> fenetre = CreerPatienceSkinnee(FicheImpressionEtiquette_RS_EnCours.Texte(), QLPOAvecInterruption);
+    explicit Patience(TRapport& r) : rapport(r) {
+      rapport.FixerProgression(fenetre.get());
+      fenetre->Afficher();
+    }
+    ~Patience() {
+      rapport.FixerProgression(nullptr);
+      fenetre->Masquer();
+    }
+  } patience(etiquettes.Rapport());
   try {
     return etiquettes.Imprimer(ressources, apercu);
   } catch (const EExceptionImpression& e) {
