@@ -31,7 +31,10 @@
 #include "data/statuts/SupStatut.h"
 #include "data/textes/TextesRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/DomaineDates.h"
@@ -115,6 +118,13 @@ std::vector<uint32_t> RessourcesDeLaLigne(const TParcoursExport& p, const std::v
   }
   return RessourcesCours(cours, genres, p.Etat.DomaineLigne);
 }
+
+// A text of the course sheet, which reads the course made current.
+std::string TexteDuCoursExport(const TParcoursExport& p, std::string (*texte)()) {
+  return XiCours && XiLire(XiCours, p.NumeroCourant()) ? texte() : std::string();
+}
+
+std::string NombreOuTiretExport(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
 // The start label of the course's first place, or the end label of its last
 // one, spaces made "0"; empty for a course not placed.
@@ -684,6 +694,28 @@ TTable TableCours() {
     return Joindre(textes);
   }, true);
   t["SupImportExportPeriodeCalendrierC"] = Col([](TParcoursExport& p, int32_t) { return CalendrierPeriodeCours(p); });
+  t["SupImportExportTypeC"] = Col([](TParcoursExport& p, int32_t) {
+    return TexteDuCoursExport(p, &TTextesCours::TexteTypologie);
+  });
+  t["SupImportExportPonderationC"] = Justifiee(9, [](TParcoursExport& p) {
+    return TexteDuCoursExport(p, &TTextesCours::TextePonderation);
+  });
+  t["SupImportExportPonderationT2C"] = Justifiee(9, [](TParcoursExport& p) {
+    return TexteDuCoursExport(p, &TTextesCours::TextePonderationT2);
+  });
+  t["SupImportExportProprietaireC"] = Col([](TParcoursExport& p, int32_t) {
+    return TexteDuCoursExport(p, &TTextesCours::TexteProprietaire);
+  });
+  t["SupImportExportEffectifCalculeC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
+    return XiCours && XiLire(XiCours, p.NumeroCourant()) ? NombreOuTiretExport(EffectifCalcule()) : std::string();
+  });
+  for (const bool option : {false, true})
+    t[option ? "SupExporDefColCODETDOPTIONCVC" : "SupExporDefColCODEDIPLOMECVC"] = Col([option](TParcoursExport& p, int32_t) {
+      return CodesCapValleyExport(RessourcesDeLaLigne(p, {G::Classe, G::TD, G::Option}), option);
+    }, true);
+  t["SupImportExportSiteC"] = Col([](TParcoursExport& p, int32_t) {
+    return XiCours && XiLire(XiCours, p.NumeroCourant()) ? TexteSiteCoursExport() : std::string();
+  });
   t["SupImportExportMemoC"] = Col([](TParcoursExport& p, int32_t) {
     std::string texte;
     LireMemoCours(CoursCourant(p).memo, texte);
@@ -891,6 +923,28 @@ TColonneExport ValeurColonneExport(TypeDonneeExport donnee, std::string_view cle
   if (it != t.end()) return it->second;
   // Every other column of the services is a text of the display's row.
   return donnee == D::Services ? ColonneServices(std::string(cle)) : TColonneExport{};
+}
+
+std::string CodesCapValleyExport(std::span<const uint32_t> parties, bool option) {
+  std::string t;
+  for (uint32_t n : parties) {
+    const TypeRessourceXi r = Ressource(n);
+    if (r.genre == G::Classe && option) continue;
+    const std::string code =
+        r.genre == G::Classe || option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte();
+    if (!t.empty()) t += ", ";
+    t += code;
+  }
+  return t;
+}
+
+std::string TexteSiteCoursExport() {
+  const TypeDomaineHebdomadaire travail = ParametresUtilisateur().SemainesSelectionnees();
+  uint32_t site = 0;
+  bool desSalles = false;
+  if (!Sites().SiteDuCours(2, site, desSalles, travail)) return EcrCoursAffSiteAucunAvecIncoherence.Texte();
+  if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(travail.Semaines()) + ">>";
+  return Sites().NomSite(site);
 }
 
 TPortsColonnesExport& PortsColonnesExport() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "database/xi/Xi.h"
+#include "domain/textes/TextesCours.h"
 #include "exchange/export/rules/ColonnesExport.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -222,6 +224,38 @@ TEST_F(ParcoursCours, CodesDesPartiesEtMembresDesGroupes) {
                                                                            : "Sixièmes;<6A><Langues>G1"}))
         << int(mode);
   }
+}
+
+// The course columns the course sheet gives (typology, weightings, owner,
+// computed head count, site) and the Cap Valley codes are written by the
+// export screen too, not only by the automatic export.
+TEST_F(ParcoursCours, ColonnesDeLaFicheEtCodesCapValley) {
+  using G = TypeGenreRessource;
+  const uint32_t classe = Creer(G::Classe, "Sixième A", "6A");
+  const uint32_t td = Creer(G::TD, "Groupe 1", "G1", "", Partition(classe, "Langues"));
+  const uint32_t cours = Cours(essai::Sem(1, 4), essai::Sem(1, 52), TypeEtatCours::Pose);
+  Relation(cours, td, essai::Sem(1, 4));
+  Export e(TypeDonneeExport::Cours, 2);
+  e.parcours->Entrees = Entrees({{cours}});
+  e.Colonne("SupExporDefColCODEDIPLOMECVC", 17);
+  e.Colonne("SupExporDefColCODETDOPTIONCVC", 17);
+  EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"6A;G1"}));
+
+  Export f(TypeDonneeExport::Cours, 2);
+  f.parcours->Entrees = Entrees({{cours}});
+  const char* const colonnes[] = {"SupImportExportTypeC", "SupImportExportPonderationC",
+                                  "SupImportExportPonderationT2C", "SupImportExportProprietaireC",
+                                  "SupImportExportEffectifCalculeC", "SupImportExportSiteC"};
+  for (const char* cle : colonnes) {
+    EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Cours, cle).Valeur) << cle;
+    f.Colonne(cle, 20);
+  }
+  ASSERT_TRUE(XiLire(XiCours, cours));
+  const std::string attendu = TTextesCours::TexteTypologie() + ";" + TTextesCours::TextePonderation() + ";" +
+                              TTextesCours::TextePonderationT2() + ";" + TTextesCours::TexteProprietaire() + ";";
+  const std::vector<std::string> lignes = f.Lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
 }
 
 TEST_F(ParcoursCours, CompterJusquaRelation) {
