@@ -21,6 +21,9 @@
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/familles/SupFamille.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
+#include "data/lieux/SupPays.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
@@ -529,6 +532,48 @@ void AjouterMaximumsHoraires(TTable& t) {
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
 }
 
+// A civility's, a place's, a nationality's and an admission mode's text by
+// record number; empty for none.
+std::string TexteCiviliteExport(uint32_t civilite) {
+  TypeCiviliteXi c{};
+  return civilite && LireArticle(XiCivilite, civilite, c) ? c.Nom.Texte() : std::string();
+}
+std::string TexteLieuExport(uint32_t lieu) {
+  TypeChaineCourte30 libelle{};
+  if (lieu && XiLieu) LibelleLieu(lieu, libelle);
+  return libelle.Texte();
+}
+std::string TexteNationaliteExport(uint32_t pays) {
+  TypePaysXi p{};
+  return pays && LireArticle(XiPays, pays, p) ? p.Nationalite.Texte() : std::string();
+}
+std::string TexteModaliteExport(uint32_t modalite) {
+  std::string texte;
+  if (modalite && XiModaliteAdmission) LibelleModaliteAdmission(modalite, texte);
+  return texte;
+}
+std::string TexteNaissanceExport(TDateTime date) { return date > 0 ? TexteDateExport(date) : std::string(); }
+
+// A student's classes, then (unless the classes alone are asked) its
+// tutorial groups and options: 0 the names, 1 the codes, full or short as
+// "NomsComplets" says, 2 the identifiers.
+std::string DiplomesEleveExport(const TParcoursExport& p, uint32_t eleve, int32_t quoi) {
+  std::vector<std::string> textes;
+  std::vector<G> genres{G::Classe};
+  if (!p.Options.DiplomeSeulement) genres.insert(genres.end(), {G::TD, G::Option});
+  for (const G genre : genres)
+    for (uint32_t n : RessourcesDeLEleveDuGenre(eleve, genre)) {
+      const TypeRessourceXi r = Ressource(n);
+      if (quoi == 2) {
+        textes.push_back(r.identifiant.Texte());
+        continue;
+      }
+      const std::string t = quoi == 0 ? r.nom.Texte() : r.code.Texte();
+      textes.push_back(p.Options.NomsComplets ? PrefixePartie(r, quoi == 0) + t : t);
+    }
+  return Joindre(textes);
+}
+
 TTable TableMatieres() {
   TTable t;
   auto matiere = [](const TParcoursExport& p) {
@@ -564,6 +609,8 @@ TTable TableProfesseurs() {
   TTable t;
   AjouterRessources(t, false);
   t["SupImportExportNomProfesseurC"] = Res([](const TypeRessourceXi& r) { return r.nom.Texte(); });
+  t["SupImportExportCiviliteC"] = Res([](const TypeRessourceXi& r) { return TexteCiviliteExport(r.prof.civilite); });
+  t["SupImportExportNaissanceC"] = Res([](const TypeRessourceXi& r) { return TexteNaissanceExport(r.infoNaissanceDate); });
   t["SupImportExportNomJFC"] = Res([](const TypeRessourceXi& r) { return r.nomJF.Texte(); });
   t["SupImportExportPrenomC"] = Res([](const TypeRessourceXi& r) { return r.prenom.Texte(); });
   t["SupImportExportEMailC"] = Res([](const TypeRessourceXi& r) { return r.email.Texte(); });
@@ -736,6 +783,20 @@ TTable TableEleves() {
   t["SupImportExportNumeroC"] = Col(Numero);
   t["SupImportExportNomProfesseurC"] = el([](const TypeEleveXi& e) { return e.Nom.Texte(); });
   t["SupImportExportNomJFC"] = el([](const TypeEleveXi& e) { return e.NomJF.Texte(); });
+  t["SupImportExportCiviliteEleveC"] = el([](const TypeEleveXi& e) { return TexteCiviliteExport(e.Civilite); });
+  t["SupImportExportNaissanceC"] = el([](const TypeEleveXi& e) { return TexteNaissanceExport(e.NaissanceDate); });
+  t["SupImportExportLieuNaissanceC"] = el([](const TypeEleveXi& e) { return TexteLieuExport(e.NaissanceLieu); });
+  t["SupImportExportNationaliteC"] = el([](const TypeEleveXi& e) { return TexteNationaliteExport(e.NaissancePays); });
+  // As the import reads them back: "F" feminine, "O" repeating the year.
+  t["SupImportExportSexeC"] = el([](const TypeEleveXi& e) { return std::string(e.NaissanceSexe ? "F" : "M"); });
+  t["SupImportRedoublantC"] = el([](const TypeEleveXi& e) { return std::string(e.Redoublant ? "O" : "N"); });
+  t["SupImportExportModAdmissionC"] = el([](const TypeEleveXi& e) { return TexteModaliteExport(e.ModaliteAdmission); });
+  static const char* const diplomes[] = {"SupImportExportDiplomeC", "SupImportExportCodeDiplomeC",
+                                         "SupImportExportIdentDiplomeC"};
+  for (int32_t quoi = 0; quoi < 3; ++quoi)
+    t[diplomes[quoi]] = Col([quoi](TParcoursExport& p, int32_t) {
+      return DiplomesEleveExport(p, p.NumeroCourant(), quoi);
+    }, true);
   t["SupImportExportPrenomC"] = el([](const TypeEleveXi& e) { return e.Prenom.Texte(); });
   t["SupImportExportNumeroNationalC"] = el([](const TypeEleveXi& e) { return e.NumeroNational.Texte(); });
   t["SupImportExportEMailC"] = el([](const TypeEleveXi& e) { return e.Email.Texte(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/civilites/SupCivilite.h"
 #include "database/xi/Xi.h"
 #include "domain/textes/TextesCours.h"
 #include "exchange/export/rules/ColonnesExport.h"
@@ -256,6 +257,27 @@ TEST_F(ParcoursCours, ColonnesDeLaFicheEtCodesCapValley) {
   const std::vector<std::string> lignes = f.Lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
+}
+
+// A teacher's civility and birth date are written; a teacher without either
+// writes empty fields.
+TEST_F(ParcoursCours, CiviliteEtNaissanceDesEnseignants) {
+  TypeCiviliteXi c{};
+  c.Nom.Definir("Dr");
+  uint32_t civilite = 0;
+  ASSERT_FALSE(Table("CIVILITE")->CreerArticle(&c, civilite));
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin", "MA", "Anne");
+  const uint32_t bernard = Creer(TypeGenreRessource::Professeur, "Bernard", "BE", "Paul");
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(martin, r));
+  r.prof.civilite = civilite;
+  r.infoNaissanceDate = 29281;  // 1 March 1980
+  ASSERT_FALSE(Ressources()->ModifierArticle(martin, &r));
+  Export e(TypeDonneeExport::Professeurs, 2);
+  e.parcours->Entrees = Entrees({{martin}, {bernard}});
+  e.Colonne("SupImportExportCiviliteC", 6);
+  e.Colonne("SupImportExportNaissanceC", 11);
+  EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"Dr;01/03/1980", ";"}));
 }
 
 TEST_F(ParcoursCours, CompterJusquaRelation) {
