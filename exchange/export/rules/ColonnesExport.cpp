@@ -14,6 +14,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/cursus/SupCursus.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/calendrier/SupCalendrier.h"
@@ -633,8 +634,14 @@ TTable TableProfesseurs() {
 TTable TableSalles() {
   TTable t;
   AjouterRessources(t, false);
-  t["SupImportExportEffectifC"] =
+  // The catalogue names a room's capacity by its own caption.
+  t["SupImportExportCapaciteC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(CapaciteRessource(p.NumeroCourant())); });
+  t["SupImportExportNombreOccurrencesC"] =
+      Justifiee(6, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).salle.nombreSalles); });
+  t["SupImportExportSiteC"] = Res([](const TypeRessourceXi& r) {
+    return r.salle.site ? Sites().NomSite(r.salle.site) : std::string();
+  });
   AjouterFamilles(t);
   AjouterOccupations(t);
   return t;
@@ -647,6 +654,18 @@ TTable TableDiplomes() {
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifSaisi); });
   t["SupImportExportEffectifCalculeC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
+  // The row's calendar and cursus, by name (and the cursus by code).
+  t["SupImportExportCalendrierC"] = Res([](const TypeRessourceXi& r) {
+    TypeCalendrierXi c{};
+    return r.groupe.calendrier && LireArticle(XiCalendrier, r.groupe.calendrier, c) ? c.Libelle.Texte()
+                                                                                     : std::string();
+  });
+  t["SupImportExportCodeCursusC"] = Res([](const TypeRessourceXi& r) {
+    return r.groupe.cursus ? CodeCursus(r.groupe.cursus) : std::string();
+  });
+  t["SupImportExportNomCursusC"] = Res([](const TypeRessourceXi& r) {
+    return r.groupe.cursus ? LibelleCursus(r.groupe.cursus) : std::string();
+  });
   AjouterMaximumsHoraires(t);
   AjouterFamilles(t);
   AjouterOccupations(t);

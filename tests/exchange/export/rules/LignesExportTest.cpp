@@ -259,9 +259,9 @@ TEST_F(ParcoursCours, ColonnesDeLaFicheEtCodesCapValley) {
   EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
 }
 
-// A teacher's civility and birth date are written; a teacher without either
-// writes empty fields.
-TEST_F(ParcoursCours, CiviliteEtNaissanceDesEnseignants) {
+// A teacher's civility and birth date are written (a teacher without either
+// writes empty fields), and a room's number and capacity.
+TEST_F(ParcoursCours, ColonnesDesEnseignantsEtDesSalles) {
   TypeCiviliteXi c{};
   c.Nom.Definir("Dr");
   uint32_t civilite = 0;
@@ -278,6 +278,20 @@ TEST_F(ParcoursCours, CiviliteEtNaissanceDesEnseignants) {
   e.Colonne("SupImportExportCiviliteC", 6);
   e.Colonne("SupImportExportNaissanceC", 11);
   EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"Dr;01/03/1980", ";"}));
+
+  // A room's number of rooms and its capacity have columns of their own.
+  const uint32_t salle = Creer(TypeGenreRessource::Salle, "B12");
+  ASSERT_TRUE(TRessource::Lire(salle, r));
+  r.salle.nombreSalles = 3;
+  ASSERT_FALSE(Ressources()->ModifierArticle(salle, &r));
+  Export s(TypeDonneeExport::Salles, 2);
+  s.parcours->Entrees = Entrees({{salle}});
+  s.Colonne("SupImportExportNombreOccurrencesC", 6);
+  s.Colonne("SupImportExportCapaciteC", 6);
+  EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Salles, "SupImportExportCapaciteC").Valeur);
+  const std::vector<std::string> lignes = s.Lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, 2), "3;");
 }
 
 TEST_F(ParcoursCours, CompterJusquaRelation) {
