@@ -28,6 +28,7 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
@@ -226,14 +227,14 @@ std::string DomaineCours(const TParcoursExport& p, std::string_view separateur) 
 
 // The course's students over the line's weeks, each once, in the order its
 // groups (through their members), classes, TD groups and options give them.
-std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
+std::vector<uint32_t> ElevesDesRessources(const std::vector<uint32_t>& ressources) {
   std::vector<uint32_t> eleves;
   std::set<uint32_t> vus;
   auto ajouter = [&](uint32_t ressource) {
     for (uint32_t e : ElevesDeLaRessource(ressource))
       if (vus.insert(e).second) eleves.push_back(e);
   };
-  for (uint32_t n : RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne)) {
+  for (uint32_t n : ressources) {
     if (TRessource::Genre(n) != G::Groupe) {
       ajouter(n);
       continue;
@@ -245,9 +246,37 @@ std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
   return eleves;
 }
 
+std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
+  return ElevesDesRessources(
+      RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne));
+}
+
 std::string IdentifiantEleve(uint32_t eleve) {
   TypeEleveXi e{};
   return LireArticle(XiEleve, eleve, e) ? e.Identifiant.Texte() : std::string();
+}
+
+// The identifiers of a group's (through its members), a class's or a part's
+// students, each once.
+TColonneExport IdentifiantsElevesRessource() {
+  return {[](TParcoursExport& p, int32_t) {
+            std::vector<std::string> textes;
+            for (uint32_t e : ElevesDesRessources({p.NumeroCourant()})) textes.push_back(IdentifiantEleve(e));
+            return Joindre(textes);
+          },
+          true};
+}
+
+// A teacher's subjects: 0 their labels, 1 their codes, 2 their identifiers.
+std::string MatieresProfesseurExport(uint32_t professeur, int32_t quoi) {
+  std::vector<std::string> textes;
+  if (XiMatiere)
+    ParcourirMatieresDeLaRessource(G::Professeur, professeur, [&] {
+      const TypeMatiereXi& m = MatiereCourante();
+      textes.push_back(quoi == 0 ? m.Libelle.Texte() : quoi == 1 ? m.Code.Texte() : m.Identifiant.Texte());
+      return false;
+    });
+  return Joindre(textes);
 }
 
 // "<calendar>period" of the first calendar, in the calendars' order, with a
@@ -611,6 +640,12 @@ TTable TableProfesseurs() {
   AjouterRessources(t, false);
   t["SupImportExportNomProfesseurC"] = Res([](const TypeRessourceXi& r) { return r.nom.Texte(); });
   t["SupImportExportCiviliteC"] = Res([](const TypeRessourceXi& r) { return TexteCiviliteExport(r.prof.civilite); });
+  static const char* const matieres[] = {"SupImportExportMatiereC", "SupImportExportCodeMatiereC",
+                                         "SupImportExportIdentMatiereC"};
+  for (int32_t quoi = 0; quoi < 3; ++quoi)
+    t[matieres[quoi]] = Col([quoi](TParcoursExport& p, int32_t) {
+      return MatieresProfesseurExport(p.NumeroCourant(), quoi);
+    }, true);
   t["SupImportExportNaissanceC"] = Res([](const TypeRessourceXi& r) { return TexteNaissanceExport(r.infoNaissanceDate); });
   t["SupImportExportNomJFC"] = Res([](const TypeRessourceXi& r) { return r.nomJF.Texte(); });
   t["SupImportExportPrenomC"] = Res([](const TypeRessourceXi& r) { return r.prenom.Texte(); });
@@ -654,6 +689,7 @@ TTable TableDiplomes() {
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifSaisi); });
   t["SupImportExportEffectifCalculeC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
+  t["SupImportExportIdentEleveC"] = IdentifiantsElevesRessource();
   // The row's calendar and cursus, by name (and the cursus by code).
   t["SupImportExportCalendrierC"] = Res([](const TypeRessourceXi& r) {
     TypeCalendrierXi c{};
