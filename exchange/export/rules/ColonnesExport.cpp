@@ -22,6 +22,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/familles/SupFamille.h"
+#include "data/libelles/SupLibelles.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
@@ -672,6 +673,9 @@ TTable TableSalles() {
   // The catalogue names a room's capacity by its own caption.
   t["SupImportExportCapaciteC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(CapaciteRessource(p.NumeroCourant())); });
+  t["SupImportExportLibelleLongC"] = Col([](TParcoursExport& p, int32_t) {
+    return NomCompletSalleDeRessource(p.NumeroCourant());
+  });
   t["SupImportExportNombreOccurrencesC"] =
       Justifiee(6, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).salle.nombreSalles); });
   t["SupImportExportSiteC"] = Res([](const TypeRessourceXi& r) {
@@ -690,6 +694,9 @@ TTable TableDiplomes() {
   t["SupImportExportEffectifCalculeC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
   t["SupImportExportIdentEleveC"] = IdentifiantsElevesRessource();
+  t["SupImportExportLibelleLongC"] = Col([](TParcoursExport& p, int32_t) {
+    return NomCompletClasseDeRessource(p.NumeroCourant());
+  });
   // The row's calendar and cursus, by name (and the cursus by code).
   t["SupImportExportCalendrierC"] = Res([](const TypeRessourceXi& r) {
     TypeCalendrierXi c{};
