@@ -676,6 +676,13 @@ TTable TableSalles() {
   t["SupImportExportLibelleLongC"] = Col([](TParcoursExport& p, int32_t) {
     return NomCompletSalleDeRessource(p.NumeroCourant());
   });
+  // The owner's name as the room lists give it, read on the room made
+  // current (the resource table's cursor given back).
+  t["SupImportExportProprietaireC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
+    if (!XiRessource) return {};
+    TPositionXi position(XiRessource);
+    return XiLire(XiRessource, p.NumeroCourant()) ? NomProprietaireRessourceCourante() : std::string();
+  });
   t["SupImportExportNombreOccurrencesC"] =
       Justifiee(6, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).salle.nombreSalles); });
   t["SupImportExportSiteC"] = Res([](const TypeRessourceXi& r) {

@@ -288,7 +288,9 @@ TEST_F(ParcoursCours, ColonnesDesEnseignantsEtDesSalles) {
   s.parcours->Entrees = Entrees({{salle}});
   s.Colonne("SupImportExportNombreOccurrencesC", 6);
   s.Colonne("SupImportExportCapaciteC", 6);
-  EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Salles, "SupImportExportCapaciteC").Valeur);
+  for (const char* cle : {"SupImportExportCapaciteC", "SupImportExportProprietaireC", "SupImportExportSiteC",
+                          "SupImportExportLibelleLongC"})
+    EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Salles, cle).Valeur) << cle;
   const std::vector<std::string> lignes = s.Lignes();
   ASSERT_EQ(lignes.size(), 1u);
   EXPECT_EQ(lignes[0].substr(0, 2), "3;");
