@@ -45,6 +45,7 @@
 #include "exchange/autoimport/FicheImportAutomatique.h"
 #include "exchange/windows/ExportManuelVerdane.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "messaging/letters/FichesCourriers.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "base/archives/ArchivesZip.h"
@@ -447,6 +448,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
                  [courrier] { return BaseChargee() && DroitImpressionOuPDF() && PublipostageOffert(courrier()); });
     EntreeSuivie(fichier, Q(EcrMenusPublipostageSMS), "CmdPublipostageSMS", [sms] { LancerPublipostageSMS(sms()); },
                  [sms] { return BaseChargee() && DroitEnvoiSMS() && PublipostageOffert(sms()); });
+    EntreeSuivie(fichier, Q(EcrMenusRestaurerLettresTypes), "CmdRestaurerLettresTypes",
+                 [] { CommandeRestaurerModelesParDefaut(); },
+                 [] { return BaseChargee() && DroitLettresEtSMSTypes() && ModeConnexion() != MC_Consultation; });
     // One e-mail to the people behind the current display's rows.
     auto affichage = [composition]() -> std::string { auto* c = composition(); return c ? c->Affichage().Nom() : ""; };
     EntreeSuivie(fichier, Q(EcrMenusEnvoiMail), "CmdEnvoiMail", [affichage] { CommandeEnvoiMail(false, affichage()); },

@@ -1,6 +1,10 @@
 #include "data/publication/SupPublicationSurInternet.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -8,6 +12,19 @@
 namespace vt {
 
 void* XiPublicationSurInternet = nullptr;
+
+VT_DEFINIR_TABLE_LECTEURS(TNetPublicationSurInternet,
+                          {{6, 0, 99}, &ClasseLecteur<TNetPublicationSurInternetAvant7_0_0>})
+
+IPtr<IResultat> TNetPublicationSurInternetAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& n = static_cast<TypePublicationSurInternetXi*>(xi)->Noeud;
+  std::memcpy(&n, stocke, sizeof n);
+  ChaineDepuisOctets(n.Nom, stocke, offsetof(TypePublicationSurInternetStocke, Nom), sizeof n.Nom);
+  ChaineDepuisOctets(n.Valeur, stocke, offsetof(TypePublicationSurInternetStocke, Valeur), sizeof n.Valeur);
+  ChaineDepuisOctets(n.ValeurParDefaut, stocke, offsetof(TypePublicationSurInternetStocke, ValeurParDefaut),
+                     sizeof n.ValeurParDefaut);
+  return nullptr;
+}
 
 void TNetPublicationSurInternet::DeclarerIndex() {
   auto& n = static_cast<TypePublicationSurInternetXi*>(Xi())->Noeud;

@@ -67,15 +67,22 @@ extern void* XiPublicationSurInternet;
 class TNetPublicationSurInternet : public TNetXiVT {
   VT_TABLE_XI_COPIEE(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
                               TypePublicationSurInternetXi, 5)
-  // Older files have the same layout; their texts are read by their length
-  // byte, so what older programs left beyond it is never seen.
-  VT_TABLE_XI_SANS_LECTEUR
+  VT_TABLE_XI_LECTEURS
 
   // The tree brought into line with the default one, by the layer that
   // declares it.
   void ApresLecture() override;
 
   TNoeudsConserves NoeudsConserves;
+};
+
+// Files before 6.0.99 have the same layout, but older programs left what
+// they pleased beyond each text's length byte: the texts are taken by their
+// length and the rest of each field cleared, so that nothing of it is kept
+// or written back.
+class TNetPublicationSurInternetAvant7_0_0 : public TNetPublicationSurInternet {
+  VT_LECTEUR_ANCIEN(TNetPublicationSurInternetAvant7_0_0, TNetPublicationSurInternet,
+                    sizeof(TypePublicationSurInternetStocke))
 };
 
 // What the table does after it was read; empty, nothing.

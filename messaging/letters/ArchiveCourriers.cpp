@@ -25,6 +25,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
@@ -32,11 +33,11 @@
 #include "messaging/letters/ListesCourriers.h"
 #include "messaging/letters/PlageJours.h"
 #include "messaging/rules/LettresTypes.h"
+#include "messaging/rules/CourriersEnvoyes.h"
 #include "messaging/rules/RubriquesCourrier.h"
 #include "printing/CibleImprimante.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
-#include "services/contrats/ServiceVT_Courrier.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesDessinees.h"
@@ -171,7 +172,8 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   }
   AppliquerTableColonnes(*liste_, SorteListeArchiveCourriers, ClasseLargeurArchive());
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };
-  liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(true); };
+  // The list's own delete command on one letter asks about that letter.
+  liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(true, LireSelection().size() == 1); };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TriChange(); };
   liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
@@ -460,13 +462,15 @@ void TFicheListeArchiveCourriers::SelectionChangee() {
   }
 }
 
-bool TFicheListeArchiveCourriers::Supprimer(bool confirmer) {
+bool TFicheListeArchiveCourriers::Supprimer(bool confirmer, bool seul) {
   const std::vector<uint32_t> courriers = LireSelection();
   if (courriers.empty()) return false;
-  if (confirmer && !Confirmer(EcrListeArchiveCourrierConfirmationMultiSuppression, true)) return false;
+  if (confirmer && !Confirmer(seul ? EcrListeArchiveCourrierConfirmezSuppressionArchive
+                                   : EcrListeArchiveCourrierConfirmationMultiSuppression,
+                              true))
+    return false;
   const TCardinalDynArray tableau(courriers.begin(), courriers.end());
-  const bool ok = AppelerService<IServiceCourrierEnvoye>(
-      [&](IServiceCourrierEnvoye& s) { return s.SupprimerTableau(tableau, TypeOptionOperationTableau{}); });
+  const bool ok = TCourrierEnvoye::SupprimerTableau(tableau);
   if (!ok)
     AfficherBoiteDeDialogue(true, SupConstLettreTypeErreurSuppression, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   Reconstruire();
@@ -485,25 +489,30 @@ bool TFicheListeArchiveCourriers::Reimprimer(bool confirmer) {
   // Read before the printer is asked for: a selection none of whose letters
   // can be read is told at once, and a sheet is never started for nothing.
   std::vector<std::unique_ptr<TCourrierVT>> lettres;
-  for (uint32_t n : courriers) {
-    auto lettre = std::make_unique<TCourrierVT>(nullptr, true);
-    if (lettre->ChargerCourrierEnvoye(n)) lettres.push_back(std::move(lettre));
-  }
+  Patienter(ArchiveCourrierTraitement.Texte(), [&] {
+    for (uint32_t n : courriers) {
+      auto lettre = std::make_unique<TCourrierVT>(nullptr, true);
+      if (lettre->ChargerCourrierEnvoye(n)) lettres.push_back(std::move(lettre));
+    }
+  });
   if (lettres.empty()) return dire(EcrListeArchiveCourrierAucunCourrierLisible.Texte());
   QPrinter imprimante(QPrinter::HighResolution);
   QPrintDialog choix(&imprimante, this);
   if (choix.exec() != QDialog::Accepted) return false;
   QPainter p;
-  for (size_t i = 0; i < lettres.size(); ++i) {
-    lettres[i]->MettreEnPagePeripherique(imprimante);
-    if (i == 0) {
-      if (!p.begin(&imprimante)) return dire(ImpressionCible_RS_ImpressionNonCommencee.Texte());
-    } else {
-      imprimante.newPage();
+  bool commence = true;
+  Patienter(ArchiveCourrierTraitement.Texte(), [&] {
+    for (size_t i = 0; i < lettres.size() && commence; ++i) {
+      lettres[i]->MettreEnPagePeripherique(imprimante);
+      if (i == 0)
+        commence = p.begin(&imprimante);
+      else
+        imprimante.newPage();
+      if (commence) lettres[i]->DessinerPages(p, imprimante);
     }
-    lettres[i]->DessinerPages(p, imprimante);
-  }
-  if (!p.end()) return dire(ImpressionCible_RS_ImpressionNonCommencee.Texte());
+    if (commence) commence = p.end();
+  });
+  if (!commence) return dire(ImpressionCible_RS_ImpressionNonCommencee.Texte());
   // The letters printed are not all that were asked for: the planner is told
   // how many were left out.
   if (lettres.size() < courriers.size()) {

@@ -29,6 +29,8 @@ VT_TEXTE(EcrListeArchiveCourrierReimprimerLaSelection, "Réimprimer la sélectio
 VT_TEXTE(EcrListeArchiveCourrierSupprimerLaSelection, "Supprimer la sélection")
 VT_TEXTE(EcrListeArchiveCourrierConfirmationMultiSuppression,
          "Confirmez-vous la suppression des courriers sélectionnés ?")
+VT_TEXTE(EcrListeArchiveCourrierConfirmezSuppressionArchive,
+         "Confirmez-vous la suppression de cet élément de l'archive ?")
 VT_TEXTE(EcrListeArchiveCourrierConfirmationMultiImpression,
          "Confirmez-vous la réimpression des courriers sélectionnés ?")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnCumul, "Sans regroupement")
@@ -38,6 +40,7 @@ VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv3, "Détail des courriers")
 // Keys other screens declare too, under names of their own here.
 inline const TChaineRessource ArchiveCourrierTri1{"SupConstTri1", "1er tri"};
 inline const TChaineRessource ArchiveCourrierTri2{"SupConstTri2", "2e tri"};
+inline const TChaineRessource ArchiveCourrierTraitement{"SupConstTraitement_en_cours...6", "Traitement en cours..."};
 VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
 VT_TEXTE(EcrListeArchiveCourrierAucunCourrierSelectionne, "Aucun courrier n'est sélectionné.")
 VT_TEXTE(EcrListeArchiveCourrierAucunCourrierLisible,
@@ -80,7 +83,8 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   bool EstGroupe(int32_t ligne) const;
   // Whether the list shows that column.
   bool ColonneAffichee(TColonneArchiveCourrier colonne) const;
-  bool Supprimer(bool confirmer);
+  // `seul`: the question about the one letter selected.
+  bool Supprimer(bool confirmer, bool seul = false);
   bool Reimprimer(bool confirmer);
   // The range of days (see TPlageJoursArchive).
   TDateTime PremierJour() const;

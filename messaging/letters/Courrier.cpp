@@ -12,13 +12,12 @@
 #include <cmath>
 
 #include "database/bases/NetBaseApplication.h"
-#include "database/stores/FluxSerialisable.h"
 #include "domain/parametres/ParametresEtablissementEntete.h"
+#include "messaging/rules/CourriersEnvoyes.h"
 #include "messaging/rules/LettresTypes.h"
 #include "messaging/rules/Mime.h"
 #include "messaging/rules/Publipostage.h"
 #include "printing/CanevasEntete.h"
-#include "services/contrats/ServiceVT_Courrier.h"
 
 namespace vt {
 
@@ -342,11 +341,8 @@ bool TCourrierVT::ChargerLettreType(uint32_t modele) {
 }
 
 bool TCourrierVT::ChargerCourrierEnvoye(uint32_t courrier) {
-  TFluxSerialisable contenu;
-  if (!AppelerService<IServiceCourrierEnvoye>(
-          [&](IServiceCourrierEnvoye& s) { return s.RecupererStreamFichier(courrier, &contenu); }))
-    return false;
-  return LireFlux(contenu.Octets());
+  std::string flux;
+  return TCourrierEnvoye::RecupererStreamFichier(courrier, flux) && LireFlux(flux);
 }
 
 void TCourrierVT::DessinerEntete(QPainter& p, int page, bool imprimante, double rx, double ry) const {

@@ -202,11 +202,29 @@ std::string TitreEtCategorie(uint32_t modele) {
   return TLettreType::Libelle(modele) + " - " + TLettreType::LibelleCategorie(modele);
 }
 
-void RestaurerModelesParDefaut() {
+namespace {
+TCardinalDynArray ModelesParDefaut() {
   TCardinalDynArray modeles;
   for (uint32_t n : TLettreType::Liste())
     if (TLettreType::EstNonModifiable(n)) modeles.push_back(n);
-  TLettreType::RestaurerTableauModeles(modeles);
+  return modeles;
+}
+}  // namespace
+
+bool RestaurerModelesParDefaut() { return TLettreType::RestaurerTableauModeles(ModelesParDefaut()); }
+
+void CommandeRestaurerModelesParDefaut() {
+  // The letter being written is kept first, and read again after: the one
+  // shown may be a model just rewritten.
+  TFicheAffichageCourrier* fiche = TFicheAffichageCourrier::Courante();
+  if (fiche) fiche->QuitterLettre(true);
+  const bool aucun = ModelesParDefaut().empty();
+  const bool restaures = !aucun && RestaurerModelesParDefaut();
+  const std::string& texte = aucun       ? SupAffCourrierAucunModeleParDefaut.Texte()
+                             : restaures ? SupAffCourrierModelesRestaures.Texte()
+                                         : SupAffCourrierModelesNonRestaures.Texte();
+  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, restaures ? GB_Information : GB_Alerte);
+  if (fiche) fiche->Actualiser(0);
 }
 
 // ---- Letter-writing screen ------------------------------------------------------------

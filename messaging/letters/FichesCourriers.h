@@ -55,6 +55,13 @@ VT_TEXTE(EcrAffCourrierRedactionLettresTypes, "Rédaction des lettres types")
 VT_TEXTE(SupAffCourrierCopiePrefixe, "Copie ")
 VT_TEXTE(SupAffCourrierCopieDe, "Copie de %s")
 VT_TEXTE(SupAffCourrierNiemeCopieDe, "Copie (%d) de %s")
+VT_TEXTE(EcrMenusRestaurerLettresTypes, "Restaurer les lettres types par défaut")
+VT_TEXTE(SupAffCourrierModelesRestaures,
+         "Les lettres types par défaut ont été réécrites depuis les modèles livrés avec le logiciel.")
+VT_TEXTE(SupAffCourrierModelesNonRestaures,
+         "Certaines lettres types par défaut n'ont pas pu être réécrites : leur modèle livré avec le logiciel "
+         "est absent du dossier Courrier ou illisible.")
+VT_TEXTE(SupAffCourrierAucunModeleParDefaut, "La base ne contient aucune lettre type par défaut.")
 
 // What the screens ask the user, replaceable by the tests.
 struct TPortDialoguesCourriers {
@@ -70,8 +77,12 @@ TPortDialoguesCourriers& PortDialoguesCourriers();
 
 // The number of copy prefixes in a title.
 int32_t NombreCopiesDansTitre(const std::string& titre);
-// Every non-modifiable model written again from its default file.
-void RestaurerModelesParDefaut();
+// Every non-modifiable model written again from its default file; false
+// when one of them could not be.
+bool RestaurerModelesParDefaut();
+// The main menu's command: the models restored, then the planner told how
+// it went (a base without default model is told so too).
+void CommandeRestaurerModelesParDefaut();
 // The text " - " joined title and category of a model.
 std::string TitreEtCategorie(uint32_t modele);
 

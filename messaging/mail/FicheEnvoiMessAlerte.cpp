@@ -251,7 +251,8 @@ void TFicheEnvoiMessAlerte::closeEvent(QCloseEvent* e) {
 bool TFicheEnvoiMessAlerte::eventFilter(QObject* objet, QEvent* e) {
   if ((objet == objet_ || objet == corps_) && e->type() == QEvent::FocusIn) {
     dernierChamp_ = static_cast<QWidget*>(objet);
-    inserer_->setEnabled(!details_.empty());
+    // A sheet of several courses has no one course whose details to insert.
+    inserer_->setEnabled(cours_ != 0 && !details_.empty());
   }
   return TQLSkinFormArrondie::eventFilter(objet, e);
 }

@@ -8,6 +8,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +34,9 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Images.h"
 
 namespace vt {
 
@@ -83,6 +88,30 @@ QRadioButton* Choix(const char* nom, const QString& texte, QGroupBox* groupe) {
   r->setObjectName(nom);
   groupe->layout()->addWidget(r);
   return r;
+}
+
+// The picture of a fill order: "GaucheDroite" (row after row) or "BasHaut"
+// (column after column), a picture of that name shipped with the program
+// when there is one, else drawn: six labels and the way they are filled.
+QIcon IconeOrdre(const std::string& nom, bool gaucheDroite) {
+  bool charge = false;
+  QImage image = ChargerImageRessource(TClasseImage::Png, nom, &charge)->Image();
+  if (!charge) {
+    image = QImage(28, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(120, 120, 120));
+    p.setBrush(Qt::white);
+    for (int ligne = 0; ligne < 2; ++ligne)
+      for (int colonne = 0; colonne < 3; ++colonne) p.drawRect(QRectF(1.5 + colonne * 9, 1.5 + ligne * 9, 7, 7));
+    p.setPen(QPen(QColor(200, 30, 30), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPolygonF chemin = gaucheDroite ? QPolygonF({QPointF(5, 5), QPointF(23, 5), QPointF(5, 14), QPointF(23, 14)})
+                                          : QPolygonF({QPointF(5, 5), QPointF(5, 14), QPointF(14, 5), QPointF(14, 14),
+                                                       QPointF(23, 5), QPointF(23, 14)});
+    p.drawPolyline(chemin);
+  }
+  return QIcon(QPixmap::fromImage(image));
 }
 
 // The number of labels across the sheet (horizontal) or down it.
@@ -137,6 +166,9 @@ TFicheImpressionEtiquette::TFicheImpressionEtiquette(QWidget* parent)
   new QVBoxLayout(ordre);
   ordreGD_ = Choix("RadioButtonOrdreGD", Q(FicheImpressionEtiquette_RS_GaucheDroite), ordre);
   ordreHB_ = Choix("RadioButtonOrdreHB", Q(FicheImpressionEtiquette_RS_HautBas), ordre);
+  for (QRadioButton* r : {ordreGD_, ordreHB_}) r->setIconSize(QSize(28, 20));
+  ordreGD_->setIcon(IconeOrdre("GaucheDroite", true));
+  ordreHB_->setIcon(IconeOrdre("BasHaut", false));
   auto* disposition = Groupe("GroupBoxDisposition", SupImpressionDisposition, planche);
   auto* ld = new QGridLayout(disposition);
   parLigne_ = EditLibelle(ld, 0, 0, "EditEtiquettesParLigne", FicheImpressionEtiquette_RS_NombreParLignes);
@@ -542,6 +574,20 @@ bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRes
     sortie.emplace(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte());
     if (!sortie->Nommee()) return false;
   }
+  // The run's wait screen follows the labels made and takes the stop; the
+  // report hides it for its own dialogs and for the preview.
+  struct Patience {
+    TRapport& rapport;
+    IPtr<IProgression> fenetre = CreerPatienceSkinnee(FicheImpressionEtiquette_RS_EnCours.Texte(), QLPOAvecInterruption);
+    explicit Patience(TRapport& r) : rapport(r) {
+      rapport.FixerProgression(fenetre.get());
+      fenetre->Afficher();
+    }
+    ~Patience() {
+      rapport.FixerProgression(nullptr);
+      fenetre->Masquer();
+    }
+  } patience(etiquettes.Rapport());
   try {
     return etiquettes.Imprimer(ressources, apercu);
   } catch (const EExceptionImpression& e) {

@@ -35,11 +35,11 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "messaging/rules/CourrierStructure.h"
+#include "messaging/rules/CourriersEnvoyes.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "messaging/rules/Mime.h"
 #include "services/contrats/Accesseurs.h"
-#include "services/contrats/ServiceVT_Courrier.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -239,11 +239,8 @@ int32_t TRapportPublipostage::Archiver() {
       if (!flux || d.Modele < 0) continue;
       const bool enseignant = d.Genre() == GenreDestinataireEnseignant;
       uint32_t cree = 0;
-      if (AppelerService<IServiceCourrierEnvoye>([&](IServiceCourrierEnvoye& s) {
-            TFluxSerialisable contenu(*flux);
-            return s.Creer(NomFichierArchiveCourrier(d.Genre()), &contenu, enseignant ? d.Numero : 0,
-                           enseignant ? 0 : d.Numero, d.Genre(), maintenant, "", uint32_t(d.Modele), cree);
-          }))
+      if (TCourrierEnvoye::Creer(NomFichierArchiveCourrier(d.Genre()), *flux, d.Numero, !enseignant, d.Genre(),
+                                 maintenant, "", uint32_t(d.Modele), cree))
         ++archives;
     }
   }

@@ -125,6 +125,12 @@ bool TSMSType::ModifierEstDefaut(uint32_t numero, bool defaut) {
   return AppelerService<IServiceSMSType>([&](IServiceSMSType& s) { return s.ModifierEstDefaut(numero, defaut); });
 }
 
+bool TSMSType::ModifierEstDefautTableau(const TCardinalDynArray& modeles, bool defaut) {
+  if (modeles.empty()) return true;
+  return AppelerService<IServiceSMSType>(
+      [&](IServiceSMSType& s) { return s.ModifierEstDefautTableau(modeles, defaut, OOT_ContinuerSiErreur); });
+}
+
 // ---- Sent SMS -----------------------------------------------------------------------
 
 bool TSMSEnvoye::Lire(uint32_t numero, TypeSMSXi& sms) {

@@ -47,6 +47,9 @@ class TSMSType {
   static bool ModifierLibelle(uint32_t numero, const std::string& libelle);
   static bool ModifierTexte(uint32_t numero, const std::string& texte);
   static bool ModifierEstDefaut(uint32_t numero, bool defaut);
+  // Each model in turn, one refused leaving the others changed; true for
+  // none at all, without a call.
+  static bool ModifierEstDefautTableau(const TCardinalDynArray& modeles, bool defaut);
 };
 
 // A base without any SMS model gets one example for the teachers, so that

@@ -147,6 +147,16 @@ bool TLettreType::ModifierNomFichier(uint32_t numero, const std::string& nom) {
   return AppelerService<IServiceLettreType>([&](IServiceLettreType& s) { return s.ModifierNomFichier(numero, nom); });
 }
 
+bool TLettreType::ModifierEstDefaut(uint32_t numero, bool defaut) {
+  return AppelerService<IServiceLettreType>([&](IServiceLettreType& s) { return s.ModifierEstDefaut(numero, defaut); });
+}
+
+bool TLettreType::ModifierEstDefautTableau(const TCardinalDynArray& modeles, bool defaut) {
+  if (modeles.empty()) return true;
+  return AppelerService<IServiceLettreType>(
+      [&](IServiceLettreType& s) { return s.ModifierEstDefautTableau(modeles, defaut, OOT_ContinuerSiErreur); });
+}
+
 bool TLettreType::ModifierFichier(uint32_t numero, const std::string& flux) {
   return AppelerService<IServiceLettreType>([&](IServiceLettreType& s) {
     TFluxSerialisable contenu(flux);
@@ -183,7 +193,7 @@ void CreerLettreMotDePasseParDefaut(const std::string& dossierModeles) {
   if (f.bad() || flux.empty()) return;
   uint32_t numero = 0;
   TLettreType::Creer(FichierLettreMotDePasse, flux, titre, CategorieCourrierMotDePasse, DestinataireEnseignant,
-                     Maintenant(), false, !TLettreType::ExisteDefautPresent(DestinataireEnseignant, 1), numero);
+                     Maintenant(), false, !TLettreType::ExisteDefautPresent(DestinataireEnseignant, CategorieCourrierMotDePasse), numero);
 }
 
 }  // namespace vt

@@ -51,6 +51,10 @@ class TLettreType {
                     int32_t categorie, int32_t genre, TDateTime date, bool modifiable, bool defaut, uint32_t& numero);
   static bool Supprimer(uint32_t numero, bool forcer);
   static bool ModifierNomFichier(uint32_t numero, const std::string& nom);
+  static bool ModifierEstDefaut(uint32_t numero, bool defaut);
+  // Each model in turn, one refused leaving the others changed; true for
+  // none at all, without a call.
+  static bool ModifierEstDefautTableau(const TCardinalDynArray& modeles, bool defaut);
   static bool ModifierFichier(uint32_t numero, const std::string& flux);
   static bool RecupererStreamFichier(uint32_t numero, std::string& flux);
   static bool FichiersObsoletes(TCardinalDynArray& fichiers);

@@ -264,6 +264,8 @@ bool TImpressionEtiquettes::Imprimer(const TTableRessourcesImp* ressources, bool
       rapport_->LibererCanvas();
       throw;
     }
+    // The preview takes the place of the run's wait screen.
+    rapport_->MasquerProgression();
     return montrer(*rapport_);
   } catch (const std::exception& e) {
     rapport_->Liberer();

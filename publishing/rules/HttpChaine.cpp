@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "data/fichiers/TableFichiersExternes.h"
+
 namespace vt {
 
 std::string THttpChaine::EntierEnTexte(int64_t valeur, int32_t largeur) {
@@ -63,5 +65,7 @@ bool THttpChaine::EstHexa(std::string_view texte) {
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
   return true;
 }
+
+std::string THttpChaine::EmpreinteMD5(TStream& flux) { return ChecksumFlux(flux); }
 
 }  // namespace vt

@@ -1,8 +1,7 @@
 #pragma once
 // Typed values of the publication settings as the texts the tree stores:
 // numbers, booleans, colours as web colours, week domains and sets as
-// strings of "0" and "1", hexadecimal bytes. (The MD5 digest of a stream is
-// ChecksumFlux of the external files.)
+// strings of "0" and "1", hexadecimal bytes, the MD5 digest of a stream.
 
 #include <bitset>
 #include <cstdint>
@@ -12,6 +11,8 @@
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
+
+class TStream;
 
 class THttpChaine {
  public:
@@ -32,6 +33,10 @@ class THttpChaine {
   static bool HexaEnTexte(std::string_view hexa, std::string& texte);
   // Even length and upper-case hexadecimal digits only; an empty text is.
   static bool EstHexa(std::string_view texte);
+  // The digest of the whole stream, from its start, as 32 upper-case
+  // hexadecimal digits; the stream's position is kept. The external files'
+  // checksum: one digest for the base's files and the settings.
+  static std::string EmpreinteMD5(TStream& flux);
 };
 
 }  // namespace vt

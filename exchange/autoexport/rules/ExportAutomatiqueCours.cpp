@@ -273,16 +273,7 @@ std::string Diplomes(const TParcoursExport& p, int32_t forme) {
 }
 
 std::string CapValley(const TParcoursExport& p, bool option) {
-  std::string t;
-  for (uint32_t n : RessourcesLigne(p, LR_Parties)) {
-    const TypeRessourceXi& r = Ressource(n);
-    if (r.genre == G::Classe && option) continue;
-    const std::string code =
-        r.genre == G::Classe || option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte();
-    if (!t.empty()) t += ", ";
-    t += code;
-  }
-  return t;
+  return CodesCapValleyExport(RessourcesLigne(p, LR_Parties), option);
 }
 
 // The course's working day (-1: not placed), read once for all the lines
@@ -390,15 +381,7 @@ int32_t NombreLignes(const TParcoursExport& p, const TColonnesRessources& colonn
   return int32_t(n);
 }
 
-std::string Site(const TParcoursExport& p) {
-  if (!AllerAuCours(p)) return {};
-  const TypeDomaineHebdomadaire travail = ParametresUtilisateur().SemainesSelectionnees();
-  uint32_t site = 0;
-  bool desSalles = false;
-  if (!Sites().SiteDuCours(2, site, desSalles, travail)) return EcrCoursAffSiteAucunAvecIncoherence.Texte();
-  if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(travail.Semaines()) + ">>";
-  return Sites().NomSite(site);
-}
+std::string Site(const TParcoursExport& p) { return AllerAuCours(p) ? TexteSiteCoursExport() : std::string(); }
 
 // The automatic export's own values, where they differ from the export
 // screen's: the line's weeks (its dates: RoutineDirecte), the groups or

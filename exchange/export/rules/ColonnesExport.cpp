@@ -14,6 +14,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/cursus/SupCursus.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/calendrier/SupCalendrier.h"
@@ -21,9 +22,14 @@
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/familles/SupFamille.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/lieux/SupLieu.h"
+#include "data/lieux/SupModaliteAdmission.h"
+#include "data/lieux/SupPays.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
@@ -31,7 +37,10 @@
 #include "data/statuts/SupStatut.h"
 #include "data/textes/TextesRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/DomaineDates.h"
@@ -115,6 +124,13 @@ std::vector<uint32_t> RessourcesDeLaLigne(const TParcoursExport& p, const std::v
   }
   return RessourcesCours(cours, genres, p.Etat.DomaineLigne);
 }
+
+// A text of the course sheet, which reads the course made current.
+std::string TexteDuCoursExport(const TParcoursExport& p, std::string (*texte)()) {
+  return XiCours && XiLire(XiCours, p.NumeroCourant()) ? texte() : std::string();
+}
+
+std::string NombreOuTiretExport(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
 // The start label of the course's first place, or the end label of its last
 // one, spaces made "0"; empty for a course not placed.
@@ -212,14 +228,14 @@ std::string DomaineCours(const TParcoursExport& p, std::string_view separateur) 
 
 // The course's students over the line's weeks, each once, in the order its
 // groups (through their members), classes, TD groups and options give them.
-std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
+std::vector<uint32_t> ElevesDesRessources(const std::vector<uint32_t>& ressources) {
   std::vector<uint32_t> eleves;
   std::set<uint32_t> vus;
   auto ajouter = [&](uint32_t ressource) {
     for (uint32_t e : ElevesDeLaRessource(ressource))
       if (vus.insert(e).second) eleves.push_back(e);
   };
-  for (uint32_t n : RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne)) {
+  for (uint32_t n : ressources) {
     if (TRessource::Genre(n) != G::Groupe) {
       ajouter(n);
       continue;
@@ -231,9 +247,37 @@ std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
   return eleves;
 }
 
+std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
+  return ElevesDesRessources(
+      RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne));
+}
+
 std::string IdentifiantEleve(uint32_t eleve) {
   TypeEleveXi e{};
   return LireArticle(XiEleve, eleve, e) ? e.Identifiant.Texte() : std::string();
+}
+
+// The identifiers of a group's (through its members), a class's or a part's
+// students, each once.
+TColonneExport IdentifiantsElevesRessource() {
+  return {[](TParcoursExport& p, int32_t) {
+            std::vector<std::string> textes;
+            for (uint32_t e : ElevesDesRessources({p.NumeroCourant()})) textes.push_back(IdentifiantEleve(e));
+            return Joindre(textes);
+          },
+          true};
+}
+
+// A teacher's subjects: 0 their labels, 1 their codes, 2 their identifiers.
+std::string MatieresProfesseurExport(uint32_t professeur, int32_t quoi) {
+  std::vector<std::string> textes;
+  if (XiMatiere)
+    ParcourirMatieresDeLaRessource(G::Professeur, professeur, [&] {
+      const TypeMatiereXi& m = MatiereCourante();
+      textes.push_back(quoi == 0 ? m.Libelle.Texte() : quoi == 1 ? m.Code.Texte() : m.Identifiant.Texte());
+      return false;
+    });
+  return Joindre(textes);
 }
 
 // "<calendar>period" of the first calendar, in the calendars' order, with a
@@ -519,6 +563,48 @@ void AjouterMaximumsHoraires(TTable& t) {
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
 }
 
+// A civility's, a place's, a nationality's and an admission mode's text by
+// record number; empty for none.
+std::string TexteCiviliteExport(uint32_t civilite) {
+  TypeCiviliteXi c{};
+  return civilite && LireArticle(XiCivilite, civilite, c) ? c.Nom.Texte() : std::string();
+}
+std::string TexteLieuExport(uint32_t lieu) {
+  TypeChaineCourte30 libelle{};
+  if (lieu && XiLieu) LibelleLieu(lieu, libelle);
+  return libelle.Texte();
+}
+std::string TexteNationaliteExport(uint32_t pays) {
+  TypePaysXi p{};
+  return pays && LireArticle(XiPays, pays, p) ? p.Nationalite.Texte() : std::string();
+}
+std::string TexteModaliteExport(uint32_t modalite) {
+  std::string texte;
+  if (modalite && XiModaliteAdmission) LibelleModaliteAdmission(modalite, texte);
+  return texte;
+}
+std::string TexteNaissanceExport(TDateTime date) { return date > 0 ? TexteDateExport(date) : std::string(); }
+
+// A student's classes, then (unless the classes alone are asked) its
+// tutorial groups and options: 0 the names, 1 the codes, full or short as
+// "NomsComplets" says, 2 the identifiers.
+std::string DiplomesEleveExport(const TParcoursExport& p, uint32_t eleve, int32_t quoi) {
+  std::vector<std::string> textes;
+  std::vector<G> genres{G::Classe};
+  if (!p.Options.DiplomeSeulement) genres.insert(genres.end(), {G::TD, G::Option});
+  for (const G genre : genres)
+    for (uint32_t n : RessourcesDeLEleveDuGenre(eleve, genre)) {
+      const TypeRessourceXi r = Ressource(n);
+      if (quoi == 2) {
+        textes.push_back(r.identifiant.Texte());
+        continue;
+      }
+      const std::string t = quoi == 0 ? r.nom.Texte() : r.code.Texte();
+      textes.push_back(p.Options.NomsComplets ? PrefixePartie(r, quoi == 0) + t : t);
+    }
+  return Joindre(textes);
+}
+
 TTable TableMatieres() {
   TTable t;
   auto matiere = [](const TParcoursExport& p) {
@@ -554,6 +640,14 @@ TTable TableProfesseurs() {
   TTable t;
   AjouterRessources(t, false);
   t["SupImportExportNomProfesseurC"] = Res([](const TypeRessourceXi& r) { return r.nom.Texte(); });
+  t["SupImportExportCiviliteC"] = Res([](const TypeRessourceXi& r) { return TexteCiviliteExport(r.prof.civilite); });
+  static const char* const matieres[] = {"SupImportExportMatiereC", "SupImportExportCodeMatiereC",
+                                         "SupImportExportIdentMatiereC"};
+  for (int32_t quoi = 0; quoi < 3; ++quoi)
+    t[matieres[quoi]] = Col([quoi](TParcoursExport& p, int32_t) {
+      return MatieresProfesseurExport(p.NumeroCourant(), quoi);
+    }, true);
+  t["SupImportExportNaissanceC"] = Res([](const TypeRessourceXi& r) { return TexteNaissanceExport(r.infoNaissanceDate); });
   t["SupImportExportNomJFC"] = Res([](const TypeRessourceXi& r) { return r.nomJF.Texte(); });
   t["SupImportExportPrenomC"] = Res([](const TypeRessourceXi& r) { return r.prenom.Texte(); });
   t["SupImportExportEMailC"] = Res([](const TypeRessourceXi& r) { return r.email.Texte(); });
@@ -576,8 +670,24 @@ TTable TableProfesseurs() {
 TTable TableSalles() {
   TTable t;
   AjouterRessources(t, false);
-  t["SupImportExportEffectifC"] =
+  // The catalogue names a room's capacity by its own caption.
+  t["SupImportExportCapaciteC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(CapaciteRessource(p.NumeroCourant())); });
+  t["SupImportExportLibelleLongC"] = Col([](TParcoursExport& p, int32_t) {
+    return NomCompletSalleDeRessource(p.NumeroCourant());
+  });
+  // The owner's name as the room lists give it, read on the room made
+  // current (the resource table's cursor given back).
+  t["SupImportExportProprietaireC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
+    if (!XiRessource) return {};
+    TPositionXi position(XiRessource);
+    return XiLire(XiRessource, p.NumeroCourant()) ? NomProprietaireRessourceCourante() : std::string();
+  });
+  t["SupImportExportNombreOccurrencesC"] =
+      Justifiee(6, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).salle.nombreSalles); });
+  t["SupImportExportSiteC"] = Res([](const TypeRessourceXi& r) {
+    return r.salle.site ? Sites().NomSite(r.salle.site) : std::string();
+  });
   AjouterFamilles(t);
   AjouterOccupations(t);
   return t;
@@ -590,6 +700,22 @@ TTable TableDiplomes() {
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifSaisi); });
   t["SupImportExportEffectifCalculeC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
+  t["SupImportExportIdentEleveC"] = IdentifiantsElevesRessource();
+  t["SupImportExportLibelleLongC"] = Col([](TParcoursExport& p, int32_t) {
+    return NomCompletClasseDeRessource(p.NumeroCourant());
+  });
+  // The row's calendar and cursus, by name (and the cursus by code).
+  t["SupImportExportCalendrierC"] = Res([](const TypeRessourceXi& r) {
+    TypeCalendrierXi c{};
+    return r.groupe.calendrier && LireArticle(XiCalendrier, r.groupe.calendrier, c) ? c.Libelle.Texte()
+                                                                                     : std::string();
+  });
+  t["SupImportExportCodeCursusC"] = Res([](const TypeRessourceXi& r) {
+    return r.groupe.cursus ? CodeCursus(r.groupe.cursus) : std::string();
+  });
+  t["SupImportExportNomCursusC"] = Res([](const TypeRessourceXi& r) {
+    return r.groupe.cursus ? LibelleCursus(r.groupe.cursus) : std::string();
+  });
   AjouterMaximumsHoraires(t);
   AjouterFamilles(t);
   AjouterOccupations(t);
@@ -684,6 +810,28 @@ TTable TableCours() {
     return Joindre(textes);
   }, true);
   t["SupImportExportPeriodeCalendrierC"] = Col([](TParcoursExport& p, int32_t) { return CalendrierPeriodeCours(p); });
+  t["SupImportExportTypeC"] = Col([](TParcoursExport& p, int32_t) {
+    return TexteDuCoursExport(p, &TTextesCours::TexteTypologie);
+  });
+  t["SupImportExportPonderationC"] = Justifiee(9, [](TParcoursExport& p) {
+    return TexteDuCoursExport(p, &TTextesCours::TextePonderation);
+  });
+  t["SupImportExportPonderationT2C"] = Justifiee(9, [](TParcoursExport& p) {
+    return TexteDuCoursExport(p, &TTextesCours::TextePonderationT2);
+  });
+  t["SupImportExportProprietaireC"] = Col([](TParcoursExport& p, int32_t) {
+    return TexteDuCoursExport(p, &TTextesCours::TexteProprietaire);
+  });
+  t["SupImportExportEffectifCalculeC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
+    return XiCours && XiLire(XiCours, p.NumeroCourant()) ? NombreOuTiretExport(EffectifCalcule()) : std::string();
+  });
+  for (const bool option : {false, true})
+    t[option ? "SupExporDefColCODETDOPTIONCVC" : "SupExporDefColCODEDIPLOMECVC"] = Col([option](TParcoursExport& p, int32_t) {
+      return CodesCapValleyExport(RessourcesDeLaLigne(p, {G::Classe, G::TD, G::Option}), option);
+    }, true);
+  t["SupImportExportSiteC"] = Col([](TParcoursExport& p, int32_t) {
+    return XiCours && XiLire(XiCours, p.NumeroCourant()) ? TexteSiteCoursExport() : std::string();
+  });
   t["SupImportExportMemoC"] = Col([](TParcoursExport& p, int32_t) {
     std::string texte;
     LireMemoCours(CoursCourant(p).memo, texte);
@@ -704,6 +852,20 @@ TTable TableEleves() {
   t["SupImportExportNumeroC"] = Col(Numero);
   t["SupImportExportNomProfesseurC"] = el([](const TypeEleveXi& e) { return e.Nom.Texte(); });
   t["SupImportExportNomJFC"] = el([](const TypeEleveXi& e) { return e.NomJF.Texte(); });
+  t["SupImportExportCiviliteEleveC"] = el([](const TypeEleveXi& e) { return TexteCiviliteExport(e.Civilite); });
+  t["SupImportExportNaissanceC"] = el([](const TypeEleveXi& e) { return TexteNaissanceExport(e.NaissanceDate); });
+  t["SupImportExportLieuNaissanceC"] = el([](const TypeEleveXi& e) { return TexteLieuExport(e.NaissanceLieu); });
+  t["SupImportExportNationaliteC"] = el([](const TypeEleveXi& e) { return TexteNationaliteExport(e.NaissancePays); });
+  // As the import reads them back: "F" feminine, "O" repeating the year.
+  t["SupImportExportSexeC"] = el([](const TypeEleveXi& e) { return std::string(e.NaissanceSexe ? "F" : "M"); });
+  t["SupImportRedoublantC"] = el([](const TypeEleveXi& e) { return std::string(e.Redoublant ? "O" : "N"); });
+  t["SupImportExportModAdmissionC"] = el([](const TypeEleveXi& e) { return TexteModaliteExport(e.ModaliteAdmission); });
+  static const char* const diplomes[] = {"SupImportExportDiplomeC", "SupImportExportCodeDiplomeC",
+                                         "SupImportExportIdentDiplomeC"};
+  for (int32_t quoi = 0; quoi < 3; ++quoi)
+    t[diplomes[quoi]] = Col([quoi](TParcoursExport& p, int32_t) {
+      return DiplomesEleveExport(p, p.NumeroCourant(), quoi);
+    }, true);
   t["SupImportExportPrenomC"] = el([](const TypeEleveXi& e) { return e.Prenom.Texte(); });
   t["SupImportExportNumeroNationalC"] = el([](const TypeEleveXi& e) { return e.NumeroNational.Texte(); });
   t["SupImportExportEMailC"] = el([](const TypeEleveXi& e) { return e.Email.Texte(); });
@@ -891,6 +1053,28 @@ TColonneExport ValeurColonneExport(TypeDonneeExport donnee, std::string_view cle
   if (it != t.end()) return it->second;
   // Every other column of the services is a text of the display's row.
   return donnee == D::Services ? ColonneServices(std::string(cle)) : TColonneExport{};
+}
+
+std::string CodesCapValleyExport(std::span<const uint32_t> parties, bool option) {
+  std::string t;
+  for (uint32_t n : parties) {
+    const TypeRessourceXi r = Ressource(n);
+    if (r.genre == G::Classe && option) continue;
+    const std::string code =
+        r.genre == G::Classe || option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte();
+    if (!t.empty()) t += ", ";
+    t += code;
+  }
+  return t;
+}
+
+std::string TexteSiteCoursExport() {
+  const TypeDomaineHebdomadaire travail = ParametresUtilisateur().SemainesSelectionnees();
+  uint32_t site = 0;
+  bool desSalles = false;
+  if (!Sites().SiteDuCours(2, site, desSalles, travail)) return EcrCoursAffSiteAucunAvecIncoherence.Texte();
+  if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(travail.Semaines()) + ">>";
+  return Sites().NomSite(site);
 }
 
 TPortsColonnesExport& PortsColonnesExport() {

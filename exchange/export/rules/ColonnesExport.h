@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <span>
+#include <vector>
 
 #include "exchange/export/rules/LignesExport.h"
 #include "foundation/calendar/Dates.h"
@@ -46,6 +48,15 @@ std::string TexteDateExport(TDateTime date);
 // A memo on one line: each line break (CR LF, LF CR, LF or CR) made "§",
 // at most 255 characters.
 std::string MemoSurUneLigne(std::string_view memo);
+
+// The Cap Valley codes of a course line's classes and parts: the class's code
+// for a class or for a part (`option` false), or each TD's or option's own
+// code (`option` true), joined by ", ".
+std::string CodesCapValleyExport(std::span<const uint32_t> parties, bool option);
+// The site of the current course over the weeks selected in the main
+// window; its rooms' names between "<<" and ">>" when they lie on several
+// sites, the incoherence's text when no site is coherent.
+std::string TexteSiteCoursExport();
 
 using TValeurColonneExport = std::function<std::string(TParcoursExport& parcours, int32_t largeur)>;
 struct TColonneExport {

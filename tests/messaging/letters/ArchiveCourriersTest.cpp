@@ -16,10 +16,12 @@
 #include "base/temps/Jours.h"
 #include "data/courrier/SupCourrier.h"
 #include "data/eleves/SupEleve.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/rules/CourrierStructure.h"
+#include "messaging/rules/CourriersEnvoyes.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "tests/messaging/letters/BaseCourriers.h"
 #include "ui/lists/skin/AscenseursListe.h"
@@ -120,6 +122,32 @@ TEST_F(ArchiveCourriersTest, LevelsFoldingViewerAndDeletion) {
   EXPECT_FALSE(liste.BoutonSupprimer()->isEnabled());
   liste.ChoisirNiveau(0);
   EXPECT_EQ(liste.NombreLignesDonnees(), 2);
+}
+
+TEST_F(ArchiveCourriersTest, DeletionGoesOnPastALetterGoneMeanwhile) {
+  for (int i = 0; i < 3; ++i) Envoye(1, eleve, "Lettre " + std::to_string(i), 46000 + i);
+  TFicheListeArchiveCourriers liste(nullptr, 1);
+  ASSERT_EQ(liste.NombreLignesDonnees(), 3);
+  liste.resize(600, 400);
+  liste.show();
+  liste.Liste()->CliquerLignes({1, 2});
+  const std::vector<uint32_t> choisis = liste.LireSelection();
+  ASSERT_EQ(choisis.size(), 2u);
+  // The first one is deleted elsewhere while the list still shows it.
+  ASSERT_TRUE(TCourrierEnvoye::SupprimerTableau({choisis[0]}));
+  std::vector<std::string> boites;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        boites.push_back(texte);
+        return 0;
+      });
+  liste.Supprimer(false);
+  InstallerBoiteDeDialogue(avant);
+  // The planner is told that not all of them could be deleted.
+  EXPECT_EQ(boites.size(), 1u);
+  TypeCourrierEnvoyeXi c{};
+  EXPECT_FALSE(LireCourrierEnvoye(choisis[1], c));
+  EXPECT_EQ(liste.NombreLignesDonnees(), 1);
 }
 
 TEST_F(ArchiveCourriersTest, TeachersFlatAndMissingFile) {

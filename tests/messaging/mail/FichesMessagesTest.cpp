@@ -125,8 +125,11 @@ TEST_F(FichesMessages, AlerteAuxSeulsEnseignants) {
 
   // The summary typed into the subject: the details separated by blanks.
   auto* objet = Controle<TQLbsSkinEdit>(fiche, "EditObjet");
+  auto* inserer = Controle<TQLbsSkinButton>(fiche, "ButtonInserer");
+  EXPECT_FALSE(inserer->isEnabled());
   objet->setFocus();
   QApplication::processEvents();
+  EXPECT_TRUE(inserer->isEnabled());
   fiche.Inserer(3);
   EXPECT_EQ(objet->text(), "Mathématiques DURAND Élise Salle B12 ");
   EXPECT_EQ(fiche.FormeGenerique("Cours de Mathématiques en Salle B12"), "Cours de <...> en <...>");
@@ -156,6 +159,17 @@ TEST_F(FichesMessages, AlerteAuxSeulsEnseignants) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&autre));
   EXPECT_EQ(Controle<QPlainTextEdit>(autre, "MemoCorpsMessage")->toPlainText(), "Le cours de <...> est déplacé.");
   autre.close();
+  // A sheet of several courses (no one course): nothing to insert, even with
+  // the subject's details.
+  TFicheEnvoiMessAlerte plusieurs;
+  plusieurs.AjouterDestinatairesDeRubrique(enseignant);
+  plusieurs.DefinirCours(0, {"Physique"});
+  plusieurs.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plusieurs));
+  Controle<TQLbsSkinEdit>(plusieurs, "EditObjet")->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(Controle<TQLbsSkinButton>(plusieurs, "ButtonInserer")->isEnabled());
+  plusieurs.close();
   TFicheEnvoiMessAlerte meme;
   meme.AjouterDestinatairesDeRubrique(enseignant);
   meme.DefinirCours(4, {"Mathématiques"});

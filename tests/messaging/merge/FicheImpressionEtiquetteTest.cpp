@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QPrinter>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/Captures.h"
+#include "ui/toolkit/forms/MerePatience.h"
 
 namespace vt {
 namespace {
@@ -201,7 +204,23 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   reponse = 7;
   EXPECT_FALSE(fiche.Valider(false));
   reponse = BD_ReponseOui;
-  ASSERT_TRUE(fiche.Valider(false));
+  {
+    // The run's wait screen is up while the labels are made (the engine
+    // writes its own steps on it), and gone after.
+    auto patienceVisible = [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<TQLMerePatience*>(w)) return true;
+      return false;
+    };
+    bool vue = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] { vue = vue || patienceVisible(); });
+    guet.start(0);
+    ASSERT_TRUE(fiche.Valider(false));
+    guet.stop();
+    EXPECT_TRUE(vue);
+    EXPECT_FALSE(patienceVisible());
+  }
   const fs::path fichier = dossier / "Etiquettes.pdf";
   ASSERT_TRUE(fs::exists(fichier));
   if (const int pages = essai::PagesPdf(fichier); pages >= 0) {

@@ -153,5 +153,18 @@ TEST_F(TablesSMS, ExampleTemplateOnlyInABaseWithoutAny) {
   EXPECT_EQ(TSMSType::Numeros().size(), 1u);
 }
 
+TEST_F(TablesSMS, DefaultFlagOfSeveralModels) {
+  const uint32_t a = Modele(0, "Absence"), b = Modele(0, "Retard");
+  EXPECT_TRUE(TSMSType::ModifierEstDefautTableau({}, true));
+  EXPECT_FALSE(TSMSType::GroupeAvecDefaut(0, 0));
+  // A model gone among them leaves the others changed.
+  EXPECT_FALSE(TSMSType::ModifierEstDefautTableau({a, b + 1000}, true));
+  EXPECT_TRUE(TSMSType::EstDefaut(a));
+  EXPECT_TRUE(TSMSType::ModifierEstDefautTableau({a, b}, true));
+  EXPECT_TRUE(TSMSType::EstDefaut(b));
+  EXPECT_TRUE(TSMSType::ModifierEstDefautTableau({a, b}, false));
+  EXPECT_FALSE(TSMSType::GroupeAvecDefaut(0, 0));
+}
+
 }  // namespace
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <string>
 
+#include "foundation/serialisation/Flux.h"
 #include "publishing/rules/HttpChaine.h"
 
 namespace vt {
@@ -32,6 +33,15 @@ TEST(HttpChaine, Hexadecimal) {
   EXPECT_TRUE(THttpChaine::HexaEnTexte("414243", t));
   EXPECT_EQ(t, "ABC");
   EXPECT_FALSE(THttpChaine::HexaEnTexte("41Z", t));
+}
+
+TEST(HttpChaine, EmpreinteDuFluxEntierPositionGardee) {
+  TMemoryStream flux("abc");
+  flux.SetPosition(2);
+  EXPECT_EQ(THttpChaine::EmpreinteMD5(flux), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(flux.Position(), 2);
+  TMemoryStream vide;
+  EXPECT_EQ(THttpChaine::EmpreinteMD5(vide), "D41D8CD98F00B204E9800998ECF8427E");
 }
 
 }  // namespace

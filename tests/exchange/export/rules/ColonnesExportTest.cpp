@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "data/disponibilites/SupDisponibilite.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
@@ -91,6 +93,35 @@ TEST_F(FamillesExport, SousFamillesParLigneOuFamilleAffichee) {
 // A teacher's statutory record: months, monthly share and T1 maxima (empty
 // below one hundredth), the overtime mode, the status's name; T1 to T3 from
 // the follow-up when it answers, else from the record.
+// A student's own fields as the import reads them back ("F" feminine, "O"
+// repeating), and its classes then parts, full names with their class, or
+// its classes alone.
+TEST_F(FamillesExport, ChampsDeLEtudiant) {
+  const uint32_t classe = Creer(G::Classe, "BTS1", "B1");
+  TypeEleveXi e;
+  InitialiserEleve(e);
+  e.Nom.Definir("MARTIN");
+  e.NaissanceSexe = 1;
+  e.Redoublant = 1;
+  e.NaissanceDate = 36526;  // 1 January 2000
+  uint32_t eleve = 0;
+  ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, eleve));
+  TypeRelationRessourceEleveXi a;
+  InitialiserRelationRessourceEleve(a);
+  a.Genre = G::Classe;
+  a.Ressource = classe;
+  a.Eleve = eleve;
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+  Ecriture ecriture(TypeDonneeExport::Eleves, 2, ';', {}, {{eleve}});
+  ecriture.Colonne("SupImportExportSexeC", 1)
+      .Colonne("SupImportRedoublantC", 1)
+      .Colonne("SupImportExportNaissanceC", 10)
+      .Colonne("SupImportExportDiplomeC", 30)
+      .Colonne("SupImportExportCodeDiplomeC", 30);
+  EXPECT_EQ(ecriture.Lignes(), (std::vector<std::string>{"F;O;01/01/2000;BTS1;B1"}));
+}
+
 TEST_F(FamillesExport, DossierStatutaire) {
   const uint32_t ada = Creer(G::Professeur, "Ada", "ADA");
   TypeStatutProfesseurXi statut;

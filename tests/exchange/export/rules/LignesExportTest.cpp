@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/civilites/SupCivilite.h"
+#include "database/xi/Xi.h"
+#include "domain/textes/TextesCours.h"
 #include "exchange/export/rules/ColonnesExport.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -222,6 +225,75 @@ TEST_F(ParcoursCours, CodesDesPartiesEtMembresDesGroupes) {
                                                                            : "Sixièmes;<6A><Langues>G1"}))
         << int(mode);
   }
+}
+
+// The course columns the course sheet gives (typology, weightings, owner,
+// computed head count, site) and the Cap Valley codes are written by the
+// export screen too, not only by the automatic export.
+TEST_F(ParcoursCours, ColonnesDeLaFicheEtCodesCapValley) {
+  using G = TypeGenreRessource;
+  const uint32_t classe = Creer(G::Classe, "Sixième A", "6A");
+  const uint32_t td = Creer(G::TD, "Groupe 1", "G1", "", Partition(classe, "Langues"));
+  const uint32_t cours = Cours(essai::Sem(1, 4), essai::Sem(1, 52), TypeEtatCours::Pose);
+  Relation(cours, td, essai::Sem(1, 4));
+  Export e(TypeDonneeExport::Cours, 2);
+  e.parcours->Entrees = Entrees({{cours}});
+  e.Colonne("SupExporDefColCODEDIPLOMECVC", 17);
+  e.Colonne("SupExporDefColCODETDOPTIONCVC", 17);
+  EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"6A;G1"}));
+
+  Export f(TypeDonneeExport::Cours, 2);
+  f.parcours->Entrees = Entrees({{cours}});
+  const char* const colonnes[] = {"SupImportExportTypeC", "SupImportExportPonderationC",
+                                  "SupImportExportPonderationT2C", "SupImportExportProprietaireC",
+                                  "SupImportExportEffectifCalculeC", "SupImportExportSiteC"};
+  for (const char* cle : colonnes) {
+    EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Cours, cle).Valeur) << cle;
+    f.Colonne(cle, 20);
+  }
+  ASSERT_TRUE(XiLire(XiCours, cours));
+  const std::string attendu = TTextesCours::TexteTypologie() + ";" + TTextesCours::TextePonderation() + ";" +
+                              TTextesCours::TextePonderationT2() + ";" + TTextesCours::TexteProprietaire() + ";";
+  const std::vector<std::string> lignes = f.Lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
+}
+
+// A teacher's civility and birth date are written (a teacher without either
+// writes empty fields), and a room's number and capacity.
+TEST_F(ParcoursCours, ColonnesDesEnseignantsEtDesSalles) {
+  TypeCiviliteXi c{};
+  c.Nom.Definir("Dr");
+  uint32_t civilite = 0;
+  ASSERT_FALSE(Table("CIVILITE")->CreerArticle(&c, civilite));
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin", "MA", "Anne");
+  const uint32_t bernard = Creer(TypeGenreRessource::Professeur, "Bernard", "BE", "Paul");
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(martin, r));
+  r.prof.civilite = civilite;
+  r.infoNaissanceDate = 29281;  // 1 March 1980
+  ASSERT_FALSE(Ressources()->ModifierArticle(martin, &r));
+  Export e(TypeDonneeExport::Professeurs, 2);
+  e.parcours->Entrees = Entrees({{martin}, {bernard}});
+  e.Colonne("SupImportExportCiviliteC", 6);
+  e.Colonne("SupImportExportNaissanceC", 11);
+  EXPECT_EQ(e.Lignes(), (std::vector<std::string>{"Dr;01/03/1980", ";"}));
+
+  // A room's number of rooms and its capacity have columns of their own.
+  const uint32_t salle = Creer(TypeGenreRessource::Salle, "B12");
+  ASSERT_TRUE(TRessource::Lire(salle, r));
+  r.salle.nombreSalles = 3;
+  ASSERT_FALSE(Ressources()->ModifierArticle(salle, &r));
+  Export s(TypeDonneeExport::Salles, 2);
+  s.parcours->Entrees = Entrees({{salle}});
+  s.Colonne("SupImportExportNombreOccurrencesC", 6);
+  s.Colonne("SupImportExportCapaciteC", 6);
+  for (const char* cle : {"SupImportExportCapaciteC", "SupImportExportProprietaireC", "SupImportExportSiteC",
+                          "SupImportExportLibelleLongC"})
+    EXPECT_TRUE(ValeurColonneExport(TypeDonneeExport::Salles, cle).Valeur) << cle;
+  const std::vector<std::string> lignes = s.Lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, 2), "3;");
 }
 
 TEST_F(ParcoursCours, CompterJusquaRelation) {
