@@ -7,6 +7,8 @@
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/FinDeRapport.h"
+#include "printing/listes/GestionnaireColonnes.h"
+#include "printing/listes/ListeParametrable.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -435,11 +437,65 @@ class TImprimableServices : public TImprimableOldListe {
 
 // ---- The screens --------------------------------------------------------------------------------
 
+TGestionnaireColonnesServices::TGestionnaireColonnesServices(TQLSkinTransfert* transfert, TGenreServicesImp genre)
+    : TGestionnaireColonnes(transfert,
+                            genre == TGenreServicesImp::Enseignants ? kSorteImpressionEnseignants
+                                                                    : kSorteImpressionMatieres,
+                            nullptr),
+      genreServices_(genre),
+      feries_(ParametresUtilisateur().ComptabiliserJoursFeries()) {}
+
+uint32_t TGestionnaireColonnesServices::Numero(const TypeDefinitionColonne& colonne) const {
+  const std::string id = colonne.Identifiant.Texte();
+  return genreServices_ == TGenreServicesImp::Enseignants ? NumeroColonneServiceProfesseur(id)
+                                                          : NumeroColonneServiceMatiere(id);
+}
+
+bool TGestionnaireColonnesServices::EstDisponible(const TypeDefinitionColonne& colonne) const {
+  // The table's placeholder is never a column.
+  const std::string id = colonne.Identifiant.Texte();
+  return id != "ColBidonSP" && id != "ColBidonSM" && TGestionnaireColonnes::EstDisponible(colonne);
+}
+
+bool TGestionnaireColonnesServices::EstObligatoire(const TypeDefinitionColonne& colonne) const {
+  const uint32_t numero = Numero(colonne);
+  const uint32_t placee = genreServices_ == TGenreServicesImp::Enseignants
+                              ? NumeroColonneServiceProfesseur("ColDureeEnseigneeSP")
+                              : NumeroColonneServiceMatiere("ColDureeEnseigneeSM");
+  return (numero >= 1 && numero <= placee) || (feries_ && numero == placee + 1);
+}
+
+void TGestionnaireColonnesServices::AdapterColonne(uint32_t numero) {
+  TypeDefinitionColonne d;
+  if (!TInfosColonneImp::Lire(numero, d)) return;
+  const std::string id = d.Identifiant.Texte();
+  if (id != "ColDureeEnseigneeSP" && id != "ColDureeEnseigneeSM") return;
+  // Counted apart, the holidays leave the working days to this column.
+  ModifierLibelleCourtColonne(d, feries_ ? SupColonSurOuvresC.Texte() : ServicesPlaces.Texte());
+  ModifierLibelleLongColonne(d, feries_ ? SupColonSurOuvresL.Texte() : ServicesPlaces.Texte());
+  ModifierDefinitionColonne(d);
+}
+
 TFicheImpTableServices::TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre)
     : TFicheImpressionOldListe(parent), genre_(genre) {
   Taille = {555, 428};
   AvecChoixDonnees = false;
+  AvecContenu = genre == TGenreServicesImp::Enseignants || genre == TGenreServicesImp::Matieres;
   if (Table().Lignes.empty()) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+void TFicheImpTableServices::ApresChargement() {
+  if (!AvecContenu) return;
+  // The definitions in step with the display, so that the lists show what
+  // a run would print.
+  const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
+  if (genre_ == TGenreServicesImp::Enseignants) MiseEnPageServicesEnseignants(Table(), feries);
+  else MiseEnPageServicesMatieres(Table(), feries);
+  // No layout editor: the columns are laid out to fill the page.
+  if (Panneau()->ListeParametrable()) Panneau()->ListeParametrable()->hide();
+  auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesServices>(Panneau()->Transfert(), genre_);
+  gestionnaire->ConstruireListes();
+  FixerGestionnaire(std::move(gestionnaire));
 }
 
 TTableServicesImprimee TFicheImpTableServices::Table() const {
