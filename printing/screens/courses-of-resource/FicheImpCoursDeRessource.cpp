@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
@@ -707,18 +708,45 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(QWidget* parent) : TQ
   // the mail right alone there is nothing it could do.
   if (genre_ != kEnseignants && DroitEnvoiMails() && !DroitImpressionOuPDF()) cumul_->setEnabled(false);
   kvd_->setObjectName("ButtonKVD");
+  nePlusAfficher_ = new QCheckBox(Q(EcrImpChoixRessourceCoursNePlusAfficher.Texte()));
+  nePlusAfficher_->setObjectName("CheckBoxNePlusAfficher");
   pile->addWidget(cumul_);
   pile->addWidget(kvd_);
+  pile->addWidget(nePlusAfficher_);
   connect(cumul_, &QPushButton::clicked, this, [this] { Choisir(0); });
   connect(kvd_, &QPushButton::clicked, this, [this] { Choisir(1); });
-  resize(360, 160);
+  connect(nePlusAfficher_, &QCheckBox::clicked, this, [this](bool coche) {
+    DefinitionImpressionApplication().OptionsCommunes().FixerChoixRessourceCours(GenreImpressionOnglet(), !coche);
+  });
+  resize(360, 180);
   SetCaption(Q(EcrImpChoixRessourceCoursTitre.Texte()));
+}
+
+int32_t TFicheImpChoixRessourceCours::GenreImpressionOnglet() const {
+  if (ClesDefinition.empty()) return -1;
+  return TConvertisseurGenreImp::GenreImpressionDeListe(TConvertisseurGenreImp::GenreListeDeDefinition(ClesDefinition[0]),
+                                                        0);
 }
 
 void TFicheImpChoixRessourceCours::showEvent(QShowEvent* e) {
   if (!ClesDefinition.empty()) genre_ = GenreDeLOnglet(ClesDefinition[0]);
   cumul_->setText(Q(genre_ == kEnseignants ? EcrImpChoixRessourceCoursBtnServicesEnseignant.Texte()
                                             : EcrImpChoixRessourceListeDesCours.Texte()));
+  // The kind the list is of names the window.
+  static const TChaineRessource promotion{"SupConstPromotionMin", "promotion"},
+      etudiant{"SupConstEtudiant", "étudiant"}, regroupement{"SupConstRegroupement", "regroupement"};
+  const TChaineRessource* nom = genre_ == kDiplomes ? &promotion
+                                : genre_ == kEleves ? &etudiant
+                                : genre_ == kGroupes ? &regroupement
+                                                     : nullptr;
+  SetCaption(nom ? Q(EcrImpChoixRessourceCoursImpressionDelaListeDes.Texte() + " " + nom->Texte())
+                 : Q(genre_ == kEnseignants ? EcrImpChoixRessourceCoursTitrePourEnseignant.Texte()
+                                            : EcrImpChoixRessourceCoursTitre.Texte()));
+  {
+    const QSignalBlocker bloque(nePlusAfficher_);
+    nePlusAfficher_->setChecked(!DefinitionImpressionApplication().OptionsCommunes().ChoixRessourceCours(
+        GenreImpressionOnglet()));
+  }
   TQLSkinFormImpression::showEvent(e);
 }
 
