@@ -30,6 +30,7 @@ namespace vt {
 
 class TCadreRubriquesCours;
 class TQLFlatBoutonImage;
+class TFicheEmailEmploi;
 class TFrameImpEnTeteEmail;
 class TRenduCoursVT;
 
@@ -182,6 +183,8 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
   // The user's rights, read when the screen is built (tests set them).
   std::function<bool(uint8_t cible)> Droit;
+  // Handed the recipients' dialog of a mailing before the run (for tests).
+  std::function<void(TFicheEmailEmploi&)> AvantEmail;
   QRadioButton* BoutonCumul() const { return boutonCumul_; }
   QRadioButton* BoutonKVD() const { return boutonKVD_; }
   QComboBox* JourDebut() const { return jourDebut_; }

@@ -39,6 +39,9 @@
 #include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/EnTeteEmail.h"
+#include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/MembresRessources.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "foundation/calendar/Calendrier.h"
@@ -655,6 +658,32 @@ std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
 
 bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
   const TFinDeRapport fin{*rapport_, {}};
+  // A mailing asks its recipients first: their dialog confirms the run, and
+  // a preview's output button shows it before anything leaves.
+  std::unique_ptr<TFicheEmailEmploi> destinataires;
+  struct SansConfirmation {
+    TRapportOldListeVT& r;
+    ~SansConfirmation() { r.FixerFicheAvantImpression(nullptr); }
+  } sansConfirmation{*rapport_};
+  if (cibleEmail_ && panneau_ && rapport_->CibleAutorisee(panneau_->CibleChoisie()) == kCibleMail) {
+    TOptionsEmail& o = cibleEmail_->OptionsEmail();
+    const bool diplomes = genre_ == kDiplomes;
+    if (diplomes) {
+      // A diploma's mail goes to its team and its students.
+      TTableauIndices positions;
+      ListeRessourcesAImprimer(uint8_t(panneau_->ChoixDonnees()), kListeClasses, positions, 0);
+      TTableCardinalObjet table;
+      TMembresRessources::EnseignantsDesRessources(positions, imprimable_->KVD.Domaine, false, table);
+      o.EnseignantsParRessource = TMembresRessources::EnListes(table);
+      TMembresRessources::EtudiantsDesRessources(positions, table);
+      o.EtudiantsParRessource = TMembresRessources::EnListes(table);
+    }
+    destinataires = std::make_unique<TFicheEmailEmploi>(this);
+    destinataires->Initialiser(o, diplomes, &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires,
+                               diplomes);
+    if (AvantEmail) AvantEmail(*destinataires);
+    rapport_->FixerFicheAvantImpression(destinataires.get());
+  }
   rapport_->AfficherPatience(3);
   imprimable_->FixerRessources(RessourcesAImprimer());
   if (mode_ == 0) {

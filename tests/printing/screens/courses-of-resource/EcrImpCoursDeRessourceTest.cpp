@@ -22,6 +22,7 @@
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "printing/product/PortsImpression.h"
@@ -318,6 +319,24 @@ TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
     ASSERT_TRUE(f.CibleEmail()) << int(mode);
     f.Panneau()->BoutonDonnees(2)->click();
     f.Panneau()->ChoisirCible(kCibleMail);
+    // The recipients are asked first; cancelled, nothing goes.
+    bool demandes = false;
+    f.AvantEmail = [&](TFicheEmailEmploi&) { demandes = true; };
+    {
+      TRepondeur annule({[](QWidget* w) {
+        auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        d->reject();
+      }});
+      EXPECT_FALSE(f.Imprimer(2)) << int(mode);
+    }
+    EXPECT_TRUE(demandes) << int(mode);
+    EXPECT_TRUE(courriers.empty()) << int(mode);
+    TRepondeur repondeur({[](QWidget* w) {
+      auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+      ASSERT_NE(d, nullptr) << w->metaObject()->className();
+      QTest::mouseClick(d->ButtonOK(), Qt::LeftButton);
+    }});
     EXPECT_TRUE(f.Imprimer(2)) << int(mode);
     // PETIT has no address: one mail to each of the two others, with his own pages.
     ASSERT_EQ(courriers.size(), 2u) << int(mode);
