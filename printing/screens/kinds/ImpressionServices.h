@@ -56,10 +56,10 @@ TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& tab
 VT_TEXTE(SupColonSurOuvresC, "Ouvrés")
 VT_TEXTE(SupColonSurOuvresL, "Sur jours ouvrés")
 
-// The column manager of the subjects' and teachers' service prints, of the
-// print's column kind and without a layout editor: the label columns and
-// the placed duration stay printed, with the holidays' one when holidays
-// are counted; the placed duration is titled for the days it counts.
+// The column manager of the service prints, of the print's column kind and
+// without a layout editor: the label columns stay printed, and but for the
+// rooms the placed duration, with the holidays' one when holidays are
+// counted, titled for the days it counts.
 class TGestionnaireColonnesServices : public TGestionnaireColonnes {
  public:
   TGestionnaireColonnesServices(TQLSkinTransfert* transfert, TGenreServicesImp genre);
@@ -81,8 +81,8 @@ class TFicheImpTableServices : public TFicheImpressionOldListe {
  protected:
   TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre);
   std::unique_ptr<TRapportListeVT> CreerRapport() override;
-  // The subjects' and teachers' columns chosen in the "Contenu" tab, kept
-  // in step with the display first.
+  // The columns chosen in the "Contenu" tab, kept in step with the display
+  // first.
   void ApresChargement() override;
   TTableServicesImprimee Table() const;
 

@@ -321,6 +321,46 @@ TEST_F(ImpServices, ColonnesChoisiesDansLeContenu) {
                "ColDureeSurFeriesSP"}));
   EXPECT_EQ(RechercherDefinitionColonne(19, "ColDureeEnseigneeSP")->LibelleCourt.Texte(), SupColonSurOuvresC.Texte());
   ParametresUtilisateur().DefinirComptabiliserJoursFeries(false);
+  // The rooms' print: its five label columns kept, the durations chosen.
+  DetruireTableColonnes();
+  ConstruireTableColonnes(false);
+  PortServicesImprimes().Table = [](TypeGenreRessource) {
+    TTableServicesImprimee t;
+    t.Lignes = {Ligne(0, {{"ColFamilleSS", "Enseignement"}, {"ColDureeEnseigneeSS", "9h00"}})};
+    return t;
+  };
+  const V libelles{"ColFamilleSS", "ColSalleSS", "ColMatiereSS", "ColProfesseurSS", "ColDiplomeSS"};
+  TFicheimpServiceSalle salles;
+  ASSERT_TRUE(salles.MessageRefus.isEmpty());
+  salles.Construire();
+  ASSERT_TRUE(salles.Panneau()->ContenuAffiche());
+  EXPECT_EQ(ids(salles.Panneau()->Transfert()->ElementsDestination()).size(), 8u);
+  salles.Panneau()->Transfert()->Aucun();
+  EXPECT_EQ(ids(salles.Panneau()->Transfert()->ElementsDestination()), libelles);
+  EXPECT_EQ(fixes(MiseEnPageServicesSalles()), libelles);
+  // The diplomas' print: the not-placed and total columns left out are
+  // not printed; the component's column is never offered.
+  DetruireTableColonnes();
+  ConstruireTableColonnes(false);
+  PortServicesImprimes().Table = [](TypeGenreRessource) {
+    TTableServicesImprimee t;
+    t.Lignes = {Ligne(0, {{"ColFamilleSC", "Enseignement"}, {"ColDureeEnseigneeSC", "9h00"}})};
+    return t;
+  };
+  TFicheimpServiceDiplome diplomes;
+  ASSERT_TRUE(diplomes.MessageRefus.isEmpty());
+  diplomes.Construire();
+  ASSERT_TRUE(diplomes.Panneau()->ContenuAffiche());
+  TQLSkinTransfert& t = *diplomes.Panneau()->Transfert();
+  V offertes = ids(t.ElementsDestination());
+  for (const auto& i : ids(t.ElementsOrigine())) offertes.push_back(i);
+  EXPECT_EQ(std::count(offertes.begin(), offertes.end(), "ColComposanteSC"), 0);
+  t.Aucun();
+  EXPECT_EQ(ids(t.ElementsDestination()),
+            (V{"ColFamilleSC", "ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC", "ColDureeEnseigneeSC"}));
+  const TMiseEnPageServices m = MiseEnPageServicesDiplomes(PortServicesImprimes().Table(TypeGenreRessource::Classe), false);
+  for (const auto& v : m.Variables)
+    EXPECT_TRUE(v.identifiant != "ColDureeNonPlacesSC" && v.identifiant != "ColDureeTotaleSC") << v.identifiant;
   DetruireTableColonnes();
 }
 
