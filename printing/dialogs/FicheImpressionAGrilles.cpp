@@ -284,9 +284,10 @@ bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8
   // The wait window of the run, whose button interrupts it between two
   // pages; it goes before a preview shows its pages.
   IPtr<IProgression> patience = CreerPatienceSkinnee(
-      (apercu                      ? EcrImpressionApercuEnCours
-       : genreCible == kCibleMail ? ImpressionPreparationEnCours
-                                   : EcrImpressionImpressionEnCours)
+      (apercu                             ? EcrImpressionApercuEnCours
+       : genreCible == kCibleMail        ? ImpressionPreparationEnCours
+       : genreCible == kCiblePublication ? ImpressionGenerationEnCours
+                                          : EcrImpressionImpressionEnCours)
           .Texte(),
       QLPOAvecInterruption);
   struct FinPatience {

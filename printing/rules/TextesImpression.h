@@ -19,6 +19,7 @@ VT_TEXTE(SupImpressionSuite, "suite")
 // The wait windows of the runs.
 inline const TChaineRessource ImpressionPreparationEnCours{"SupImpressionPreparationEnCours",
                                                           "Préparation en cours..."};
+inline const TChaineRessource ImpressionGenerationEnCours{"SupImpressionGenerationEnCours", "Génération en cours..."};
 inline const TChaineRessource ImpressionSuiteEntreParentheses{"SupConstSuiteEntreParentheses", "(suite)"};
 
 // Words of captions and titles.
