@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
+#include "base/temps/Jours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ApercuImpression.h"
@@ -26,7 +28,10 @@
 #include "printing/product/RapportVT.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/rules/OptionsGrille.h"
+#include "printing/rules/Blocs.h"
+#include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -44,6 +49,29 @@ TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* co
   ligne->addStretch(1);
   colonne->addLayout(ligne);
   return l;
+}
+
+QStringList JoursPrevi(const TRenduGrille& rendu) {
+  QStringList jours;
+  if (rendu.JoursUtiles.empty()) return jours;
+  const auto [premier, dernier] = std::minmax_element(rendu.JoursUtiles.begin(), rendu.JoursUtiles.end());
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  // The grid's days are ranks among the working days.
+  for (uint32_t rang = *premier; rang <= *dernier && int64_t(rang) < ouvres.Nombre(); ++rang)
+    jours << QString::fromStdString(TJourVT::NomJour(ouvres.JourDIndice(rang), false, false, true));
+  return jours;
+}
+
+QStringList NumerosPrevi(const QString& prefixe, int32_t n) {
+  QStringList numeros;
+  for (int32_t i = 1; i <= n; ++i) numeros << prefixe + QString::number(i);
+  return numeros;
+}
+
+QStringList HeuresPrevi() {
+  QStringList heures{"8h", "9h"};
+  for (int32_t h = 10; h <= 18; ++h) heures << QString::number(h);
+  return heures;
 }
 
 void AjusterPourUnPDFParRessource(TOptionsImprimableGrille& o, uint8_t genreCible, bool unDocumentParRessource) {
@@ -175,6 +203,7 @@ void TFicheImpressionAGrilles::InitialiserCible(const std::function<void()>& cib
         page_->ActualiserApercu();
         // A picture's size of its own may turn the page.
         if (disposition_) ImposerOrientation(*cible_, *disposition_, rapport_->Options(), GenreCibleCourant());
+        ActualiserPrevi();
       },
       cibleChangee);
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
@@ -227,10 +256,53 @@ bool TFicheImpressionAGrilles::DemanderEmail(std::unique_ptr<TFicheEmailEmploi>&
   return apercu || dialogue->exec() == QDialog::Accepted;
 }
 
+void TFicheImpressionAGrilles::ActualiserPrevi() {
+  if (!previ_ || !rapport_) return;
+  const bool paysage = rapport_->Options().Orientation == 1;
+  const QSize page = rapport_->TaillePageDixiemesMm();
+  if (page.width() > 0 && page.height() > 0) {
+    const int32_t petit = std::min(page.width(), page.height()) / 10;
+    const int32_t grand = std::max(page.width(), page.height()) / 10;
+    previ_->LargeurPage = paysage ? grand : petit;
+    previ_->HauteurPage = paysage ? petit : grand;
+  }
+  previ_->Format = paysage ? TQLSkinImpressionPrevi::Paysage : TQLSkinImpressionPrevi::Portrait;
+  // The hours along the grids unless the screen names its columns.
+  previ_->Items2 = HeuresPrevi();
+  if (const int32_t blocs = RemplirPrevi(*previ_); blocs > 0) {
+    const auto [colonnes, lignes] = TRepartiteurBloc::Repartir(blocs, paysage);
+    previ_->NombreX = colonnes;
+    previ_->NombreY = lignes;
+  }
+  previ_->update();
+}
+
 bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8_t genreCible) {
   // The recipients' dialog belongs to this run only.
   TFicheEmailEmploi* const avantSortie = std::exchange(emailAvantSortie_, nullptr);
   rapport_->FixerCible(cible, genreCible);
+  // The wait window of the run, whose button interrupts it between two
+  // pages; it goes before a preview shows its pages.
+  IPtr<IProgression> patience = CreerPatienceSkinnee(
+      (apercu                             ? EcrImpressionApercuEnCours
+       : genreCible == kCibleMail        ? ImpressionPreparationEnCours
+       : genreCible == kCiblePublication ? ImpressionGenerationEnCours
+                                          : EcrImpressionImpressionEnCours)
+          .Texte(),
+      QLPOAvecInterruption);
+  struct FinPatience {
+    TRapport& r;
+    IPtr<IProgression>& p;
+    void operator()() {
+      if (!p) return;
+      r.FixerProgression(nullptr);
+      p->Masquer();
+      p = IPtr<IProgression>();
+    }
+    ~FinPatience() { (*this)(); }
+  } finPatience{*rapport_, patience};
+  rapport_->FixerProgression(patience.get());
+  patience->Afficher();
   try {
     if (apercu) {
       struct Liberation {
@@ -238,6 +310,7 @@ bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8
         ~Liberation() { r.Liberer(); }
       } liberation{*rapport_};
       rapport_->Generer();
+      finPatience();
       TFicheApercuImp fiche(this);
       fiche.FixerRapport(*rapport_);
       fiche.CibleCourante = genreCible;

@@ -6,11 +6,13 @@
 // property set, and the run of the report on its output.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "foundation/text/Textes.h"
 #include "printing/Cibles.h"
 #include "printing/DefinitionImpression.h"
 
@@ -41,6 +43,10 @@ class TQLSkinImpressionPrevi;
 class TOptionsImprimableGrille;
 class TRapport;
 struct TOptionsImpressionCommun;
+struct TRenduGrille;
+
+VT_TEXTE(EcrImpressionApercuEnCours, "Aperçu en cours...")
+VT_TEXTE(EcrImpressionImpressionEnCours, "Impression en cours...")
 
 // The row of the number of grids (or of lines) a page of a grid print
 // screen's layout group: the label, which the screen words, and the combo,
@@ -50,6 +56,14 @@ struct TLigneNombreParPage {
   QComboBox* nombre = nullptr;
 };
 TLigneNombreParPage AjouterLigneNombreParPage(QGroupBox* groupe, QVBoxLayout* colonne);
+
+// The sheet sketch's labels: the working days that lie between the first
+// and the last of a grid's days, in weekday order; `prefixe` followed by
+// each number from 1 to n.
+QStringList JoursPrevi(const TRenduGrille& rendu);
+QStringList NumerosPrevi(const QString& prefixe, int32_t n);
+// The sample hours along a sketched grid: "8h", "9h", then "10" to "18".
+QStringList HeuresPrevi();
 
 // A run into one PDF a resource: each resource starts its page, and its
 // footnotes, when they would go at the end of the run, end its page.
@@ -143,9 +157,17 @@ class TFicheImpressionAGrilles : public TQLSkinFormImpression {
   // over). False when the planner cancels it.
   bool DemanderEmail(std::unique_ptr<TFicheEmailEmploi>& dialogue, uint8_t genreCible, bool apercu,
                      bool avecTexteImpression, bool equipes);
-  // The report on the output: built and shown in the preview, or run. True
-  // when it was; a print failure meant for the planner is shown and false.
+  // The report on the output: built and shown in the preview, or run,
+  // under a wait window that can interrupt it. True when it was; a print
+  // failure meant for the planner is shown and false.
   bool Executer(bool apercu, TCibleRapport* cible, uint8_t genreCible);
+  // The sheet sketch as the run lays the sheet out: the report's page, its
+  // shorter side across in portrait, then the screen's row labels and
+  // blocks. Called after each change of page, axes, mode or list.
+  void ActualiserPrevi();
+  // The screen's labels into the sketch; the blocks a sheet holds, which
+  // are spread for the orientation, or 0 when the screen placed them.
+  virtual int32_t RemplirPrevi(TQLSkinImpressionPrevi&) { return 1; }
 
   std::unique_ptr<TRapport> rapport_;
   TListeCibleRapport cibles_;

@@ -560,7 +560,8 @@ bool TFicheImpressionEmploi::Construire() {
   // ---- Options ----
   if (email_) email_->InitialiserGenre(cibleMail_->OptionsEmail(), Genre);
   Charger();
-  o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
+  // The weeks the planner proposes for printing; never the saved ones.
+  o.FixerDomaine(ParametresUtilisateur().SemainesSelectionnees());
   donnees_->Initialiser(
       Genre, false,
       [this] {
@@ -582,7 +583,13 @@ bool TFicheImpressionEmploi::Construire() {
   // title takes the grid's tags, and the picture has no margins nor header.
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {},
                      Publication);
-  disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
+  disposition_->Initialiser(
+      rapport_->Options(), o,
+      [this] {
+        page_->ActualiserApercu();
+        ActualiserPrevi();
+      },
+      previ_);
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression);
   ActualiserMode();
@@ -592,6 +599,14 @@ bool TFicheImpressionEmploi::Construire() {
   SetClientSize(768, 680);
   imprimer_->setFocus();
   return true;
+}
+
+int32_t TFicheImpressionEmploi::RemplirPrevi(TQLSkinImpressionPrevi& previ) {
+  const TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  previ.Items1 = o.GrilleAImprimer == 3   ? NumerosPrevi("S ", o.NbLignesParGrille)
+                 : o.GrilleAImprimer == 4 ? NumerosPrevi("J ", 31)
+                                          : JoursPrevi(o.RenduGrille);
+  return o.GrilleAImprimer == 3 ? 1 : std::max(o.NbGrillesMaxParPage, 1);
 }
 
 void TFicheImpressionEmploi::ActualiserMode() {
@@ -677,6 +692,7 @@ void TFicheImpressionEmploi::ActualiserMode() {
   CocherSansSignal(ordMoisPeriode_, o.OrdonnerParMois);
   AjusterPanneauxOptions();
   ActualiserRenvois();
+  ActualiserPrevi();
   // The session date means something only on a grid of the whole period.
   if (mode != modeArbre_) {
     modeArbre_ = mode;
@@ -822,13 +838,16 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
   TCibleRapport* cible = cibles_.Cible(genreCible);
   if (!cible) return false;
   // A diploma's timetable goes to the teachers of its team: all of them
-  // to start with, then those the planner keeps.
+  // to start with, then those the planner keeps. The team takes in the
+  // teachers of the TD and options whose courses the grid prints.
   const bool equipes = GenreImpression == kGenreImpClasse;
   if (equipes && genreCible == kCibleMail && cibleMail_) {
     TTableauIndices positions;
     ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
     TTableCardinalObjet table;
-    TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
+    const uint16_t filtre = Emploi().OptionsEmploi().FiltreCours;
+    TMembresRessources::EnseignantsDesRessourcesEtParties(positions, Emploi().OptionsEmploi().Domaine(),
+                                                          (filtre >> 1) & 1, (filtre >> 2) & 1, table);
     cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
   }
   std::unique_ptr<TFicheEmailEmploi> dialogue;

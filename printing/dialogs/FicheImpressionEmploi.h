@@ -191,6 +191,10 @@ class TFicheImpressionEmploi : public TFicheImpressionAGrilles {
   QLabel* LabelInfoNbLignesSousGrille() const { return lignesSousGrille_; }
   QLabel* PanelNomRessourceCoursCourant() const { return panneauCours_; }
 
+ protected:
+  // The sketch's rows: the grid's days, the week lines or a month's dates.
+  int32_t RemplirPrevi(TQLSkinImpressionPrevi& previ) override;
+
  private:
   void Preparer();
   void ActualiserMode();

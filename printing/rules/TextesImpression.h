@@ -16,6 +16,10 @@ inline const TChaineRessource ImpressionPeriodeImpression{"SupImpressionDefiniti
                                                          "Période d'impression"};
 inline const TChaineRessource ImpressionUneListeParPage{"SupImpressionUneListeParPage", "Une liste par page"};
 VT_TEXTE(SupImpressionSuite, "suite")
+// The wait windows of the runs.
+inline const TChaineRessource ImpressionPreparationEnCours{"SupImpressionPreparationEnCours",
+                                                          "Préparation en cours..."};
+inline const TChaineRessource ImpressionGenerationEnCours{"SupImpressionGenerationEnCours", "Génération en cours..."};
 inline const TChaineRessource ImpressionSuiteEntreParentheses{"SupConstSuiteEntreParentheses", "(suite)"};
 
 // Words of captions and titles.

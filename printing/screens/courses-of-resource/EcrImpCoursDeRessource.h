@@ -30,6 +30,7 @@ namespace vt {
 
 class TCadreRubriquesCours;
 class TQLFlatBoutonImage;
+class TFicheEmailEmploi;
 class TFrameImpEnTeteEmail;
 class TRenduCoursVT;
 
@@ -57,6 +58,9 @@ VT_TEXTE(EcrImpCoursDeRessourceParSeance, "Par séance")
 VT_TEXTE(EcrImpCoursDeRessourceParPeriode, "Par période")
 VT_TEXTE(EcrImpCoursDeRessourceDetailComposante, "Détail des composantes")
 VT_TEXTE(EcrImpChoixRessourceCoursTitre, "Impression des cours")
+VT_TEXTE(EcrImpChoixRessourceCoursTitrePourEnseignant, "Impression des services des enseignants")
+VT_TEXTE(EcrImpChoixRessourceCoursImpressionDelaListeDes, "Impression des cours par")
+VT_TEXTE(EcrImpChoixRessourceCoursNePlusAfficher, "Ne plus afficher ce choix")
 VT_TEXTE(EcrImpChoixRessourceCoursBtnServicesEnseignant, "Services des enseignants")
 VT_TEXTE(EcrImpChoixRessourceListeDesCours, "Liste des cours")
 VT_TEXTE(EcrImpChoixRessourceEmploiDuTempsEnListe, "Emploi du temps en liste")
@@ -179,6 +183,8 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
   // The user's rights, read when the screen is built (tests set them).
   std::function<bool(uint8_t cible)> Droit;
+  // Handed the recipients' dialog of a mailing before the run (for tests).
+  std::function<void(TFicheEmailEmploi&)> AvantEmail;
   QRadioButton* BoutonCumul() const { return boutonCumul_; }
   QRadioButton* BoutonKVD() const { return boutonKVD_; }
   QComboBox* JourDebut() const { return jourDebut_; }
@@ -250,6 +256,8 @@ class TFicheImpChoixRessourceCours : public TQLSkinFormImpression {
   explicit TFicheImpChoixRessourceCours(QWidget* parent = nullptr);
   QPushButton* BoutonCumul() const { return cumul_; }
   QPushButton* BoutonKVD() const { return kvd_; }
+  // Ticked, the print of the courses opens from then on without this choice.
+  QCheckBox* CheckBoxNePlusAfficher() const { return nePlusAfficher_; }
   // Hides the screen, opens the print chosen (0 cumulated, 1 as a list), closes.
   void Choisir(uint8_t mode);
 
@@ -257,8 +265,12 @@ class TFicheImpChoixRessourceCours : public TQLSkinFormImpression {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The print kind of the tab, under which the common options keep the choice.
+  int32_t GenreImpressionOnglet() const;
+
   uint8_t genre_ = 0;
   QPushButton *cumul_ = nullptr, *kvd_ = nullptr;
+  QCheckBox* nePlusAfficher_ = nullptr;
 };
 
 // Both screens under their class names, for the print definitions.

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
@@ -38,6 +39,9 @@
 #include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/EnTeteEmail.h"
+#include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/MembresRessources.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "foundation/calendar/Calendrier.h"
@@ -654,6 +658,32 @@ std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
 
 bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
   const TFinDeRapport fin{*rapport_, {}};
+  // A mailing asks its recipients first: their dialog confirms the run, and
+  // a preview's output button shows it before anything leaves.
+  std::unique_ptr<TFicheEmailEmploi> destinataires;
+  struct SansConfirmation {
+    TRapportOldListeVT& r;
+    ~SansConfirmation() { r.FixerFicheAvantImpression(nullptr); }
+  } sansConfirmation{*rapport_};
+  if (cibleEmail_ && panneau_ && rapport_->CibleAutorisee(panneau_->CibleChoisie()) == kCibleMail) {
+    TOptionsEmail& o = cibleEmail_->OptionsEmail();
+    const bool diplomes = genre_ == kDiplomes;
+    if (diplomes) {
+      // A diploma's mail goes to its team and its students.
+      TTableauIndices positions;
+      ListeRessourcesAImprimer(uint8_t(panneau_->ChoixDonnees()), kListeClasses, positions, 0);
+      TTableCardinalObjet table;
+      TMembresRessources::EnseignantsDesRessources(positions, imprimable_->KVD.Domaine, false, table);
+      o.EnseignantsParRessource = TMembresRessources::EnListes(table);
+      TMembresRessources::EtudiantsDesRessources(positions, table);
+      o.EtudiantsParRessource = TMembresRessources::EnListes(table);
+    }
+    destinataires = std::make_unique<TFicheEmailEmploi>(this);
+    destinataires->Initialiser(o, diplomes, &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires,
+                               diplomes);
+    if (AvantEmail) AvantEmail(*destinataires);
+    rapport_->FixerFicheAvantImpression(destinataires.get());
+  }
   rapport_->AfficherPatience(3);
   imprimable_->FixerRessources(RessourcesAImprimer());
   if (mode_ == 0) {
@@ -707,18 +737,45 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(QWidget* parent) : TQ
   // the mail right alone there is nothing it could do.
   if (genre_ != kEnseignants && DroitEnvoiMails() && !DroitImpressionOuPDF()) cumul_->setEnabled(false);
   kvd_->setObjectName("ButtonKVD");
+  nePlusAfficher_ = new QCheckBox(Q(EcrImpChoixRessourceCoursNePlusAfficher.Texte()));
+  nePlusAfficher_->setObjectName("CheckBoxNePlusAfficher");
   pile->addWidget(cumul_);
   pile->addWidget(kvd_);
+  pile->addWidget(nePlusAfficher_);
   connect(cumul_, &QPushButton::clicked, this, [this] { Choisir(0); });
   connect(kvd_, &QPushButton::clicked, this, [this] { Choisir(1); });
-  resize(360, 160);
+  connect(nePlusAfficher_, &QCheckBox::clicked, this, [this](bool coche) {
+    DefinitionImpressionApplication().OptionsCommunes().FixerChoixRessourceCours(GenreImpressionOnglet(), !coche);
+  });
+  resize(360, 180);
   SetCaption(Q(EcrImpChoixRessourceCoursTitre.Texte()));
+}
+
+int32_t TFicheImpChoixRessourceCours::GenreImpressionOnglet() const {
+  if (ClesDefinition.empty()) return -1;
+  return TConvertisseurGenreImp::GenreImpressionDeListe(TConvertisseurGenreImp::GenreListeDeDefinition(ClesDefinition[0]),
+                                                        0);
 }
 
 void TFicheImpChoixRessourceCours::showEvent(QShowEvent* e) {
   if (!ClesDefinition.empty()) genre_ = GenreDeLOnglet(ClesDefinition[0]);
   cumul_->setText(Q(genre_ == kEnseignants ? EcrImpChoixRessourceCoursBtnServicesEnseignant.Texte()
                                             : EcrImpChoixRessourceListeDesCours.Texte()));
+  // The kind the list is of names the window.
+  static const TChaineRessource promotion{"SupConstPromotionMin", "promotion"},
+      etudiant{"SupConstEtudiant", "étudiant"}, regroupement{"SupConstRegroupement", "regroupement"};
+  const TChaineRessource* nom = genre_ == kDiplomes ? &promotion
+                                : genre_ == kEleves ? &etudiant
+                                : genre_ == kGroupes ? &regroupement
+                                                     : nullptr;
+  SetCaption(nom ? Q(EcrImpChoixRessourceCoursImpressionDelaListeDes.Texte() + " " + nom->Texte())
+                 : Q(genre_ == kEnseignants ? EcrImpChoixRessourceCoursTitrePourEnseignant.Texte()
+                                            : EcrImpChoixRessourceCoursTitre.Texte()));
+  {
+    const QSignalBlocker bloque(nePlusAfficher_);
+    nePlusAfficher_->setChecked(!DefinitionImpressionApplication().OptionsCommunes().ChoixRessourceCours(
+        GenreImpressionOnglet()));
+  }
   TQLSkinFormImpression::showEvent(e);
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/TableauIndices.h"
@@ -162,7 +163,8 @@ bool TFicheImpressionGrille::Construire() {
   TOptionsImprimableGrilleVT& o = OptionsGrilleVT();
   if (email_) email_->InitialiserGenre(cibleMail_->OptionsEmail(), Genre);
   Charger();
-  o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
+  // The weeks the planner proposes for printing; never the saved ones.
+  o.FixerDomaine(ParametresUtilisateur().SemainesSelectionnees());
   donnees_->Initialiser(Genre, false, [this] { ChoixDonneesChange(); }, [this](QObject*) { AvantChoixDonnees(); });
   semaines_->Initialiser(o.Domaine(), false, [this] { OptionsGrilleVT().FixerDomaine(semaines_->Semaines()); });
   InitialiserCible([this] { CibleChangee(); });
@@ -352,12 +354,18 @@ bool TFicheImpressionGrille::Lancer(bool apercu) {
     TFicheImpressionGrille& f;
     ~FiltreApres() { f.CasesVersFiltre(false); }
   } filtreApres{*this};
-  TInstantaneOptions instantane(*rapport_);
-  TTableauIndices positions;
-  ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
-  FixerRessources(positions);
-  AjusterPourLancement(genreCible, cible->Options().UnDocumentParRessource);
-  return Executer(apercu, cible, genreCible);
+  const bool unDocumentParRessource = cible->Options().UnDocumentParRessource;
+  bool fait = false;
+  {
+    TInstantaneOptions instantane(*rapport_);
+    TTableauIndices positions;
+    ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+    FixerRessources(positions);
+    AjusterPourLancement(genreCible, unDocumentParRessource);
+    fait = Executer(apercu, cible, genreCible);
+  }
+  ConserverApresLancement(genreCible, unDocumentParRessource);
+  return fait;
 }
 
 }  // namespace vt

@@ -89,6 +89,8 @@ class TFicheImpressionGrille : public TFicheImpressionAGrilles {
   virtual void FixerRessources(const TTableauIndices& positions) = 0;
   // The options of this run only; every saved option comes back after it.
   virtual void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) = 0;
+  // What a run keeps of its own options once the others are put back.
+  virtual void ConserverApresLancement(uint8_t, bool) {}
   // The rules that enable the footnote buttons; the mode they leave.
   virtual void AppliquerRegles() {}
   // Also when the plannings' settings were lost.

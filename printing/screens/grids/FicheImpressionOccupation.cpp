@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "printing/UtilitairesImpression.h"
+#include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/screens/grids/ImprimableOccupation.h"
@@ -205,6 +207,14 @@ void TFicheImpressionOccupation::AppliquerRegles() {
   saut_->setEnabled(r.SautPage);
   maximiserLigne_->setEnabled(r.MaximiserLigne);
   RedessinerPreviEnEmploi();
+  ActualiserPrevi();
+}
+
+int32_t TFicheImpressionOccupation::RemplirPrevi(TQLSkinImpressionPrevi& previ) {
+  const auto& o = Occupation().OptionsEmploi();
+  previ.Items1 = o.GrilleAImprimer == 3 ? NumerosPrevi("S ", o.NbLignesParGrille) : JoursPrevi(o.RenduGrille);
+  previ.HorairesAffiches = TQLSkinImpressionPrevi::PreviHorairesSurGrille;
+  return std::max(o.NbGrillesMaxParPage, 1);
 }
 
 void TFicheImpressionOccupation::FixerRessources(const TTableauIndices& positions) {

@@ -57,6 +57,8 @@ class TFicheImpressionOccupation : public TFicheImpressionGrille {
   void FixerRessources(const TTableauIndices& positions) override;
   void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) override;
   void AppliquerRegles() override;
+  // The sketch: the grid's days or the week lines, the grids of a page.
+  int32_t RemplirPrevi(TQLSkinImpressionPrevi& previ) override;
 
  private:
   void RemplirListe();

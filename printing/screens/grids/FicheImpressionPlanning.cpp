@@ -257,7 +257,10 @@ void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout*
   });
   connect(grilles_, &QComboBox::activated, this,
           [this](int index) { ChangerGrillesParPage(grilles_->itemData(index).toInt()); });
-  connect(ressources_, &QSpinBox::valueChanged, this, [&o](int n) { o.NbLignesParGrille = n; });
+  connect(ressources_, &QSpinBox::valueChanged, this, [this, &o](int n) {
+    o.NbLignesParGrille = n;
+    ActualiserPrevi();
+  });
   connect(maximiser_, &QCheckBox::clicked, this, [&o](bool c) { o.OptimiserNbGrillesParPage = c; });
   connect(saut_, &QCheckBox::clicked, this, [&o](bool c) { o.AutoriserSautPageAnticipe = c; });
   connect(maximiserTranche_, &QCheckBox::clicked, this, [&o](bool c) { o.OptimiserNbLignesParPage = c; });
@@ -379,10 +382,30 @@ void TFicheImpressionPlanning::AppliquerRegles() {
   if (QCheckBox* regroupement = CheckBoxFiltreCours(8))
     regroupement->setText(Q(o.RenduGrille.HorairesEnLignes ? EcrImpressionPlanningRegrouperDiplomeColonne
                                                            : EcrImpressionPlanningRegrouperDiplomeLigne));
-  if (TQLSkinImpressionPrevi* previ = Previ()) {
-    previ->TypeDessin = TQLSkinImpressionPrevi::Planning;
-    previ->update();
+  ActualiserPrevi();
+}
+
+int32_t TFicheImpressionPlanning::RemplirPrevi(TQLSkinImpressionPrevi& previ) {
+  const TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
+  previ.TypeDessin = TQLSkinImpressionPrevi::Planning;
+  previ.NombreRessources = o.NbLignesParGrille;
+  previ.Items1.clear();
+  for (int32_t i = 0; i < std::min(o.NbLignesParGrille, 26); ++i) previ.Items1 << QString(QChar('a' + i));
+  const bool grillesSeparees = o.GrilleAImprimer == 1 || o.SansEnchainementDesJours;
+  previ.AfficheContourHoraires = o.RenduGrille.EncadrerHoraires || (o.GrilleAImprimer == 0 && !grillesSeparees);
+  previ.AvecGrillesAccolees = !grillesSeparees;
+  if (grillesSeparees) {
+    previ.Items2 = HeuresPrevi();
+    return o.GrilleAImprimer == 0 ? std::max(NombreJours(), 1) : std::max(o.NbGrillesMaxParPage, 1);
   }
+  // One grid chains the chosen weekdays.
+  previ.Items2.clear();
+  for (int32_t j = 1; j <= 7; ++j)
+    if ((o.JoursPlanning >> j) & 1) previ.Items2 << QString::fromStdString(TJourVT::NomJour(j, false, false, true));
+  const int32_t jours = std::max(int32_t(previ.Items2.size()), 1);
+  previ.NombreX = o.RenduGrille.HorairesEnLignes ? 1 : jours;
+  previ.NombreY = o.RenduGrille.HorairesEnLignes ? jours : 1;
+  return 0;
 }
 
 void TFicheImpressionPlanning::FixerRessources(const TTableauIndices& positions) {

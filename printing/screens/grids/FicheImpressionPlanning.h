@@ -111,6 +111,9 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   void FixerRessources(const TTableauIndices& positions) override;
   void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) override;
   void AppliquerRegles() override;
+  // The sketch: a letter a resource of a grid, hours on grids apart or the
+  // chosen weekdays chained in one grid.
+  int32_t RemplirPrevi(TQLSkinImpressionPrevi& previ) override;
   bool ReinitialisationAnnoncee(const TOptionsImpressionCommun& communes) const override {
     return communes.ParametresPlanningPerdus;
   }

@@ -10,6 +10,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/UtilitairesImpression.h"
+#include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/PageGrille.h"
@@ -165,10 +166,20 @@ void TFicheImpressionPlanningSemaine::OptionsVersControles() {
 void TFicheImpressionPlanningSemaine::AppliquerRegles() {
   auto& o = Emploi().OptionsEmploi();
   maximiserLigne_->setEnabled(o.NbLignesParGrille > 1);
+  // The weeks are the lines, or the columns when the hours run along the
+  // lines.
+  maximiserLigne_->setText(Q(o.RenduGrille.HorairesEnLignes ? EcrImpressionEmploiMaximiserTailleColonnes
+                                                            : EcrImpressionEmploiMaximiserTailleLignes));
   if (BoutonRenvois(1))
     BoutonRenvois(1)->setText(Q(EcrImpressionEmploiRenvoisSousGrille) + " (" + Q(EcrImpressionEmploiMax) + " 3 " +
                               Q(EcrImpressionEmploiLignes) + ")");
   RedessinerPreviEnEmploi();
+  ActualiserPrevi();
+}
+
+int32_t TFicheImpressionPlanningSemaine::RemplirPrevi(TQLSkinImpressionPrevi& previ) {
+  previ.Items1 = NumerosPrevi("S ", Emploi().OptionsEmploi().NbLignesParGrille);
+  return 1;
 }
 
 void TFicheImpressionPlanningSemaine::FixerRessources(const TTableauIndices& positions) {
@@ -188,6 +199,10 @@ void TFicheImpressionPlanningSemaine::AjusterPourLancement(uint8_t genreCible, b
   if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == kChoixSelection))
     o.FiltreCours &= uint16_t(~0x100u);
   AjusterPourUnPDFParRessource(o, genreCible, unDocumentParRessource);
+}
+
+void TFicheImpressionPlanningSemaine::ConserverApresLancement(uint8_t genreCible, bool unDocumentParRessource) {
+  if (genreCible == kCiblePDF && unDocumentParRessource) Emploi().OptionsEmploi().AutoriserSautPageAnticipe = true;
 }
 
 }  // namespace vt

@@ -53,7 +53,11 @@ class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille {
   void OptionsVersControles() override;
   void FixerRessources(const TTableauIndices& positions) override;
   void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) override;
+  // One PDF a resource leaves each resource starting its page.
+  void ConserverApresLancement(uint8_t genreCible, bool unDocumentParRessource) override;
   void AppliquerRegles() override;
+  // The sketch: one grid a sheet, a line a week of the page.
+  int32_t RemplirPrevi(TQLSkinImpressionPrevi& previ) override;
   // The week planning's settings are the timetables'.
   bool ReinitialisationAnnoncee(const TOptionsImpressionCommun& communes) const override {
     return communes.RemonterExceptions;

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -73,11 +74,13 @@ std::vector<uint32_t> MatieresPourPersonnalisation() {
   std::vector<uint32_t> matieres;
   if (!XiMatiere) return matieres;
   const uint32_t defaut = NumeroMatiereParDefaut();
+  // Invisible subjects are left out only while the planner filters them out.
+  const bool filtrage = ParametresUtilisateur().RessourcesVisualisables() != 0;
   std::vector<std::pair<std::string, uint32_t>> noms;
   TPositionXi position(XiMatiere);
   for (uint32_t m = 1; m <= XiNombre(XiMatiere); ++m) {
     TypeMatiereXi s{};
-    if (m == defaut || !TMatiere::Lire(m, s) || !s.Visible) continue;
+    if (m == defaut || !TMatiere::Lire(m, s) || (filtrage && !s.Visible)) continue;
     noms.push_back({s.Libelle.Texte(), m});
   }
   std::stable_sort(noms.begin(), noms.end());

@@ -96,15 +96,22 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
     if (RepartirCoursSurSemaines(c, semaines, nonPlaces, feries, r)) ajouts.push_back({c.matiere, r});
   }
   GarderPremieres(matieres);
-  // The subjects in name order, the default one left out.
+  // The subjects in name order, the default one left out, and the
+  // invisible ones while the planner filters them out of the lists.
   const uint32_t defaut = NumeroMatiereParDefaut();
+  const bool filtrage = ParametresUtilisateur().RessourcesVisualisables() != 0;
+  auto retenue = [&](uint32_t m) {
+    if (m == defaut || m == 0) return false;
+    TypeMatiereXi s{};
+    return !filtrage || (TMatiere::Lire(m, s) && s.Visible);
+  };
   std::vector<std::pair<std::string, uint32_t>> noms;
   for (uint32_t m : matieres)
-    if (m != defaut && m != 0) noms.push_back({LibelleMatiereOccupation(m), m});
+    if (retenue(m)) noms.push_back({LibelleMatiereOccupation(m), m});
   std::sort(noms.begin(), noms.end());
   for (const auto& [nom, m] : noms) volumes.Declarer(m);
   for (const Ajout& a : ajouts)
-    if (a.matiere != defaut && a.matiere != 0) volumes.Ajouter(a.matiere, a.r.semaines, a.r.enPlus, a.r.minutes);
+    if (retenue(a.matiere)) volumes.Ajouter(a.matiere, a.r.semaines, a.r.enPlus, a.r.minutes);
   volumes.RetirerVides();
   return volumes;
 }

@@ -2,11 +2,15 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/FinDeRapport.h"
+#include "printing/listes/GestionnaireColonnes.h"
+#include "printing/listes/ListeParametrable.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -102,6 +106,12 @@ int32_t RangAffichage(uint8_t sorte, std::string_view id) {
   const auto d = RechercherDefinitionColonne(sorte, id);
   return d ? int32_t(uint32_t(d->Rang)) : 0;
 }
+// The diplomas' columns that stay printed: the labels and the placed
+// duration, and the holidays' one when they are counted.
+bool ColonneServiceDiplomeObligatoire(std::string_view id, bool feries) {
+  return id == "ColFamilleSC" || id == "ColDiplomeSC" || id == "ColMatiereSC" || id == "ColProfesseurSC" ||
+         id == "ColDureeEnseigneeSC" || (feries && id == "ColDureeSurFeriesSC");
+}
 TColonneServiceImp ColonneService(const std::string& id, int32_t largeurLibelle, int32_t& positionLibelle,
                                   bool libelle) {
   if (libelle) return {id, id, largeurLibelle, true, positionLibelle++};
@@ -169,8 +179,21 @@ TMiseEnPageServices MiseEnPageServicesSalles() {
   const int32_t l = kLargeurLibelleSalles;
   m.Fixes = {Libelle("ColFamilleSS", l, 1), Libelle("ColSalleSS", l, 2), Libelle("ColMatiereSS", l, 3),
              Libelle("ColProfesseurSS", l, 4), Libelle("ColDiplomeSS", l, 5)};
-  for (const char* id : {"ColDureeEnseigneeSS", "ColNonPlacesSS", "ColDureeTotaleSS"})
-    m.Fixes.push_back({id, id, kLargeurDureeSalles, false, 0});
+  // The five label columns are always printed and keep their place; the
+  // durations are those the planner keeps, in their order.
+  TDefinitionsServices d = DefinitionsServices(kSorteImpressionSalles);
+  const int32_t dernierLibelle = int32_t(NumeroColonneServiceSalle("ColDiplomeSS"));
+  for (impservices::TDefinitionService& c : d.Definitions) {
+    if (c.numero < 1 || c.numero > dernierLibelle || !(c.drapeaux & impservices::kOfferte)) continue;
+    const uint32_t drapeaux = (c.drapeaux | impservices::kImprimee) & ~impservices::kDeplacable;
+    if (drapeaux != c.drapeaux) {
+      c.drapeaux = drapeaux;
+      c.modifiee = true;
+    }
+  }
+  EnregistrerDefinitionsServices(kSorteImpressionSalles, d);
+  for (const auto& [numero, id] : ColonnesImprimees(d))
+    if (numero > dernierLibelle) m.Fixes.push_back({id, id, kLargeurDureeSalles, false, 0});
   return m;
 }
 
@@ -187,8 +210,30 @@ TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& tab
   m.Fixes.push_back(Libelle(professeurDabord ? "ColMatiereSC" : "ColProfesseurSC", l, 4));
   m.Fixes.push_back(Duree("ColDureeEnseigneeSC"));
   if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSC"));
+  // The label columns and the placed durations are always printed; the
+  // component's column never is; the not-placed and total columns are
+  // those the planner keeps.
+  TDefinitionsServices d = DefinitionsServices(kSorteImpressionDiplomes);
+  std::set<std::string> gardees;
+  for (impservices::TDefinitionService& c : d.Definitions) {
+    if (size_t(c.numero) >= d.Identifiants.size()) continue;
+    const std::string& id = d.Identifiants[size_t(c.numero)];
+    uint32_t drapeaux = c.drapeaux;
+    if (id == "ColComposanteSC") drapeaux &= ~impservices::kImprimee;
+    else if (id == "ColDureeSurFeriesSC" && !feries)
+      drapeaux &= ~(impservices::kOfferte | impservices::kImprimee);
+    else if (ColonneServiceDiplomeObligatoire(id, feries))
+      drapeaux = (drapeaux | impservices::kOfferte | impservices::kImprimee) & ~impservices::kDeplacable;
+    if (drapeaux != c.drapeaux) {
+      c.drapeaux = drapeaux;
+      c.modifiee = true;
+    }
+  }
+  EnregistrerDefinitionsServices(kSorteImpressionDiplomes, d);
+  for (const auto& c : ColonnesImprimees(d)) gardees.insert(c.second);
   std::vector<impservices::TColonneSupplementaire> extra;
-  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"}) extra.push_back({0, id});
+  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"})
+    if (gardees.count(id)) extra.push_back({0, id});
   for (const TFamilleServiceImprimee& f : table.Familles)
     for (const auto& [numero, nom] : f.SousFamilles) {
       std::string cle = f.Nom + "/" + nom;
@@ -435,11 +480,80 @@ class TImprimableServices : public TImprimableOldListe {
 
 // ---- The screens --------------------------------------------------------------------------------
 
+TGestionnaireColonnesServices::TGestionnaireColonnesServices(TQLSkinTransfert* transfert, TGenreServicesImp genre)
+    : TGestionnaireColonnes(transfert,
+                            genre == TGenreServicesImp::Enseignants ? kSorteImpressionEnseignants
+                            : genre == TGenreServicesImp::Salles    ? kSorteImpressionSalles
+                            : genre == TGenreServicesImp::Diplomes  ? kSorteImpressionDiplomes
+                                                                    : kSorteImpressionMatieres,
+                            nullptr),
+      genreServices_(genre),
+      feries_(ParametresUtilisateur().ComptabiliserJoursFeries()) {}
+
+uint32_t TGestionnaireColonnesServices::Numero(const TypeDefinitionColonne& colonne) const {
+  const std::string id = colonne.Identifiant.Texte();
+  switch (genreServices_) {
+    case TGenreServicesImp::Enseignants: return NumeroColonneServiceProfesseur(id);
+    case TGenreServicesImp::Salles: return NumeroColonneServiceSalle(id);
+    case TGenreServicesImp::Diplomes: return NumeroColonneServiceClasse(id);
+    default: return NumeroColonneServiceMatiere(id);
+  }
+}
+
+bool TGestionnaireColonnesServices::EstDisponible(const TypeDefinitionColonne& colonne) const {
+  // The table's placeholder is never a column.
+  const std::string id = colonne.Identifiant.Texte();
+  // The diplomas' print has no column for a group's component.
+  if (id == "ColComposanteSC") return false;
+  return id != "ColBidonSP" && id != "ColBidonSM" && id != "ColBidonSS" && id != "ColBidonSC" &&
+         TGestionnaireColonnes::EstDisponible(colonne);
+}
+
+bool TGestionnaireColonnesServices::EstObligatoire(const TypeDefinitionColonne& colonne) const {
+  const uint32_t numero = Numero(colonne);
+  // The rooms' five label columns share their room: none may go.
+  if (genreServices_ == TGenreServicesImp::Salles) return numero >= 1 && numero <= NumeroColonneServiceSalle("ColDiplomeSS");
+  if (genreServices_ == TGenreServicesImp::Diplomes)
+    return ColonneServiceDiplomeObligatoire(colonne.Identifiant.Texte(), feries_);
+  const uint32_t placee = genreServices_ == TGenreServicesImp::Enseignants
+                              ? NumeroColonneServiceProfesseur("ColDureeEnseigneeSP")
+                              : NumeroColonneServiceMatiere("ColDureeEnseigneeSM");
+  return (numero >= 1 && numero <= placee) || (feries_ && numero == placee + 1);
+}
+
+void TGestionnaireColonnesServices::AdapterColonne(uint32_t numero) {
+  TypeDefinitionColonne d;
+  if (!TInfosColonneImp::Lire(numero, d)) return;
+  const std::string id = d.Identifiant.Texte();
+  if (id != "ColDureeEnseigneeSP" && id != "ColDureeEnseigneeSM" && id != "ColDureeEnseigneeSC") return;
+  // Counted apart, the holidays leave the working days to this column.
+  ModifierLibelleCourtColonne(d, feries_ ? SupColonSurOuvresC.Texte() : ServicesPlaces.Texte());
+  ModifierLibelleLongColonne(d, feries_ ? SupColonSurOuvresL.Texte() : ServicesPlaces.Texte());
+  ModifierDefinitionColonne(d);
+}
+
 TFicheImpTableServices::TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre)
     : TFicheImpressionOldListe(parent), genre_(genre) {
   Taille = {555, 428};
   AvecChoixDonnees = false;
+  AvecContenu = true;
   if (Table().Lignes.empty()) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+void TFicheImpTableServices::ApresChargement() {
+  if (!AvecContenu) return;
+  // The definitions in step with the display, so that the lists show what
+  // a run would print.
+  const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
+  if (genre_ == TGenreServicesImp::Enseignants) MiseEnPageServicesEnseignants(Table(), feries);
+  else if (genre_ == TGenreServicesImp::Salles) MiseEnPageServicesSalles();
+  else if (genre_ == TGenreServicesImp::Diplomes) MiseEnPageServicesDiplomes(Table(), feries);
+  else MiseEnPageServicesMatieres(Table(), feries);
+  // No layout editor: the columns are laid out to fill the page.
+  if (Panneau()->ListeParametrable()) Panneau()->ListeParametrable()->hide();
+  auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesServices>(Panneau()->Transfert(), genre_);
+  gestionnaire->ConstruireListes();
+  FixerGestionnaire(std::move(gestionnaire));
 }
 
 TTableServicesImprimee TFicheImpTableServices::Table() const {

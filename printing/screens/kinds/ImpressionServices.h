@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "printing/listes/FicheImpressionListe.h"
+#include "printing/listes/GestionnaireColonnes.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
 #include "printing/screens/kinds/rules/ServicesImpression.h"
 
@@ -52,6 +53,26 @@ TMiseEnPageServices MiseEnPageServicesSalles();
 // total and rubric columns four a column page.
 TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries);
 
+VT_TEXTE(SupColonSurOuvresC, "Ouvrés")
+VT_TEXTE(SupColonSurOuvresL, "Sur jours ouvrés")
+
+// The column manager of the service prints, of the print's column kind and
+// without a layout editor: the label columns stay printed, and but for the
+// rooms the placed duration, with the holidays' one when holidays are
+// counted, titled for the days it counts.
+class TGestionnaireColonnesServices : public TGestionnaireColonnes {
+ public:
+  TGestionnaireColonnesServices(TQLSkinTransfert* transfert, TGenreServicesImp genre);
+  bool EstDisponible(const TypeDefinitionColonne& colonne) const override;
+  bool EstObligatoire(const TypeDefinitionColonne& colonne) const override;
+  void AdapterColonne(uint32_t numero) override;
+
+ private:
+  uint32_t Numero(const TypeDefinitionColonne& colonne) const;
+  TGenreServicesImp genreServices_;
+  bool feries_;
+};
+
 class TFicheImpTableServices : public TFicheImpressionOldListe {
   Q_OBJECT
  public:
@@ -60,6 +81,9 @@ class TFicheImpTableServices : public TFicheImpressionOldListe {
  protected:
   TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre);
   std::unique_ptr<TRapportListeVT> CreerRapport() override;
+  // The columns chosen in the "Contenu" tab, kept in step with the display
+  // first.
+  void ApresChargement() override;
   TTableServicesImprimee Table() const;
 
  private:

@@ -167,5 +167,62 @@ TEST_F(EquipesEmail, ADiplomasTimetableGoesToTheTeachersOfItsTeam) {
   EXPECT_NE(recus[0].find("martin@college.fr"), std::string::npos);
 }
 
+// The diploma's team the recipients dialog starts from takes in the
+// teachers of its TD and options when the grid prints their courses (bits
+// 1 and 2 of the course filter), and only then.
+TEST_F(EquipesEmail, TheTeamTakesInThePartsWhoseCoursesPrint) {
+  PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[bts]}; };
+  // MARTIN teaches in a TD of BTS1 and PETIT in one of its options: the
+  // team's port names them only when asked for the TD and the options.
+  PortsImpression().EquipePedagogique = [this](uint32_t r, const TypeDomaineHebdomadaire&, bool, bool td,
+                                               bool options) {
+    TCardinalDynArray e;
+    if (r != bts) return e;
+    e.push_back(profs[0]);
+    if (td) e.push_back(profs[1]);
+    if (options) e.push_back(profs[2]);
+    return e;
+  };
+  struct Cas {
+    std::vector<int32_t> cases;  // the filter boxes clicked
+    std::vector<uint32_t> equipe;
+  } cas[] = {
+      {{}, {profs[0]}},
+      {{1}, {profs[0], profs[1]}},
+      {{2}, {profs[0], profs[2]}},
+      {{1, 2}, {profs[0], profs[1], profs[2]}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.cases));
+    TProprietes proprietes;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"CLASSES", "GRILLEKVD"}, &proprietes, nullptr);
+    ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+    fiche.show();
+    QApplication::processEvents();
+    for (int32_t bit : c.cases) {
+      auto* boite = fiche.findChild<QCheckBox*>(NomCaseFiltreCours(bit));
+      ASSERT_NE(boite, nullptr);
+      boite->click();
+    }
+    QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+    ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCibleMail);
+    std::vector<uint32_t> equipe;
+    fiche.AvantEmail = [&](TFicheEmailEmploi&) {
+      const auto& par = fiche.CibleMail()->OptionsEmail().EnseignantsParRessource;
+      if (auto it = par.find(bts); it != par.end()) equipe = it->second;
+    };
+    // The recipients' dialog closed without sending: nothing goes.
+    TRepondeur repondeur({[](QWidget* w) {
+      auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+      ASSERT_NE(d, nullptr);
+      d->reject();
+    }});
+    EXPECT_FALSE(fiche.Lancer(false));
+    EXPECT_EQ(equipe, c.equipe);
+  }
+}
+
 }  // namespace
 }  // namespace vt::essai

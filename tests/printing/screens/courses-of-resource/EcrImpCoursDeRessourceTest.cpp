@@ -22,7 +22,9 @@
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
@@ -223,6 +225,42 @@ TEST_F(ImpCoursDeRessource, DuChoixALaListeParLesDefinitions) {
   ListeImprimantes() = imprimantes;
 }
 
+// The choice screen names the kind of its list, and its "Ne plus afficher"
+// box keeps in the common options that the print opens without the choice
+// for that kind: ticked again when the screen reopens, unticked gives it back.
+TEST_F(ImpCoursDeRessource, ChoixNePlusAfficherParGenre) {
+  TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+  {
+    TFicheImpChoixRessourceCours choix;
+    choix.FixerDefinition({"PROFESSEURS", "COURSRESSOURCE"}, nullptr, nullptr);
+    choix.show();
+    QApplication::processEvents();
+    EXPECT_EQ(choix.Caption(), Q(EcrImpChoixRessourceCoursTitrePourEnseignant.Texte()));
+    ASSERT_NE(choix.CheckBoxNePlusAfficher(), nullptr);
+    EXPECT_FALSE(choix.CheckBoxNePlusAfficher()->isChecked());
+    QTest::mouseClick(choix.CheckBoxNePlusAfficher(), Qt::LeftButton, {},
+                      QPoint(6, choix.CheckBoxNePlusAfficher()->height() / 2));
+    EXPECT_FALSE(communes.ChoixRessourceCours(kGenreImpProfesseur));
+    EXPECT_TRUE(communes.ChoixRessourceCours(kGenreImpClasse)) << "the other kinds keep their choice";
+    choix.reject();
+  }
+  TFicheImpChoixRessourceCours encore;
+  encore.FixerDefinition({"PROFESSEURS", "COURSRESSOURCE"}, nullptr, nullptr);
+  encore.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(encore.CheckBoxNePlusAfficher()->isChecked());
+  QTest::mouseClick(encore.CheckBoxNePlusAfficher(), Qt::LeftButton, {},
+                    QPoint(6, encore.CheckBoxNePlusAfficher()->height() / 2));
+  EXPECT_TRUE(communes.ChoixRessourceCours(kGenreImpProfesseur));
+  encore.reject();
+  TFicheImpChoixRessourceCours diplomes;
+  diplomes.FixerDefinition({"CLASSES", "COURSRESSOURCE"}, nullptr, nullptr);
+  diplomes.show();
+  QApplication::processEvents();
+  EXPECT_EQ(diplomes.Caption(), Q(EcrImpChoixRessourceCoursImpressionDelaListeDes.Texte() + " promotion"));
+  diplomes.reject();
+}
+
 // A batch that keeps what each mail was given.
 struct CourrierEnregistre : ICourrierImpression {
   std::vector<std::string> adresses, pieces;
@@ -281,6 +319,24 @@ TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
     ASSERT_TRUE(f.CibleEmail()) << int(mode);
     f.Panneau()->BoutonDonnees(2)->click();
     f.Panneau()->ChoisirCible(kCibleMail);
+    // The recipients are asked first; cancelled, nothing goes.
+    bool demandes = false;
+    f.AvantEmail = [&](TFicheEmailEmploi&) { demandes = true; };
+    {
+      TRepondeur annule({[](QWidget* w) {
+        auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+        ASSERT_NE(d, nullptr) << w->metaObject()->className();
+        d->reject();
+      }});
+      EXPECT_FALSE(f.Imprimer(2)) << int(mode);
+    }
+    EXPECT_TRUE(demandes) << int(mode);
+    EXPECT_TRUE(courriers.empty()) << int(mode);
+    TRepondeur repondeur({[](QWidget* w) {
+      auto* d = qobject_cast<TFicheEmailEmploi*>(w);
+      ASSERT_NE(d, nullptr) << w->metaObject()->className();
+      QTest::mouseClick(d->ButtonOK(), Qt::LeftButton);
+    }});
     EXPECT_TRUE(f.Imprimer(2)) << int(mode);
     // PETIT has no address: one mail to each of the two others, with his own pages.
     ASSERT_EQ(courriers.size(), 2u) << int(mode);

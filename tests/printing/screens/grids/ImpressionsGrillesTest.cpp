@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -25,6 +26,13 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/rules/Blocs.h"
+#include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
@@ -451,6 +459,169 @@ TEST_F(FichesGrilles, PlanningCaptionsNameTheirLines) {
   EXPECT_TRUE(fiche.findChild<QCheckBox*>("CBPeriodeSurReglette")->isHidden());
 }
 
+// Each grid screen opens on the weeks the planner proposes for printing,
+// never on the whole year nor on saved weeks.
+TEST_F(FichesGrilles, PrintWeeksAreThePlannersProposedOnes) {
+  const TypeDomaineHebdomadaire avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(10, 14));
+  struct Remise {
+    TypeDomaineHebdomadaire s;
+    ~Remise() { ParametresUtilisateur().DefinirSemainesSelectionnees(s); }
+  } remise{avant};
+  const TypeDomaineHebdomadaire attendues = TypeDomaineHebdomadaire::Plage(10, 14);
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().Domaine().Semaines(), attendues.Semaines()) << "timetable";
+  }
+  auto verifier = [&](TFicheImpressionGrille& fiche, std::vector<std::string> cle) {
+    TProprietes reglages;
+    fiche.FixerDefinition(cle, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    EXPECT_EQ(fiche.OptionsGrilleVT().Domaine().Semaines(), attendues.Semaines()) << cle[1];
+  };
+  TFicheImpressionOccupation occupation;
+  verifier(occupation, {"PROFESSEURS", "GRILLEINDISPO"});
+  TFicheImpressionPlanningJour jour;
+  verifier(jour, {"PROFESSEURS", "PLANNINGJOUR"});
+  TFicheImpressionPlanningSemaine semaine;
+  verifier(semaine, {"PROFESSEURS", "PLANNINGHEBDO"});
+}
+
+// The sheet sketch beside the settings: the report's page, the rows and
+// the blocks of a sheet as the run lays them out, following the lists and
+// the axes; the week planning's "maximise" box names what the weeks are.
+TEST_F(FichesGrilles, SheetSketchFollowsThePageRowsAndBlocks) {
+  // The report's page once its output told it (A4 upright before).
+  auto page = [](TFicheImpressionAGrilles& f) {
+    const QSize p = f.Rapport().TaillePageDixiemesMm();
+    if (p.isEmpty()) return std::pair(210, 297);
+    const bool paysage = f.Rapport().Options().Orientation == 1;
+    const int32_t petit = std::min(p.width(), p.height()) / 10, grand = std::max(p.width(), p.height()) / 10;
+    return std::pair{paysage ? grand : petit, paysage ? petit : grand};
+  };
+  {
+    TProprietes reglages;
+    TFicheImpressionPlanningSemaine fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    TQLSkinImpressionPrevi* previ = fiche.Previ();
+    ASSERT_GT(fiche.Rapport().TaillePageDixiemesMm().width(), 0);
+    EXPECT_EQ(std::pair(previ->LargeurPage, previ->HauteurPage), page(fiche));
+    EXPECT_EQ(previ->Items1, NumerosPrevi("S ", 10));
+    EXPECT_EQ(std::pair(previ->NombreX, previ->NombreY), std::pair(1, 1));
+    auto* nombre = fiche.findChild<QComboBox*>("ComboBoxNombreGrilleParPage");
+    const int i = nombre->findData(4);
+    nombre->setCurrentIndex(i);
+    emit nombre->activated(i);
+    EXPECT_EQ(previ->Items1, (QStringList{"S 1", "S 2", "S 3", "S 4"}));
+    auto* maximiser = fiche.findChild<QCheckBox*>("CheckBoxMaximiserLigne");
+    const bool enLignes = fiche.OptionsGrilleVT().RenduGrille.HorairesEnLignes;
+    EXPECT_EQ(maximiser->text(), Q(enLignes ? EcrImpressionEmploiMaximiserTailleColonnes
+                                            : EcrImpressionEmploiMaximiserTailleLignes));
+    fiche.findChild<QPushButton*>("BtnPermuterAxes")->click();
+    EXPECT_EQ(maximiser->text(), Q(enLignes ? EcrImpressionEmploiMaximiserTailleLignes
+                                            : EcrImpressionEmploiMaximiserTailleColonnes));
+  }
+  {
+    PortsImpressionPlannings().JourPlanning = [] { return 3; };
+    TProprietes reglages;
+    TFicheImpressionPlanningJour fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "PLANNINGJOUR"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    TQLSkinImpressionPrevi* previ = fiche.Previ();
+    TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
+    EXPECT_EQ(previ->TypeDessin, TQLSkinImpressionPrevi::Planning);
+    EXPECT_EQ(std::pair(previ->LargeurPage, previ->HauteurPage), page(fiche));
+    EXPECT_EQ(previ->NombreRessources, o.NbLignesParGrille);
+    EXPECT_EQ(previ->Items1.size(), std::min(o.NbLignesParGrille, 26));
+    EXPECT_EQ(previ->Items1.front(), "a");
+    fiche.ComboBoxNombreRessourcesParGrille()->setValue(3);
+    EXPECT_EQ(previ->Items1, (QStringList{"a", "b", "c"}));
+    // One grid chaining the weekdays: their names, side by side.
+    fiche.RadioButtonGrilleUnique()->click();
+    EXPECT_TRUE(previ->AvecGrillesAccolees);
+    EXPECT_EQ(previ->Items2, QStringList{QString::fromStdString(TJourVT::NomJour(3, false, false, true))});
+    // Four grids a page, spread over the sheet.
+    fiche.RadioButtonNbGrillesParPage()->click();
+    const int i = fiche.ComboBoxNombreGrillesParPage()->findData(4);
+    fiche.ComboBoxNombreGrillesParPage()->setCurrentIndex(i);
+    emit fiche.ComboBoxNombreGrillesParPage()->activated(i);
+    EXPECT_FALSE(previ->AvecGrillesAccolees);
+    EXPECT_EQ(previ->Items2.front(), "8h");
+    EXPECT_EQ(previ->NombreX * previ->NombreY, 4);
+  }
+  {
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    TQLSkinImpressionPrevi* previ = fiche.Previ();
+    EXPECT_EQ(std::pair(previ->LargeurPage, previ->HauteurPage), page(fiche));
+    EXPECT_EQ(previ->Items1, JoursPrevi(fiche.Emploi().OptionsEmploi().RenduGrille));
+    EXPECT_EQ(previ->Items1.size(), TTempsVT::JoursOuvres().Nombre()) << "every working day of the grid";
+    fiche.Emploi().OptionsEmploi().NbGrillesMaxParPage = 4;
+    fiche.CadreDisposition()->findChild<QPushButton*>("BtnPermuterAxes")->click();
+    EXPECT_EQ(std::pair(previ->NombreX, previ->NombreY),
+              TRepartiteurBloc::Repartir(4, fiche.Rapport().Options().Orientation == 1));
+    EXPECT_EQ(previ->Items2, HeuresPrevi());
+  }
+  {
+    TProprietes reglages;
+    TFicheImpressionOccupation fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEINDISPO"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    EXPECT_EQ(fiche.Previ()->Items1, JoursPrevi(fiche.Occupation().OptionsEmploi().RenduGrille));
+    fiche.ComboBoxNombreGrilleParPage()->setCurrentIndex(1);
+    emit fiche.ComboBoxNombreGrilleParPage()->activated(1);
+    EXPECT_EQ(fiche.Previ()->NombreX * fiche.Previ()->NombreY, fiche.Occupation().OptionsEmploi().NbGrillesMaxParPage);
+  }
+}
+
+// A run shows its wait window, whose button interrupts it: nothing is
+// delivered and the screen stays open.
+TEST_F(FichesGrilles, ARunShowsItsWaitWindowWhichInterruptsIt) {
+  auto interrompre = [](bool& vue) {
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(0);
+    QObject::connect(minuterie, &QTimer::timeout, [&vue, minuterie] {
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* p = qobject_cast<TQLCustomPatienceSkinnable*>(w); p && p->isVisible() && !vue) {
+          vue = true;
+          p->BoutonInterrompre()->click();
+          minuterie->deleteLater();
+        }
+    });
+    minuterie->start();
+    return minuterie;
+  };
+  {
+    TProprietes reglages;
+    TFicheImpressionPlanningSemaine fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    QTemporaryDir dossier;
+    VersPDF(fiche, dossier.path());
+    bool vue = false;
+    QPointer<QTimer> minuterie = interrompre(vue);
+    EXPECT_FALSE(fiche.Lancer(false));
+    delete minuterie.data();
+    EXPECT_TRUE(vue) << "a wait window with its button";
+    EXPECT_TRUE(QDir(dossier.path()).entryList({"*.pdf"}, QDir::Files).isEmpty()) << "nothing delivered";
+  }
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  bool vue = false;
+  QPointer<QTimer> minuterie = interrompre(vue);
+  fiche.AvantApercu = [](TFicheApercuImp& apercu) { QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); }); };
+  EXPECT_FALSE(fiche.Lancer(true));
+  delete minuterie.data();
+  EXPECT_TRUE(vue) << "the timetable's preview under its wait window";
+}
+
 TEST_F(FichesGrilles, GridsPerPageSuspendFootnotesUnderTheGrids) {
   TFicheImpressionPlanningJour fiche;
   fiche.FixerDefinition({"PROFESSEURS", "PLANNINGJOUR"}, &proprietes, nullptr);
@@ -579,6 +750,18 @@ TEST_F(FichesGrilles, WeekPlanningPdfAndMailByRight) {
     if (const int32_t pages = VerifierDossier(dossier.path(), "planning_semaine"); pages >= 0) {
       EXPECT_GE(pages, 3) << "a planning a teacher at least";
     }
+    // One PDF a teacher: each starts its page from then on, the footnotes
+    // grouped at the end again after the run.
+    QTemporaryDir parRessource;
+    VersPDF(fiche, parRessource.path());
+    static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF))->OptionsPDF().UnDocumentParRessource = true;
+    TOptionsImprimableEmploi& o = fiche.Emploi().OptionsEmploi();
+    o.AutoriserSautPageAnticipe = false;
+    o.GestionRenvois = 3;
+    ASSERT_TRUE(fiche.Lancer(false));
+    EXPECT_TRUE(o.AutoriserSautPageAnticipe);
+    EXPECT_EQ(o.GestionRenvois, 3);
+    EXPECT_EQ(QDir(parRessource.path()).entryList({"*.pdf"}, QDir::Files).size(), 3);
   }
 }
 

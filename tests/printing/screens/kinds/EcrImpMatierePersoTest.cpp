@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "base/parametres/ParametresUtilisateur.h"
+
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/kinds/EcrImpMatierePerso.h"
@@ -85,6 +87,25 @@ TEST_F(ImpMatierePerso, LignesCommunesEtParDiplome) {
   TOptionsMatierePerso o;
   TListeMatierePerso l(diplomes, false, o);
   EXPECT_EQ(l.Titre(), "BTS1, BTS2");
+}
+
+// An invisible subject is listed unless the planner filters invisible data
+// out of the lists.
+TEST_F(ImpMatierePerso, MatiereInvisibleSelonLeFiltrage) {
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Libelle.Definir("CACHEE");
+  m.Visible = 0;
+  uint32_t cachee = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, cachee));
+  const uint8_t avant = ParametresUtilisateur().RessourcesVisualisables();
+  for (uint8_t filtrage : {uint8_t(0), uint8_t(1)}) {
+    ParametresUtilisateur().DefinirRessourcesVisualisables(filtrage);
+    const auto lignes = Lignes(diplomes, false);
+    const bool listee = std::any_of(lignes.begin(), lignes.end(), [&](const auto& l) { return l.first == cachee; });
+    EXPECT_EQ(listee, filtrage == 0) << int(filtrage);
+  }
+  ParametresUtilisateur().DefinirRessourcesVisualisables(avant);
 }
 
 TEST_F(ImpMatierePerso, PDFUneListeEtUneParDiplome) {

@@ -95,6 +95,23 @@ TEST_F(ImpOccupationMatiere, MinutesParMatiereEtSemaine) {
   EXPECT_EQ(TexteMinutesOccupation(125), "2h05");
 }
 
+// An invisible subject is counted unless the planner filters invisible
+// data out of the lists.
+TEST_F(ImpOccupationMatiere, MatiereInvisibleSelonLeFiltrage) {
+  TypeMatiereXi m;
+  ASSERT_TRUE(TMatiere::Lire(anglais, m));
+  m.Visible = 0;
+  ASSERT_FALSE(Table("MATIERE")->ModifierArticle(anglais, &m));
+  CoursDe(anglais, {diplomes[0]}, false, Sem(10, 16), 3);
+  const uint8_t avant = ParametresUtilisateur().RessourcesVisualisables();
+  for (uint8_t filtrage : {uint8_t(0), uint8_t(1)}) {
+    ParametresUtilisateur().DefinirRessourcesVisualisables(filtrage);
+    const auto v = CalculerVolumesMatieres(diplomes, TypeDomaineHebdomadaire::Plage(1, 30));
+    EXPECT_EQ(v.Chercher(anglais) != nullptr, filtrage == 0) << int(filtrage);
+  }
+  ParametresUtilisateur().DefinirRessourcesVisualisables(avant);
+}
+
 TEST_F(ImpOccupationMatiere, PDFSurPlusieursPagesDeSemaines) {
   CoursDe(maths, {diplomes[0]}, true, Sem(1, 30));
   CoursDe(anglais, {diplomes[1]}, false, Sem(5, 40), 10);

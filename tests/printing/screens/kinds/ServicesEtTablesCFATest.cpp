@@ -14,7 +14,9 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/listes/FormateurColonne.h"
+#include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/kinds/EcrImpEnseignantBaseAnnuStat.h"
@@ -28,6 +30,7 @@
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/multi/Transfert.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "tests/Captures.h"
@@ -254,6 +257,110 @@ TEST_F(ImpServices, ColonnesDuCatalogueSelonLAffichage) {
                                               "ColDureeEnseigneeSP"}));
   for (const auto& v : e.Variables) EXPECT_NE(v.identifiant, "ColApportSP");
   EXPECT_EQ(e.Variables.size(), 8u);
+  DetruireTableColonnes();
+}
+
+// The subjects' and teachers' service prints choose their columns in the
+// "Contenu" tab, without layout editor: the label columns and the placed
+// duration stay printed (the holidays' too when they are counted), an
+// optional column left out leaves the print, and the placed duration is
+// titled for the days it counts.
+TEST_F(ImpServices, ColonnesChoisiesDansLeContenu) {
+  const auto ids = [](const std::vector<uint32_t>& elements) {
+    std::vector<std::string> v;
+    for (uint32_t e : elements) {
+      TypeDefinitionColonne d;
+      if (TInfosColonneImp::Lire(e, d)) v.push_back(d.Identifiant.Texte());
+    }
+    return v;
+  };
+  const auto fixes = [](const TMiseEnPageServices& m) {
+    std::vector<std::string> v;
+    for (const auto& c : m.Fixes) v.push_back(c.Id);
+    return v;
+  };
+  using V = std::vector<std::string>;
+  struct Cas {
+    bool feries;
+    V obligatoires;
+  } cas[] = {
+      {false, {"ColFamilleSM", "ColMatiereSM", "ColProfesseurSM", "ColDiplomeSM", "ColDureeEnseigneeSM"}},
+      {true,
+       {"ColFamilleSM", "ColMatiereSM", "ColProfesseurSM", "ColDiplomeSM", "ColDureeEnseigneeSM",
+        "ColDureeSurFeriesSM"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.feries ? "holidays counted" : "holidays not counted");
+    DetruireTableColonnes();
+    ConstruireTableColonnes(false);
+    ParametresUtilisateur().DefinirComptabiliserJoursFeries(c.feries);
+    TFicheimpServiceMatiere f;
+    ASSERT_TRUE(f.MessageRefus.isEmpty());
+    f.Construire();
+    ASSERT_TRUE(f.Panneau()->ContenuAffiche());
+    EXPECT_TRUE(f.Panneau()->ListeParametrable()->isHidden()) << "no layout editor";
+    TQLSkinTransfert& t = *f.Panneau()->Transfert();
+    EXPECT_EQ(ids(t.ElementsDestination()).size(), c.obligatoires.size() + 3) << "and the three other durations";
+    t.Aucun();
+    EXPECT_EQ(ids(t.ElementsDestination()), c.obligatoires);
+    EXPECT_EQ(fixes(MiseEnPageServicesMatieres(PortServicesImprimes().Matieres(), c.feries)), c.obligatoires);
+    const auto placee = RechercherDefinitionColonne(17, "ColDureeEnseigneeSM");
+    ASSERT_TRUE(placee);
+    EXPECT_EQ(placee->LibelleLong.Texte(), c.feries ? SupColonSurOuvresL.Texte() : std::string("Placés"));
+  }
+  // The teachers' print: the same rules over its own kind.
+  DetruireTableColonnes();
+  ConstruireTableColonnes(false);
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(true);
+  TFicheimpServiceEnseignant f;
+  f.Construire();
+  ASSERT_TRUE(f.Panneau()->ContenuAffiche());
+  f.Panneau()->Transfert()->Aucun();
+  EXPECT_EQ(ids(f.Panneau()->Transfert()->ElementsDestination()),
+            (V{"ColFamilleSP", "ColProfesseurSP", "ColMatiereSP", "ColDiplomeSP", "ColDureeEnseigneeSP",
+               "ColDureeSurFeriesSP"}));
+  EXPECT_EQ(RechercherDefinitionColonne(19, "ColDureeEnseigneeSP")->LibelleCourt.Texte(), SupColonSurOuvresC.Texte());
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(false);
+  // The rooms' print: its five label columns kept, the durations chosen.
+  DetruireTableColonnes();
+  ConstruireTableColonnes(false);
+  PortServicesImprimes().Table = [](TypeGenreRessource) {
+    TTableServicesImprimee t;
+    t.Lignes = {Ligne(0, {{"ColFamilleSS", "Enseignement"}, {"ColDureeEnseigneeSS", "9h00"}})};
+    return t;
+  };
+  const V libelles{"ColFamilleSS", "ColSalleSS", "ColMatiereSS", "ColProfesseurSS", "ColDiplomeSS"};
+  TFicheimpServiceSalle salles;
+  ASSERT_TRUE(salles.MessageRefus.isEmpty());
+  salles.Construire();
+  ASSERT_TRUE(salles.Panneau()->ContenuAffiche());
+  EXPECT_EQ(ids(salles.Panneau()->Transfert()->ElementsDestination()).size(), 8u);
+  salles.Panneau()->Transfert()->Aucun();
+  EXPECT_EQ(ids(salles.Panneau()->Transfert()->ElementsDestination()), libelles);
+  EXPECT_EQ(fixes(MiseEnPageServicesSalles()), libelles);
+  // The diplomas' print: the not-placed and total columns left out are
+  // not printed; the component's column is never offered.
+  DetruireTableColonnes();
+  ConstruireTableColonnes(false);
+  PortServicesImprimes().Table = [](TypeGenreRessource) {
+    TTableServicesImprimee t;
+    t.Lignes = {Ligne(0, {{"ColFamilleSC", "Enseignement"}, {"ColDureeEnseigneeSC", "9h00"}})};
+    return t;
+  };
+  TFicheimpServiceDiplome diplomes;
+  ASSERT_TRUE(diplomes.MessageRefus.isEmpty());
+  diplomes.Construire();
+  ASSERT_TRUE(diplomes.Panneau()->ContenuAffiche());
+  TQLSkinTransfert& t = *diplomes.Panneau()->Transfert();
+  V offertes = ids(t.ElementsDestination());
+  for (const auto& i : ids(t.ElementsOrigine())) offertes.push_back(i);
+  EXPECT_EQ(std::count(offertes.begin(), offertes.end(), "ColComposanteSC"), 0);
+  t.Aucun();
+  EXPECT_EQ(ids(t.ElementsDestination()),
+            (V{"ColFamilleSC", "ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC", "ColDureeEnseigneeSC"}));
+  const TMiseEnPageServices m = MiseEnPageServicesDiplomes(PortServicesImprimes().Table(TypeGenreRessource::Classe), false);
+  for (const auto& v : m.Variables)
+    EXPECT_TRUE(v.identifiant != "ColDureeNonPlacesSC" && v.identifiant != "ColDureeTotaleSC") << v.identifiant;
   DetruireTableColonnes();
 }
 
