@@ -430,7 +430,7 @@ TEST_F(ParametresEtablissement, SauvegardeALOuverture) {
 
 // Sites, with the mouse and the keys on the page's lists: management ticked
 // with one site opens the entry of a second, which left empty leaves it off;
-// sites made on the creation row, management ticked on, a name already used
+// sites made on the creation row, which turn management on, a name already used
 // refused, a site renamed by a double click and Return walking on down the
 // names past the default site's, which no entry opens; a colour chosen with
 // one click; Delete refused on the default site, then deleting down to one
@@ -473,9 +473,9 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
   }
   ASSERT_EQ(Sites().NombreSites(), 3u);
-  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
-  QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
+  // The first site made there turned management on.
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
+  EXPECT_TRUE(page->ActiveSite()->isChecked());
   EXPECT_FALSE(page->Trajets().empty());
   EXPECT_EQ(page->ListeTrajetSite()->Liste()->RowCount(), 1 + int32_t(page->Trajets().size()));
   entrees.Repondre({"Annexe"});  // a name already used
