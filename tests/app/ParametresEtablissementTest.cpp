@@ -211,6 +211,27 @@ TEST_F(ParametresEtablissement, JoursFeriesEtPremierLundi) {
   EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), nouveau);
 }
 
+// A first Monday typed and left with Tab is stored, as with Return: the page
+// never shows a first Monday that is not the base's.
+TEST_F(ParametresEtablissement, PremierLundiQuitteParTabulation) {
+  auto page = Page<TFicheParametreEtablissementFeries>();
+  page->resize(760, 500);
+  page->show();
+  QApplication::setActiveWindow(page.get());
+  QApplication::processEvents();
+  const TDateTime f = TTempsVT::PremiereDate();
+  QLineEdit* edit = page->Edit1erLundi();
+  edit->setFocus();
+  edit->selectAll();
+  // A Friday two weeks on: the following Monday.
+  const QDate vendredi = QDate(1899, 12, 30).addDays(int(f) + 18);
+  QTest::keyClicks(edit, vendredi.toString("dd/MM/yyyy"));
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), f + 21);
+  EXPECT_EQ(edit->text(), QDate(1899, 12, 30).addDays(int(f) + 21).toString("dd/MM/yyyy"));
+}
+
 // The lunch break follows its boxes; its bars stop at each other.
 TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
   const TParametresDemiPension* dp = ParametresDemiPensionDe(base_.get());
