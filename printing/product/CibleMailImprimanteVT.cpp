@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "printing/Cibles.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/RapportVT.h"
 
 namespace vt {
@@ -123,6 +124,9 @@ bool TCibleMailImprimanteVT::GenererPieceJointePDF(TGestionnaireEmailRessource& 
 
 TResultatEnvoiImpression TCibleMailImprimanteVT::EnvoyerCourriers(uint8_t genreImpression,
                                                                    const TTableEmailDestinataires* destinatairesConnus) {
+  // The other addresses are those the planner saved with their names: the
+  // common options' table when the screen keeps none of its own.
+  if (!destinatairesConnus) destinatairesConnus = &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires;
   TGestionnaireEmailRessource gestionnaire(OptionsEmail(), genreImpression, destinatairesConnus);
   // Nothing to generate for a batch that cannot leave: its report says why.
   if (!gestionnaire.Disponible() || (OptionsEmail().Destinataires & 15) == 0) return gestionnaire.Envoyer();

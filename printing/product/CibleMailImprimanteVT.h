@@ -32,7 +32,8 @@ class TCibleMailImprimanteVT : public TCibleRapportMailImprimante {
   // The whole mailing, in the order every derived target drives it: the
   // pieces, the mails of each resource, the sending with its report shown to
   // the user. Without mail services, or without any recipient kind chosen,
-  // nothing is generated and the user is told why.
+  // nothing is generated and the user is told why. Without a table of known
+  // recipients, the other addresses are looked up in the common options'.
   TResultatEnvoiImpression EnvoyerCourriers(uint8_t genreImpression,
                                             const TTableEmailDestinataires* destinatairesConnus);
 

@@ -79,7 +79,12 @@ TFicheRepertoireDestination::TDialogues& TFicheRepertoireDestination::Dialogues(
                                        BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) == BD_ReponseOui;
       },
       [](const std::string& racine) {
-        Silencieux([&] { ServiceParametresConfiguration()->ModifierFichierRacineHTML(racine); });
+        try {
+          ServiceParametresConfiguration()->ModifierFichierRacineHTML(racine);
+        } catch (const std::exception& e) {
+          return std::string(e.what());
+        }
+        return std::string();
       },
       [](bool suivi) { Silencieux([&] { ServiceParametresConfiguration()->ModifierSuiviModificationPageHTML(suivi); }); },
   };
@@ -184,7 +189,8 @@ void TFicheRepertoireDestination::DossierTape() {
 
 void TFicheRepertoireDestination::Appliquer(const std::string& choisi) {
   const bool existe = QFileInfo::exists(QString::fromStdString(racine_));
-  switch (ChangementRacine(racine_, existe, choisi)) {
+  const TypeChangementRacine changement = ChangementRacine(racine_, existe, choisi);
+  switch (changement) {
     case TypeChangementRacine::Renommer:
       // A page already there under the new name is not taken over: the site
       // would write its root page over the planner's file at the next
@@ -213,9 +219,18 @@ void TFicheRepertoireDestination::Appliquer(const std::string& choisi) {
     case TypeChangementRacine::Rien: break;
   }
   modifier_->setEnabled(false);
-  if (Dialogues().EnregistrerRacine) Dialogues().EnregistrerRacine(choisi);
-  racine_ = choisi;
+  const std::string refus = Dialogues().EnregistrerRacine ? Dialogues().EnregistrerRacine(choisi) : std::string();
   modifier_->setEnabled(true);
+  if (!refus.empty()) {
+    // The base keeps its root page: so do the disk and the dialog, and the
+    // planner is told why.
+    if (changement == TypeChangementRacine::Renommer)
+      QFile::rename(QString::fromStdString(choisi), QString::fromStdString(racine_));
+    AfficherBoiteDeDialogue(true, refus, EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    MettreAJourAffichage();
+    return;
+  }
+  racine_ = choisi;
   MettreAJourAffichage();
   SignalerModificationBase();
 }

@@ -55,11 +55,12 @@ class TFicheRepertoireDestination : public TQLSkinFormArrondie {
   explicit TFicheRepertoireDestination(const TNomFichierCompletHTML& fichier, QWidget* parent = nullptr);
 
   // The dialogs, replaceable in tests: the save dialog (the chosen file,
-  // false on cancel), the copy question, the new root page's storing.
+  // false on cancel), the copy question, the new root page's storing (the
+  // reason of its refusal, empty when it was stored).
   struct TDialogues {
     std::function<bool(const std::string& initial, std::string& choisi)> ChoisirFichier;
     std::function<bool()> ConfirmerCopie;
-    std::function<void(const std::string& racine)> EnregistrerRacine;
+    std::function<std::string(const std::string& racine)> EnregistrerRacine;
     std::function<void(bool suivi)> EnregistrerSuivi;
   };
   static TDialogues& Dialogues();

@@ -211,6 +211,27 @@ TEST_F(ParametresEtablissement, JoursFeriesEtPremierLundi) {
   EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), nouveau);
 }
 
+// A first Monday typed and left with Tab is stored, as with Return: the page
+// never shows a first Monday that is not the base's.
+TEST_F(ParametresEtablissement, PremierLundiQuitteParTabulation) {
+  auto page = Page<TFicheParametreEtablissementFeries>();
+  page->resize(760, 500);
+  page->show();
+  QApplication::setActiveWindow(page.get());
+  QApplication::processEvents();
+  const TDateTime f = TTempsVT::PremiereDate();
+  QLineEdit* edit = page->Edit1erLundi();
+  edit->setFocus();
+  edit->selectAll();
+  // A Friday two weeks on: the following Monday.
+  const QDate vendredi = QDate(1899, 12, 30).addDays(int(f) + 18);
+  QTest::keyClicks(edit, vendredi.toString("dd/MM/yyyy"));
+  QTest::keyClick(edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), f + 21);
+  EXPECT_EQ(edit->text(), QDate(1899, 12, 30).addDays(int(f) + 21).toString("dd/MM/yyyy"));
+}
+
 // The lunch break follows its boxes; its bars stop at each other.
 TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
   const TParametresDemiPension* dp = ParametresDemiPensionDe(base_.get());
@@ -430,7 +451,7 @@ TEST_F(ParametresEtablissement, SauvegardeALOuverture) {
 
 // Sites, with the mouse and the keys on the page's lists: management ticked
 // with one site opens the entry of a second, which left empty leaves it off;
-// sites made on the creation row, management ticked on, a name already used
+// sites made on the creation row, which turn management on, a name already used
 // refused, a site renamed by a double click and Return walking on down the
 // names past the default site's, which no entry opens; a colour chosen with
 // one click; Delete refused on the default site, then deleting down to one
@@ -473,9 +494,9 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule(1, l->FixedRows() - 1));
   }
   ASSERT_EQ(Sites().NombreSites(), 3u);
-  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
-  QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
+  // The first site made there turned management on.
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
+  EXPECT_TRUE(page->ActiveSite()->isChecked());
   EXPECT_FALSE(page->Trajets().empty());
   EXPECT_EQ(page->ListeTrajetSite()->Liste()->RowCount(), 1 + int32_t(page->Trajets().size()));
   entrees.Repondre({"Annexe"});  // a name already used

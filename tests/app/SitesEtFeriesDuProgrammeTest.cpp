@@ -88,7 +88,7 @@ class SitesEtFeriesDuProgramme : public ListeProfesseurs {
   }
 };
 
-// A second site made on the sites' creation row, management ticked on, the
+// A second site made on the sites' creation row turns management on, the
 // new site's colour chosen with one click on its cell and the journey's delay
 // with one click on its delay: the base holds each of them.
 TEST_F(SitesEtFeriesDuProgramme, UnSiteEtSonTrajetSaisisDansLesListes) {
@@ -105,8 +105,8 @@ TEST_F(SitesEtFeriesDuProgramme, UnSiteEtSonTrajetSaisisDansLesListes) {
         entrees.Repondre({"Annexe"});
         CliquerDans(l->viewport(), l->RectangleCellule(1, l->FixedRows() - 1).center());
         VT_ATTENDRE_EGAL(Sites().NombreSites(), 2u, 3000);
-        CliquerDans(page->ActiveSite(), page->ActiveSite()->rect().center());
         VT_ATTENDRE_VRAI(Sites().Activation() == TypeGenreActivation::ToutMoment, 3000);
+        EXPECT_TRUE(page->ActiveSite()->isChecked());
         int32_t annexe = -1;
         for (int32_t r = l->FixedRows(); r < l->RowCount(); ++r)
           if (Sites().NomSite(page->SiteDeLigne(r)) == "Annexe") annexe = r;

@@ -69,6 +69,7 @@
 #include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/PlacementFenetre.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/BoutonAide.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -282,13 +283,7 @@ void TFicheCreation::Construire() {
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
   // The help sheet on placement properties, its title as the hint.
-  aidePlacement_ = Nomme(new TQLFlatBoutonImage(placement), "BtnAideProprietesPlacement");
-  aidePlacement_->ChargerPNG("MonsieurFiche");
-  aidePlacement_->setFixedSize(18, 18);
-  std::string titreAide;
-  ServicesApplicationToolkit().LireTitreFiche(AideProprietesPlacement, titreAide);
-  aidePlacement_->setToolTip(Q(titreAide));
-  aidePlacement_->OnClick = [] { ServicesApplicationToolkit().EditerTraduction(AideProprietesPlacement); };
+  aidePlacement_ = Nomme(NouveauBoutonAide(placement, AideProprietesPlacement), "BtnAideProprietesPlacement");
   gp->addWidget(aidePlacement_, 0, 2, Qt::AlignRight | Qt::AlignTop);
   racine->addWidget(placement, 2, 0);
 

@@ -13,6 +13,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/CrayonListe.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -72,8 +73,7 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
   // The pencils stand in the row under the duration and structure titles.
   const auto crayon = [this](const char* nom, const TChaineRessource& bulle) {
     auto* b = Nomme(new TQLFlatBoutonImage(liste_->Liste()->viewport()), nom);
-    b->ChargerPNG("CrayonPourListe");
-    b->setFixedSize(16, 16);
+    ChargerCrayonListe(b);
     b->setToolTip(Q(bulle));
     b->setEnabled(false);
     b->setVisible(!consultation_);

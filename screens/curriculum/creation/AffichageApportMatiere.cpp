@@ -32,6 +32,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/CrayonListe.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -269,21 +270,10 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { CliquerNiveau(s->NiveauCourant()); };
   liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
 
-  // The pencils stand in the second title row of the period and tick columns:
-  // the skin's pencil when the skin holds one, else the lists' own.
-  const auto& imageSkin = PortsColonnesProduit().ImageSkin;
-  const QImage crayonSkin = imageSkin ? imageSkin(0, "crayon") : QImage();
-  const auto crayon = [this, &crayonSkin](const char* nom, const TChaineRessource& bulle) {
+  // The pencils stand in the second title row of the period and tick columns.
+  const auto crayon = [this](const char* nom, const TChaineRessource& bulle) {
     auto* b = Nomme(new TQLFlatBoutonImage(liste_->Liste()->viewport()), nom);
-    if (!crayonSkin.isNull()) {
-      TBitmap bande;
-      bande.SetImage(crayonSkin);
-      b->SetImage(&bande);
-      b->setFixedSize(20, 20);
-    } else {
-      b->ChargerPNG("CrayonPourListe");
-      b->setFixedSize(16, 16);
-    }
+    ChargerCrayonListe(b);
     b->setToolTip(Q(bulle));
     return b;
   };

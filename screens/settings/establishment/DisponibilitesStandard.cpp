@@ -1,8 +1,10 @@
 #include "screens/settings/establishment/DisponibilitesStandard.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 
@@ -46,6 +48,24 @@ int32_t HauteurMinimaleLigne() {
     case 6: return 7;
     default: return 0;
   }
+}
+
+// A mode button's brush: its tip carries the paint of the cells it makes.
+QIcon ImagePinceau(const QColor& peinture) {
+  QPixmap image(18, 18);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.translate(9, 9);
+  p.rotate(45);
+  p.setBrush(QColor(160, 110, 60));
+  p.drawRect(QRectF(-1.5, -9, 3, 8));
+  p.setBrush(QColor(150, 150, 150));
+  p.drawRect(QRectF(-2.5, -1, 5, 3));
+  p.setBrush(peinture);
+  p.drawRoundedRect(QRectF(-3, 2, 6, 6), 2, 2);
+  return QIcon(image);
 }
 
 }  // namespace
@@ -118,9 +138,13 @@ TFicheStandard::TFicheStandard(QWidget* parent) : QWidget(parent), peinture_(int
   btnVoeux_->setGeometry(180, 1, 22, 22);
   labelVoeux_->setGeometry(208, 0, 140, 24);
   // The brushes' colours are those the grid paints with.
-  btnIndispo_->setStyleSheet("QToolButton{background:#ff0000;} QToolButton:checked{border:2px solid black;}");
-  btnVoeux_->setStyleSheet("QToolButton{background:#008000;} QToolButton:checked{border:2px solid black;}");
-  for (QToolButton* b : {btnIndispo_, btnVoeux_}) b->setCheckable(true);
+  btnIndispo_->setIcon(ImagePinceau(QColor(255, 0, 0)));
+  btnVoeux_->setIcon(ImagePinceau(QColor(0, 128, 0)));
+  for (QToolButton* b : {btnIndispo_, btnVoeux_}) {
+    b->setCheckable(true);
+    b->setIconSize(QSize(18, 18));
+    b->setAutoRaise(true);
+  }
   connect(btnIndispo_, &QToolButton::clicked, this, [this] { ChoisirMode(1); });
   connect(btnVoeux_, &QToolButton::clicked, this, [this] { ChoisirMode(0); });
   for (QLabel* l : {labelIndispo_, labelVoeux_}) {

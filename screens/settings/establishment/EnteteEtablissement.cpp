@@ -26,6 +26,7 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
+#include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -52,8 +53,12 @@ double AspectDe(const std::string& bmp) {
 TApercuEntete::TApercuEntete(QWidget* parent) : QWidget(parent) {
   setObjectName("CadreCanvas");
   setFixedSize(252, 84);
-  setCursor(Qt::PointingHandCursor);
+  // A double click here changes the logo: the cursor says so.
+  ChargerCurseursApplication();
+  setCursor(CurseurApplication(CurseurDoubleClic));
 }
+
+TApercuEntete::~TApercuEntete() { LibererCurseursApplication(); }
 
 void TApercuEntete::paintEvent(QPaintEvent*) {
   QPainter p(this);

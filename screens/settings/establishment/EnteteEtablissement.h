@@ -50,6 +50,7 @@ class TApercuEntete : public QWidget {
   Q_OBJECT
  public:
   explicit TApercuEntete(QWidget* parent);
+  ~TApercuEntete() override;
   std::function<void()> DoubleClic;
 
  protected:

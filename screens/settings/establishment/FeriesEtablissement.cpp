@@ -1,5 +1,6 @@
 #include "screens/settings/establishment/FeriesEtablissement.h"
 
+#include <QScopedValueRollback>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,7 +165,8 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
   lundi_->setObjectName("Edit1erLundi");
   lundi_->setGeometry(190, 30, 100, 22);
   lundi_->setEnabled(modifiable_);
-  connect(lundi_, &QLineEdit::returnPressed, this, &TFicheParametreEtablissementFeries::ChangerPremierLundi);
+  // A date left with Tab or a click is stored as one validated with Return.
+  connect(lundi_, &QLineEdit::editingFinished, this, &TFicheParametreEtablissementFeries::ChangerPremierLundi);
 
   mois_ = new QTabBar(this);
   mois_->setObjectName("TabSetMois");
@@ -273,7 +275,9 @@ void TFicheParametreEtablissementFeries::SupprimerSelection() {
 }
 
 void TFicheParametreEtablissementFeries::ChangerPremierLundi() {
-  if (!modifiable_) return;
+  // The question takes the focus from the date, which ends its entry again.
+  if (!modifiable_ || changementLundi_) return;
+  const QScopedValueRollback<bool> garde(changementLundi_, true);
   const TDateTime f = PremiereDate();
   const QDate lue = QDate::fromString(lundi_->text().trimmed(), "d/M/yyyy");
   if (!lue.isValid()) {

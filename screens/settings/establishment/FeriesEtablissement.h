@@ -97,6 +97,7 @@ class TFicheParametreEtablissementFeries : public QWidget {
   TQLSkinListe* liste_;
   std::vector<TLigne> lignes_;
   bool modifiable_ = false;
+  bool changementLundi_ = false;
 };
 
 }  // namespace vt

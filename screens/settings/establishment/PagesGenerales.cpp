@@ -26,6 +26,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ChoixRepertoire.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt {
 
@@ -107,9 +108,10 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
   repertoire_->setObjectName("EditPathRepertoire");
   repertoire_->setReadOnly(true);
   repertoire_->setGeometry(170, 66, 420, 22);
-  modifier_ = BoutonPage("...", this);
+  modifier_ = new TQLFlatBoutonImage(this);
   modifier_->setObjectName("BtnModifier");
-  modifier_->setGeometry(596, 66, 30, 22);
+  modifier_->ChargerPNG("Btn3PointsPetit");
+  modifier_->move(596, 66 + (22 - modifier_->height()) / 2);
   auto* libelleFrequence = new QLabel(Q(EcrParametrePreferencesGeneralesSauvegardeFrequence), this);
   libelleFrequence->setGeometry(8, 98, 160, 22);
   frequence_ = new TQLbsSkinComboBox(this);
@@ -133,7 +135,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
     if (Programmation()) Programmation()();
   });
   connect(frequence_, &QComboBox::activated, this, &TFicheParametrePreferencesGeneralesSauvegarde::ChangerFrequence);
-  connect(modifier_, &QAbstractButton::clicked, this, &TFicheParametrePreferencesGeneralesSauvegarde::ChoisirRepertoire);
+  modifier_->OnClick = [this] { ChoisirRepertoire(); };
   Actualiser();
 }
 

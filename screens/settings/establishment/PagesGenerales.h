@@ -16,6 +16,7 @@ class QAbstractButton;
 
 namespace vt {
 
+class TQLFlatBoutonImage;
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
 
@@ -58,7 +59,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
   TQLSkinCheckBox* CheckBoxActiverSauvegarde() const { return active_; }
   QComboBox* ComboBoxFrequenceSauvegarde() const { return frequence_; }
   QLineEdit* EditPathRepertoire() const { return repertoire_; }
-  QAbstractButton* BtnModifier() const { return modifier_; }
+  TQLFlatBoutonImage* BtnModifier() const { return modifier_; }
 
   void ChangerFrequence(int index);
   void ChoisirRepertoire();
@@ -68,7 +69,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
   TQLSkinCheckBox* active_;
   QComboBox* frequence_;
   QLineEdit* repertoire_;
-  QAbstractButton* modifier_;
+  TQLFlatBoutonImage* modifier_;
   bool modifiable_ = false;
 };
 

@@ -22,6 +22,8 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/PuceTitre.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "screens/settings/users/CommunAdministration.h"
 #include "solver/screens/EcranPlacement.h"
@@ -161,7 +163,8 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   modifiable_ = EtablissementModifiable();
   consultation_ = ModeConnexion() == MC_Consultation;
   TitrePage(this, Q(EcrEtatSites));
-  etat_ = new QLabel(this);
+  etat_ = new TQLSkinPuceTitre(this);
+  etat_->setObjectName("GBGestionSite");
   etat_->setGeometry(8, 30, 200, 22);
   active_ = CaseACocher(Q(EcrEtatActiverGestionSites), this);
   active_->setObjectName("ActiveSite");
@@ -236,7 +239,18 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   auto* trajet = new QLabel(Q(EcrParametreEtablissementSitesDureeTrajet), this);
   trajet->setGeometry(gaucheTrajets, 56, 350, 18);
 
-  auto* options = new QLabel(Q(EcrEtatOptionsChangementsSites), this);
+  // The lists above, the options of a change of site below.
+  auto* separateur = new QWidget(this);
+  separateur->setObjectName("PanelSeparateur2");
+  separateur->setGeometry(8, 258, trajets_->geometry().right() - 8, 2);
+  separateur->setAutoFillBackground(true);
+  if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1)) {
+    QPalette fond = separateur->palette();
+    fond.setColor(QPalette::Window, VersQColor(skin->SkinJeuxCouleurs().Teinte(4)));
+    separateur->setPalette(fond);
+  }
+  auto* options = new TQLSkinPuceTitre(this, Q(EcrEtatOptionsChangementsSites));
+  options->setObjectName("GBTitreOptions");
   options->setGeometry(8, 262, 300, 20);
   auto* permettre = new QLabel(Q(EcrEtatPermettreChangement), this);
   permettre->setGeometry(8, 284, 250, 20);
@@ -403,7 +417,7 @@ void TFicheParametreEtablissementSites::DessinerTrajet(int32_t colonne, int32_t 
 void TFicheParametreEtablissementSites::ActualiserEtat() {
   const bool geree = Sites().Activation() != TypeGenreActivation::Aucune;
   active_->setEnabled(modifiable_);
-  etat_->setText(Q(geree ? EcrEtatGestionSiteActivee : EcrEtatGestionSiteInactive));
+  etat_->SetCaption(Q(geree ? EcrEtatGestionSiteActivee : EcrEtatGestionSiteInactive));
   for (QWidget* w : std::initializer_list<QWidget*>{toutMoment_, surPauses_, maxProfs_, maxEleves_})
     w->setEnabled(geree && modifiable_);
   {
@@ -506,6 +520,11 @@ void TFicheParametreEtablissementSites::CreerSite(const std::string& saisi) {
     AfficherInformation(EcrPrAppNomDejaDansListe.Texte());
     return;
   }
+  // A second site made while management is off turns it on.
+  if (!active_->isChecked()) {
+    active_->SetCheckedSansNotification(true);
+    BasculerGestion();
+  }
   SignalerModificationBase();
   ActualiserSites();
   ActualiserTrajets();
@@ -584,7 +603,7 @@ void TFicheParametreEtablissementSites::BasculerGestion() {
   } else if (Sites().NombreSites() <= 1) {
     // A single site: the entry of a second one opens at once; left empty,
     // management stays off.
-    etat_->setText(Q(EcrEtatGestionSiteActivee));
+    etat_->SetCaption(Q(EcrEtatGestionSiteActivee));
     active_->setEnabled(false);
     if (!SaisieEnCours(false)) sites_->Liste()->OuvrirLigneCreation();
     active_->setEnabled(true);

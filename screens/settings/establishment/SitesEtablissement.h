@@ -22,6 +22,7 @@ class QAbstractButton;
 namespace vt {
 
 class TQLSkinCheckBox;
+class TQLSkinPuceTitre;
 class TQLSkinListe;
 class TQLSkinRadioButton;
 
@@ -125,7 +126,7 @@ class TFicheParametreEtablissementSites : public QWidget {
   void ActualiserPauses();
   void RemplirPauses();
   TQLSkinCheckBox* active_;
-  QLabel* etat_;
+  TQLSkinPuceTitre* etat_;
   TQLSkinListe* sites_;
   TQLSkinListe* trajets_;
   TQLSkinRadioButton* toutMoment_;

@@ -35,6 +35,8 @@
 #include "ui/toolkit/forms/SaisieDuree.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/BoutonAide.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -167,6 +169,9 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
   QFont gras = titreListe->font();
   gras.setBold(true);
   titreListe->setFont(gras);
+  aideStatut_ = NouveauBoutonAide(this, "MFicheCCCAStatut");
+  aideStatut_->setObjectName("BtnAideCCCAStatut");
+  aideStatut_->move(8 + titreListe->fontMetrics().horizontalAdvance(titreListe->text()) + 8, 59);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeStatuts");
   TKvdStringList* l = liste_->Liste();
@@ -218,6 +223,9 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
   auto* titreHS = new QLabel(Q(EcrParametreCCCAHeuresSup) + " - " + Q(EcrParametreCCCAHeuresSupSeuilDeclenchement), this);
   titreHS->setFont(gras);
   titreHS->setGeometry(8, 334, 500, 20);
+  aideHeuresSup_ = NouveauBoutonAide(this, "MFicheCCCAHeureSup");
+  aideHeuresSup_->setObjectName("BtnAideCCAHeuresSup");
+  aideHeuresSup_->move(8 + titreHS->fontMetrics().horizontalAdvance(titreHS->text()) + 8, 335);
   const TChaineRessource* libelles[NbHeuresSup] = {
       &EcrParametreCCCAHeuresSupSeuilHSACFA, &EcrParametreCCCAHeuresSupSeuilHSSCFA, &EcrParametreCCCAHeuresSupMaxHSACFA,
       &EcrParametreCCCAHeuresSupMaxHSSCFA, &EcrParametreCCCAHeuresSupT3MinHSCFA};
@@ -241,7 +249,8 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
 void TFicheParametreCCCAStatutsEnseignants::ActiverCFA() {
   const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
   actif_ = c && c->ActivationCFA() && EtablissementModifiable();
-  for (QWidget* w : std::initializer_list<QWidget*>{cycle_, domaine_, defaut_}) w->setEnabled(actif_);
+  for (QWidget* w : std::initializer_list<QWidget*>{cycle_, domaine_, defaut_, aideStatut_, aideHeuresSup_})
+    w->setEnabled(actif_);
   for (TChampIdentite* h : heuresSup_) h->setEnabled(actif_);
   // Active, the list has its creation row and lets statuses be created,
   // changed and deleted; otherwise it can only be read.

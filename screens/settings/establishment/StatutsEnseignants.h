@@ -19,6 +19,7 @@
 namespace vt {
 
 class TChampIdentite;
+class TQLFlatBoutonImage;
 class TQLbsSkinComboBox;
 class TQLSkinCheckBox;
 class TQLSkinCustomDomaine;
@@ -103,6 +104,8 @@ class TFicheParametreCCCAStatutsEnseignants : public QWidget {
   TQLbsSkinComboBox* defaut_;
   TQLSkinCustomDomaine* domaine_;
   TChampIdentite* cycle_;
+  TQLFlatBoutonImage* aideStatut_ = nullptr;
+  TQLFlatBoutonImage* aideHeuresSup_ = nullptr;
   std::vector<TChampIdentite*> heuresSup_;
   std::vector<TLigneStatut> lignes_;
   bool actif_ = false;

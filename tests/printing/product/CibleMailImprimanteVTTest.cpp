@@ -14,6 +14,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "printing/product/CibleMailImprimanteVT.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "tests/messaging/rules/PairSmtp.h"
 #include "tests/printing/product/EmploisEssai.h"
 
@@ -177,6 +178,33 @@ TEST_F(CibleMail, PagesAsImagesInTheBodyOrAsAPrintableVersion) {
       const std::string png = Piece(pages[0], "name=\"DUPONT_1.png");
       EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(png), "PNG").isNull());
     }
+  }
+}
+
+// A screen that keeps no table of its own (a resource's courses) still mails
+// the other addresses the planner saved with their names; an address typed
+// but never saved is left out.
+TEST_F(CibleMail, OtherAddressesAreTheSavedRecipients) {
+  QTemporaryDir dossier;
+  TPairSmtp pair;
+  pair.Demarrer();
+  pair.InstallerParametres();
+  TTableEmailDestinataires& connus = DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires;
+  connus.Vider();
+  connus.Ajouter("Secrétariat", "secretariat@college.fr");
+  Envoi e = Preparer(dossier.path());
+  TOptionsEmail& o = e.cible->OptionsEmail();
+  o.FixerDestinataires(1 << kDestinataireAutre);
+  o.FixerAdresses(0, "secretariat@college.fr;inconnu@college.fr");
+  const TResultatEnvoiImpression r = e.cible->EnvoyerCourriers(kGenreImpProfesseur, nullptr);
+  connus.Vider();
+  EXPECT_FALSE(r.Erreur) << r.Message;
+  // One mail for each printed teacher, to the saved address alone.
+  const std::vector<std::string> recus = pair.Messages();
+  ASSERT_EQ(recus.size(), profs.size());
+  for (const std::string& m : recus) {
+    EXPECT_NE(m.find("<secretariat@college.fr>"), std::string::npos) << m.substr(0, 600);
+    EXPECT_EQ(m.find("inconnu@"), std::string::npos);
   }
 }
 

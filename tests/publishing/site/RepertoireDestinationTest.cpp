@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "publishing/rules/DossierSite.h"
 #include "publishing/site/RepertoireDestination.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -71,7 +72,10 @@ TEST_F(FicheRepertoire, ChoicesOverATemporaryFolder) {
     ++questions;
     return copie;
   };
-  dialogues.EnregistrerRacine = [&](const std::string& r) { enregistrees.push_back(r); };
+  dialogues.EnregistrerRacine = [&](const std::string& r) {
+    enregistrees.push_back(r);
+    return std::string();
+  };
   dialogues.EnregistrerSuivi = [](bool) {};
 
   // The folder does not exist: made to open the dialog in, removed on cancel.
@@ -129,6 +133,36 @@ TEST_F(FicheRepertoire, ChoicesOverATemporaryFolder) {
   EXPECT_EQ(enregistrees.back(), reponse);
   fiche.resize(520, 200);
   vt::essai::GarderCapture(fiche.grab(), "veltaro-repertoire-destination.png");
+}
+
+// The base refuses the new root page: the page keeps its name on the disk,
+// the dialog shows the old root, and the planner reads why.
+TEST_F(FicheRepertoire, ARefusedRootLeavesEverythingAsItWas) {
+  QTemporaryDir d;
+  Ecrire(d.path() + "/site/index.htm", "racine");
+  Ecrire(d.path() + "/site/_bandeau.js");
+  auto& dialogues = TFicheRepertoireDestination::Dialogues();
+  dialogues.ChoisirFichier = [&](const std::string&, std::string& choisi) {
+    choisi = (d.path() + "/site/accueil.htm").toStdString();
+    return true;
+  };
+  dialogues.ConfirmerCopie = [] { return false; };
+  dialogues.EnregistrerRacine = [](const std::string&) { return std::string("Base en lecture seule"); };
+  std::vector<std::string> messages;
+  const TBoiteDeDialogue boite = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        messages.push_back(texte);
+        return int32_t(BD_ReponseOK);
+      });
+  TNomFichierCompletHTML site((d.path() + "/site/index.htm").toStdString());
+  TFicheRepertoireDestination fiche(site);
+  fiche.Modifier();
+  InstallerBoiteDeDialogue(boite);
+  EXPECT_TRUE(QFileInfo::exists(d.path() + "/site/index.htm"));
+  EXPECT_FALSE(QFileInfo::exists(d.path() + "/site/accueil.htm"));
+  EXPECT_EQ(fiche.LabelRacine()->text(), "index.htm");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Base en lecture seule");
 }
 
 }  // namespace
