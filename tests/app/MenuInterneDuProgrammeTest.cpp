@@ -62,7 +62,8 @@ TEST_F(MenuInterneDuProgramme, RoomSearchTestsFromTheMenuBar) {
   QStringList entrees;
   for (QAction* a : interne->actions()) entrees << a->text();
   EXPECT_EQ(entrees, (QStringList{"Tests des services", "Tests du calculateur", "ParametresBase",
-                                  "Lancer fenêtre de tests", "Stopper les tests", "Tests de charge"}));
+                                  "Lancer fenêtre de tests", "Stopper les tests", "Options VT Debug ...",
+                                  "Options librairies ...", "Info invocation services ...", "Tests de charge"}));
 
   int tests = 0, executes = 0;
   TRepondeur repondeur({[&](QWidget* w) {

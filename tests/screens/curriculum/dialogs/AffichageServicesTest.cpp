@@ -268,9 +268,11 @@ TEST_F(AffichageServices, MatieresPersonnaliseesAuLongAppui) {
   // Pressed on the course's subject: the box follows, then goes on release.
   QTest::mousePress(v, Qt::LeftButton, {}, Case(*f, "ColMatiereSP", ligne).center());
   ASSERT_TRUE(QTest::qWaitFor([&] { return f->DetailMatieres() != nullptr; }, 5000));
-  auto* boite = qobject_cast<TCadreDetailCoursMatierePerso*>(f->DetailMatieres());
+  // The box: its title band over the frame of the lines.
+  QWidget* detail = f->DetailMatieres();
+  auto* boite = detail->findChild<TCadreDetailCoursMatierePerso*>();
   ASSERT_NE(boite, nullptr);
-  EXPECT_EQ(boite->windowTitle().toStdString(), "Matières personnalisées du cours");
+  EXPECT_EQ(detail->windowTitle().toStdString(), "Matières personnalisées du cours");
   EXPECT_EQ(boite->Lignes(), (std::vector<TLigneMatierePersoCours>{{classe, appliquee}}));
   Capturer(*f, "AffichageServicesMatierePerso.png");
   // While the box shows, a refresh keeps the lines it reads.
