@@ -14,6 +14,7 @@
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
@@ -487,12 +488,18 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
   TFicheSelectionMatieres f;
   f.CreerStockageMatieres();
   for (uint32_t m : ArticlesParIndexCmd(XiMatiere, IndexMatiereCodeLibelle)) {
-    coches[m] = CocheMatiere(m, enseignants[m], int32_t(professeurs.size()));
     TypeMatiereXi matiere{};
+    bool affichee = true;
     {
       TPositionXi position(XiMatiere);
-      if (XiLire(XiMatiere, m)) matiere = MatiereCourante();
+      if (XiLire(XiMatiere, m)) {
+        matiere = MatiereCourante();
+        affichee = MatiereCouranteAffichee();
+      }
     }
+    // A subject the user keeps out of his lists is not offered here either.
+    if (!affichee) continue;
+    coches[m] = CocheMatiere(m, enseignants[m], int32_t(professeurs.size()));
     // "Uniquement les extraits" keeps the subjects of the current extraction.
     f.StockageMatieres().Matieres.push_back({m, matiere.Code.Texte(), matiere.Libelle.Texte(), matiere.Extrait != 0});
   }
