@@ -156,6 +156,43 @@ TEST_F(ListeProfesseurs, EcartAnnuelEtOccupationPonderee) {
   ecran_->close();
 }
 
+// With the apprenticeship centre's follow-up on, the teacher list's hours
+// of the period open their entry on a click: the mouse over one of those
+// cells shows the hand, over the name the list's own cursor again. The
+// pointer stayed the arrow.
+TEST_F(ListeProfesseurs, LaMainSurLesHeuresDeLaPeriode) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  TPortsSuiviCFAProfesseurs& ports = PortsSuiviCFAProfesseurs();
+  const TPortsSuiviCFAProfesseurs avant = ports;
+  ports.Actif = [] { return true; };
+  ports.Heures = [](uint32_t, uint8_t) { return std::string("1h00"); };
+  liste->Activer();
+  liste->Actualiser(false);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_FALSE(profs.empty());
+  TKvdStringList* k = liste->Liste()->Liste();
+  std::vector<std::pair<std::string, bool>> mains;
+  for (const char* c : {"ColProfT1Periode", "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode", "ColProfNom"}) {
+    liste->Liste()->SetColonneVisible(c, true);
+    // The list scrolled to the column, as with its scroll bar.
+    k->SetColonneGauche(liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne(c)) - 1);
+    QApplication::processEvents();
+    const QRect cellule = essai::CelluleDe(liste, c, profs.front());
+    ASSERT_FALSE(cellule.isEmpty()) << c;
+    QTest::mouseMove(ecran_->windowHandle(), k->viewport()->mapTo(ecran_, cellule.center()));
+    QApplication::processEvents();
+    mains.emplace_back(c, k->viewport()->cursor().shape() == Qt::PointingHandCursor);
+  }
+  ports = avant;
+  const std::vector<std::pair<std::string, bool>> attendues{
+      {"ColProfT1Periode", true}, {"ColProfT2ThRealisePeriode", true}, {"ColProfT3RealisePeriode", true},
+      {"ColProfNom", false}};
+  EXPECT_EQ(mains, attendues);
+  ecran_->close();
+}
+
 // The presence display: the list places a week editor over the presence
 // cell of each teacher in view and the months over the column's title;
 // each week's hint gives the time in courses.

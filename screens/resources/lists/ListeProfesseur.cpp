@@ -491,6 +491,25 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
       if (taille) taille(s, n);
     };
   }
+  // A click on the apprenticeship centre's hours of the period opens their
+  // entry: the hand over those cells says so. Only the hand this list put
+  // is taken back, not the list's own cursors.
+  auto deplace = liste_->OnMouseMove;
+  liste_->OnMouseMove = [deplace](TQLSkinListe* s, QMouseEvent* e) {
+    if (deplace) deplace(s, e);
+    if (!e) return;
+    TKvdStringList* l = s->Liste();
+    const QPoint p = e->position().toPoint();
+    int32_t colonne = -1, ligne = -1;
+    l->PointVersCellule(p.x(), p.y(), colonne, ligne);
+    const auto* c = colonne >= 0 ? dynamic_cast<const TInfoColonneVTListeRessource*>(l->ColonneALaPosition(colonne))
+                                 : nullptr;
+    const uint8_t n = c ? c->NumeroColonne : 0;
+    const bool main =
+        ligne >= l->FixedRows() && (n == CP_T1Periode || n == CP_T2ThRealisePeriode || n == CP_T3RealisePeriode);
+    if (main) l->viewport()->setCursor(Qt::PointingHandCursor);
+    else if (l->viewport()->cursor().shape() == Qt::PointingHandCursor) l->viewport()->unsetCursor();
+  };
   SelectionnerElements(InfosListe(GenreListeProfesseurs).Selection);
 }
 
