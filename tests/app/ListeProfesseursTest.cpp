@@ -8,6 +8,8 @@
 
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/TextesPeints.h"
+#include "tests/app/DroitsGroupeEssai.h"
+#include "tests/app/ProgrammeEssai.h"
 
 #include <QCursor>
 #include <QToolButton>
@@ -158,8 +160,9 @@ TEST_F(ListeProfesseurs, EcartAnnuelEtOccupationPonderee) {
 
 // With the apprenticeship centre's follow-up on, the teacher list's hours
 // of the period open their entry on a click: the mouse over one of those
-// cells shows the hand, over the name the list's own cursor again. The
-// pointer stayed the arrow.
+// cells shows the hand, over the name the list's own cursor again, and a
+// planner without the right to change teachers still opens them. The
+// pointer stayed the arrow, and the cell refused that planner.
 TEST_F(ListeProfesseurs, LaMainSurLesHeuresDeLaPeriode) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
@@ -185,6 +188,19 @@ TEST_F(ListeProfesseurs, LaMainSurLesHeuresDeLaPeriode) {
     QApplication::processEvents();
     mains.emplace_back(c, k->viewport()->cursor().shape() == Qt::PointingHandCursor);
   }
+  // A planner without the right to change teachers still opens the courses
+  // behind an hours cell: they are only shown.
+  essai::ConnecterUtilisateurEnModification("MARTIN");
+  essai::DonnerDroitAuGroupeModification(17, false);
+  std::vector<std::string> ouvertes;
+  ports.Modifier = [&](uint32_t, const std::string& rubrique) { ouvertes.push_back(rubrique); };
+  k->SetColonneGauche(liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColProfT1Periode")) - 1);
+  QApplication::processEvents();
+  const QPoint t1 = k->viewport()->mapTo(ecran_, essai::CelluleDe(liste, "ColProfT1Periode", profs.front()).center());
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, t1);
+  QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, t1);
+  QApplication::processEvents();
+  EXPECT_EQ(ouvertes, std::vector<std::string>{"T1"}) << "the hours cell refused without the right to change teachers";
   ports = avant;
   const std::vector<std::pair<std::string, bool>> attendues{
       {"ColProfT1Periode", true}, {"ColProfT2ThRealisePeriode", true}, {"ColProfT3RealisePeriode", true},

@@ -452,9 +452,13 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
     return CreationPermise(DroitCreerEnseignants(), DroitNomme_CreerDesEnseignants);
   };
+  // The visibility is the user's own; the centre's hours of the period only
+  // show their courses: neither changes a teacher.
   liste_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
     const QString id = s->IdentifiantColonneAffichee(c.X + 1);
-    return id == IdentifiantColonneProf(CP_Visible) || DroitModifierEnseignants();
+    for (uint8_t n : {CP_Visible, CP_T1Periode, CP_T2ThPeriode, CP_T2ThRealisePeriode, CP_T3RealisePeriode})
+      if (id == IdentifiantColonneProf(n)) return true;
+    return DroitModifierEnseignants();
   };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   // A cell too narrow for its text shows it whole in its hint; the password never.
