@@ -496,6 +496,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   });
   nouveauCours->setObjectName("CmdNouveauCours");
   SuivreEtat(cours, nouveauCours, [] { return DroitCreerCours(); });
+  // Also in the right-click menus of the subject and resource lists.
+  InscrireMenuContextuel(nouveauCours, 19);
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);

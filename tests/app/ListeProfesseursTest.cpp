@@ -209,6 +209,24 @@ TEST_F(ListeProfesseurs, LaMainSurLesHeuresDeLaPeriode) {
   ecran_->close();
 }
 
+// The teacher list's right-click menu offers a new course, as the
+// "Cours" menu does; it was missing there.
+TEST_F(ListeProfesseurs, LeMenuDeLaListeOffreUnNouveauCours) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_FALSE(profs.empty());
+  CliquerProfesseur(profs.front());
+  auto* nouveau = ecran_->findChild<QAction*>("CmdNouveauCours");
+  ASSERT_NE(nouveau, nullptr);
+  const QRect cellule = essai::CelluleDe(liste, "ColProfNom", profs.front());
+  std::vector<std::string> entrees;
+  ClicDroitPuis(liste->Liste()->Liste()->viewport()->mapToGlobal(cellule.center()), QString(), &entrees);
+  EXPECT_NE(std::find(entrees.begin(), entrees.end(), nouveau->text().toStdString()), entrees.end());
+  ecran_->close();
+}
+
 // The presence display: the list places a week editor over the presence
 // cell of each teacher in view and the months over the column's title;
 // each week's hint gives the time in courses.
