@@ -6,6 +6,7 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/commun/GenresListes.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
@@ -188,6 +189,31 @@ TEST_F(CommandesRessources, MatiereMasqueeHorsDuChoixDesEnseignants) {
   ParametresUtilisateur().DefinirRessourcesVisualisables(0);
   EXPECT_TRUE(offerte()) << "without the reduction every subject is offered";
   ParametresUtilisateur().DefinirRessourcesVisualisables(avant);
+  ecran_->close();
+}
+
+// A command whose values the selection's resources do not take says so:
+// a site on the teacher list, a teachers' limit of days on the diploma
+// list. Both ended in silence.
+TEST_F(CommandesRessources, UneCommandeSansRessourceConcerneeLeDit) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(SelectionnerDeux(liste).size(), 2u);
+  messages.clear();
+  Commande("CmdModifierUnSiteSalle")->trigger();
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{EcrRessoSelectionSansRessourceConcernee.Texte()});
+
+  TCardinalDynArray diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  ChoisirDansLaListe<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE", diplomes.front());
+  ASSERT_FALSE(InfosListe(GenreListeDiplomes).Selection.empty());
+  messages.clear();
+  Commande("CmdAffecterJoursParAnMax")->trigger();
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{EcrRessoSelectionSansRessourceConcernee.Texte()});
   ecran_->close();
 }
 

@@ -337,7 +337,8 @@ void AffecterJoursMaximumSelection(uint8_t quoi) {
   }
   const TRessourcesRetenues retenues = FiltrerRessourcesCommande(
       DecrireRessourcesCmd(RessourcesSelectionCourante(false)), TypeFiltreCommande::Professeurs, GenreListeActuelCmd());
-  if (retenues.Gardees.empty()) return;
+  // Only teachers have these limits: a selection without one is told so.
+  if (SelectionSansRessourceConcernee(retenues.Gardees)) return;
   const TypeRessourceXi premier = LireRessourceCmd(retenues.Gardees.front());
   int32_t valeur = quoi == 0   ? premier.joursParAnMaximum
                    : quoi == 1 ? premier.joursParSemaineMaximum
@@ -379,9 +380,9 @@ void AffecterNombreSallesSelection() {
 }
 
 void AffecterSiteSallesSelection() {
-  // Sites are the rooms' own: away from their list the entry does nothing.
-  if (GenreListeActuelCmd() != GenreListeSalles) return;
-  const TCardinalDynArray ressources = RessourcesSelectionCourante();
+  // Sites are the rooms' own: away from their list nothing selected takes one.
+  const TCardinalDynArray ressources =
+      GenreListeActuelCmd() == GenreListeSalles ? RessourcesSelectionCourante() : TCardinalDynArray{};
   if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   if (!SelectionnerSite(true, ligne) || ligne < 0) return;
