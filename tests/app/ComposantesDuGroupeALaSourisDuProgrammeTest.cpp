@@ -1,8 +1,9 @@
 // A group's components added from the groups tab's "COMPOSANTE" display, as
 // a planner adds them: the creation row clicked, rows of the window picked,
 // Valider. A diploma's partition is a heading of its parts, shown by its
-// name; picked, it adds nothing. Its rows were blank, and picking one gave
-// the group a component named by nothing: its number read as a resource's.
+// name; picked, it adds nothing; unfolded, it shows its TD, which can be
+// taken. Its rows were blank, picking one gave the group a component named
+// by nothing (its number read as a resource's), and no TD was offered.
 
 #include <QTest>
 
@@ -82,9 +83,20 @@ TEST_F(ComposantesDuGroupe, UnePartitionChoisieNAjouteRien) {
   EXPECT_TRUE(vue) << "the partition's row is shown under its diploma";
   EXPECT_TRUE(fiche->Composantes().empty()) << "a partition became a component";
 
-  // The diploma's row itself is a component.
-  Ajouter(fiche, [&](TFicheSelection* f) { return Rang(f, false, diplome); });
-  EXPECT_EQ(fiche->Composantes(), std::vector<uint32_t>{diplome});
+  // Unfolded, the partition shows its TD, one of which is taken.
+  Ajouter(fiche, [&](TFicheSelection* f) {
+    TKvdStringList* k = f->ListeSelection()->Liste();
+    for (const bool enPartition : {false, true}) {
+      const int32_t r = Rang(f, enPartition, enPartition ? partition : diplome);
+      if (r < 0) return -1;
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {},
+                        k->viewport()->mapTo(f, k->RectangleCellule(0, k->FixedRows() + r).center()));
+      QApplication::processEvents();
+    }
+    GarderCapture(f->grab(), "composantes-td.png");
+    return Rang(f, false, tds.front());
+  });
+  EXPECT_EQ(fiche->Composantes(), std::vector<uint32_t>{tds.front()}) << "the TD is not the group's component";
   ecran_->FermerSansQuestion();
 }
 

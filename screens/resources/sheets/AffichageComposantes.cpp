@@ -117,6 +117,7 @@ void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
   QFont police = p->font();
   police.setBold(true);
   QString texte;
+  int32_t gauche = 12;
   TypeRessourceXi r{};
   if (l->EstPartition) {
     police.setItalic(true);
@@ -128,7 +129,8 @@ void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
     TypePartitionXi partition{};
     if (TPartition::LireParIdent(r.identPartition, partition))
       p->fillRect(QRect(rect.left() + 24, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
-    texte = QString(29, QLatin1Char(' ')) + libelle(l->Numero);
+    gauche = 24 + 5;
+    texte = " " + libelle(l->Numero);
     if (!choisie) p->setPen(prenable ? QColor(0, 0, 255) : QColor(128, 128, 128));
   } else {
     police.setItalic(!prenable);
@@ -136,7 +138,7 @@ void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
     if (!prenable && !choisie) p->setPen(QColor(128, 128, 128));
   }
   p->setFont(police);
-  p->drawText(rect.adjusted(12, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+  p->drawText(rect.adjusted(gauche, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
   p->restore();
 }
 
