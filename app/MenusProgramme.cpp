@@ -151,6 +151,7 @@ VT_TEXTE(EcrMenusAffecterSalleDeLaDemande, "Affecter les salles demandées au co
 VT_TEXTE(EcrMenusValiderUnedemande, "Valider les demandes")
 VT_TEXTE(EcrMenusRefuserunedemande, "Refuser les demandes")
 VT_TEXTE(EcrMenusCreerCourDeDemandeReservation, "Créer les cours des demandes")
+VT_TEXTE(EcrMenusEnvoiMailEtatDemande, "Envoyer un e-mail aux demandeurs...")
 VT_TEXTE(EcrMenusExtraireToutesDemandes, "Extraire toutes les demandes")
 VT_TEXTE(EcrMenusExtraireSelectionDemandes, "Extraire la sélection")
 VT_TEXTE(EcrMenusRetirerSelectionDemandes, "Retirer la sélection de l'extraction")
@@ -540,6 +541,8 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   });
   nouveauCours->setObjectName("CmdNouveauCours");
   SuivreEtat(cours, nouveauCours, [] { return DroitCreerCours(); });
+  // Also in the right-click menus of the subject and resource lists.
+  InscrireMenuContextuel(nouveauCours, 19);
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
@@ -838,6 +841,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
            listeDemandes);
     entree(EcrMenusCreerCourDeDemandeReservation, "CmdCreerCourDeDemandeReservation",
            [] { CreerCoursDemandesSelection(); }, 28, listeDemandes);
+    // The people who made the listed requests, told of their state.
+    entree(EcrMenusEnvoiMailEtatDemande, "CmdEnvoiMailEtatDemande", [] { CommandeEnvoiMail(false, "LISTE"); }, 28,
+           [listeDemandes] { return listeDemandes() && CommandeEnvoiMail(true, "LISTE"); });
     demandes->addSeparator();
     entree(EcrMenusExtraireToutesDemandes, "CmdExtraireToutesDemandes", [] { ExtraireDemandesListe(0); }, 27,
            listeDemandes);

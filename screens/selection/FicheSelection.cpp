@@ -695,7 +695,8 @@ std::vector<uint32_t> ChoisirDansSelection(const TChoixDansSelection& choix, con
   if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return choisis;
   for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
     const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (!ligne || ligne->EstRubrique || !ligne->Numero || !ligne->Selectionnable) continue;
+    // A partition's row heads its parts: its number is no element to give.
+    if (!ligne || ligne->EstRubrique || ligne->EstPartition || !ligne->Numero || !ligne->Selectionnable) continue;
     choisis.push_back(ligne->Numero);
     if (!choix.multi) break;
   }

@@ -19,6 +19,7 @@
 #include "tests/app/ListeEtudiantsEssai.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
 namespace {
@@ -183,6 +184,24 @@ TEST_F(BullesALaSouris, LesOptionsCoupeesDUnEtudiantSeLisentEnBulle) {
   EXPECT_TRUE(BulleMontree(texte)) << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString()
                                    << "'";
   Capturer("bulle_options_etudiant.png");
+}
+
+// The name column's hint, under the mouse over a name that fits its cell,
+// says what a name in red or in red italics means. It named the column only.
+TEST_F(BullesALaSouris, LeNomDUnEtudiantDitLaLegendeDesCouleurs) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray diplomes;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  const uint32_t eleve = EtudiantDans("LEO", "Zoé", 36000, diplomes.front());
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* k = liste->Liste()->Liste();
+  Survoler(k->viewport()->mapTo(ecran_, CelluleEtudiant(liste, eleve)));
+  const QString legende = Q(EcrListeEleveHintLegendeNomEleve);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text().contains(legende); }, 4000))
+      << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString() << "'";
 }
 
 }  // namespace

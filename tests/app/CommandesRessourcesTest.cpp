@@ -5,7 +5,11 @@
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/commun/GenresListes.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
+#include "database/xi/Xi.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -145,6 +149,71 @@ TEST_F(CommandesRessources, MatieresDesEnseignants) {
     const std::vector<uint32_t> m = MatieresDeLaRessource(p);
     EXPECT_NE(std::find(m.begin(), m.end(), nouvelle), m.end()) << p;
   }
+  ecran_->close();
+}
+
+// A subject the user hides is not offered for the teachers while his lists
+// are reduced to what he shows; without the reduction it is. The window
+// offered every subject of the base.
+TEST_F(CommandesRessources, MatiereMasqueeHorsDuChoixDesEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(SelectionnerDeux(liste).size(), 2u);
+  ASSERT_GE(XiNombre(XiMatiere), 2u);
+  const uint32_t masquee = XiArticleDeRang(XiMatiere, XiNombre(XiMatiere), 1);
+  {
+    TPositionXi position(XiMatiere);
+    ASSERT_TRUE(XiLire(XiMatiere, masquee) && ChercherVisibiliteMatiereCourante());
+    ASSERT_TRUE(ModifierVisibiliteMatiereCourante(false));
+  }
+  auto offerte = [&] {
+    // The refresh after the window took the selection from the rows shown.
+    SelectionnerDeux(liste);
+    bool vue = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelectionMatieres*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      for (const TLigneMatiere& l : f->Affichees())
+        if (!l.EstRubrique() && l.Matiere == masquee) vue = true;
+      QTest::mouseClick(f->BoutonAnnuler(), Qt::LeftButton);
+    }});
+    Commande("CmdModifierMatiere")->trigger();
+    Attendre();
+    EXPECT_TRUE(repondeur.Fini());
+    return vue;
+  };
+  const uint8_t avant = ParametresUtilisateur().RessourcesVisualisables();
+  ParametresUtilisateur().DefinirRessourcesVisualisables(1);
+  EXPECT_FALSE(offerte()) << "a hidden subject offered";
+  ParametresUtilisateur().DefinirRessourcesVisualisables(0);
+  EXPECT_TRUE(offerte()) << "without the reduction every subject is offered";
+  ParametresUtilisateur().DefinirRessourcesVisualisables(avant);
+  ecran_->close();
+}
+
+// A command whose values the selection's resources do not take says so:
+// a site on the teacher list, a teachers' limit of days on the diploma
+// list. Both ended in silence.
+TEST_F(CommandesRessources, UneCommandeSansRessourceConcerneeLeDit) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(SelectionnerDeux(liste).size(), 2u);
+  messages.clear();
+  Commande("CmdModifierUnSiteSalle")->trigger();
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{EcrRessoSelectionSansRessourceConcernee.Texte()});
+
+  TCardinalDynArray diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  ChoisirDansLaListe<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE", diplomes.front());
+  ASSERT_FALSE(InfosListe(GenreListeDiplomes).Selection.empty());
+  messages.clear();
+  Commande("CmdAffecterJoursParAnMax")->trigger();
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{EcrRessoSelectionSansRessourceConcernee.Texte()});
   ecran_->close();
 }
 

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +23,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
+#include "messaging/merge/FicheEnvoiMail.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
@@ -169,6 +172,61 @@ TEST_F(DemandesALaSouris, LesCommandesSansDemandeSelectionneeLeDisent) {
     ASSERT_NE(TFicheListeDemandeReservation::Courante(), nullptr);
     EXPECT_EQ(TFicheListeDemandeReservation::Courante()->NombreLignesDemandes(2), 1u);
   }
+  ecran->FermerSansQuestion();
+}
+
+// The list's right-click menu offers the e-mail to the people who made the
+// requests; clicked, it opens the mail window or says that nobody has an
+// address. The entry was missing from the menu.
+TEST_F(DemandesALaSouris, LeMenuDeLaListeEcritAuxDemandeurs) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  ASSERT_NE(Demander(), 0u);
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.DEMANDE.LISTE"));
+  QApplication::processEvents();
+  TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* grille = liste->Liste()->Liste();
+  const QPoint point =
+      grille->viewport()->mapTo(ecran, grille->RectangleCellule(grille->FixedCols(), grille->FixedRows()).center());
+  QTest::mouseClick(ecran->windowHandle(), Qt::LeftButton, {}, point);
+  QApplication::processEvents();
+
+  auto* commande = ecran->findChild<QAction*>("CmdEnvoiMailEtatDemande");
+  ASSERT_NE(commande, nullptr);
+  const QString texte = commande->text();
+  bool offerte = false, ouvert = false;
+  QTimer t;
+  t.setInterval(30);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    t.stop();
+    ouvert = true;
+    for (QAction* a : menu->actions())
+      if (a->text() == texte && a->isEnabled() && !offerte) {
+        offerte = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        return;
+      }
+    menu->close();
+  });
+  std::string vu;
+  TRepondeur repondeur({[&](QWidget* w) {
+    vu = w->metaObject()->className();
+    if (auto* mail = qobject_cast<TFicheEnvoiMail*>(w)) return static_cast<QDialog*>(mail)->done(2);
+    if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(w)) {
+      vu = boite->LabelTexte()->text().toStdString();
+      Cliquer(boite->Boutons().front());
+    }
+  }});
+  t.start();
+  QTest::mouseClick(ecran->windowHandle(), Qt::RightButton, {}, point);
+  VT_ATTENDRE_VRAI(ouvert, 3000);
+  ASSERT_TRUE(offerte) << "no e-mail entry in the list's menu";
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 5000);
+  EXPECT_TRUE(vu == "vt::TFicheEnvoiMail" || vu == SupMailAucunDestinataireAvecAdresse.Texte()) << vu;
   ecran->FermerSansQuestion();
 }
 

@@ -95,17 +95,17 @@ class EntreesRessourcesMuettes : public ListeProfesseurs {
 };
 
 // The values the Ressources menu gives to resources, from a list whose
-// selection holds none. The maximum days keep the teachers and stop without
-// a word when there is none; the site is the rooms' list's only.
+// selection holds none. The maximum days keep the teachers and the site the
+// rooms of the rooms' list: without any, they say so too.
 const std::initializer_list<TEntree> ValeursDesRessources = {
     {"CmdAffecterCivilite", true},
     {"CmdAffecterCursus", true},
     {"CmdAffecterCalendrier", true},
-    {"CmdAffecterJoursParAnMax", false},
-    {"CmdAffecterJoursParSemaineMax", false},
-    {"CmdAffecterDemiJoursParSemaineMax", false},
+    {"CmdAffecterJoursParAnMax", true},
+    {"CmdAffecterJoursParSemaineMax", true},
+    {"CmdAffecterDemiJoursParSemaineMax", true},
     {"CmdAffecterNbSalles", true},
-    {"CmdModifierUnSiteSalle", false},
+    {"CmdModifierUnSiteSalle", true},
     {"CmdAffecterEffectif", true},
     {"CmdAffecterMotDePasse", true},
     {"CmdGenererMotPasse", true},
@@ -343,9 +343,9 @@ TEST_F(EntreesRessourcesMuettes, ValeursSansLignePrise) {
                     {"CmdAffecterCalendrier", true},
                     {"CmdAffecterMaxHeuresJour", true},
                     {"CmdAffecterMaxHeuresSemaine", true},
-                    {"CmdAffecterJoursParAnMax", false},
+                    {"CmdAffecterJoursParAnMax", true},
                     {"CmdAffecterNbSalles", true},
-                    {"CmdModifierUnSiteSalle", l.genre == GenreListeSalles},
+                    {"CmdModifierUnSiteSalle", true},
                     {"CmdAffecterEffectif", true},
                     {"CmdAffecterMotDePasse", true},
                     {"CmdGenererMotPasse", true},

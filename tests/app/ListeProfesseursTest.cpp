@@ -8,6 +8,8 @@
 
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/app/TextesPeints.h"
+#include "tests/app/DroitsGroupeEssai.h"
+#include "tests/app/ProgrammeEssai.h"
 
 #include <QCursor>
 #include <QToolButton>
@@ -153,6 +155,75 @@ TEST_F(ListeProfesseurs, EcartAnnuelEtOccupationPonderee) {
   ASSERT_TRUE(ModifierQuotiteServiceProfesseur(occupe, 100 * 2000));
   EXPECT_FALSE(Bulle(liste, "ColProfEcartAnnuel", occupe).contains(rouge));
   Capturer("i99_ecart_annuel.png");
+  ecran_->close();
+}
+
+// With the apprenticeship centre's follow-up on, the teacher list's hours
+// of the period open their entry on a click: the mouse over one of those
+// cells shows the hand, over the name the list's own cursor again, and a
+// planner without the right to change teachers still opens them. The
+// pointer stayed the arrow, and the cell refused that planner.
+TEST_F(ListeProfesseurs, LaMainSurLesHeuresDeLaPeriode) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  TPortsSuiviCFAProfesseurs& ports = PortsSuiviCFAProfesseurs();
+  const TPortsSuiviCFAProfesseurs avant = ports;
+  ports.Actif = [] { return true; };
+  ports.Heures = [](uint32_t, uint8_t) { return std::string("1h00"); };
+  liste->Activer();
+  liste->Actualiser(false);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_FALSE(profs.empty());
+  TKvdStringList* k = liste->Liste()->Liste();
+  std::vector<std::pair<std::string, bool>> mains;
+  for (const char* c : {"ColProfT1Periode", "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode", "ColProfNom"}) {
+    liste->Liste()->SetColonneVisible(c, true);
+    // The list scrolled to the column, as with its scroll bar.
+    k->SetColonneGauche(liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne(c)) - 1);
+    QApplication::processEvents();
+    const QRect cellule = essai::CelluleDe(liste, c, profs.front());
+    ASSERT_FALSE(cellule.isEmpty()) << c;
+    QTest::mouseMove(ecran_->windowHandle(), k->viewport()->mapTo(ecran_, cellule.center()));
+    QApplication::processEvents();
+    mains.emplace_back(c, k->viewport()->cursor().shape() == Qt::PointingHandCursor);
+  }
+  // A planner without the right to change teachers still opens the courses
+  // behind an hours cell: they are only shown.
+  essai::ConnecterUtilisateurEnModification("MARTIN");
+  essai::DonnerDroitAuGroupeModification(17, false);
+  std::vector<std::string> ouvertes;
+  ports.Modifier = [&](uint32_t, const std::string& rubrique) { ouvertes.push_back(rubrique); };
+  k->SetColonneGauche(liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne("ColProfT1Periode")) - 1);
+  QApplication::processEvents();
+  const QPoint t1 = k->viewport()->mapTo(ecran_, essai::CelluleDe(liste, "ColProfT1Periode", profs.front()).center());
+  QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, t1);
+  QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, t1);
+  QApplication::processEvents();
+  EXPECT_EQ(ouvertes, std::vector<std::string>{"T1"}) << "the hours cell refused without the right to change teachers";
+  ports = avant;
+  const std::vector<std::pair<std::string, bool>> attendues{
+      {"ColProfT1Periode", true}, {"ColProfT2ThRealisePeriode", true}, {"ColProfT3RealisePeriode", true},
+      {"ColProfNom", false}};
+  EXPECT_EQ(mains, attendues);
+  ecran_->close();
+}
+
+// The teacher list's right-click menu offers a new course, as the
+// "Cours" menu does; it was missing there.
+TEST_F(ListeProfesseurs, LeMenuDeLaListeOffreUnNouveauCours) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_FALSE(profs.empty());
+  CliquerProfesseur(profs.front());
+  auto* nouveau = ecran_->findChild<QAction*>("CmdNouveauCours");
+  ASSERT_NE(nouveau, nullptr);
+  const QRect cellule = essai::CelluleDe(liste, "ColProfNom", profs.front());
+  std::vector<std::string> entrees;
+  ClicDroitPuis(liste->Liste()->Liste()->viewport()->mapToGlobal(cellule.center()), QString(), &entrees);
+  EXPECT_NE(std::find(entrees.begin(), entrees.end(), nouveau->text().toStdString()), entrees.end());
   ecran_->close();
 }
 

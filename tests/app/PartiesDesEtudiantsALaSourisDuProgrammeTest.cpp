@@ -103,5 +103,65 @@ TEST_F(PartiesDesEtudiants, LesTDDuDiplomeSeChoisissentDepuisLaListe) {
   ecran_->FermerSansQuestion();
 }
 
+// The keys of the window opened from the diploma cell: Right and "+" show
+// the TD of the diploma the arrows reached, Left and "-" fold them, from
+// the diploma or from one of its TD; after a click on the diploma's tick
+// the keys act on that row. The window kept no current row: the keys did
+// nothing, and a click left the next key at the top of the list.
+TEST_F(PartiesDesEtudiants, LesTouchesDeplientLeDiplomeCourant) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray tds;
+  const uint32_t diplome = PremierDiplomeAvecTD(tds);
+  ASSERT_TRUE(diplome && !tds.empty());
+  const uint32_t alpha = EtudiantDans("ALPHA", "Luc", 37000, diplome);
+  ASSERT_TRUE(alpha);
+  TFicheListeEtudiants* liste = MontrerEtudiants("LISTE");
+  ASSERT_NE(liste, nullptr);
+
+  std::vector<std::pair<std::string, bool>> vus;
+  bool coche = false;
+  OuvrirDepuis(liste, alpha, "ColEleveClasse", [&](TFicheSelectionAvecCocheEtDeploie* f) {
+    QApplication::setActiveWindow(f);
+    auto taper = [f](Qt::Key touche, char texte = 0) {
+      QTest::keyClick(f->windowHandle(), touche, {}, texte);
+      QApplication::processEvents();
+    };
+    auto montre = [&] { return Rang(f, diplome, tds.front()) >= 0; };
+    auto noter = [&](const char* quoi) { vus.emplace_back(quoi, montre()); };
+    const int32_t rang = Rang(f, diplome);
+    ASSERT_GE(rang, 0);
+    for (int32_t n = 0; n <= rang + 1 && int32_t(f->ListeSelection()->LigneSelectionnee(1)) != rang + 1; ++n)
+      taper(Qt::Key_Down);
+    ASSERT_EQ(int32_t(f->ListeSelection()->LigneSelectionnee(1)), rang + 1) << "the arrows reach the diploma";
+    noter("ouvert");
+    taper(Qt::Key_Right);
+    noter("Droite");
+    GarderCapture(f->grab(), "td-deplies-au-clavier.png");
+    taper(Qt::Key_Left);
+    noter("Gauche");
+    taper(Qt::Key_Plus, '+');
+    noter("+");
+    // From its TD, Left folds the diploma.
+    taper(Qt::Key_Down);
+    taper(Qt::Key_Left);
+    noter("Gauche sur le TD");
+    taper(Qt::Key_Minus, '-');
+    noter("-");
+    // A click on the diploma's tick, then Right on that row.
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Point(f, 0, Rang(f, diplome)));
+    QApplication::processEvents();
+    taper(Qt::Key_Right);
+    noter("Droite après un clic");
+    coche = f->Affichees()[size_t(Rang(f, diplome))]->Coche;
+  });
+  const std::vector<std::pair<std::string, bool>> attendus{
+      {"ouvert", false}, {"Droite", true},  {"Gauche", false}, {"+", true},
+      {"Gauche sur le TD", false}, {"-", false}, {"Droite après un clic", true}};
+  EXPECT_EQ(vus, attendus);
+  EXPECT_FALSE(coche) << "a click on the tick flips it once; the keys leave it";
+  ecran_->FermerSansQuestion();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -14,6 +14,7 @@
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
+#include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
@@ -336,7 +337,8 @@ void AffecterJoursMaximumSelection(uint8_t quoi) {
   }
   const TRessourcesRetenues retenues = FiltrerRessourcesCommande(
       DecrireRessourcesCmd(RessourcesSelectionCourante(false)), TypeFiltreCommande::Professeurs, GenreListeActuelCmd());
-  if (retenues.Gardees.empty()) return;
+  // Only teachers have these limits: a selection without one is told so.
+  if (SelectionSansRessourceConcernee(retenues.Gardees)) return;
   const TypeRessourceXi premier = LireRessourceCmd(retenues.Gardees.front());
   int32_t valeur = quoi == 0   ? premier.joursParAnMaximum
                    : quoi == 1 ? premier.joursParSemaineMaximum
@@ -378,9 +380,9 @@ void AffecterNombreSallesSelection() {
 }
 
 void AffecterSiteSallesSelection() {
-  // Sites are the rooms' own: away from their list the entry does nothing.
-  if (GenreListeActuelCmd() != GenreListeSalles) return;
-  const TCardinalDynArray ressources = RessourcesSelectionCourante();
+  // Sites are the rooms' own: away from their list nothing selected takes one.
+  const TCardinalDynArray ressources =
+      GenreListeActuelCmd() == GenreListeSalles ? RessourcesSelectionCourante() : TCardinalDynArray{};
   if (SelectionSansRessourceConcernee(ressources)) return;
   int32_t ligne = -1;
   if (!SelectionnerSite(true, ligne) || ligne < 0) return;
@@ -487,12 +489,18 @@ bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens) {
   TFicheSelectionMatieres f;
   f.CreerStockageMatieres();
   for (uint32_t m : ArticlesParIndexCmd(XiMatiere, IndexMatiereCodeLibelle)) {
-    coches[m] = CocheMatiere(m, enseignants[m], int32_t(professeurs.size()));
     TypeMatiereXi matiere{};
+    bool affichee = true;
     {
       TPositionXi position(XiMatiere);
-      if (XiLire(XiMatiere, m)) matiere = MatiereCourante();
+      if (XiLire(XiMatiere, m)) {
+        matiere = MatiereCourante();
+        affichee = MatiereCouranteAffichee();
+      }
     }
+    // A subject the user keeps out of his lists is not offered here either.
+    if (!affichee) continue;
+    coches[m] = CocheMatiere(m, enseignants[m], int32_t(professeurs.size()));
     // "Uniquement les extraits" keeps the subjects of the current extraction.
     f.StockageMatieres().Matieres.push_back({m, matiere.Code.Texte(), matiere.Libelle.Texte(), matiere.Extrait != 0});
   }

@@ -262,7 +262,10 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     XiDepiler(XiEleve);
     const int32_t largeur = s->Liste()->LargeurColonneAffichee(int32_t(colonne) - 1);
     if (s->Liste()->fontMetrics().horizontalAdvance(texte) <= largeur - 4) texte.clear();
-    if (nomCol != "ColEleveNom" || classe) return texte;
+    if (nomCol != "ColEleveNom") return texte;
+    // A name that fits, in black, shows the column's own hint: what the
+    // colours of the names mean.
+    if (classe) return texte.isEmpty() ? c->GetLibelle() : texte;
     const QString pourquoi = Q(parties ? EcrListeEleveHintRougeNomEleve : EcrListeEleveHintRougeItaliqueNomEleve);
     return texte.isEmpty() ? pourquoi : texte + " - " + pourquoi;
   };
@@ -521,7 +524,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     }
   };
 
+  // The column's hint also says what the red and red italic names mean.
   TColonneEleve* nom = colonne("ColEleveNom", 90, {"EcrListeEleveHintNomEleve", "Nom de l'étudiant"});
+  nom->Libelle += "\r\n" + Q(EcrListeEleveHintLegendeNomEleve);
   nom->Nom = true;
   nom->Texte = texte(NomEleveCourant);
   nom->TexteCreation = [this] { return Q(saisie_.nom); };

@@ -32,6 +32,7 @@ VT_TEXTE(SupAffEleveDejaDansListe, "Un étudiant de même nom, prénom et date d
 VT_TEXTE(EcrListeEtudiantCliquez, "Cliquez ici pour créer un nouvel étudiant")
 VT_TEXTE(EcrListeEleveHintRougeNomEleve, "sans diplôme")
 VT_TEXTE(EcrListeEleveHintRougeItaliqueNomEleve, "sans diplôme, TD ni option")
+VT_TEXTE(EcrListeEleveHintLegendeNomEleve, "En rouge : sans diplôme ; en rouge italique : sans diplôme, TD ni option")
 
 // What the creation row holds while a student is typed.
 struct TEleveEnSaisie {

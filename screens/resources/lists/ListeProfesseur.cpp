@@ -452,9 +452,13 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) {
     return CreationPermise(DroitCreerEnseignants(), DroitNomme_CreerDesEnseignants);
   };
+  // The visibility is the user's own; the centre's hours of the period only
+  // show their courses: neither changes a teacher.
   liste_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
     const QString id = s->IdentifiantColonneAffichee(c.X + 1);
-    return id == IdentifiantColonneProf(CP_Visible) || DroitModifierEnseignants();
+    for (uint8_t n : {CP_Visible, CP_T1Periode, CP_T2ThPeriode, CP_T2ThRealisePeriode, CP_T3RealisePeriode})
+      if (id == IdentifiantColonneProf(n)) return true;
+    return DroitModifierEnseignants();
   };
   liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
   // A cell too narrow for its text shows it whole in its hint; the password never.
@@ -491,6 +495,25 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
       if (taille) taille(s, n);
     };
   }
+  // A click on the apprenticeship centre's hours of the period opens their
+  // entry: the hand over those cells says so. Only the hand this list put
+  // is taken back, not the list's own cursors.
+  auto deplace = liste_->OnMouseMove;
+  liste_->OnMouseMove = [deplace](TQLSkinListe* s, QMouseEvent* e) {
+    if (deplace) deplace(s, e);
+    if (!e) return;
+    TKvdStringList* l = s->Liste();
+    const QPoint p = e->position().toPoint();
+    int32_t colonne = -1, ligne = -1;
+    l->PointVersCellule(p.x(), p.y(), colonne, ligne);
+    const auto* c = colonne >= 0 ? dynamic_cast<const TInfoColonneVTListeRessource*>(l->ColonneALaPosition(colonne))
+                                 : nullptr;
+    const uint8_t n = c ? c->NumeroColonne : 0;
+    const bool main =
+        ligne >= l->FixedRows() && (n == CP_T1Periode || n == CP_T2ThRealisePeriode || n == CP_T3RealisePeriode);
+    if (main) l->viewport()->setCursor(Qt::PointingHandCursor);
+    else if (l->viewport()->cursor().shape() == Qt::PointingHandCursor) l->viewport()->unsetCursor();
+  };
   SelectionnerElements(InfosListe(GenreListeProfesseurs).Selection);
 }
 

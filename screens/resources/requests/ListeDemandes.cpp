@@ -242,6 +242,7 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* parent)
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
   titre_->SetBoutonConfiguration(true);
   titre_->SetHintIcone(Q(EcrParametresDemandeReservationTitre));
+  titre_->SetBoutonAide(true);
   titre_->SetIdentifiantAide("MFicheDemandeReservation");
   titre_->SetCaption(Q(ListeDemandes_Titre));
   titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };

@@ -7,6 +7,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
@@ -28,6 +29,7 @@
 #include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -93,9 +95,51 @@ void AjouterParLigneCreation(TKvdCustomAbstractList*, int32_t, int32_t, TypeTouc
   if (TFicheAffichageComposantes* f = InstanceComposantes()) f->ChoisirComposantes();
 }
 
-void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
-  DessinerLigneSelection(liste, aRow, rect,
-                         [](uint32_t n) { return Q(LibelleRessourceSelonAffichage(n, false, GA_Liste)); });
+const TChaineRessource Composantes_OptionsSansPartition{"SupConstOptions_...5", "Options ..."};
+
+// The rows of the window that adds components. A partition is read from the
+// partition table: the shared drawer's names of listed articles hold none of
+// them, and left its rows blank. A diploma is bold, grey and italic when it
+// cannot be taken; a part has its partition's square and is blue when it can.
+void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                       TListKvdDrawState etat) {
+  TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);
+  QPainter* p = liste->Canvas();
+  const TLigneSelection* l = f && p ? f->Lignes().Ligne(aRow - liste->FixedRows()) : nullptr;
+  const auto libelle = [](uint32_t n) { return Q(LibelleRessourceSelonAffichage(n, false, GA_Liste)); };
+  if (!l || l->EstRubrique) {
+    DessinerLigneSelection(liste, aRow, rect, libelle);
+    return;
+  }
+  const bool choisie = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  const bool prenable = l->Selectionnable != 0;
+  p->save();
+  QFont police = p->font();
+  police.setBold(true);
+  QString texte;
+  int32_t gauche = 12;
+  TypeRessourceXi r{};
+  if (l->EstPartition) {
+    police.setItalic(true);
+    TypePartitionXi partition{};
+    const std::string nom = TPartition::Lire(l->Numero, partition) ? partition.nom.Texte() : std::string();
+    texte = "    " + (nom.empty() ? Q(Composantes_OptionsSansPartition) : Q(nom));
+  } else if (TRessource::Lire(l->Numero, r) && r.genre != TypeGenreRessource::Classe) {
+    police.setItalic(true);
+    TypePartitionXi partition{};
+    if (TPartition::LireParIdent(r.identPartition, partition))
+      p->fillRect(QRect(rect.left() + 24, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
+    gauche = 24 + 5;
+    texte = " " + libelle(l->Numero);
+    if (!choisie) p->setPen(prenable ? QColor(0, 0, 255) : QColor(128, 128, 128));
+  } else {
+    police.setItalic(!prenable);
+    texte = libelle(l->Numero);
+    if (!prenable && !choisie) p->setPen(QColor(128, 128, 128));
+  }
+  p->setFont(police);
+  p->drawText(rect.adjusted(gauche, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+  p->restore();
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TFicheFamille::TFicheFamille(QWidget* parent) : QWidget(parent) {
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("PanelTitre");
   titre_->SetCaption(Q(EcrFamilEditeurFamilles));
+  titre_->SetBoutonAide(true);
+  titre_->SetIdentifiantAide("MFicheFamille");
   // The kind of the families created follows the resources of the services
   // display when it is current, otherwise the tab the planner works in.
   const auto& services = PortsFicheFamille().GenreAffichageServices;

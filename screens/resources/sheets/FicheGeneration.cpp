@@ -478,9 +478,17 @@ void TFicheGeneration::Selectionner(TQLSkinListe* liste) {
   ActualiserBoutons();
 }
 
+// The buttons are greyed without the right; a drop or a double action on a
+// row still reaches here, and is told why nothing moves.
+bool TFicheGeneration::RefuserSansDroit() {
+  if (DroitModifierSalles()) return false;
+  AfficherInformation(EcrGenerSansDroitModifierSalles.Texte());
+  return true;
+}
+
 void TFicheGeneration::AjouterSalleAuGroupe(TQLSkinListe* liste) {
   TGroupeDeSalles& g = GestionGroupeDeSalles();
-  if (!DroitModifierSalles() || !g.Ouvert()) return;
+  if (!g.Ouvert() || RefuserSansDroit()) return;
   if (g.Complet()) {
     AfficherInformation(EcrGenerDepassementNBSalles.Texte() + "\r\n" + EcrGenerInserablesDansGroupe.Texte());
     AppliquerGroupeDeSalles();
@@ -496,7 +504,7 @@ void TFicheGeneration::AjouterSalleAuGroupe(TQLSkinListe* liste) {
 
 void TFicheGeneration::RetirerSalleDuGroupe() {
   TGroupeDeSalles& g = GestionGroupeDeSalles();
-  if (!DroitModifierSalles() || !g.Ouvert() || groupe_->NombreSelections() == 0) return;
+  if (!g.Ouvert() || groupe_->NombreSelections() == 0 || RefuserSansDroit()) return;
   const int64_t emplacement = int64_t(groupe_->LigneSelectionnee(1)) - Fixes + 1;
   const uint32_t salle = g.Salle(emplacement);
   if (salle && g.Retirer(emplacement)) {

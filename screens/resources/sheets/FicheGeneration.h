@@ -26,6 +26,8 @@ VT_TEXTE(EcrGenerSelectionnezUnGroupeDeSalles, "Sélectionnez un groupe de salle
 VT_TEXTE(EcrGenerSallesCouvrantTotalement, "Salles libres sur tous les cours du groupe")
 VT_TEXTE(EcrGenerSallesCouvrantPartiellement, "Salles libres sur une partie des cours du groupe")
 VT_TEXTE(EcrGenerAffecteesAuGroupe, "Salles affectées au groupe")
+VT_TEXTE(EcrGenerSansDroitModifierSalles,
+         "Vous n'avez pas le droit « Modifier les salles » : les salles du groupe ne peuvent pas être changées.")
 inline const TChaineRessource Generation_Disponibles{"SupConstDisponibles1", "Disponibles"};
 VT_TEXTE(SupConstRépartir_les_cours4, "Répartir les cours")
 VT_TEXTE(EcrGenerSallesExtraites, "Salles extraites")
@@ -76,6 +78,8 @@ class TFicheGeneration : public QWidget, public IAffichageFiche {
   void Repartir();
 
  private:
+  // False with the right to change rooms; otherwise says it is missing.
+  bool RefuserSansDroit();
   void ActualiserGeneration();
   void OuvrirGeneration();
   void FermerGeneration();

@@ -1,6 +1,7 @@
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "data/commun/GenresListes.h"
@@ -39,6 +40,7 @@ TFicheSelectionAvecCocheEtDeploieEleve::TFicheSelectionAvecCocheEtDeploieEleve(s
   SetCaption(Q(SelectionEleves_Titre));
   Lignes().NombreObjets = uint32_t(std::max<size_t>(eleves_.size(), 1));
   ListePartieDiplome()->Liste()->viewport()->installEventFilter(this);
+  ListePartieDiplome()->Liste()->installEventFilter(this);
 }
 
 // A double click acts as one click: its second half folded back the parts
@@ -54,7 +56,79 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::eventFilter(QObject* objet, QEvent*
       return true;
     }
   }
+  if (objet == ListePartieDiplome()->Liste() && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool ouvrir = k->key() == Qt::Key_Right || k->key() == Qt::Key_Plus;
+    const bool fermer = k->key() == Qt::Key_Left || k->key() == Qt::Key_Minus;
+    if ((ouvrir || fermer) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      Deplier(ouvrir);
+      return true;
+    }
+  }
   return TFicheSelectionAvecCocheEtDeploie::eventFilter(objet, e);
+}
+
+// The keys reach the list as soon as the window shows, not its buttons.
+void TFicheSelectionAvecCocheEtDeploieEleve::showEvent(QShowEvent* e) {
+  TFicheSelectionAvecCocheEtDeploie::showEvent(e);
+  ListePartieDiplome()->Liste()->setFocus(Qt::OtherFocusReason);
+}
+
+TLigneCocheDeploie* TFicheSelectionAvecCocheEtDeploieEleve::LigneCourante() {
+  const std::vector<TLigneCocheDeploie*>& lignes = Affichees();
+  if (lignes.empty()) return nullptr;
+  TQLSkinListe* s = ListePartieDiplome();
+  const int32_t rang = s->NombreSelections() > 0 ? int32_t(s->LigneSelectionnee(1)) - 1
+                                                  : s->Liste()->Courante().Y - s->Liste()->FixedRows();
+  return lignes[size_t(std::clamp<int32_t>(rang, 0, int32_t(lignes.size()) - 1))];
+}
+
+void TFicheSelectionAvecCocheEtDeploieEleve::Deplier(bool ouvrir) {
+  TLigneCocheDeploie* l = LigneCourante();
+  if (!l) return;
+  std::vector<TLigneCocheDeploie>& toutes = Lignes().Lignes();
+  const bool rubriqueOuverte = std::any_of(toutes.begin(), toutes.end(), [l](const TLigneCocheDeploie& r) {
+    return !r.EstRubrique() && r.Cle == l->Cle && r.Visible;
+  });
+  const bool partiesOuvertes = std::any_of(toutes.begin(), toutes.end(), [l](const TLigneCocheDeploie& r) {
+    return !r.EstRubrique() && r.Groupe == l->Groupe && r.Partie != 0 && r.Visible;
+  });
+  const TLigneCocheDeploie* suivie = l;
+  if (l->EstRubrique()) {
+    if (rubriqueOuverte == ouvrir) return;
+    Lignes().BasculerRubrique(*l);
+  } else {
+    if (partiesOuvertes == ouvrir || (ouvrir && l->Partie != 0)) return;
+    const auto diplome = std::find_if(toutes.begin(), toutes.end(), [l](const TLigneCocheDeploie& r) {
+      return !r.EstRubrique() && r.Groupe == l->Groupe && r.Partie == 0;
+    });
+    if (diplome == toutes.end()) return;
+    Lignes().BasculerParties(*diplome);
+    suivie = &*diplome;
+  }
+  suivie_ = suivie;
+  parClavier_ = true;
+  Actualiser();
+  suivie_ = nullptr;
+  parClavier_ = false;
+}
+
+// A refresh empties the list's selection; the row clicked or unfolded stays
+// current, so that the keys act on it next, and a row reached by the arrows
+// stays selected.
+void TFicheSelectionAvecCocheEtDeploieEleve::Actualiser() {
+  const TLigneCocheDeploie* garder = suivie_ ? suivie_ : LigneCourante();
+  const bool selectionner = parClavier_;
+  TFicheSelectionAvecCocheEtDeploie::Actualiser();
+  const std::vector<TLigneCocheDeploie*>& lignes = Affichees();
+  const auto ici = std::find(lignes.begin(), lignes.end(), garder);
+  if (!garder || ici == lignes.end()) return;
+  const int32_t rang = int32_t(ici - lignes.begin());
+  TKvdStringList* k = ListePartieDiplome()->Liste();
+  k->DeplacerCourante(std::clamp(k->Courante().X, k->FixedCols(), std::max(k->FixedCols(), k->ColCount() - 1)),
+                      k->FixedRows() + rang, true);
+  if (selectionner) k->AjouterSelection(uint32_t(rang + 1));
+  k->viewport()->update();
 }
 
 void TFicheSelectionAvecCocheEtDeploieEleve::InitialiseCoche() {

@@ -32,11 +32,25 @@ class TFicheSelectionAvecCocheEtDeploieEleve : public TFicheSelectionAvecCocheEt
   // The students refused at the last validation.
   uint32_t Refuses() const noexcept { return refuses_; }
 
+  // The row Right, "+", Left and "-" act on: the selected one, else the
+  // last one clicked or unfolded (the first at opening); null without rows.
+  TLigneCocheDeploie* LigneCourante();
+
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void Actualiser() override;
 
  private:
+  // Right and "+" show the current diploma's TD and options, Left and "-"
+  // fold them (from a part, its diploma becomes current).
+  void Deplier(bool ouvrir);
   std::vector<uint32_t> eleves_;
+  // The row to keep current across the next refresh, when it is not the
+  // one the list points at; and whether the key that caused it keeps it
+  // selected.
+  const TLigneCocheDeploie* suivie_ = nullptr;
+  bool parClavier_ = false;
   bool parties_ = false;
   bool finDoubleClic_ = false;
   uint32_t refuses_ = 0;

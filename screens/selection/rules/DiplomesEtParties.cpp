@@ -69,6 +69,17 @@ void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masq
                                            [&](uint32_t m) { return choisies.count(m) != 0; });
       partitions.push_back(r);
       parties = true;
+      // Genre 8 gives a group its tutorial groups and options themselves:
+      // each stands under its partition, shown when the partition unfolds.
+      if (genre != GS_DiplomesEtParties) continue;
+      for (size_t j = 0; j < partition.Membres.size() && j < 99; ++j) {
+        TLigneSelection m;
+        m.Numero = partition.Membres[j];
+        m.Cle = r.Cle + int64_t(j + 1);
+        m.Selectionnable = l.Selectionnable;
+        m.SelectionnableCourant = m.Selectionnable && !choisies.count(m.Numero) ? 1 : 0;
+        partitions.push_back(m);
+      }
     }
     l.PartiesDepliees = parties ? 1 : 0;
     lignes.Ajouter(l);

@@ -46,7 +46,8 @@ TLigneSelection LignePartition(uint32_t numero, int64_t cle);
 // The rows of genre 8 or 9: one row per diploma (with parts; selectable
 // unless, for genre 9, the student's tutorial groups in it lie in several
 // partitions; not selectable now when it is itself a chosen component),
-// its partitions of tutorial groups and options hidden under it.
+// its partitions of tutorial groups and options hidden under it (for genre
+// 8 each with its members hidden under it).
 void RemplirDiplomesEtParties(TLignesSelection& lignes, uint8_t genre, bool masquesCaches);
 
 }  // namespace vt

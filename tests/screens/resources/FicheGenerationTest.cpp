@@ -17,6 +17,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/RelationRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -106,6 +107,35 @@ TEST_F(FicheGeneration, LignesNecessairesEtSallesDisponibles) {
 
   f.Masquer();
   EXPECT_FALSE(GestionGroupeDeSalles().Ouvert()) << "the computation lives while the sheet shows";
+}
+
+// A planner without the right to change rooms sees the buttons greyed; a
+// drop or a double action on a row, which reach the same operations, tell
+// him why nothing moves. They did nothing and said nothing.
+TEST_F(FicheGeneration, SansLeDroitLesGestesDisentPourquoi) {
+  ConnecterSuperviseurEssai();
+  struct Fin {
+    ~Fin() { TerminerUtilisateurs(); }
+  } fin;
+  ConnecterEnConsultation("LECTEUR");
+  ASSERT_FALSE(DroitModifierSalles());
+  std::vector<std::string> messages;
+  const auto ancienne = InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t,
+                                                     int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+    messages.push_back(texte);
+    return BD_ReponseOK;
+  });
+  Selectionner({liens[0]}, groupe);
+  TFicheGeneration f;
+  Montrer(f);
+  f.ListeSallesTotales()->AjouterSelection(1);
+  f.AjouterSalleAuGroupe(f.ListeSallesTotales());
+  f.ListeSallesDuGroupe()->AjouterSelection(2);
+  f.RetirerSalleDuGroupe();
+  InstallerBoiteDeDialogue(ancienne);
+  EXPECT_EQ(GestionGroupeDeSalles().EmplacementDe(libre), 0u);
+  EXPECT_NE(GestionGroupeDeSalles().EmplacementDe(membre), 0u);
+  EXPECT_EQ(messages, std::vector<std::string>(2, EcrGenerSansDroitModifierSalles.Texte()));
 }
 
 // A room dragged with the mouse from the free rooms onto the group's list:

@@ -290,13 +290,17 @@ class DiplomesEtParties : public ::testing::Test {
 };
 
 TEST_F(DiplomesEtParties, AutourDeLaSelectionEtDeLEleve) {
-  // Genre 8 around TD 12 and its diploma: the BTS and the partition holding
-  // TD 12 cannot be chosen again; partitions of groups are not listed.
+  // Genre 8 around TD 12 and its diploma: the BTS, the partition holding
+  // TD 12 and TD 12 cannot be chosen again; the TD and options stand hidden
+  // under their partitions; partitions of groups are not listed.
   PortsDiplomesEtParties().ComposantesDeLaSelection = [] { return std::vector<uint32_t>{12, 1}; };
   EXPECT_EQ(Lignes(GS_DiplomesEtParties), (std::vector<Vue>{{1, false, true, true, false},
                                                              {2, false, true, true, true},
                                                              {101, true, false, true, false},
-                                                             {102, true, false, true, true}}));
+                                                             {11, false, false, true, true},
+                                                             {12, false, false, true, false},
+                                                             {102, true, false, true, true},
+                                                             {21, false, false, true, true}}));
   // Genre 9: a student in TD 11 and option 21 follows two partitions of
   // the BTS, which then cannot be chosen as one.
   PortsDiplomesEtParties().TDDeLEleveCourant = [] { return std::vector<uint32_t>{11, 21}; };
