@@ -39,6 +39,7 @@
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
@@ -301,6 +302,7 @@ void TApplicationVT::Demarrer() {
   // keep the default box.
   InstallerGestionErreurs(RapporterErreur);
   ChargerSkins();
+  DeclarerVariantesDaltonienPresentes();
   InstallerServicesApplicationToolkit(this);
   DemarrerDialogues();
   InstallerDialoguesSkinnes();

@@ -42,6 +42,8 @@
 #include "app/SauvegardeAutomatique.h"
 #include "app/ClotureAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "solver/screens/EcransCalcul.h"
 #include "screens/selection/affichages/InstallationAffichages.h"
 #include "screens/curriculum/liens/AffichageLiens.h"
 #include "app/CourriersImpression.h"
@@ -164,6 +166,12 @@ void EnregistrerUnites() {
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();
+  // The calculation window's tabs of the settings its placement reads.
+  InstallerOngletsParametresCalcul({
+      {"SupConstPause_déjeuner3", [](QWidget* p) { return CreerPage("MIJOURNEE", p); }},
+      {"SupConstSites", [](QWidget* p) { return CreerPage("SITE", p); }},
+      {"EcrParametrePreferencePlacementEspacementMin", [](QWidget* p) { return CreerPage("INTERC", p); }},
+  });
   // The resource commands keep the generated passwords' length where the
   // establishment's security page keeps it.
   PortsCommandesRessources().ModifierLongueurMotDePasse = ModifierLongueurMotDePasseEspaces;

@@ -13,7 +13,7 @@ VT_TYPE_PARAMETRE(vt::TDictionnaireFlux*, "TDictionnaireFlux")
 namespace vt {
 
 struct IServicePointNet : IInvokable {
-  VT_CONTRAT(IServicePointNet, IInvokable, "{8C41D2A7-5E3B-4F60-9A1C-2B7E6D94F0A3}")
+  VT_CONTRAT(IServicePointNet, IInvokable, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
   virtual IPtr<IResultat> TraiterSaisiesNet(const std::string& AXMSaisies, TDictionnaireFlux* ADictionnaireFlux) = 0;
   VT_METHODES(VT_METHODE(TraiterSaisiesNet, "AXMSaisies", "ADictionnaireFlux"))
 };

@@ -22,6 +22,7 @@
 #include "solver/constraints/JourFerie.h"
 #include "solver/constraints/OutilsContraintes.h"
 #include "solver/constraints/SitesTable.h"
+#include "solver/engine/ContexteEval.h"
 #include "solver/engine/CoursTemporaires.h"
 #include "solver/engine/Evaluateur.h"
 
@@ -444,8 +445,10 @@ void CollecterCousins(TEtatTable& e) {
       if (!TCours::Lire(r.cours, c) || Parente(c) == TypeParenteCours::CoursPere) continue;
       const TypeEtatCours etat = Etat(c);
       const bool fils = e.pere && TCours::NumeroPere(r.cours) == e.cours;
+      // The flag protects only against a user the protection rules keep out.
+      const bool protege = c.protection != 0 && (!PortCoursProtege() || PortCoursProtege()(r.cours));
       TCousinTable cousin{q, r.cours, c.matiere, int32_t(c.place), int32_t(c.duree), r.semaines,
-                          c.domaineCours.semaines.Semaines(), etat, c.protection != 0};
+                          c.domaineCours.semaines.Semaines(), etat, protege};
       if (EtatPlace(etat)) {
         if (fils && !(etat == TypeEtatCours::Impose &&
                       (!e.filsPropres || e.options.etats.Contient(TypeEtatCours::Impose))))

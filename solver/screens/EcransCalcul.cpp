@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
@@ -145,6 +146,43 @@ std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures
 
 // --- Calculation window ----------------------------------------------------
 
+namespace {
+std::vector<TOngletParametresCalcul>& OngletsInstalles() {
+  static std::vector<TOngletParametresCalcul> onglets;
+  return onglets;
+}
+}  // namespace
+
+void InstallerOngletsParametresCalcul(std::vector<TOngletParametresCalcul> onglets) {
+  OngletsInstalles() = std::move(onglets);
+}
+const std::vector<TOngletParametresCalcul>& OngletsParametresCalcul() { return OngletsInstalles(); }
+
+void TFicheCalcul::ChoisirOnglet(int index) {
+  // One page at a time: the page left is dropped, so that the next one
+  // reads the settings as they now stand.
+  delete page_;
+  page_ = nullptr;
+  const auto& onglets = OngletsParametresCalcul();
+  const bool autre = index >= 0 && index != ongletPlacement_ && std::size_t(index) < onglets.size();
+  if (autre && onglets[std::size_t(index)].creer) {
+    // In the room the placement options take, scrolled when the page asks
+    // for more.
+    auto* defilement = new QScrollArea(panelCriteres_);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    if (QWidget* page = onglets[std::size_t(index)].creer(defilement)) {
+      defilement->setWidget(page);
+      page_ = defilement;
+      if (auto* pile = qobject_cast<QBoxLayout*>(panelCriteres_->layout())) pile->addWidget(page_, 1);
+      page_->show();
+    } else {
+      delete defilement;
+    }
+  }
+  if (defilementPreference_) defilementPreference_->setVisible(!page_);
+}
+
 TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* parent)
     : TQLSkinFormArrondie(parent), port_(port), horloge_(std::move(horloge)) {
   PoliceDesTextes(this);
@@ -159,7 +197,11 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
   onglets_ = new QTabBar(panelCriteres_);
   criteres->addWidget(onglets_);
   if (TParametresUtilisateur* parametres = port_.ParametresUtilisateur()) {
-    onglets_->addTab(Q(SupConstPlacement));
+    for (const TOngletParametresCalcul& o : OngletsParametresCalcul()) {
+      const std::string titre = TraduireCle(o.cleTitre);
+      onglets_->addTab(QString::fromStdString(titre.empty() ? o.cleTitre : titre));
+    }
+    ongletPlacement_ = onglets_->addTab(Q(SupConstPlacement));
     TContextePreferencePlacement contexte;
     contexte.droitPlacementAutomatique = port_.DroitPlacementAutomatique();
     contexte.recompter = [this] { Actualiser(); };
@@ -170,6 +212,11 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
     preference_ = new TFichePreferencePlacementAuto(*parametres, std::move(contexte), defilement);
     defilement->setWidget(preference_);
     criteres->addWidget(defilement, 1);
+    defilementPreference_ = defilement;
+    // The options the placement reads come first in view; the other
+    // settings are a tab away.
+    onglets_->setCurrentIndex(ongletPlacement_);
+    connect(onglets_, &QTabBar::currentChanged, this, [this](int index) { ChoisirOnglet(index); });
   } else {
     panelCriteres_->hide();
   }

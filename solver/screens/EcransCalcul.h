@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <cstdint>
 #include <string>
+#include <vector>
+#include <functional>
 
 #include "solver/ports/PortsCalcul.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -33,6 +35,16 @@ inline constexpr uint64_t DelaiAffichageResolutionMs = 1000;
 // whole minutes, preceded by the hours and the separator from one hour on;
 // empty until the first minute.
 std::string TexteTempsEcoule(uint32_t ticks, const std::string& separateurHeures, const std::string& suffixeMinutes);
+
+// A settings page that the calculation window shows in a tab before its own
+// "Placement" tab: the pages belong to the settings screens, which the
+// program hands over at start.
+struct TOngletParametresCalcul {
+  std::string cleTitre;  // translated when the window is made
+  std::function<QWidget*(QWidget* parent)> creer;
+};
+void InstallerOngletsParametresCalcul(std::vector<TOngletParametresCalcul> onglets);
+const std::vector<TOngletParametresCalcul>& OngletsParametresCalcul();
 
 class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours {
   Q_OBJECT
@@ -96,6 +108,12 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   QWidget* panelCriteres_;
   QTabBar* onglets_ = nullptr;
   QWidget* preference_ = nullptr;
+  // The options of the "Placement" tab, and the page of another tab, made
+  // when its tab is chosen and dropped when another is.
+  QWidget* defilementPreference_ = nullptr;
+  QWidget* page_ = nullptr;
+  int ongletPlacement_ = -1;
+  void ChoisirOnglet(int index);
   QLabel* figures_[4][2] = {};
   QLabel* titres_[2] = {};
   QLabel* coursReclasser_;

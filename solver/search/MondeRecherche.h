@@ -31,11 +31,15 @@ struct TypeCoursRecherche {
   uint32_t duree = 1;
   uint32_t nombreSemaines = 0;
   uint32_t matiere = 0;  // 0 for none
-  // Extracted and kept by the working filter.
+  // In the displayed period, extracted and kept by the working filter.
+  bool periode = true;
   bool extrait = true;
   bool filtre = true;
 
   bool EstPere() const noexcept { return parente == TypeParenteCours::CoursPere; }
+  // What the automatic placement takes: shown on the processed weeks, in
+  // the extraction and kept by the working filter.
+  bool Retenu() const noexcept { return periode && extrait && filtre; }
   bool Fractionnable() const noexcept { return fractionnement != TypeFractionnement::NonFractionnable; }
   // The father, or the course itself when it has none.
   uint32_t Famille() const noexcept { return pere != 0 ? pere : numero; }

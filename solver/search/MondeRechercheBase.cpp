@@ -199,6 +199,10 @@ bool TMondeRechercheBase::LireCours(uint32_t cours, TypeCoursRecherche& c) {
   c.duree = x.duree;
   c.nombreSemaines = x.nombreSemaines;
   c.matiere = x.matiere;
+  // A course created since the period marks were last worked out holds no
+  // mark yet: asked of the period itself, as the calculation window's
+  // figures do, rather than left out of the run.
+  c.periode = x.periode != 0 || !port.VisibleSurPeriode || port.VisibleSurPeriode(x);
   c.extrait = x.extraction != 0;
   c.filtre = x.filtre != 0;
   return true;

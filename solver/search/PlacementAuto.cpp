@@ -132,7 +132,7 @@ std::vector<uint32_t> TPlacementAuto::Candidats() {
   std::vector<uint32_t> t;
   for (uint32_t n : monde_.TousLesCours()) {
     TypeCoursRecherche c;
-    if (monde_.LireCours(n, c) && c.extrait && c.filtre && EstCandidat(c)) t.push_back(n);
+    if (monde_.LireCours(n, c) && c.Retenu() && EstCandidat(c)) t.push_back(n);
   }
   return t;
 }
@@ -215,7 +215,7 @@ void TPlacementAuto::RelireRestant(uint32_t cours) {
     clesRestants_.erase(i);
   }
   TypeCoursRecherche c;
-  if (!monde_.LireCours(cours, c) || !c.extrait || !c.filtre) return;
+  if (!monde_.LireCours(cours, c) || !c.Retenu()) return;
   if (c.etat == TypeEtatCours::APoser ? c.EstPere() : c.etat < TypeEtatCours::APoser) return;
   const TypeCleRestant cle{c.etat, c.parente, cours};
   restants_.insert(cle);
@@ -293,7 +293,7 @@ bool TPlacementAuto::AReservationSalle(uint32_t cours) {
 }
 
 bool TPlacementAuto::EstCandidatAPoser(const TypeCoursRecherche& c) {
-  return c.extrait && c.filtre && c.etat == TypeEtatCours::APoser && !c.EstPere() && EstCandidat(c);
+  return c.Retenu() && c.etat == TypeEtatCours::APoser && !c.EstPere() && EstCandidat(c);
 }
 
 uint32_t TPlacementAuto::CoursLePlusContraint() {
@@ -556,7 +556,7 @@ void TPlacementAuto::AmeliorerPlacement() {
 
   for (uint32_t n : monde_.TousLesCours()) {
     TypeCoursRecherche c;
-    if (!monde_.LireCours(n, c) || c.etat != TypeEtatCours::EnEchec || c.EstPere() || !c.extrait || !c.filtre ||
+    if (!monde_.LireCours(n, c) || c.etat != TypeEtatCours::EnEchec || c.EstPere() || !c.Retenu() ||
         c.duree == 0)
       continue;
     AvancerPatience();

@@ -5,6 +5,7 @@
 
 #include "domain/ParametresTaches.h"
 #include "solver/constraints/EvaluateurTable.h"
+#include "solver/engine/ContexteEval.h"
 #include "tests/solver/constraints/BaseContraintes.h"
 
 namespace vt::essai {
@@ -20,6 +21,7 @@ class EvaluateurTable : public BaseContraintes {
     InstallerPortDiagnosticsEssai();
   }
   void TearDown() override {
+    InstallerPortCoursProtege({});
     InstallerPortDiagnostics({});
     OptionsDebug() = TOptionsDebug{};
     BaseContraintes::TearDown();
@@ -82,6 +84,14 @@ TEST_F(EvaluateurTable, OutOfGridOccupationAndLockedOrProtectedCousins) {
             Sem(2, 4));
   EXPECT_EQ(diagnostics_.SymptomesCours(N(1, 5), DomainePlein), 0u);
   EXPECT_EQ(Semaines(N(0, 0), DOccupeVerrouilleSouple), 0u) << "never produced";
+
+  // The flag set on a course that the current user may change protects
+  // nothing: that cousin is a plain occupation.
+  InstallerPortCoursProtege([](uint32_t) { return false; });
+  Evaluer(evalue);
+  InstallerPortCoursProtege({});
+  EXPECT_EQ(Semaines(N(3, 5), DOccupeProtege), 0u);
+  EXPECT_EQ(Semaines(N(3, 5), DOccupe), Sem(5, 5));
 }
 
 TEST_F(EvaluateurTable, ASonOfTheEvaluatedFatherIsACousinOnlyWhenLocked) {

@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
 #include "ui/lists/skin/ListeSkinnee.h"
 #include <functional>
 #include <stdexcept>
@@ -115,6 +118,45 @@ TEST(FicheCalcul, TitresListeEtPolicesALeurPlace) {
     EXPECT_EQ(police.family(), bouton.family());
     EXPECT_EQ(police.pixelSize(), bouton.pixelSize());
   }
+}
+
+// The settings pages handed over at start come as tabs before the window's
+// own "Placement" tab, which stays the one shown first; a page is made when
+// its tab is clicked and dropped when another tab is.
+TEST(FicheCalcul, LesOngletsDesParametresPrecedentPlacement) {
+  int pagesFaites = 0;
+  InstallerOngletsParametresCalcul({{"Pause déjeuner", [&](QWidget* p) {
+                                       ++pagesFaites;
+                                       auto* l = new QLabel(QStringLiteral("page"), p);
+                                       l->setObjectName(QStringLiteral("PageEssai"));
+                                       return l;
+                                     }}});
+  PortEssaiEcrans port;
+  TParametresUtilisateur parametres;
+  port.parametres = &parametres;
+  {
+    TFicheCalcul f(port);
+    f.show();
+    QApplication::processEvents();
+    auto* onglets = f.findChild<QTabBar*>();
+    ASSERT_TRUE(onglets);
+    ASSERT_EQ(onglets->count(), 2);
+    EXPECT_EQ(onglets->tabText(0), QStringLiteral("Pause déjeuner"));
+    EXPECT_EQ(onglets->currentIndex(), 1);
+    EXPECT_TRUE(f.FramePreference()->isVisible());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    QApplication::processEvents();
+    auto* page = f.findChild<QLabel*>(QStringLiteral("PageEssai"));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(f.FramePreference()->isVisible());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("PageEssai")));
+    EXPECT_TRUE(f.FramePreference()->isVisible());
+    EXPECT_EQ(pagesFaites, 1);
+  }
+  InstallerOngletsParametresCalcul({});
 }
 
 // An unconfirmed stop cuts only the phase in hand: the counting ends early,

@@ -229,6 +229,11 @@ TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
        false},
       {"without duration", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.duree = 0; }, false, false},
       {"a room reservation request", [](TMondePlacement& m, uint32_t c) { m.reservations.insert(c); }, false, false},
+      {"shown outside the processed weeks", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.periode = false; },
+       false, false},
+      {"outside the extraction", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.extrait = false; }, false, false},
+      {"left out by the working filter", [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.filtre = false; }, false,
+       false},
       {"weeks outside the run",
        [](TMondePlacement& m, uint32_t c) { m.Cours(c).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(30, 31); },
        false, false},
@@ -246,6 +251,19 @@ TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
     TPlacementAuto p(m, nullptr, k.fractionnerFixes, TypeDomaineHebdomadaire::Plage(6, 8),
                      TypeDomaineHebdomadaire::Plage(1, 10), 0);
     EXPECT_EQ(p.Candidats(), k.candidat ? std::vector<uint32_t>{c} : std::vector<uint32_t>{}) << k.nom;
+  }
+
+  // A course to place that the run leaves out is not chosen either, though
+  // it is among the courses to place.
+  {
+    TMondePlacement m(1, 2);
+    const uint32_t hors = m.AjouterCours(1, S1a4PlacementAuto, {1});
+    const uint32_t retenu = m.AjouterCours(1, S1a4PlacementAuto, {2});
+    m.Cours(hors).c.etat = m.Cours(retenu).c.etat = E::APoser;
+    m.Cours(hors).c.periode = false;
+    PlacerAutomatiquement(m, nullptr, 0, S1a4PlacementAuto);
+    EXPECT_EQ(m.Place(hors).second, E::APoser);
+    EXPECT_EQ(m.Place(retenu).second, E::Pose);
   }
 
   // Every week of the run locked: nothing moves.

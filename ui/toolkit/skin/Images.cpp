@@ -1,6 +1,9 @@
 #include "ui/toolkit/skin/Images.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QStringList>
 #include <QFontMetrics>
 #include <QPainter>
 #include <set>
@@ -101,6 +104,21 @@ std::unique_ptr<TGraphic> ChargerImageRessource(TClasseImage classe, const std::
 
 void DeclarerVarianteDaltonien(TClasseImage classe, const std::string& nom) {
   VariantesDaltonien().insert(CleVariante(classe, nom));
+}
+
+int32_t DeclarerVariantesDaltonienPresentes(const QString& dossier) {
+  // Read from what ships rather than from a list of names kept by hand: a
+  // variant added or removed with its picture needs no other change.
+  static const QString prefixe = QStringLiteral("Daltonien");
+  const QStringList noms = QDir(dossier).entryList(QDir::Files, QDir::Name);
+  const QSet<QString> presents(noms.begin(), noms.end());
+  int32_t nombre = 0;
+  for (const QString& nom : noms) {
+    if (nom.startsWith(prefixe) || !presents.contains(prefixe + nom)) continue;
+    DeclarerVarianteDaltonien(TClasseImage::Png, nom.toStdString());
+    ++nombre;
+  }
+  return nombre;
 }
 
 bool AVarianteDaltonien(TClasseImage classe, const std::string& nom) {

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,10 @@ std::unique_ptr<TGraphic> ChargerImageRessource(TClasseImage classe, const std::
 // followed by its name, loaded in its place while the colour-blind mode is on
 // (off unless an option turns it on).
 void DeclarerVarianteDaltonien(TClasseImage classe, const std::string& nom);
+// At start: every picture of the folder (the program's pictures unless told)
+// that has its "Daltonien" variant beside it is declared a PNG with a
+// variant. Gives the number declared.
+int32_t DeclarerVariantesDaltonienPresentes(const QString& dossier = QStringLiteral(":/vt/images"));
 bool AVarianteDaltonien(TClasseImage classe, const std::string& nom);
 void SetModeDaltonien(bool actif);
 bool ModeDaltonien();

@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,23 @@ TEST(Images, VariantesDaltonien) {
   EXPECT_FALSE(charge);
   ChargerImageRessource(TClasseImage::Png, "MonsieurFiche", &charge);
   EXPECT_TRUE(charge);
+}
+
+TEST(Images, VariantesDaltonienDeclareesDepuisLesImagesPresentes) {
+  // Only a picture whose variant lies beside it is declared; a variant is
+  // not itself a picture with a variant.
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  for (const char* nom : {"FeuVert", "DaltonienFeuVert", "FeuRouge", "DaltonienSeule"}) {
+    QFile f(dossier.filePath(QString::fromLatin1(nom)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(DeclarerVariantesDaltonienPresentes(dossier.path()), 1);
+  EXPECT_TRUE(AVarianteDaltonien(TClasseImage::Png, "FeuVert"));
+  EXPECT_FALSE(AVarianteDaltonien(TClasseImage::Png, "FeuRouge"));
+  EXPECT_FALSE(AVarianteDaltonien(TClasseImage::Png, "DaltonienFeuVert"));
+  EXPECT_FALSE(AVarianteDaltonien(TClasseImage::Png, "Seule"));
+  EXPECT_FALSE(AVarianteDaltonien(TClasseImage::Bitmap, "FeuVert"));
 }
 
 TEST(Images, PositionCentree) {
