@@ -16,12 +16,14 @@
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/affichages/AffichageParties.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -66,6 +68,8 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
       diplomes_(diplomes),
       choisies_(partitions) {
   PreparerFicheDialogue(*this, "FicheCreationComposant");
+  SetAide(true);
+  SetIdentifiantAide(td ? "MFicheCreationTD" : "MFicheCreationOption");
   // Options have no partition list: the form narrows by its width and
   // shortens by the partition's box.
   const int32_t decalage = td ? 0 : 70;
@@ -193,7 +197,7 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
   codeDiplome_->setChecked(c.CodeDiplome);
   nomDiplome_->setChecked(c.NomDiplome);
   nomPartition_->setChecked(c.NomPartition);
-  horsEnseignement_->setChecked(false);
+  horsEnseignement_->setChecked(c.HorsEnseignement);
   code_->setMaxLength(16);
   nom_->setMaxLength(30);
   nom_->setText(Q((td ? EcrCrComRadicalTD : EcrCrComRadicalOptions).Texte() + "##"));
@@ -365,8 +369,11 @@ int32_t TFicheCreationComposant::Valider() {
       if (uint32_t p = PartitionSansNom(d)) partitions.push_back(p);
   }
   std::vector<uint32_t> crees;
-  const int32_t faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(),
-                                                      nombre, partitions, td_, crees);
+  int32_t faits = 0;
+  Patienter2(Rubriques_Traitement.Texte(), [&] {
+    faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(), nombre,
+                                           partitions, td_, crees);
+  });
   for (uint32_t n : crees) CocherRessource(n, true);
   AfficherInformation(Format((td_ ? EcrCrComResultatCreationTD : EcrCrComResultatCreationOpt).Texte(),
                   {faits, nombre * int32_t(partitions.size())}));
