@@ -1,11 +1,10 @@
 #include "screens/curriculum/liens/AffichageLiens.h"
 
-#include <QButtonGroup>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -17,14 +16,20 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/liens/ReglesLiens.h"
 #include "screens/selection/DimensionsFiche.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -332,46 +337,71 @@ void TFicheAffichageLiens::Disposition() {
 
 // ---- The link entry ------------------------------------------------------------------------
 
+namespace {
+
+// Centred on the main window, as the dialogs it opens over it.
+void CentrerSurPrincipale(QWidget& fiche) {
+  const QRect principale = RectangleFenetrePrincipale();
+  if (principale.isValid()) fiche.move(principale.center() - QPoint(fiche.width() / 2, fiche.height() / 2));
+}
+
+QLabel* LabelGras(const QString& texte, QWidget* parent, const char* nom) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  QFont gras = l->font();
+  gras.setBold(true);
+  l->setFont(gras);
+  return l;
+}
+
+}  // namespace
+
 TFicheSaisieLien::TFicheSaisieLien(TFicheAffichageLiens* affichage, TFicheAffichageLiens::TListe liste)
-    : QDialog(affichage), affichage_(affichage), liste_(liste) {
-  setObjectName("FicheSaisieLien");
-  setWindowTitle(Q(EcrSaisieLienTitre));
-  resize(420, 150);
+    : TQLSkinFormArrondie(affichage, Q(EcrSaisieLienTitre), ServicesApplicationToolkit().GetSkinData(1)),
+      affichage_(affichage),
+      liste_(liste) {
+  PreparerFicheDialogue(*this, "FicheSaisieLien");
+  SetClientSize(420, 150);
+  // The four choices are one group: the toolkit's radio buttons release
+  // their siblings of one parent.
+  auto* panel = new QWidget(Client());
+  panel->setObjectName("PanelSaisieLien");
+  panel->setGeometry(0, 0, 420, 100);
+  LabelGras(Q(EcrSaisieLienMettreLien), panel, "LabelMettreLien")->setGeometry(13, 11, 100, 18);
+  LabelGras(Q(EcrSaisieLienEnleverLien), panel, "LabelEnleverLien")->setGeometry(13, 54, 100, 18);
   const bool autres = liste == TFicheAffichageLiens::LAutres;
-  auto* mettre = new QLabel(Q(EcrSaisieLienMettreLien), this);
-  mettre->setGeometry(13, 11, 100, 18);
-  auto* enlever = new QLabel(Q(EcrSaisieLienEnleverLien), this);
-  enlever->setGeometry(13, 54, 100, 18);
   const QString selection = Q(autres ? EcrSaisieLienEntreSelectionDiplome : EcrSaisieLienEntreSelection);
   const QString tous = Q(autres ? EcrSaisieLienEntreTousDiplome : EcrSaisieLienEntreTous);
   const char* noms[4] = {"RBMettreSelection", "RBMettreTous", "RBEnleverSelection", "RBEnleverTous"};
   const int tops[4] = {10, 29, 54, 74};
-  auto* groupe = new QButtonGroup(this);
   const bool avecSelection = affichage->Liste(liste)->NombreSelections() > 0;
   for (int32_t i = 0; i < 4; ++i) {
-    choix_[i] = new QRadioButton(i % 2 == 0 ? selection : tous, this);
+    choix_[i] = new TQLSkinRadioButton(panel);
+    choix_[i]->SetAutoSize(false);
+    choix_[i]->SetCaption(i % 2 == 0 ? selection : tous);
     choix_[i]->setObjectName(noms[i]);
     choix_[i]->setGeometry(120, tops[i], 290, 18);
-    groupe->addButton(choix_[i]);
     if (i % 2 == 0) choix_[i]->setEnabled(avecSelection);
   }
-  choix_[1]->setChecked(true);
-  auto* fermer = new QPushButton(Q(Liens_Annuler), this);
-  fermer->setObjectName("BtnFermer");
-  fermer->setGeometry(200, 110, 100, 28);
-  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
-  auto* valider = new QPushButton(Q(Liens_Valider), this);
-  valider->setObjectName("BtnValider");
-  valider->setGeometry(310, 110, 100, 28);
-  connect(valider, &QPushButton::clicked, this, [this] {
+  choix_[1]->SetCheckedSansNotification(true);
+  TQLbsSkinButton* fermer = nullptr;
+  TQLbsSkinButton* valider = nullptr;
+  auto* boutons = LigneBoutonsSkinnes(Client(), {{fermer, Q(Liens_Annuler), "BtnFermer"},
+                                                 {valider, Q(Liens_Valider), "BtnValider"}});
+  auto* bas = new QWidget(Client());
+  bas->setLayout(boutons);
+  bas->setGeometry(0, 104, 420, 40);
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider, &QAbstractButton::clicked, this, [this] {
     Valider();
     done(2);
   });
+  CentrerSurPrincipale(*this);
 }
 
 void TFicheSaisieLien::Valider() {
-  const bool selection = choix_[0]->isChecked() || choix_[2]->isChecked();
-  const bool mettre = choix_[0]->isChecked() || choix_[1]->isChecked();
+  const bool selection = choix_[0]->Checked() || choix_[2]->Checked();
+  const bool mettre = choix_[0]->Checked() || choix_[1]->Checked();
   TQLSkinListe* liste = affichage_->Liste(liste_);
   std::vector<uint32_t> autres;
   const size_t n = affichage_->NombreLignes(liste_);
@@ -395,61 +425,90 @@ void TFicheSaisieLien::Valider() {
 
 // ---- The link parameters ---------------------------------------------------------------------
 
-TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome) : QDialog(parent), diplome_numero_(diplome) {
-  setObjectName("FicheParamLiens");
-  setWindowTitle(Q(EcrParamLiensParametresDesLiens));
-  resize(492, 186);
-  QFont gras = font();
-  gras.setBold(true);
-  auto* labelDiplome = new QLabel(Q(EcrAffLiensGererLiensDiplome.Texte() + " " + Libelle(diplome)), this);
-  labelDiplome->setObjectName("LabelLiensSelonEleves");
-  labelDiplome->setFont(gras);
-  labelDiplome->setGeometry(10, 8, 470, 18);
-  auto* labelBase = new QLabel(Q(EcrAffLiensGererLiensAutresClasses), this);
-  labelBase->setObjectName("LabelLiensSelonAutresClasses");
-  labelBase->setFont(gras);
-  labelBase->setGeometry(10, 76, 470, 18);
+TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome)
+    : TQLSkinFormArrondie(parent, Q(EcrParamLiensParametresDesLiens), ServicesApplicationToolkit().GetSkinData(1)),
+      diplome_numero_(diplome) {
+  PreparerFicheDialogue(*this, "FicheParamLiens");
+  SetClientSize(492, 186);
+  LabelGras(Q(EcrAffLiensGererLiensDiplome.Texte() + " " + Libelle(diplome)), Client(), "LabelLiensSelonEleves")
+      ->setGeometry(10, 8, 470, 18);
+  LabelGras(Q(EcrAffLiensGererLiensAutresClasses), Client(), "LabelLiensSelonAutresClasses")
+      ->setGeometry(10, 76, 470, 18);
   const char* noms[4] = {"RBPrendreEnCompteEleves", "RBNePasPrendreEnCompteEleves", "RBPrendreEnCompteEleves2",
                          "RBNePasPrendreEnCompteEleves2"};
   const QString textes[4] = {Q(EcrAffLiensEnPrenantEnCompte), Q(EcrAffLiensSansPrendreEnCompte),
                              Q(EcrAffLiensEnPrenantEnCompte2), Q(EcrAffLiensSansPrendreEnCompte)};
-  QRadioButton** boutons[4] = {&diplome_[0], &diplome_[1], &base_[0], &base_[1]};
-  auto* groupeDiplome = new QButtonGroup(this);
-  auto* groupeBase = new QButtonGroup(this);
+  const char* images[2] = {"ETUDIANT", "PETITEMAIN"};
+  TQLSkinRadioButton** boutons[4] = {&diplome_[0], &diplome_[1], &base_[0], &base_[1]};
+  // Each rule's pair is a group of its own panel; the picture over the start
+  // of a caption chooses as its button does.
+  QWidget* panels[2] = {new QWidget(Client()), new QWidget(Client())};
+  panels[0]->setObjectName("PanelLiensSelonEleves");
+  panels[1]->setObjectName("PanelLiensSelonAutresClasses");
+  panels[0]->setGeometry(20, 28, 460, 42);
+  panels[1]->setGeometry(20, 96, 460, 42);
   for (int32_t i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton("        " + textes[i], this);
+    QWidget* panel = panels[i / 2];
+    auto* b = new TQLSkinRadioButton(panel);
+    b->SetAutoSize(false);
+    b->SetCaption("        " + textes[i]);
     b->setObjectName(noms[i]);
-    b->setGeometry(20, 28 + (i % 2) * 20 + (i / 2) * 68, 460, 18);
-    (i < 2 ? groupeDiplome : groupeBase)->addButton(b);
+    b->setGeometry(0, (i % 2) * 21, 460, 19);
     *boutons[i] = b;
     const bool oui = i % 2 == 0;
-    if (i < 2)
-      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleDiplome(oui); });
-    else
-      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleBase(oui); });
+    const bool regleDiplome = i < 2;
+    auto choisir = [this, oui, regleDiplome] {
+      if (regleDiplome)
+        ChoisirRegleDiplome(oui);
+      else
+        ChoisirRegleBase(oui);
+    };
+    b->OnClick = [choisir](QObject* s) {
+      if (static_cast<TQLSkinRadioButton*>(s)->Checked()) choisir();
+    };
+    auto* image = new QLabel(panel);
+    image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    image->setGeometry(18, (i % 2) * 21 + 1, 17, 17);
+    if (const QImage png = ImageColonne(images[i % 2]); !png.isNull()) image->setPixmap(QPixmap::fromImage(png));
+    image->setCursor(Qt::PointingHandCursor);
+    image->installEventFilter(this);
+    images_[i] = image;
+    clicsImages_[i] = [this, b, choisir] {
+      if (b->isEnabled()) choisir();
+    };
   }
   const bool estDiplome = GenreRessource(diplome) == G::Classe;
   diplome_[0]->setEnabled(estDiplome);
   diplome_[1]->setEnabled(estDiplome);
-  auto* note = new QLabel(Q(EcrParamLiensSuppressionManuelle), this);
-  note->setObjectName("LabelSuppression");
-  note->setFont(gras);
-  note->setGeometry(10, 144, 330, 18);
-  auto* fermer = new QPushButton(Q(Liens_Fermer), this);
-  fermer->setObjectName("BtnFermer");
-  fermer->setGeometry(380, 150, 100, 28);
-  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
+  LabelGras(Q(EcrParamLiensSuppressionManuelle), Client(), "LabelSuppression")->setGeometry(10, 148, 330, 18);
+  TQLbsSkinButton* fermer = nullptr;
+  auto* boutonsBas = LigneBoutonsSkinnes(Client(), {{fermer, Q(Liens_Fermer), "BtnFermer"}});
+  auto* bas = new QWidget(Client());
+  bas->setLayout(boutonsBas);
+  bas->setGeometry(340, 140, 150, 40);
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
   CocherOptions();
+  CentrerSurPrincipale(*this);
+}
+
+bool TFicheParamLiens::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress)
+    for (int32_t i = 0; i < 4; ++i)
+      if (objet == images_[i]) {
+        clicsImages_[i]();
+        return true;
+      }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheParamLiens::CocherOptions() {
   TypeRessourceXi r{};
   if (TRessource::Lire(diplome_numero_, r) && r.genre == G::Classe) {
     const bool selon = r.groupe.liensSelonEleves != 0;
-    diplome_[selon ? 0 : 1]->setChecked(true);
+    diplome_[selon ? 0 : 1]->SetCheckedSansNotification(true);
   }
   const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
-  base_[c && c->LienSelonAutresClasses() ? 0 : 1]->setChecked(true);
+  base_[c && c->LienSelonAutresClasses() ? 0 : 1]->SetCheckedSansNotification(true);
 }
 
 void TFicheParamLiens::ChoisirRegleDiplome(bool voulu) {
