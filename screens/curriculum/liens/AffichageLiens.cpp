@@ -480,7 +480,10 @@ TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome)
   const bool estDiplome = GenreRessource(diplome) == G::Classe;
   diplome_[0]->setEnabled(estDiplome);
   diplome_[1]->setEnabled(estDiplome);
-  LabelGras(Q(EcrParamLiensSuppressionManuelle), Client(), "LabelSuppression")->setGeometry(10, 148, 330, 18);
+  // The note beside the close button, over two lines when it must.
+  QLabel* note = LabelGras(Q(EcrParamLiensSuppressionManuelle), Client(), "LabelSuppression");
+  note->setWordWrap(true);
+  note->setGeometry(10, 144, 330, 36);
   TQLbsSkinButton* fermer = nullptr;
   auto* boutonsBas = LigneBoutonsSkinnes(Client(), {{fermer, Q(Liens_Fermer), "BtnFermer"}});
   auto* bas = new QWidget(Client());
