@@ -23,7 +23,6 @@
 #include "screens/selection/affichages/AffichageParties.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
-#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -370,7 +369,7 @@ int32_t TFicheCreationComposant::Valider() {
   }
   std::vector<uint32_t> crees;
   int32_t faits = 0;
-  Patienter2(Rubriques_Traitement.Texte(), [&] {
+  Patienter2(Parties_TraitementEnCours.Texte(), [&] {
     faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(), nombre,
                                            partitions, td_, crees);
   });
