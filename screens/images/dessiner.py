@@ -445,6 +445,25 @@ def petite_main(x, y):
     return []
 
 
+# ---- the button that swaps two columns of a list, 16 x 16: an arrow to the
+# right over an arrow to the left.
+
+def intervertir(x, y):
+    def fleche(y0, vers_droite):
+        pointe = 14 if vers_droite else 2
+        queue = 3 if vers_droite else 13
+        if segment(x, y, queue, y0, pointe, y0, 0.8):
+            return True
+        sens = -1 if vers_droite else 1
+        return (segment(x, y, pointe, y0, pointe + sens * 3.5, y0 - 3, 0.8)
+                or segment(x, y, pointe, y0, pointe + sens * 3.5, y0 + 3, 0.8))
+    if fleche(5, True):
+        return [(BLEU_FONCE, 1.0)]
+    if fleche(11, False):
+        return [(BLEU, 1.0)]
+    return []
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -492,6 +511,7 @@ IMAGES = [
     ("RetaillageFenetre", 12, 12, retaillage),
     ("ETUDIANT", 17, 17, etudiant),
     ("PETITEMAIN", 17, 17, petite_main),
+    ("IntervertirColonne", 16, 16, intervertir),
 ]
 
 
