@@ -464,6 +464,11 @@ def intervertir(x, y):
     return []
 
 
+def agrandi(dessin, facteur):
+    """The same drawing on a larger square."""
+    return lambda x, y: dessin(x / facteur, y / facteur)
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -512,6 +517,9 @@ IMAGES = [
     ("ETUDIANT", 17, 17, etudiant),
     ("PETITEMAIN", 17, 17, petite_main),
     ("IntervertirColonne", 16, 16, intervertir),
+    # The same two rules, larger, after the titles of the links display.
+    ("EtudiantQuiGonfle", 21, 21, agrandi(etudiant, 21 / 17)),
+    ("PetiteMainQuiGonfle", 21, 21, agrandi(petite_main, 21 / 17)),
 ]
 
 

@@ -28,6 +28,7 @@
 #include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -103,12 +104,21 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* parent) : QWidget(parent) {
   autres_ = new TQLSkinListe(this);
   autres_->setObjectName("ListePartiesAutresClasses");
   const char* noms[2] = {"BtnCrayonClasse", "BtnCrayonAutre"};
+  const char* nomsImages[2] = {"Image2", "Image3"};
   for (int32_t i = 0; i < 2; ++i) {
-    crayons_[i] = new QPushButton(QString::fromUtf8("\u270E"), this);
+    crayons_[i] = new TQLFlatBoutonImage(this);
+    crayons_[i]->ChargerPNG("CrayonPourListe");
     crayons_[i]->setObjectName(noms[i]);
     crayons_[i]->setToolTip(Q(EcrAffLiensSaisieLienHint));
     const auto liste = TListe(i);
-    connect(crayons_[i], &QPushButton::clicked, this, [this, liste] { OuvrirSaisie(liste); });
+    crayons_[i]->OnClick = [this, liste] { OuvrirSaisie(liste); };
+    imagesRegles_[i] = new QLabel(this);
+    imagesRegles_[i]->setObjectName(nomsImages[i]);
+    imagesRegles_[i]->setFixedSize(21, 21);
+    imagesRegles_[i]->setCursor(Qt::PointingHandCursor);
+    imagesRegles_[i]->setToolTip(Q(EcrParamLiensParametresDesLiens));
+    imagesRegles_[i]->installEventFilter(this);
+    imagesRegles_[i]->hide();
   }
   for (TListe l : {LLiens, LAutres}) {
     TQLSkinListe* liste = Liste(l);
@@ -248,7 +258,7 @@ void TFicheAffichageLiens::Masquer() {
 
 void TFicheAffichageLiens::MasquerLiens() {
   for (QWidget* w : std::initializer_list<QWidget*>{titreClasses_, titreAutres_, liens_, autres_, crayons_[0],
-                                                     crayons_[1]})
+                                                     crayons_[1], imagesRegles_[0], imagesRegles_[1]})
     w->hide();
   message_->show();
 }
@@ -291,6 +301,20 @@ void TFicheAffichageLiens::Actualiser(int32_t) {
   titreAutres_->setVisible(eleves);
   autres_->setVisible(eleves);
   crayons_[LAutres]->setVisible(eleves);
+  // The rule in force after each title: with the students or by hand.
+  TypeRessourceXi diplome{};
+  const bool selonEleves = !diplomeSelectionne_ && TRessource::Lire(RessourcePrincipale(reference_), diplome) &&
+                           diplome.groupe.liensSelonEleves != 0;
+  const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  const bool autresSelonEleves = configuration && configuration->LienSelonAutresClasses();
+  const auto image = [](QLabel* l, bool etudiant) {
+    const QImage png = ImageColonne(etudiant ? "EtudiantQuiGonfle" : "PetiteMainQuiGonfle");
+    l->setPixmap(png.isNull() ? QPixmap() : QPixmap::fromImage(png));
+  };
+  image(imagesRegles_[LLiens], selonEleves);
+  image(imagesRegles_[LAutres], autresSelonEleves);
+  imagesRegles_[LLiens]->setVisible(eleves && !diplomeSelectionne_);
+  imagesRegles_[LAutres]->setVisible(eleves);
   liens_->InitialiserNombreLignes(int32_t(etat_.LiensDiplome.size()), 2, 0);
   autres_->InitialiserNombreLignes(int32_t(etat_.PartiesAutresClasses.size()), 2, 0);
   liens_->Liste()->viewport()->update();
@@ -310,6 +334,23 @@ void TFicheAffichageLiens::resizeEvent(QResizeEvent* e) {
   Disposition();
 }
 
+namespace {
+// A picture 5 pixels after the text of a title, centred on its height.
+void PlacerApresTitre(QLabel& image, const QLabel& titre) {
+  const int32_t x = titre.x() + titre.fontMetrics().horizontalAdvance(titre.text()) + 5;
+  image.move(x, titre.y() + (titre.height() - image.height()) / 2);
+  image.raise();
+}
+}  // namespace
+
+bool TFicheAffichageLiens::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && (objet == imagesRegles_[0] || objet == imagesRegles_[1])) {
+    OuvrirParametres();
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
 void TFicheAffichageLiens::Disposition() {
   const int32_t W = width(), H = height(), T = 23, hTitre = 20, hBouton = 22;
   titre_->setGeometry(0, 0, W, T);
@@ -320,12 +361,14 @@ void TFicheAffichageLiens::Disposition() {
   if (!diplomeSelectionne_) {
     const int32_t hListe = eleves ? std::max(60, H - T - 233) : std::max(60, H - T - 3 - hTitre - 6);
     titreClasses_->setGeometry(0, y, W - hBouton - 4, hTitre);
-    crayons_[LLiens]->setGeometry(W - hBouton, y, hBouton, hTitre);
+    crayons_[LLiens]->move(W - hBouton, y + (hTitre - crayons_[LLiens]->height()) / 2);
+    PlacerApresTitre(*imagesRegles_[LLiens], *titreClasses_);
     liens_->setGeometry(0, y + hTitre, W, hListe - hTitre);
     y += hListe + 6;
   }
   titreAutres_->setGeometry(0, y, W - hBouton - 4, hTitre);
-  crayons_[LAutres]->setGeometry(W - hBouton, y, hBouton, hTitre);
+  crayons_[LAutres]->move(W - hBouton, y + (hTitre - crayons_[LAutres]->height()) / 2);
+  PlacerApresTitre(*imagesRegles_[LAutres], *titreAutres_);
   autres_->setGeometry(0, y + hTitre, W, std::max(40, H - y - hTitre));
   for (TQLSkinListe* l : {liens_, autres_}) {
     const int32_t reste = std::max(80, l->width() - TQLSkinListe::LargeurAscenseur - 50);

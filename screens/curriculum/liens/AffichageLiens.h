@@ -24,6 +24,7 @@ namespace vt {
 class TQLSkinListe;
 class TQLSkinPanelTitre;
 class TQLSkinRadioButton;
+class TQLFlatBoutonImage;
 
 VT_TEXTE(EcrAffLiensTitreBandeJaune, "Liens interdisant des cours simultanés")
 VT_TEXTE(EcrAffLiensTitreAutresClasses, "Liens avec les autres diplômes des étudiants")
@@ -59,7 +60,11 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
 
   TQLSkinListe* Liste(TListe l) const noexcept { return l == LLiens ? liens_ : autres_; }
   QLabel* Message() const noexcept { return message_; }
-  QPushButton* Crayon(TListe l) const noexcept { return crayons_[l]; }
+  TQLFlatBoutonImage* Crayon(TListe l) const noexcept { return crayons_[l]; }
+  // The picture of the rule in force after a title (the diploma's after the
+  // first list's, the base's after the second's); a click opens the
+  // parameters.
+  QLabel* ImageRegle(TListe l) const noexcept { return imagesRegles_[l]; }
   QPushButton* BtnParam() const noexcept { return param_; }
   uint32_t Reference() const noexcept { return reference_; }
   bool DiplomeSelectionne() const noexcept { return diplomeSelectionne_; }
@@ -80,6 +85,7 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void DeclarerColonnes(TListe l);
@@ -97,7 +103,8 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
   QLabel* titreAutres_;
   TQLSkinListe* liens_;
   TQLSkinListe* autres_;
-  QPushButton* crayons_[2];
+  TQLFlatBoutonImage* crayons_[2];
+  QLabel* imagesRegles_[2];
   QPushButton* param_;
 };
 
