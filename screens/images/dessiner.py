@@ -464,6 +464,29 @@ def intervertir(x, y):
     return []
 
 
+# ---- the link cells of the links display, 18 x 12: two rings (a link), green
+# when students follow both parts; one red ring (students in common without
+# a link), white on a selected row.
+
+def anneau(x, y, cx, cy, rx, ry, e):
+    d = math.hypot((x - cx) / rx, (y - cy) / ry)
+    return abs(d - 1) * min(rx, ry) <= e
+
+
+def deux_anneaux(couleur):
+    def dessin(x, y):
+        if anneau(x, y, 6.5, 6, 4.5, 3.2, 0.6) or anneau(x, y, 11.5, 6, 4.5, 3.2, 0.6):
+            return [(couleur, 1.0)]
+        return []
+    return dessin
+
+
+def un_anneau(couleur):
+    def dessin(x, y):
+        return [(couleur, 1.0)] if anneau(x, y, 9, 6, 4, 4, 0.7) else []
+    return dessin
+
+
 def agrandi(dessin, facteur):
     """The same drawing on a larger square."""
     return lambda x, y: dessin(x / facteur, y / facteur)
@@ -520,6 +543,10 @@ IMAGES = [
     # The same two rules, larger, after the titles of the links display.
     ("EtudiantQuiGonfle", 21, 21, agrandi(etudiant, 21 / 17)),
     ("PetiteMainQuiGonfle", 21, 21, agrandi(petite_main, 21 / 17)),
+    ("LienEntrePartie", 18, 12, deux_anneaux((0x20, 0x40, 0xA0))),
+    ("LienAvecEtudiants", 18, 12, deux_anneaux((0x10, 0x80, 0x20))),
+    ("LienEtudiantsSansLien", 18, 12, un_anneau((0xC0, 0x20, 0x20))),
+    ("LienEtudiantsSansLienBlanc", 18, 12, un_anneau(BLANC)),
 ]
 
 

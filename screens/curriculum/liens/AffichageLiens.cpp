@@ -57,10 +57,20 @@ std::string Libelle(uint32_t ressource) {
   return l;
 }
 
-// The link drawn as two rings; green when students follow both, a red ring
-// alone when they do without a link.
+// The link's picture centred in the cell: two rings, green when students
+// follow both, a red ring alone when they do without a link (white on a
+// selected row); drawn so when the program has no such picture.
 void DessinerIndicateur(QPainter& p, const QRect& cellule, TIndicateurLien i, bool selectionnee) {
   if (i == TIndicateurLien::Rien) return;
+  const char* nom = i == TIndicateurLien::Lien                ? "LienEntrePartie"
+                    : i == TIndicateurLien::LienAvecEtudiants ? "LienAvecEtudiants"
+                    : selectionnee                            ? "LienEtudiantsSansLienBlanc"
+                                                              : "LienEtudiantsSansLien";
+  if (const QImage image = ImageColonne(nom); !image.isNull()) {
+    p.drawImage(cellule.left() + std::max(0, (cellule.width() - image.width()) / 2),
+                cellule.top() + std::max(0, (cellule.height() - image.height()) / 2), image);
+    return;
+  }
   const QPoint c = cellule.center();
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
