@@ -80,14 +80,14 @@ VT_TEXTE(SupConstPermuter_les_colonnes_enseignant_et_dipl5, "Permuter les colonn
 VT_TEXTE(EcrAffServicesPermuterSurProf, "Permuter les colonnes matière et diplôme")
 VT_TEXTE(EcrAffServicesPermuterSurClasse, "Permuter les colonnes matière et enseignant")
 VT_TEXTE(SupConstDeploiement_en_cours4, "Déploiement en cours...")
-VT_TEXTE(EcrAffServicesCumulerPar, "Cumuler par")
-VT_TEXTE(EcrAffServicesRubriques, "rubriques")
-VT_TEXTE(EcrAffServicesDetailDesCours, "détail des cours")
+inline const TChaineRessource EcrAffServicesCumulerPar{"EcrAffCoursDeRessourceCumulerPar", "Cumuler par"};
+inline const TChaineRessource EcrAffServicesRubriques{"EcrImportFamillesS", "famille"};
+inline const TChaineRessource EcrAffServicesDetailDesCours{"SupConstDetailDesCoursMin", "détail des cours"};
 inline const TChaineRessource EcrAffServicesSansEnseignant{"SupServiSansEnseignant", "Sans enseignant"};
 inline const TChaineRessource EcrAffServicesSansDiplome{"SupServiSansDiplome", "Sans diplôme"};
 inline const TChaineRessource EcrAffServicesSansSalle{"SupServiSansSalle", "Sans salle"};
 VT_TEXTE(EcrAffServicesNonPlaces, "Non placés")
-VT_TEXTE(EcrAffServicesSurOuvres, "Hors fériés")
+inline const TChaineRessource EcrAffServicesSurOuvres{"SupColonSurOuvresL", "Hors fériés"};
 VT_TEXTE(EcrAffServicesSurFeries, "Fériés")
 VT_TEXTE(EcrAffServicesTotal, "Total")
 VT_TEXTE(EcrAffServicesRubrique, "Rubrique")
