@@ -390,6 +390,108 @@ def croix_rouge(x, y):
     return []
 
 
+# ---- the button of a sort or family menu beside a list, 16 x 12: three lines
+# of a list and the arrow of the menu that drops under it.
+
+def choix_famille(x, y):
+    if any(1 <= x <= 9 and abs(y - c) <= 0.7 for c in (2.5, 6, 9.5)):
+        return [(BLEU_FONCE, 1.0)]
+    # The arrow: a triangle pointing down, 5 wide at its top.
+    if 4.5 <= y <= 8.5 and abs(x - 13) <= (8.5 - y) * 0.7:
+        return [(NOIR, 1.0)]
+    return []
+
+
+# ---- the corner of a window the user may resize, 12 x 12: three short
+# diagonal strokes at the bottom right, as a grip.
+
+def retaillage(x, y):
+    for d in (1.5, 5.5, 9.5):
+        if abs((x + y) - (12 + d)) <= 0.9 and x <= 11.5 and y <= 11.5:
+            return [(GRIS_FONCE, 1.0)]
+    return []
+
+
+# ---- the pictures of the link rules, 17 x 17: a student (the rule follows
+# the students) and a small hand (the links are set by hand).
+
+PEAU, PEAU_FONCE = (245, 205, 165), (170, 120, 80)
+
+
+def etudiant(x, y):
+    # The mortarboard over the head, the shoulders below.
+    if abs(y - 3.2) <= 0.9 and abs(x - 8.5) <= 6 - abs(y - 3.2) * 2:
+        return [(NOIR, 1.0)]
+    if segment(x, y, 13.5, 3.5, 14, 7, 0.5):
+        return [(ORANGE_FONCE, 1.0)]
+    if disque(x, y, 8.5, 7, 3.2):
+        return [(PEAU_FONCE, 1.0)] if not disque(x, y, 8.5, 7, 2.4) else [(PEAU, 1.0)]
+    if y >= 11 and math.hypot((x - 8.5) / 6.5, (y - 17) / 6) <= 1:
+        return [(BLEU_FONCE, 1.0)] if not math.hypot((x - 8.5) / 5.6, (y - 17.2) / 5.1) <= 1 else [(BLEU, 1.0)]
+    return []
+
+
+def petite_main(x, y):
+    # A hand pointing up: the forefinger, the fist, the cuff.
+    doigt = 5.5 <= x <= 8 and 1.5 <= y <= 9
+    poing = 5 <= x <= 13.5 and 7.5 <= y <= 13.5 and math.hypot(max(0, x - 12), max(0, y - 12)) <= 1.5
+    pouce = segment(x, y, 5, 10.5, 2.8, 8.3, 1.2)
+    if doigt or poing or pouce:
+        bord = not ((6.3 <= x <= 7.2 and 2.3 <= y <= 9) or (5.8 <= x <= 12.7 and 8.3 <= y <= 12.7)
+                    or segment(x, y, 5, 10.5, 2.8, 8.3, 0.4))
+        return [(PEAU_FONCE if bord else PEAU, 1.0)]
+    if 5.5 <= x <= 13 and 14 <= y <= 16.5:
+        return [(BLEU, 1.0)]
+    return []
+
+
+# ---- the button that swaps two columns of a list, 16 x 16: an arrow to the
+# right over an arrow to the left.
+
+def intervertir(x, y):
+    def fleche(y0, vers_droite):
+        pointe = 14 if vers_droite else 2
+        queue = 3 if vers_droite else 13
+        if segment(x, y, queue, y0, pointe, y0, 0.8):
+            return True
+        sens = -1 if vers_droite else 1
+        return (segment(x, y, pointe, y0, pointe + sens * 3.5, y0 - 3, 0.8)
+                or segment(x, y, pointe, y0, pointe + sens * 3.5, y0 + 3, 0.8))
+    if fleche(5, True):
+        return [(BLEU_FONCE, 1.0)]
+    if fleche(11, False):
+        return [(BLEU, 1.0)]
+    return []
+
+
+# ---- the link cells of the links display, 18 x 12: two rings (a link), green
+# when students follow both parts; one red ring (students in common without
+# a link), white on a selected row.
+
+def anneau(x, y, cx, cy, rx, ry, e):
+    d = math.hypot((x - cx) / rx, (y - cy) / ry)
+    return abs(d - 1) * min(rx, ry) <= e
+
+
+def deux_anneaux(couleur):
+    def dessin(x, y):
+        if anneau(x, y, 6.5, 6, 4.5, 3.2, 0.6) or anneau(x, y, 11.5, 6, 4.5, 3.2, 0.6):
+            return [(couleur, 1.0)]
+        return []
+    return dessin
+
+
+def un_anneau(couleur):
+    def dessin(x, y):
+        return [(couleur, 1.0)] if anneau(x, y, 9, 6, 4, 4, 0.7) else []
+    return dessin
+
+
+def agrandi(dessin, facteur):
+    """The same drawing on a larger square."""
+    return lambda x, y: dessin(x / facteur, y / facteur)
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -433,7 +535,64 @@ IMAGES = [
     ("CoursExportVDCours", 16, 16, export_bloc(BLEU, BLEU_FONCE)),
     ("CoursExportVDCoursRouge", 16, 16, export_bloc(ROUGE, ROUGE_FONCE)),
     ("CocheCroixRouge", 16, 16, croix_rouge),
+    ("choixFamille", 16, 12, choix_famille),
+    ("RetaillageFenetre", 12, 12, retaillage),
+    ("ETUDIANT", 17, 17, etudiant),
+    ("PETITEMAIN", 17, 17, petite_main),
+    ("IntervertirColonne", 16, 16, intervertir),
+    # The same two rules, larger, after the titles of the links display.
+    ("EtudiantQuiGonfle", 21, 21, agrandi(etudiant, 21 / 17)),
+    ("PetiteMainQuiGonfle", 21, 21, agrandi(petite_main, 21 / 17)),
+    ("LienEntrePartie", 18, 12, deux_anneaux((0x20, 0x40, 0xA0))),
+    ("LienAvecEtudiants", 18, 12, deux_anneaux((0x10, 0x80, 0x20))),
+    ("LienEtudiantsSansLien", 18, 12, un_anneau((0xC0, 0x20, 0x20))),
+    ("LienEtudiantsSansLienBlanc", 18, 12, un_anneau(BLANC)),
 ]
+
+
+# ---- the brushes of the resource extraction's week grid: five states of
+# 20 x 20 (normal, disabled, pressed, down, hovered), a brush whose bristles
+# hold the colour it paints (blue for occupied places, light blue for free ones)
+
+COTE_PINCEAU = 20
+ETATS_PINCEAU = [
+    # face, frame, grey (disabled), shift
+    (None, None, False, 0),                              # normal
+    (None, None, True, 0),                               # disabled
+    ((205, 215, 230), (90, 110, 140), False, 1),         # pressed
+    ((215, 225, 240), (60, 80, 120), False, 0),          # down: the brush in use
+    ((240, 245, 252), (120, 140, 170), False, 0),        # hovered
+]
+
+
+def pinceau(couleur):
+    arrondi = _toolkit.arrondi
+    t = COTE_PINCEAU
+
+    def couches(rang, etat, x, y):
+        face, trait, gris, decalage = etat
+        c = []
+        if face and arrondi(x, y, 0.5, 0.5, t - 0.5, t - 0.5, 3):
+            dedans = arrondi(x, y, 1.5, 1.5, t - 1.5, t - 1.5, 2)
+            c.append((face if dedans else trait, 1.0))
+        gx, gy = x - decalage, y - decalage
+        manche = GRIS if gris else (150, 95, 45)
+        virole = GRIS if gris else (170, 170, 180)
+        poils = GRIS if gris else couleur
+        if segment(gx, gy, 16.5, 3.5, 11, 9, 1.3):
+            c.append((manche, 1.0))
+        elif segment(gx, gy, 11, 9, 9, 11, 1.9):
+            c.append((virole, 1.0))
+        elif disque(gx, gy, 6.8, 13.2, 3.4) or segment(gx, gy, 6, 14, 3, 17, 1.2):
+            bord = not (disque(gx, gy, 6.8, 13.2, 2.5) or segment(gx, gy, 6, 14, 3.6, 16.4, 0.5))
+            c.append(((GRIS_FONCE if gris else BLEU_FONCE) if bord else poils, 1.0))
+        return c
+
+    return couches
+
+
+def dessiner_pinceau(nom, couleur):
+    _toolkit.bande(os.path.join(ICI, nom + ".png"), COTE_PINCEAU, ETATS_PINCEAU, pinceau(couleur))
 
 
 def dessiner(nom, largeur, hauteur, dessin):
@@ -453,3 +612,5 @@ if __name__ == "__main__":
     for nom, largeur, hauteur, dessin in IMAGES:
         dessiner(nom, largeur, hauteur, dessin)
     _toolkit.dessiner("BtnCoursNonPlaces", non_places, ICI)
+    dessiner_pinceau("PinceauBleu", (0, 0, 255))
+    dessiner_pinceau("PinceauBleuClair", (0, 255, 255))

@@ -7,12 +7,14 @@
 #include <iterator>
 
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/services/Patience.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -20,6 +22,10 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
+
+namespace {
+const TChaineRessource ChoixFamille_Annuler{"SupConstAnnuler1", "Annuler"};
+}  // namespace
 
 VT_INSTANCE_STATIQUE(PortsChoixFamille, TPortsChoixFamille)
 
@@ -110,9 +116,9 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
   aucune_->hide();
   valider_ = Nomme(new TQLbsSkinButton(Client()), "BtnValider");
   valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
-  edition_ = new TQLbsSkinButton(Client());
+  annuler_ = Nomme(new TQLbsSkinButton(Client()), "BtnAnnuler");
+  annuler_->SetCaption(Q(ChoixFamille_Annuler));
+  edition_ = Nomme(new TQLbsSkinButton(Client()), "BtnEditionFamille");
   edition_->SetCaption(Q(EcrChFamEditionDesFamilles));
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
@@ -180,12 +186,15 @@ void TFicheChoixFamille::Valider() {
   std::vector<uint32_t> vertes, grises;
   etats_.Ensembles(vertes, grises);
   const auto& ports = PortsChoixFamille();
-  if (ports.Appliquer)
-    ports.Appliquer(elements_, genre_, vertes, grises);
-  else
-    AffecterSousFamillesElements(TCardinalDynArray(elements_.begin(), elements_.end()), genre_,
-                                 TCardinalDynArray(vertes.begin(), vertes.end()),
-                                 TCardinalDynArray(grises.begin(), grises.end()));
+  // Every item of the selection changes: under the wait screen.
+  Patienter2(Rubriques_Traitement.Texte(), [&] {
+    if (ports.Appliquer)
+      ports.Appliquer(elements_, genre_, vertes, grises);
+    else
+      AffecterSousFamillesElements(TCardinalDynArray(elements_.begin(), elements_.end()), genre_,
+                                   TCardinalDynArray(vertes.begin(), vertes.end()),
+                                   TCardinalDynArray(grises.begin(), grises.end()));
+  });
   done(1);
 }
 

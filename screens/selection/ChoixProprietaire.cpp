@@ -6,12 +6,14 @@
 
 #include "base/users/Utilisateurs.h"
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/services/Patience.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -68,7 +70,8 @@ void TFicheProprio::Valider() {
   const uint32_t courant = XiUtilisateurs ? XiUtilisateurs->Numero : 0;
   const bool existe = ChercherUtilisateurParLogin(LoginCrypteDeChaine(login));
   if (courant) ChercherUtilisateur(courant);
-  if (existe && ChangementProprietaire()) ChangementProprietaire()(genre_, elements_, login);
+  if (existe && ChangementProprietaire())
+    Patienter2(Rubriques_Traitement.Texte(), [&] { ChangementProprietaire()(genre_, elements_, login); });
   done(1);
 }
 

@@ -22,6 +22,7 @@
 #include "screens/selection/ChoixFamille.h"
 #include "ui/lists/multi/ArbreRubriques.h"
 #include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/GroupBox.h"
@@ -91,6 +92,10 @@ TFicheSelection& TFicheSelection::Instance() {
 void TFicheSelection::Liberer() {
   delete InstanceCourante();
   InstanceCourante() = nullptr;
+}
+
+void TFicheSelection::Masquer() {
+  if (InstanceCourante()) InstanceCourante()->hide();
 }
 
 bool TFicheSelection::CtrlALaDesactivation() { return CtrlDesactivation(); }
@@ -181,8 +186,14 @@ TFicheSelection::TFicheSelection(QWidget* parent)
 
   panelTri_ = Nomme(new QWidget(Client()), "PanelTri");
   labelMenu_ = Nomme(new QLabel(panelTri_), "LabelMenu");
+  // The sort menu's button at the start of the bar.
+  imageMenu_ = Nomme(new QLabel(panelTri_), "ImageMenu");
+  if (const QImage choix = ImageColonne("choixFamille"); !choix.isNull())
+    imageMenu_->setPixmap(QPixmap::fromImage(choix));
+  imageMenu_->setCursor(Qt::PointingHandCursor);
   panelTri_->installEventFilter(this);
   labelMenu_->installEventFilter(this);
+  imageMenu_->installEventFilter(this);
   nouveau_ = Nomme(new TQLbsSkinButton(Client()), "PanelNouveau");
   nouveau_->SetCaption(Q(SupConstNouveau1));
   connect(nouveau_, &QAbstractButton::clicked, this, [this] { NouveauClic(); });
@@ -359,7 +370,8 @@ void TFicheSelection::DisposerControles() {
   panelFiltres_->setGeometry(0, 0, w, d.Hauteur);
   int32_t y = d.Hauteur;
   panelTri_->setGeometry(0, y, w, d.HauteurTri);
-  labelMenu_->setGeometry(4, (d.HauteurTri - 14) / 2, std::max(0, w - 8), 14);
+  imageMenu_->setGeometry(2, (d.HauteurTri - 12) / 2, 16, 12);
+  labelMenu_->setGeometry(22, (d.HauteurTri - 14) / 2, std::max(0, w - 26), 14);
   y += d.HauteurTri;
   nouveau_->setGeometry(0, y, std::max(0, w - 1), d.HauteurNouveau);
   y += d.HauteurNouveau + 1;
@@ -624,7 +636,7 @@ bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
     QMetaObject::invokeMethod(this, [this] { FamillesCochees(); }, Qt::QueuedConnection);
     return false;
   }
-  if ((objet == panelTri_ || objet == labelMenu_) && e->type() == QEvent::MouseButtonPress) {
+  if ((objet == panelTri_ || objet == labelMenu_ || objet == imageMenu_) && e->type() == QEvent::MouseButtonPress) {
     ConstruireMenuTri()->popup(liste_->mapToGlobal(QPoint(0, 0)));
     return true;
   }

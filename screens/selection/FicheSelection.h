@@ -85,6 +85,8 @@ class TFicheSelection : public TQLSkinFormArrondie {
   static TFicheSelection& Instance();
   // Frees it (the program's end, tests).
   static void Liberer();
+  // Hides it when it was made; a dialog that closes takes it away with it.
+  static void Masquer();
   // The form that owns a list control (its inner list or the skinned list).
   static TFicheSelection* FicheDeLaListe(const QObject* liste);
   static std::vector<uint32_t>* DonneesDeLaListe(const QObject* liste);
@@ -199,6 +201,7 @@ class TFicheSelection : public TQLSkinFormArrondie {
   TQLSkinCheckBox* cases_[CF_TypeAdequat + 1] = {};
   QWidget* panelTri_ = nullptr;
   QLabel* labelMenu_ = nullptr;
+  QLabel* imageMenu_ = nullptr;
   TQLbsSkinButton* nouveau_ = nullptr;
   TQLSkinGroupBox* familles_ = nullptr;
   TQLSkinRadioButton* toutes_ = nullptr;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "base/product/SupNetBase.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
+#include "screens/selection/rules/GenresSelection.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "screens/selection/rules/RessourcesParNom.h"
 
@@ -73,6 +75,14 @@ void PlacerSousLeursPartitions(std::vector<TArticleSelection>& articles) {
 
 void InstallerEcransSelection() {
   InstallerFicheSelection();
+  // What the planner ticked or sorted in the selection dialog belongs to the
+  // base it was done on: each opened base starts from the defaults. Once
+  // only, however often the program registers its units.
+  static bool abonne = false;
+  if (!abonne) {
+    abonne = true;
+    AbonnerEtapeBase(TypeEtapeBase::ApresInitialisationMonoposte, [](TSupNetBase&) { InitialiserOptionsSelection(); });
+  }
   TPortsSelection& ports = PortsSelection();
   auto avant = ports.Articles;
   ports.Articles = [avant](uint8_t genre, uint32_t famille) {

@@ -13,6 +13,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/SaisieNumerique.h"
 #include "solver/screens/EcranPlacement.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -24,10 +25,12 @@ namespace vt {
 
 namespace {
 
-// Annuler then Valider at the bottom right, 75 × 25.
-QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton*& valider) {
-  return LigneBoutonsSkinnes(
-      parent, {{annuler, Q(ecrplacement::SupConstAnnuler)}, {valider, Q(ecrplacement::SupConstValider)}});
+// Annuler then Valider at the bottom right, 75 × 25; a dialog whose
+// buttons have texts of their own gives them.
+QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton*& valider,
+                     const TChaineRessource& texteAnnuler = ecrplacement::SupConstAnnuler,
+                     const TChaineRessource& texteValider = ecrplacement::SupConstValider) {
+  return LigneBoutonsSkinnes(parent, {{annuler, Q(texteAnnuler)}, {valider, Q(texteValider)}});
 }
 
 QSize& TailleMemo() {
@@ -39,18 +42,26 @@ QSize& TailleMemo() {
 
 // ---- Memo ------------------------------------------------------------------------------
 
-TFicheMemo::TFicheMemo(QWidget* parent) : TQLSkinFormArrondie(parent, "", ServicesApplicationToolkit().GetSkinData(1)) {
+TFicheMemo::TFicheMemo(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(SaisirMemoTitre), ServicesApplicationToolkit().GetSkinData(1)) {
   PreparerFicheDialogue(*this, "FicheMemo");
   SetResizeable(true);
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(8, 8, 8, 8);
-  label_ = new QLabel(Client());
+  label_ = Nomme(new QLabel(Q(SaisirMemoLibelle), Client()), "LabelMemo");
   colonne->addWidget(label_);
   memo_ = Nomme(new TQLSkinMemo(Client()), "MemoTexte");
   memo_->installEventFilter(this);
   colonne->addWidget(memo_, 1);
-  auto* bas = Boutons(Client(), annuler_, valider_);
-  bas->insertWidget(0, new QLabel(Q(SaisirMemoAideRetourChariot), Client()));
+  auto* bas = Boutons(Client(), annuler_, valider_, SaisirMemoAnnuler, SaisirMemoValider);
+  bas->insertWidget(0, Nomme(new QLabel(Q(SaisirMemoAideRetourChariot), Client()), "LabelRetourALaLigne"));
+  // The grip of the bottom-right corner says the window takes another size.
+  auto* retaillage = Nomme(new QLabel(Client()), "ImageResize");
+  retaillage->setFixedSize(12, 12);
+  if (const QImage image = ImageColonne("RetaillageFenetre"); !image.isNull())
+    retaillage->setPixmap(QPixmap::fromImage(image));
+  retaillage->setCursor(Qt::SizeFDiagCursor);
+  bas->addWidget(retaillage, 0, Qt::AlignBottom);
   colonne->addLayout(bas);
   valider_->setObjectName("BtnValider");
   annuler_->setObjectName("BtnAnnule");
@@ -137,7 +148,7 @@ TFicheTexteSkin::TFicheTexteSkin(QWidget* parent) : TFicheSaisieLigne(parent, ""
   label_ = new QLabel(Client());
   saisie_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "EditTexte");
   saisie_->setEchoMode(QLineEdit::Password);
-  Disposer(Boutons(Client(), annuler_, valider_));
+  Disposer(Boutons(Client(), annuler_, valider_, SaisirTexteSupConstAnnuler, SaisirTexteSupConstValider));
   valider_->setObjectName("BtnValider");
 }
 

@@ -22,6 +22,12 @@ class TQLSkinMemo;
 class TQLSkinRadioButton;
 
 VT_TEXTE(SaisirMemoAideRetourChariot, "Pour insérer un retour à la ligne taper Shift + Entrée")
+VT_TEXTE(SaisirMemoValider, "Valider")
+VT_TEXTE(SaisirMemoAnnuler, "Annuler")
+VT_TEXTE(SaisirMemoLibelle, "Mémo :")
+VT_TEXTE(SaisirMemoTitre, "Mémo")
+VT_TEXTE(SaisirTexteSupConstValider, "Valider")
+VT_TEXTE(SaisirTexteSupConstAnnuler, "Annuler")
 VT_TEXTE(SupConstAffecter, "Affecter")
 VT_TEXTE(EcrSaisieNumeriqueSaisie, "Saisie :")
 VT_TEXTE(EcrChangerMotDePasseTitre, "Génération des mots de passe")

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <QLabel>
 #include <QPainter>
 
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/TableRessources.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
@@ -14,6 +18,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -25,6 +30,17 @@ namespace {
 
 TFicheSelectionAvecCocheEtDeploie* FicheAvecCocheDe(const QObject* o) {
   return FicheDeLaListe<TFicheSelectionAvecCocheEtDeploie>(o);
+}
+
+// The mark of a part row: its partition's colour, yellow for the partition
+// without name; none for an option outside partitions.
+std::optional<QColor> CouleurMarquePartie(uint32_t partie) {
+  TypeRessourceXi r{};
+  TypePartitionXi partition{};
+  if (!TRessource::Lire(partie, r) || !TPartition::LireParIdent(uint32_t(r.identPartition), partition))
+    return std::nullopt;
+  if (partition.nom.Texte().empty()) return QColor(Qt::yellow);
+  return VersQColor(TCouleur(uint32_t(partition.couleurParties)));
 }
 
 void DessinerCelluleAvecCoche(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
@@ -52,6 +68,9 @@ void DessinerCelluleAvecCoche(TKvdCustomAbstractList* liste, int32_t aCol, int32
     p->setFont(police);
     p->drawText(rect.adjusted(4, 0, -20, 0), Qt::AlignVCenter,
                 (l.Partie != 0 ? "     " : "") + QString::fromStdString(l.Nom));
+    if (l.Partie != 0)
+      if (const auto couleur = CouleurMarquePartie(l.Partie))
+        p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), *couleur);
     if (l.Partie == 0 && f->Lignes().AvecPlus(l))
       p->drawText(QRect(rect.right() - 20, rect.top(), 20, rect.height()), Qt::AlignCenter, "+");
   } else if (aCol == 2) {
@@ -118,7 +137,9 @@ void TFicheSelectionAvecCocheEtDeploie::Trier(int32_t ordre) {
   if (ordre > 0 && FamillesDiplomes)
     for (const auto& f : FamillesDiplomes())
       if (f.first == ordre) texte = QString::fromStdString(f.second);
-  LabelTri()->setText(Q(EcrSelecTriPar) + " " + texte);
+  LabelTri()->setText(texte);
+  // The green tick says the assigned diplomas come first.
+  MontrerImageTri(ordre == TriAffectation);
   Actualiser();
 }
 

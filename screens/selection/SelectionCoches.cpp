@@ -17,6 +17,7 @@
 #include "screens/selection/rules/GenresSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "solver/screens/TextesCalcul.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -84,11 +85,45 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
 }
 
 void TFicheSelectionAvecCoche::CreerLabelTri() {
-  labelTri_ = Nomme(new QLabel(Client()), "LabelTri");
-  labelTri_->setFixedHeight(21);
-  labelTri_->installEventFilter(this);
-  labelTri_->setCursor(Qt::PointingHandCursor);
-  colonne_->insertWidget(1, labelTri_);
+  // The menu's picture, "Trier par :", the current order and, for the
+  // orders that say so, a picture after it; a press on any of them drops
+  // the sort menu.
+  panelTri_ = Nomme(new QWidget(Client()), "PanelTri");
+  panelTri_->setFixedHeight(21);
+  auto* ligne = new QHBoxLayout(panelTri_);
+  ligne->setContentsMargins(2, 0, 2, 0);
+  ligne->setSpacing(4);
+  imageMenu_ = Nomme(new QLabel(panelTri_), "ImageMenu");
+  imageMenu_->setFixedSize(16, 12);
+  const QImage choix = ImageColonne("choixFamille");
+  if (!choix.isNull()) imageMenu_->setPixmap(QPixmap::fromImage(choix));
+  auto* labelMenu = Nomme(new QLabel(Q(EcrSelecTriPar), panelTri_), "LabelMenu");
+  labelTri_ = Nomme(new QLabel(panelTri_), "LabelTri");
+  imageTri_ = Nomme(new QLabel(panelTri_), "ImageTri");
+  imageTri_->setFixedSize(16, 16);
+  imageTri_->hide();
+  ligne->addWidget(imageMenu_, 0, Qt::AlignVCenter);
+  ligne->addWidget(labelMenu);
+  ligne->addWidget(labelTri_);
+  ligne->addWidget(imageTri_, 0, Qt::AlignVCenter);
+  ligne->addStretch(1);
+  for (QWidget* w : std::initializer_list<QWidget*>{panelTri_, imageMenu_, labelMenu, labelTri_, imageTri_}) {
+    w->installEventFilter(this);
+    w->setCursor(Qt::PointingHandCursor);
+  }
+  colonne_->insertWidget(1, panelTri_);
+}
+
+void TFicheSelectionAvecCoche::MontrerImageTri(bool montree) {
+  if (!imageTri_) return;
+  if (montree && imageTri_->pixmap().isNull()) {
+    QPixmap coche(16, 16);
+    coche.fill(Qt::transparent);
+    QPainter p(&coche);
+    DessinerCoche(p, QRect(-4, 0, 16, 16), 2);
+    imageTri_->setPixmap(coche);
+  }
+  imageTri_->setVisible(montree);
 }
 
 bool TFicheSelectionAvecCoche::eventFilter(QObject* objet, QEvent* e) {
@@ -96,7 +131,8 @@ bool TFicheSelectionAvecCoche::eventFilter(QObject* objet, QEvent* e) {
     surEntete_();
     return true;
   }
-  if (objet == labelTri_ && labelTri_ && e->type() == QEvent::MouseButtonPress) {
+  if (panelTri_ && e->type() == QEvent::MouseButtonPress &&
+      (objet == panelTri_ || (objet->isWidgetType() && panelTri_->isAncestorOf(static_cast<QWidget*>(objet))))) {
     if (TQLPopupMenu* menu = ConstruireMenuTri()) menu->popup(liste_->mapToGlobal(QPoint(0, 0)));
     return true;
   }
@@ -212,7 +248,7 @@ void TFicheSelectionMatieres::TrierStockageMatieres(int32_t ordre) {
   if (ordre > 0 && Familles)
     for (const auto& f : Familles())
       if (f.first == ordre) texte = QString::fromStdString(f.second);
-  LabelTri()->setText(Q(EcrSelecTriPar) + " " + texte);
+  LabelTri()->setText(texte);
   Actualiser();
 }
 

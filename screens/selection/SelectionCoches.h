@@ -75,9 +75,11 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   TQLSkinCheckBox* CaseExtrait() const { return extrait_; }
   TQLbsSkinButton* BoutonValider() const { return valider_; }
   TQLbsSkinButton* BoutonAnnuler() const { return annuler_; }
-  // The "Trier par" label of the pickers that sort (null otherwise), and the
-  // menu a click on it opens.
+  // The label of the current order of the pickers that sort (null
+  // otherwise), after "Trier par :", and the menu a click on it opens.
   QLabel* LabelTri() const { return labelTri_; }
+  QLabel* ImageMenu() const { return imageMenu_; }
+  QLabel* ImageTri() const { return imageTri_; }
   virtual TQLPopupMenu* ConstruireMenuTri() { return nullptr; }
   // The form holding a list, for the caller's cell routines.
   static TFicheSelectionAvecCoche* FicheDeLaListe(const QObject* liste);
@@ -89,8 +91,10 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   void Garder(TSurEntete surEntete, TSurSelection surSelection, TSurValidation validation);
   int32_t Montrer(bool avecEntete);
   QVBoxLayout* Colonne() const { return colonne_; }
-  // Puts the sort label under the filter box.
+  // Puts the sort panel under the filter box.
   void CreerLabelTri();
+  // The green tick after the order's label (the orders it belongs to).
+  void MontrerImageTri(bool montree);
   // The pickers close with "Fermer"; a dialog whose closing drops what was
   // ticked says "Annuler".
   void AnnulerSansFermer() { annulerSansFermer_ = true; }
@@ -112,7 +116,10 @@ class TFicheSelectionAvecCoche : public TQLSkinFormArrondie {
   TSurEntete surEntete_;
   TSurSelection surSelection_;
   TSurValidation validation_;
+  QWidget* panelTri_ = nullptr;
+  QLabel* imageMenu_ = nullptr;
   QLabel* labelTri_ = nullptr;
+  QLabel* imageTri_ = nullptr;
 };
 
 class TFicheSelectionMatieres : public TFicheSelectionAvecCoche {

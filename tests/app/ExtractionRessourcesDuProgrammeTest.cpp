@@ -26,6 +26,7 @@
 #include "domain/occupation/Occupation.h"
 #include "screens/selection/affichages/FicheExtractionRessource.h"
 #include "screens/selection/affichages/rules/CriteresRessources.h"
+#include "screens/selection/rules/GenresSelection.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "tests/AttenteQt.h"
@@ -35,6 +36,8 @@
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/multi/ArbreSkinne.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -146,6 +149,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
   int32_t colonnes = 0, lignes = 0, largeurColonne = 0;
   std::vector<int> largeurTitre;
   QColor peinte;
+  bool survole = false, resteOuverte = false;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* fiche = qobject_cast<TFicheExtractionRessource*>(w);
     ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
@@ -170,8 +174,20 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
     const QImage image = fiche->grab().toImage();
     vt::essai::GarderCapture(image, "vt-extraction-ressources-semaine10.png");
     peinte = QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0)));
+    // The mouse over a brush's label lights its button up.
+    auto* libre = fiche->findChild<TQLFlatBoutonImage*>("SpeedBoutonLibre");
+    auto* labelLibre = fiche->findChild<QWidget*>("PanelBtnLibre");
+    ASSERT_TRUE(libre && labelLibre);
+    QTest::mouseMove(fenetre, labelLibre->mapTo(fiche, labelLibre->rect().center()));
+    QApplication::processEvents();
+    survole = libre->EstSurvole();
     auto* annuler = fiche->findChild<QPushButton*>("BtnAnnuler");
     ASSERT_NE(annuler, nullptr);
+    // An entry open in place keeps the dialog open: closing would lose it.
+    InstallerTesterSaisieEnCours([] { return true; });
+    QTest::mouseClick(fenetre, Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
+    resteOuverte = fiche->isVisible();
+    InstallerTesterSaisieEnCours(nullptr);
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, annuler->mapTo(fiche, annuler->rect().center()));
   }});
   Choisir(ecran_, "CmdDefinirExtraction");
@@ -189,6 +205,20 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
   EXPECT_EQ(colonnes, ouvres.Nombre());
   EXPECT_EQ(lignes, int32_t(PlacesParJour()));
   EXPECT_EQ(peinte, QColor(0, 0, 255)) << "the painted place stays";
+  EXPECT_TRUE(survole);
+  EXPECT_TRUE(resteOuverte);
+  ecran_->close();
+}
+
+// The selection dialog's choices left by an earlier base are not those of
+// the base opened: it starts from the defaults.
+TEST_F(ExtractionRessourcesDuProgramme, LesChoixDeSelectionRepartentDesDefautsAChaqueBase) {
+  OptionsSelectionParGenre()[GS_Salles].Extrait = 0;
+  OptionsSelectionParGenre()[GS_Professeurs].TriFamille = 3;
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Salles].Extrait, 1);
+  EXPECT_EQ(OptionsSelectionParGenre()[GS_Professeurs].TriFamille, 0u);
   ecran_->close();
 }
 

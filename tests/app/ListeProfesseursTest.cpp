@@ -275,12 +275,12 @@ TEST_F(ListeProfesseurs, MenuDesFamillesSurLeTitre) {
   ASSERT_GE(colonne, 0);
   const QRect titre = l->Liste()->RectangleCellule(colonne, 0);
   // The family button shows over the title once painted, with a picture
-  // one sees (the program has none of its own name: the menu's arrow).
+  // one sees: the program's "choixFamille".
   l->Liste()->viewport()->repaint();
   const QToolButton* bouton = liste->BoutonTitre(TBoutonTitre::Famille);
   EXPECT_TRUE(bouton->isVisible());
   EXPECT_TRUE(titre.translated(0, titre.height()).contains(bouton->geometry().center()));
-  EXPECT_EQ(bouton->arrowType(), Qt::DownArrow);
+  EXPECT_FALSE(bouton->icon().isNull());
   QStringList entrees;
   QTimer::singleShot(200, [&entrees] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

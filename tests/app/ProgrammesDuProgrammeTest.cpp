@@ -7,9 +7,14 @@
 #include "data/relations/ParcoursCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/services/TraitementsCours.h"
+#include "domain/textes/TextesCours.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "screens/selection/TextesSelection.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -60,6 +65,15 @@ TEST_F(ProgrammesDuProgramme, CreerUnProgrammeEtLAssocierAUnCours) {
   ASSERT_NE(liste, nullptr);
   const uint32_t professeur = CliquerUnEnseignantAvecCours(liste);
   ASSERT_NE(professeur, 0u);
+  // The small base has no room: one added to the teacher's first course.
+  const uint32_t salle = CreerSalle("B12", "Salle B12", 30);
+  ASSERT_NE(salle, 0u);
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDeLaRessource(professeur, relations);
+  ASSERT_FALSE(relations.empty());
+  TypeRelationCoursXi lien{};
+  ASSERT_TRUE(TRelationCours::Lire(relations.front(), lien));
+  ASSERT_TRUE(AjouterRessourceCoursParService(lien.cours, salle, TypeDomaineHebdomadaire::Plage(1, 52), false));
   ASSERT_TRUE(CliquerAffichage("PROGRAMME"));
   TFicheAffichageProgramme* fiche = TFicheAffichageProgramme::Instance();
   ASSERT_NE(fiche, nullptr);
@@ -67,6 +81,22 @@ TEST_F(ProgrammesDuProgramme, CreerUnProgrammeEtLAssocierAUnCours) {
   EXPECT_FALSE(fiche->Message()->isVisible());
   TFicheAffichageProgrammeService* services = fiche->Services();
   ASSERT_FALSE(services->Lignes().empty());
+  // Each session names its public and its rooms as the lists name them: the
+  // rooms' names (in a format of our own) say whether it has rooms.
+  int32_t seancesAvecPublic = 0, seancesAvecSalles = 0;
+  for (const TLigneSeanceService& s : services->Lignes()) {
+    if (s.niveau != 3) continue;
+    SCOPED_TRACE(s.cours);
+    const uint64_t semaine = TypeDomaineHebdomadaire::Plage(s.semaine, s.semaine).EnEntier64();
+    const bool avecSalles = !TexteSallesCours(s.cours, semaine, int32_t(Format({PAI_Nom})), false).empty();
+    EXPECT_EQ(!s.salles.empty(), avecSalles) << s.salles;
+    seancesAvecSalles += avecSalles ? 1 : 0;
+    if (s.publicLibelle.empty()) continue;
+    ++seancesAvecPublic;
+    EXPECT_FALSE(s.publicAffiche.empty());
+  }
+  EXPECT_GT(seancesAvecPublic, 0);
+  EXPECT_GT(seancesAvecSalles, 0);
 
   // The creation row: a click on its name cell, the name typed.
   TKvdStringList* l = fiche->Liste()->Liste();

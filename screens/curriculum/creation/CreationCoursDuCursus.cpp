@@ -46,6 +46,18 @@ namespace vt {
 VT_TEXTE(EcrLstCreationCoursDuCursusCoursRefuses, "Des cours n'ont pas pu être créés :")
 
 namespace {
+
+// The bubble of a column's cells, empty for the columns without one.
+QString BulleColonneCreation(const QString& colonne) {
+  if (colonne == "1") return Q(EcrLstCreationCoursDuCursusCocheHint);
+  if (colonne == "5") return Q(EcrLstCreationCoursDuCursusHintNbSeance);
+  if (colonne == "6") return Q(EcrLstCreationCoursDuCursusHintDureeSeance);
+  if (colonne == "7") return Q(TraduireCle("EcrCoursHintFractionnement"));
+  if (colonne == "8") return Q(TraduireCle("EcrCoursHintMobilite"));
+  if (colonne == "9") return Q(EcrLstCreationCoursDuCursusHintExCours);
+  return {};
+}
+
 // A key the language module may lack: its French text stands here.
 const TChaineRessource CoursDuCursus_PeriodeCours{"SupConstPeriodeCours", "Période des cours"};
 
@@ -114,6 +126,16 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
                  TListOption::goVertLine});
   l->Editable = true;
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  // The tick, the sessions, the placement, the mobility and the copies say
+  // what they hold in a bubble.
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [](TQLSkinListe* s, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    return BulleColonneCreation(nomCol);
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    return !BulleColonneCreation(nomCol).isEmpty();
+  };
 
   // Column identifiers, widths, titles and cell texts as the list draws them.
   auto ligne = [this](int32_t aRow) -> const TLigneCreationCours* {

@@ -24,6 +24,10 @@ class TQLSkinObjetDomaine;
 VT_TEXTE(EcrLstCreationCoursDuCursusBtnValider, "Créer les cours correspondants")
 VT_TEXTE(EcrLstCreationCoursDuCursusCBSelectionnerCours, "Sélectionner les cours après leur création")
 VT_TEXTE(EcrLstCreationCoursDuCursus, "Ajouter un cours")
+VT_TEXTE(EcrLstCreationCoursDuCursusCocheHint, "Cours à créer")
+VT_TEXTE(EcrLstCreationCoursDuCursusHintNbSeance, "Nombre de séances")
+VT_TEXTE(EcrLstCreationCoursDuCursusHintDureeSeance, "Durée d'une séance")
+VT_TEXTE(EcrLstCreationCoursDuCursusHintExCours, "Nombre d'exemplaires de chaque cours")
 inline const TChaineRessource CreationCours_SupprimerCours{"EcrMenusSupprimerCours", "Supprimer le cours"};
 VT_TEXTE(EcrLstCreationCoursDuCursusPeriodeDuCours, "Période")
 VT_TEXTE(EcrLstCreationCoursDuCursusExCours, "Ex.")

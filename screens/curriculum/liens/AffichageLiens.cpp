@@ -1,11 +1,10 @@
 #include "screens/curriculum/liens/AffichageLiens.h"
 
-#include <QButtonGroup>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -17,14 +16,21 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/liens/ReglesLiens.h"
 #include "screens/selection/DimensionsFiche.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/MessageAucuneSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -51,10 +57,20 @@ std::string Libelle(uint32_t ressource) {
   return l;
 }
 
-// The link drawn as two rings; green when students follow both, a red ring
-// alone when they do without a link.
+// The link's picture centred in the cell: two rings, green when students
+// follow both, a red ring alone when they do without a link (white on a
+// selected row); drawn so when the program has no such picture.
 void DessinerIndicateur(QPainter& p, const QRect& cellule, TIndicateurLien i, bool selectionnee) {
   if (i == TIndicateurLien::Rien) return;
+  const char* nom = i == TIndicateurLien::Lien                ? "LienEntrePartie"
+                    : i == TIndicateurLien::LienAvecEtudiants ? "LienAvecEtudiants"
+                    : selectionnee                            ? "LienEtudiantsSansLienBlanc"
+                                                              : "LienEtudiantsSansLien";
+  if (const QImage image = ImageColonne(nom); !image.isNull()) {
+    p.drawImage(cellule.left() + std::max(0, (cellule.width() - image.width()) / 2),
+                cellule.top() + std::max(0, (cellule.height() - image.height()) / 2), image);
+    return;
+  }
   const QPoint c = cellule.center();
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -98,12 +114,21 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* parent) : QWidget(parent) {
   autres_ = new TQLSkinListe(this);
   autres_->setObjectName("ListePartiesAutresClasses");
   const char* noms[2] = {"BtnCrayonClasse", "BtnCrayonAutre"};
+  const char* nomsImages[2] = {"Image2", "Image3"};
   for (int32_t i = 0; i < 2; ++i) {
-    crayons_[i] = new QPushButton(QString::fromUtf8("\u270E"), this);
+    crayons_[i] = new TQLFlatBoutonImage(this);
+    crayons_[i]->ChargerPNG("CrayonPourListe");
     crayons_[i]->setObjectName(noms[i]);
     crayons_[i]->setToolTip(Q(EcrAffLiensSaisieLienHint));
     const auto liste = TListe(i);
-    connect(crayons_[i], &QPushButton::clicked, this, [this, liste] { OuvrirSaisie(liste); });
+    crayons_[i]->OnClick = [this, liste] { OuvrirSaisie(liste); };
+    imagesRegles_[i] = new QLabel(this);
+    imagesRegles_[i]->setObjectName(nomsImages[i]);
+    imagesRegles_[i]->setFixedSize(21, 21);
+    imagesRegles_[i]->setCursor(Qt::PointingHandCursor);
+    imagesRegles_[i]->setToolTip(Q(EcrParamLiensParametresDesLiens));
+    imagesRegles_[i]->installEventFilter(this);
+    imagesRegles_[i]->hide();
   }
   for (TListe l : {LLiens, LAutres}) {
     TQLSkinListe* liste = Liste(l);
@@ -243,7 +268,7 @@ void TFicheAffichageLiens::Masquer() {
 
 void TFicheAffichageLiens::MasquerLiens() {
   for (QWidget* w : std::initializer_list<QWidget*>{titreClasses_, titreAutres_, liens_, autres_, crayons_[0],
-                                                     crayons_[1]})
+                                                     crayons_[1], imagesRegles_[0], imagesRegles_[1]})
     w->hide();
   message_->show();
 }
@@ -286,6 +311,20 @@ void TFicheAffichageLiens::Actualiser(int32_t) {
   titreAutres_->setVisible(eleves);
   autres_->setVisible(eleves);
   crayons_[LAutres]->setVisible(eleves);
+  // The rule in force after each title: with the students or by hand.
+  TypeRessourceXi diplome{};
+  const bool selonEleves = !diplomeSelectionne_ && TRessource::Lire(RessourcePrincipale(reference_), diplome) &&
+                           diplome.groupe.liensSelonEleves != 0;
+  const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  const bool autresSelonEleves = configuration && configuration->LienSelonAutresClasses();
+  const auto image = [](QLabel* l, bool etudiant) {
+    const QImage png = ImageColonne(etudiant ? "EtudiantQuiGonfle" : "PetiteMainQuiGonfle");
+    l->setPixmap(png.isNull() ? QPixmap() : QPixmap::fromImage(png));
+  };
+  image(imagesRegles_[LLiens], selonEleves);
+  image(imagesRegles_[LAutres], autresSelonEleves);
+  imagesRegles_[LLiens]->setVisible(eleves && !diplomeSelectionne_);
+  imagesRegles_[LAutres]->setVisible(eleves);
   liens_->InitialiserNombreLignes(int32_t(etat_.LiensDiplome.size()), 2, 0);
   autres_->InitialiserNombreLignes(int32_t(etat_.PartiesAutresClasses.size()), 2, 0);
   liens_->Liste()->viewport()->update();
@@ -305,6 +344,23 @@ void TFicheAffichageLiens::resizeEvent(QResizeEvent* e) {
   Disposition();
 }
 
+namespace {
+// A picture 5 pixels after the text of a title, centred on its height.
+void PlacerApresTitre(QLabel& image, const QLabel& titre) {
+  const int32_t x = titre.x() + titre.fontMetrics().horizontalAdvance(titre.text()) + 5;
+  image.move(x, titre.y() + (titre.height() - image.height()) / 2);
+  image.raise();
+}
+}  // namespace
+
+bool TFicheAffichageLiens::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && (objet == imagesRegles_[0] || objet == imagesRegles_[1])) {
+    OuvrirParametres();
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
 void TFicheAffichageLiens::Disposition() {
   const int32_t W = width(), H = height(), T = 23, hTitre = 20, hBouton = 22;
   titre_->setGeometry(0, 0, W, T);
@@ -315,12 +371,14 @@ void TFicheAffichageLiens::Disposition() {
   if (!diplomeSelectionne_) {
     const int32_t hListe = eleves ? std::max(60, H - T - 233) : std::max(60, H - T - 3 - hTitre - 6);
     titreClasses_->setGeometry(0, y, W - hBouton - 4, hTitre);
-    crayons_[LLiens]->setGeometry(W - hBouton, y, hBouton, hTitre);
+    crayons_[LLiens]->move(W - hBouton, y + (hTitre - crayons_[LLiens]->height()) / 2);
+    PlacerApresTitre(*imagesRegles_[LLiens], *titreClasses_);
     liens_->setGeometry(0, y + hTitre, W, hListe - hTitre);
     y += hListe + 6;
   }
   titreAutres_->setGeometry(0, y, W - hBouton - 4, hTitre);
-  crayons_[LAutres]->setGeometry(W - hBouton, y, hBouton, hTitre);
+  crayons_[LAutres]->move(W - hBouton, y + (hTitre - crayons_[LAutres]->height()) / 2);
+  PlacerApresTitre(*imagesRegles_[LAutres], *titreAutres_);
   autres_->setGeometry(0, y + hTitre, W, std::max(40, H - y - hTitre));
   for (TQLSkinListe* l : {liens_, autres_}) {
     const int32_t reste = std::max(80, l->width() - TQLSkinListe::LargeurAscenseur - 50);
@@ -332,46 +390,71 @@ void TFicheAffichageLiens::Disposition() {
 
 // ---- The link entry ------------------------------------------------------------------------
 
+namespace {
+
+// Centred on the main window, as the dialogs it opens over it.
+void CentrerSurPrincipale(QWidget& fiche) {
+  const QRect principale = RectangleFenetrePrincipale();
+  if (principale.isValid()) fiche.move(principale.center() - QPoint(fiche.width() / 2, fiche.height() / 2));
+}
+
+QLabel* LabelGras(const QString& texte, QWidget* parent, const char* nom) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  QFont gras = l->font();
+  gras.setBold(true);
+  l->setFont(gras);
+  return l;
+}
+
+}  // namespace
+
 TFicheSaisieLien::TFicheSaisieLien(TFicheAffichageLiens* affichage, TFicheAffichageLiens::TListe liste)
-    : QDialog(affichage), affichage_(affichage), liste_(liste) {
-  setObjectName("FicheSaisieLien");
-  setWindowTitle(Q(EcrSaisieLienTitre));
-  resize(420, 150);
+    : TQLSkinFormArrondie(affichage, Q(EcrSaisieLienTitre), ServicesApplicationToolkit().GetSkinData(1)),
+      affichage_(affichage),
+      liste_(liste) {
+  PreparerFicheDialogue(*this, "FicheSaisieLien");
+  SetClientSize(420, 150);
+  // The four choices are one group: the toolkit's radio buttons release
+  // their siblings of one parent.
+  auto* panel = new QWidget(Client());
+  panel->setObjectName("PanelSaisieLien");
+  panel->setGeometry(0, 0, 420, 100);
+  LabelGras(Q(EcrSaisieLienMettreLien), panel, "LabelMettreLien")->setGeometry(13, 11, 100, 18);
+  LabelGras(Q(EcrSaisieLienEnleverLien), panel, "LabelEnleverLien")->setGeometry(13, 54, 100, 18);
   const bool autres = liste == TFicheAffichageLiens::LAutres;
-  auto* mettre = new QLabel(Q(EcrSaisieLienMettreLien), this);
-  mettre->setGeometry(13, 11, 100, 18);
-  auto* enlever = new QLabel(Q(EcrSaisieLienEnleverLien), this);
-  enlever->setGeometry(13, 54, 100, 18);
   const QString selection = Q(autres ? EcrSaisieLienEntreSelectionDiplome : EcrSaisieLienEntreSelection);
   const QString tous = Q(autres ? EcrSaisieLienEntreTousDiplome : EcrSaisieLienEntreTous);
   const char* noms[4] = {"RBMettreSelection", "RBMettreTous", "RBEnleverSelection", "RBEnleverTous"};
   const int tops[4] = {10, 29, 54, 74};
-  auto* groupe = new QButtonGroup(this);
   const bool avecSelection = affichage->Liste(liste)->NombreSelections() > 0;
   for (int32_t i = 0; i < 4; ++i) {
-    choix_[i] = new QRadioButton(i % 2 == 0 ? selection : tous, this);
+    choix_[i] = new TQLSkinRadioButton(panel);
+    choix_[i]->SetAutoSize(false);
+    choix_[i]->SetCaption(i % 2 == 0 ? selection : tous);
     choix_[i]->setObjectName(noms[i]);
     choix_[i]->setGeometry(120, tops[i], 290, 18);
-    groupe->addButton(choix_[i]);
     if (i % 2 == 0) choix_[i]->setEnabled(avecSelection);
   }
-  choix_[1]->setChecked(true);
-  auto* fermer = new QPushButton(Q(Liens_Annuler), this);
-  fermer->setObjectName("BtnFermer");
-  fermer->setGeometry(200, 110, 100, 28);
-  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
-  auto* valider = new QPushButton(Q(Liens_Valider), this);
-  valider->setObjectName("BtnValider");
-  valider->setGeometry(310, 110, 100, 28);
-  connect(valider, &QPushButton::clicked, this, [this] {
+  choix_[1]->SetCheckedSansNotification(true);
+  TQLbsSkinButton* fermer = nullptr;
+  TQLbsSkinButton* valider = nullptr;
+  auto* boutons = LigneBoutonsSkinnes(Client(), {{fermer, Q(Liens_Annuler), "BtnFermer"},
+                                                 {valider, Q(Liens_Valider), "BtnValider"}});
+  auto* bas = new QWidget(Client());
+  bas->setLayout(boutons);
+  bas->setGeometry(0, 104, 420, 40);
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider, &QAbstractButton::clicked, this, [this] {
     Valider();
     done(2);
   });
+  CentrerSurPrincipale(*this);
 }
 
 void TFicheSaisieLien::Valider() {
-  const bool selection = choix_[0]->isChecked() || choix_[2]->isChecked();
-  const bool mettre = choix_[0]->isChecked() || choix_[1]->isChecked();
+  const bool selection = choix_[0]->Checked() || choix_[2]->Checked();
+  const bool mettre = choix_[0]->Checked() || choix_[1]->Checked();
   TQLSkinListe* liste = affichage_->Liste(liste_);
   std::vector<uint32_t> autres;
   const size_t n = affichage_->NombreLignes(liste_);
@@ -395,61 +478,93 @@ void TFicheSaisieLien::Valider() {
 
 // ---- The link parameters ---------------------------------------------------------------------
 
-TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome) : QDialog(parent), diplome_numero_(diplome) {
-  setObjectName("FicheParamLiens");
-  setWindowTitle(Q(EcrParamLiensParametresDesLiens));
-  resize(492, 186);
-  QFont gras = font();
-  gras.setBold(true);
-  auto* labelDiplome = new QLabel(Q(EcrAffLiensGererLiensDiplome.Texte() + " " + Libelle(diplome)), this);
-  labelDiplome->setObjectName("LabelLiensSelonEleves");
-  labelDiplome->setFont(gras);
-  labelDiplome->setGeometry(10, 8, 470, 18);
-  auto* labelBase = new QLabel(Q(EcrAffLiensGererLiensAutresClasses), this);
-  labelBase->setObjectName("LabelLiensSelonAutresClasses");
-  labelBase->setFont(gras);
-  labelBase->setGeometry(10, 76, 470, 18);
+TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome)
+    : TQLSkinFormArrondie(parent, Q(EcrParamLiensParametresDesLiens), ServicesApplicationToolkit().GetSkinData(1)),
+      diplome_numero_(diplome) {
+  PreparerFicheDialogue(*this, "FicheParamLiens");
+  SetClientSize(492, 186);
+  LabelGras(Q(EcrAffLiensGererLiensDiplome.Texte() + " " + Libelle(diplome)), Client(), "LabelLiensSelonEleves")
+      ->setGeometry(10, 8, 470, 18);
+  LabelGras(Q(EcrAffLiensGererLiensAutresClasses), Client(), "LabelLiensSelonAutresClasses")
+      ->setGeometry(10, 76, 470, 18);
   const char* noms[4] = {"RBPrendreEnCompteEleves", "RBNePasPrendreEnCompteEleves", "RBPrendreEnCompteEleves2",
                          "RBNePasPrendreEnCompteEleves2"};
   const QString textes[4] = {Q(EcrAffLiensEnPrenantEnCompte), Q(EcrAffLiensSansPrendreEnCompte),
                              Q(EcrAffLiensEnPrenantEnCompte2), Q(EcrAffLiensSansPrendreEnCompte)};
-  QRadioButton** boutons[4] = {&diplome_[0], &diplome_[1], &base_[0], &base_[1]};
-  auto* groupeDiplome = new QButtonGroup(this);
-  auto* groupeBase = new QButtonGroup(this);
+  const char* images[2] = {"ETUDIANT", "PETITEMAIN"};
+  TQLSkinRadioButton** boutons[4] = {&diplome_[0], &diplome_[1], &base_[0], &base_[1]};
+  // Each rule's pair is a group of its own panel; the picture over the start
+  // of a caption chooses as its button does.
+  QWidget* panels[2] = {new QWidget(Client()), new QWidget(Client())};
+  panels[0]->setObjectName("PanelLiensSelonEleves");
+  panels[1]->setObjectName("PanelLiensSelonAutresClasses");
+  panels[0]->setGeometry(20, 28, 460, 42);
+  panels[1]->setGeometry(20, 96, 460, 42);
   for (int32_t i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton("        " + textes[i], this);
+    QWidget* panel = panels[i / 2];
+    auto* b = new TQLSkinRadioButton(panel);
+    b->SetAutoSize(false);
+    b->SetCaption("        " + textes[i]);
     b->setObjectName(noms[i]);
-    b->setGeometry(20, 28 + (i % 2) * 20 + (i / 2) * 68, 460, 18);
-    (i < 2 ? groupeDiplome : groupeBase)->addButton(b);
+    b->setGeometry(0, (i % 2) * 21, 460, 19);
     *boutons[i] = b;
     const bool oui = i % 2 == 0;
-    if (i < 2)
-      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleDiplome(oui); });
-    else
-      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleBase(oui); });
+    const bool regleDiplome = i < 2;
+    auto choisir = [this, oui, regleDiplome] {
+      if (regleDiplome)
+        ChoisirRegleDiplome(oui);
+      else
+        ChoisirRegleBase(oui);
+    };
+    b->OnClick = [choisir](QObject* s) {
+      if (static_cast<TQLSkinRadioButton*>(s)->Checked()) choisir();
+    };
+    auto* image = new QLabel(panel);
+    image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    image->setGeometry(18, (i % 2) * 21 + 1, 17, 17);
+    if (const QImage png = ImageColonne(images[i % 2]); !png.isNull()) image->setPixmap(QPixmap::fromImage(png));
+    image->setCursor(Qt::PointingHandCursor);
+    image->installEventFilter(this);
+    images_[i] = image;
+    clicsImages_[i] = [this, b, choisir] {
+      if (b->isEnabled()) choisir();
+    };
   }
   const bool estDiplome = GenreRessource(diplome) == G::Classe;
   diplome_[0]->setEnabled(estDiplome);
   diplome_[1]->setEnabled(estDiplome);
-  auto* note = new QLabel(Q(EcrParamLiensSuppressionManuelle), this);
-  note->setObjectName("LabelSuppression");
-  note->setFont(gras);
-  note->setGeometry(10, 144, 330, 18);
-  auto* fermer = new QPushButton(Q(Liens_Fermer), this);
-  fermer->setObjectName("BtnFermer");
-  fermer->setGeometry(380, 150, 100, 28);
-  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
+  // The note beside the close button, over two lines when it must.
+  QLabel* note = LabelGras(Q(EcrParamLiensSuppressionManuelle), Client(), "LabelSuppression");
+  note->setWordWrap(true);
+  note->setGeometry(10, 144, 330, 36);
+  TQLbsSkinButton* fermer = nullptr;
+  auto* boutonsBas = LigneBoutonsSkinnes(Client(), {{fermer, Q(Liens_Fermer), "BtnFermer"}});
+  auto* bas = new QWidget(Client());
+  bas->setLayout(boutonsBas);
+  bas->setGeometry(340, 140, 150, 40);
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
   CocherOptions();
+  CentrerSurPrincipale(*this);
+}
+
+bool TFicheParamLiens::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress)
+    for (int32_t i = 0; i < 4; ++i)
+      if (objet == images_[i]) {
+        clicsImages_[i]();
+        return true;
+      }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheParamLiens::CocherOptions() {
   TypeRessourceXi r{};
   if (TRessource::Lire(diplome_numero_, r) && r.genre == G::Classe) {
     const bool selon = r.groupe.liensSelonEleves != 0;
-    diplome_[selon ? 0 : 1]->setChecked(true);
+    diplome_[selon ? 0 : 1]->SetCheckedSansNotification(true);
   }
   const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
-  base_[c && c->LienSelonAutresClasses() ? 0 : 1]->setChecked(true);
+  base_[c && c->LienSelonAutresClasses() ? 0 : 1]->SetCheckedSansNotification(true);
 }
 
 void TFicheParamLiens::ChoisirRegleDiplome(bool voulu) {

@@ -6,23 +6,25 @@
 // A click switches the link; the pencils put or remove links in one go; the
 // parameters say whether links follow the students.
 
-#include <QDialog>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/resources/rules/LiensDiplome.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace vt {
 
 class TQLSkinListe;
 class TQLSkinPanelTitre;
+class TQLSkinRadioButton;
+class TQLFlatBoutonImage;
 
 VT_TEXTE(EcrAffLiensTitreBandeJaune, "Liens interdisant des cours simultanés")
 VT_TEXTE(EcrAffLiensTitreAutresClasses, "Liens avec les autres diplômes des étudiants")
@@ -58,7 +60,11 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
 
   TQLSkinListe* Liste(TListe l) const noexcept { return l == LLiens ? liens_ : autres_; }
   QLabel* Message() const noexcept { return message_; }
-  QPushButton* Crayon(TListe l) const noexcept { return crayons_[l]; }
+  TQLFlatBoutonImage* Crayon(TListe l) const noexcept { return crayons_[l]; }
+  // The picture of the rule in force after a title (the diploma's after the
+  // first list's, the base's after the second's); a click opens the
+  // parameters.
+  QLabel* ImageRegle(TListe l) const noexcept { return imagesRegles_[l]; }
   QPushButton* BtnParam() const noexcept { return param_; }
   uint32_t Reference() const noexcept { return reference_; }
   bool DiplomeSelectionne() const noexcept { return diplomeSelectionne_; }
@@ -79,6 +85,7 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void DeclarerColonnes(TListe l);
@@ -96,44 +103,53 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
   QLabel* titreAutres_;
   TQLSkinListe* liens_;
   TQLSkinListe* autres_;
-  QPushButton* crayons_[2];
+  TQLFlatBoutonImage* crayons_[2];
+  QLabel* imagesRegles_[2];
   QPushButton* param_;
 };
 
 // The link entry: links put or removed between the reference and the
 // selected rows or all rows of one of the display's lists.
-class TFicheSaisieLien : public QDialog {
+class TFicheSaisieLien : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheSaisieLien(TFicheAffichageLiens* affichage, TFicheAffichageLiens::TListe liste);
-  QRadioButton* MettreSelection() const noexcept { return choix_[0]; }
-  QRadioButton* MettreTous() const noexcept { return choix_[1]; }
-  QRadioButton* EnleverSelection() const noexcept { return choix_[2]; }
-  QRadioButton* EnleverTous() const noexcept { return choix_[3]; }
+  TQLSkinRadioButton* MettreSelection() const noexcept { return choix_[0]; }
+  TQLSkinRadioButton* MettreTous() const noexcept { return choix_[1]; }
+  TQLSkinRadioButton* EnleverSelection() const noexcept { return choix_[2]; }
+  TQLSkinRadioButton* EnleverTous() const noexcept { return choix_[3]; }
   void Valider();
 
  private:
   TFicheAffichageLiens* affichage_;
   TFicheAffichageLiens::TListe liste_;
-  QRadioButton* choix_[4];
+  TQLSkinRadioButton* choix_[4];
 };
 
 // The two rules by which links follow the students: the selected diploma's
 // and the base's; each change applies at once.
-class TFicheParamLiens : public QDialog {
+class TFicheParamLiens : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheParamLiens(QWidget* parent, uint32_t diplome);
-  QRadioButton* SelonEleves(bool oui) const noexcept { return oui ? diplome_[0] : diplome_[1]; }
-  QRadioButton* SelonAutresClasses(bool oui) const noexcept { return oui ? base_[0] : base_[1]; }
+  TQLSkinRadioButton* SelonEleves(bool oui) const noexcept { return oui ? diplome_[0] : diplome_[1]; }
+  TQLSkinRadioButton* SelonAutresClasses(bool oui) const noexcept { return oui ? base_[0] : base_[1]; }
+  // The picture over the start of a choice's caption (1 to 4: the diploma's
+  // rule with, without the students, then the base's).
+  QLabel* Image(int32_t n) const noexcept { return n >= 1 && n <= 4 ? images_[n - 1] : nullptr; }
   void ChoisirRegleDiplome(bool voulu);
   void ChoisirRegleBase(bool voulu);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void CocherOptions();
   uint32_t diplome_numero_;
-  QRadioButton* diplome_[2];
-  QRadioButton* base_[2];
+  TQLSkinRadioButton* diplome_[2];
+  TQLSkinRadioButton* base_[2];
+  QLabel* images_[4] = {};
+  std::function<void()> clicsImages_[4];
 };
 
 // Registers "TFicheAffichageLiens".

@@ -59,6 +59,7 @@ VT_TEXTE(EcrAffModuleBtnCrayonDureeHint, "Modifier la durée des lignes sélecti
 
 VT_TEXTE(EcrAffCursusTitreListeCursusMod, "Modules")
 VT_TEXTE(EcrAffCursusAjouterUneMatiereMod, "Ajouter un module")
+VT_TEXTE(EcrAffCursusAjouterUneMatiere, "Ajouter une matière")
 inline const TChaineRessource Contenu_Module{"SupConstModule", "Module"};
 
 TFicheAffichageContenu* contenuCourant = nullptr;
@@ -95,8 +96,10 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
   TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification,
                       TKvdOption::AvecSuppression};
   PreparerListeEditable(l, options);
-  liste_->SetLibelleCreationCourt(Q(EcrAffModuleAjouterUneMatiere));
-  liste_->SetLibelleCreationLong(Q(EcrAffModuleAjouterUneMatiere));
+  // The cursus display's subjects outside modules have their own text.
+  const TChaineRessource& ajouter = cursus ? EcrAffCursusAjouterUneMatiere : EcrAffModuleAjouterUneMatiere;
+  liste_->SetLibelleCreationCourt(Q(ajouter));
+  liste_->SetLibelleCreationLong(Q(ajouter));
   const QString titres[] = {Q(EcrAffContenuMatiere), Q(EcrAffContenuType), Q(EcrAffContenuDuree)};
   const int32_t largeurs[] = {84, 42, 42};
   for (int32_t numero = 1; numero <= 3; ++numero) {

@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,6 +27,7 @@
 #include "screens/curriculum/rules/LignesMontrees.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -57,6 +61,11 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
   tri_->setObjectName("PanelTri");
   tri_->setFlat(true);
   tri_->setStyleSheet("text-align: left");
+  // The sort menu's picture at the start of the bar.
+  if (const QImage choix = ImageColonne("choixFamille"); !choix.isNull()) {
+    tri_->setIcon(QIcon(QPixmap::fromImage(choix)));
+    tri_->setIconSize(choix.size());
+  }
   connect(tri_, &QPushButton::clicked, this, [this] { OuvrirMenuTri(); });
   colonne->addWidget(tri_);
   extraites_ = new QCheckBox(Q(EcrSelecUniquementExtraites), Client());
@@ -193,7 +202,8 @@ void TFicheListeSelectionModule::MettreAJourBtnValider() {
 
 void TFicheListeSelectionModule::MettreAJourTitreLabelMenu() {
   const TTriChoixMatieres t = TriChoixMatieres();
-  const QString blancs(7, ' ');
+  // Room for the picture when the program has none to show.
+  const QString blancs(tri_->icon().isNull() ? 7 : 1, ' ');
   if (t.Famille > 0) {
     tri_->setText(blancs + Q(EcrSelecTriPar) + " " + Q(NomFamille(NumeroFamilleDuGenreAuRang(uint32_t(t.Famille), GF_Matieres))));
   } else {

@@ -1,6 +1,8 @@
 #include "screens/curriculum/listes/OutilsContenu.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -41,7 +43,11 @@ QToolButton* CreerBoutonPermutation(QWidget* parent, const char* nom) {
   auto* b = new QToolButton(parent);
   b->setObjectName(nom);
   b->setAutoRaise(true);
-  b->setText(QStringLiteral("⇄"));
+  // The program's picture of two swapped columns; a sign when it has none.
+  if (const QImage image = ImageColonne("IntervertirColonne"); !image.isNull())
+    b->setIcon(QIcon(QPixmap::fromImage(image)));
+  else
+    b->setText(QStringLiteral("⇄"));
   b->setFixedSize(16, 16);
   b->setToolTip(Q(EcrAffModulePermuterMatiereType));
   return b;

@@ -621,6 +621,8 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* parent) : QWidget(pa
   titre_ = new TQLSkinPanelTitre(panelProgramme_);
   titre_->setObjectName(QStringLiteral("TitreGeneralProgramme"));
   titre_->SetCaption(Q(EcrAffProgrammeTitre));
+  titre_->SetBoutonAide(true);
+  titre_->SetIdentifiantAide("MficheProgramme");
   liste_ = new TQLSkinListe(panelProgramme_);
   liste_->setObjectName(QStringLiteral("ListeProgramme"));
   services_ = new TFicheAffichageProgrammeService(splitter_);

@@ -143,6 +143,14 @@ std::vector<TLigneSeanceService> ConstruireLignesServices(uint32_t enseignant, i
       TCardinalDynArray enseignants;
       EnseignantsSurSemaineTableau(cours, int(w), enseignants);
       const TCardinalDynArray publics = PublicEnSemaine(cours, int(w));
+      // The session's public and rooms read as every list names them: the
+      // planner's list formats, a grouping's when the course has groups.
+      TCardinalDynArray groupes;
+      GroupesSurSemaineTableau(cours, int(w), groupes);
+      const auto formatDiplomes = int32_t(FormatAffichageUtilisateur(CR_Diplomes, GA_Liste));
+      const int32_t formatAutres =
+          groupes.empty() ? formatDiplomes : int32_t(FormatAffichageUtilisateur(CR_Regroupements, GA_Liste));
+      const auto formatSalles = int32_t(FormatAffichageUtilisateur(CR_Salles, GA_Liste));
       TLigneSeanceService base;
       base.cours = cours;
       base.enseignantDemande = enseignant;
@@ -161,12 +169,12 @@ std::vector<TLigneSeanceService> ConstruireLignesServices(uint32_t enseignant, i
         }
         if (k >= 2) {
           l.publicLibelle = Joindre(publics);
-          l.publicAffiche = k >= 3 ? TextePublicsCours(cours, laSemaine, 0, 0) : l.publicLibelle;
+          l.publicAffiche = k >= 3 ? TextePublicsCours(cours, laSemaine, formatDiplomes, formatAutres) : l.publicLibelle;
           l.programme = ProgrammeSeance(cours, w, enseignant, true);
         }
         if (k >= 3) {
           l.rang = seance.rang;
-          l.salles = TexteSallesCours(cours, laSemaine, 0, false);
+          l.salles = TexteSallesCours(cours, laSemaine, formatSalles, false);
           l.date = DateEnSemaine(cours, w);
           l.lieu = LibellePlaceSeance(cours, w, l.date);
           l.duree = LibelleHeure(2u * c.duree);

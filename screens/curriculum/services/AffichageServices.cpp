@@ -66,7 +66,8 @@ VT_TEXTE(EcrAffServicesDecomptesHoraires, "Décomptes horaires")
 VT_TEXTE(EcrAffServicesPersonnalise, "Extraction personnalisée,")
 VT_TEXTE(EcrAffServicesAPartirCoursExtraits, "à partir des cours extraits")
 VT_TEXTE(EcrAffServicesAPartirTousCours, "à partir de tous les cours")
-VT_TEXTE(SupConstCalcul_des_services_en_cours_9, "Calcul des services en cours...")
+inline const TChaineRessource SupConstCalcul_des_services_en_cours_9{"SupConstCalcul_des_services_en_cours_...9",
+                                                               "Calcul des services en cours..."};
 VT_TEXTE(EcrAffServicesHeuresPonderees, "Heures pondérées")
 VT_TEXTE(EcrAffServicesHintTotal, "Total des heures placées, non placées et pondérées")
 VT_TEXTE(EcrAffServicesHintTotal2, "Total des heures placées et non placées")
@@ -79,14 +80,14 @@ VT_TEXTE(SupConstPermuter_les_colonnes_enseignant_et_dipl5, "Permuter les colonn
 VT_TEXTE(EcrAffServicesPermuterSurProf, "Permuter les colonnes matière et diplôme")
 VT_TEXTE(EcrAffServicesPermuterSurClasse, "Permuter les colonnes matière et enseignant")
 VT_TEXTE(SupConstDeploiement_en_cours4, "Déploiement en cours...")
-VT_TEXTE(EcrAffServicesCumulerPar, "Cumuler par")
-VT_TEXTE(EcrAffServicesRubriques, "rubriques")
-VT_TEXTE(EcrAffServicesDetailDesCours, "détail des cours")
-VT_TEXTE(EcrAffServicesSansEnseignant, "Sans enseignant")
-VT_TEXTE(EcrAffServicesSansDiplome, "Sans diplôme")
-VT_TEXTE(EcrAffServicesSansSalle, "Sans salle")
+inline const TChaineRessource EcrAffServicesCumulerPar{"EcrAffCoursDeRessourceCumulerPar", "Cumuler par"};
+inline const TChaineRessource EcrAffServicesRubriques{"EcrImportFamillesS", "famille"};
+inline const TChaineRessource EcrAffServicesDetailDesCours{"SupConstDetailDesCoursMin", "détail des cours"};
+inline const TChaineRessource EcrAffServicesSansEnseignant{"SupServiSansEnseignant", "Sans enseignant"};
+inline const TChaineRessource EcrAffServicesSansDiplome{"SupServiSansDiplome", "Sans diplôme"};
+inline const TChaineRessource EcrAffServicesSansSalle{"SupServiSansSalle", "Sans salle"};
 VT_TEXTE(EcrAffServicesNonPlaces, "Non placés")
-VT_TEXTE(EcrAffServicesSurOuvres, "Hors fériés")
+inline const TChaineRessource EcrAffServicesSurOuvres{"SupColonSurOuvresL", "Hors fériés"};
 VT_TEXTE(EcrAffServicesSurFeries, "Fériés")
 VT_TEXTE(EcrAffServicesTotal, "Total")
 VT_TEXTE(EcrAffServicesRubrique, "Rubrique")

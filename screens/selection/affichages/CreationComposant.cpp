@@ -16,6 +16,7 @@
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
@@ -66,6 +67,8 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
       diplomes_(diplomes),
       choisies_(partitions) {
   PreparerFicheDialogue(*this, "FicheCreationComposant");
+  SetAide(true);
+  SetIdentifiantAide(td ? "MFicheCreationTD" : "MFicheCreationOption");
   // Options have no partition list: the form narrows by its width and
   // shortens by the partition's box.
   const int32_t decalage = td ? 0 : 70;
@@ -193,7 +196,7 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
   codeDiplome_->setChecked(c.CodeDiplome);
   nomDiplome_->setChecked(c.NomDiplome);
   nomPartition_->setChecked(c.NomPartition);
-  horsEnseignement_->setChecked(false);
+  horsEnseignement_->setChecked(c.HorsEnseignement);
   code_->setMaxLength(16);
   nom_->setMaxLength(30);
   nom_->setText(Q((td ? EcrCrComRadicalTD : EcrCrComRadicalOptions).Texte() + "##"));
@@ -365,8 +368,11 @@ int32_t TFicheCreationComposant::Valider() {
       if (uint32_t p = PartitionSansNom(d)) partitions.push_back(p);
   }
   std::vector<uint32_t> crees;
-  const int32_t faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(),
-                                                      nombre, partitions, td_, crees);
+  int32_t faits = 0;
+  Patienter2(Parties_TraitementEnCours.Texte(), [&] {
+    faits = CreerComposantsAutomatiquement(c, code_->text().toStdString(), nom_->text().toStdString(), nombre,
+                                           partitions, td_, crees);
+  });
   for (uint32_t n : crees) CocherRessource(n, true);
   AfficherInformation(Format((td_ ? EcrCrComResultatCreationTD : EcrCrComResultatCreationOpt).Texte(),
                   {faits, nombre * int32_t(partitions.size())}));

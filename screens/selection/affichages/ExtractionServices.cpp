@@ -1,6 +1,7 @@
 #include "screens/selection/affichages/ExtractionServices.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/curriculum/services/AffichageServices.h"
 #include "screens/selection/ControleNomme.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -79,7 +81,14 @@ void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const Q
   QFont police = p->font();
   police.setPointSize(8);
   p->setFont(police);
-  p->drawText(rect.adjusted(3, 0, -2, 0), int(Qt::AlignVCenter | Qt::AlignLeft), "+ " + Q(*TitresListes[numero - 1]));
+  // The adding picture at the left, the list's title after it.
+  int32_t gauche = rect.left() + 3;
+  if (const QImage ajout = ImageColonne(NomImageAjoutItem); !ajout.isNull()) {
+    p->drawImage(gauche, rect.top() + (rect.height() - ajout.height()) / 2, ajout);
+    gauche += ajout.width() + 3;
+  }
+  p->drawText(QRect(gauche, rect.top(), std::max(0, rect.right() - 2 - gauche), rect.height()),
+              int(Qt::AlignVCenter | Qt::AlignLeft), Q(*TitresListes[numero - 1]));
 }
 
 void Modifier(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&, bool& continuer) {

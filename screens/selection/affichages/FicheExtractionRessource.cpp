@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QPainter>
-#include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -32,6 +32,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/affichages/ExtractionServices.h"
 #include "ui/lists/multi/ArbreRubriques.h"
 #include "ui/lists/multi/ArbreSkinne.h"
@@ -44,6 +45,7 @@
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/lists/skin/ListeCochee.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -126,31 +128,32 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   go->setContentsMargins(0, 0, 0, 0);
   titreOccupation_ = Nomme(new TQLSkinPuceTitre(occupation, Q(EcrExtRsOccRessources)), "PuceTitreOccupation");
   go->addWidget(titreOccupation_);
-  auto pinceau = [&](const char* nom, const TChaineRessource& texte, const QColor& couleur) {
+  // Each brush is a picture button of one group (one down at a time) beside
+  // its label; a click on the label takes the brush, the mouse over it
+  // lights the button up.
+  auto pinceau = [&](const char* nom, const char* image, const char* nomLabel, const TChaineRessource& texte,
+                     bool occupe) {
     auto* ligne = new QHBoxLayout;
-    auto* b = Nomme(new QToolButton(occupation), nom);
-    b->setCheckable(true);
-    b->setFixedSize(22, 22);
-    b->setStyleSheet(QStringLiteral("QToolButton { background: %1; } QToolButton:checked { border: 2px solid black; }")
-                         .arg(couleur.name()));
+    auto* b = Nomme(new TQLFlatBoutonImage(occupation), nom);
+    b->ChargerPNG(image);
+    b->setFixedSize(b->size());
+    b->SetGroupIndex(1);
     b->setToolTip(Q(texte));
+    b->OnClick = [this, occupe] { ChoisirPinceau(occupe); };
     ligne->addWidget(b);
-    auto* l = new QPushButton(Q(texte), occupation);
+    auto* l = Nomme(new QPushButton(" " + Q(texte), occupation), nomLabel);
     l->setFlat(true);
     l->setStyleSheet(QStringLiteral("text-align: left;"));
-    connect(l, &QPushButton::clicked, b, &QToolButton::click);
+    l->installEventFilter(this);
+    connect(l, &QPushButton::clicked, this, [this, occupe] { ChoisirPinceau(occupe); });
     ligne->addWidget(l, 1);
     go->addLayout(ligne);
-    return b;
+    return std::pair{b, l};
   };
-  pinceauOccupe_ = pinceau("SpeedBoutonOccupe", EcrExtRsOccupees, CouleurOccupee);
-  pinceauLibre_ = pinceau("SpeedBoutonLibre", EcrExtRsLibres, CouleurLibre);
-  auto* brosses = new QButtonGroup(this);
-  brosses->setExclusive(true);
-  brosses->addButton(pinceauOccupe_);
-  brosses->addButton(pinceauLibre_);
-  connect(pinceauOccupe_, &QToolButton::clicked, this, [this] { ChoisirPinceau(true); });
-  connect(pinceauLibre_, &QToolButton::clicked, this, [this] { ChoisirPinceau(false); });
+  std::tie(pinceauOccupe_, labelOccupe_) =
+      pinceau("SpeedBoutonOccupe", "PinceauBleu", "PanelBtnOccupe", EcrExtRsOccupees, true);
+  std::tie(pinceauLibre_, labelLibre_) =
+      pinceau("SpeedBoutonLibre", "PinceauBleuClair", "PanelBtnLibre", EcrExtRsLibres, false);
   // The program's week grid: the places painted in each cell, a stroke of
   // the brush from the cell pressed to the cell the mouse is over.
   grille_ = Nomme(new TQLCustomGrille(occupation), "GrilleExtraction");
@@ -243,7 +246,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   Remplir();
   groupeSites->setVisible(salles && !lignesSites_.empty());
   SetClientSize(775, 604);
-  pinceauOccupe_->setChecked(true);
+  pinceauOccupe_->SetEnfonce(true);
   ChoisirPinceau(true);
 }
 
@@ -318,6 +321,22 @@ void TFicheExtractionRessource::showEvent(QShowEvent* e) {
   Redessiner();
 }
 
+bool TFicheExtractionRessource::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == labelOccupe_ || objet == labelLibre_) {
+    TQLFlatBoutonImage* bouton = objet == labelOccupe_ ? pinceauOccupe_ : pinceauLibre_;
+    if (e->type() == QEvent::Enter) bouton->SetSurvole(true);
+    if (e->type() == QEvent::Leave) bouton->SetSurvole(false);
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+void TFicheExtractionRessource::done(int resultat) {
+  // An entry left open in place would be lost with the dialog: it ends first.
+  if (TesterSaisieEnCours()) return;
+  TFicheSelection::Masquer();
+  TQLSkinFormArrondie::done(resultat);
+}
+
 void TFicheExtractionRessource::hideEvent(QHideEvent* e) {
   TQLSkinFormArrondie::hideEvent(e);
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
@@ -333,15 +352,15 @@ void TFicheExtractionRessource::SetSemaines(uint64_t semaines) {
 }
 
 void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {
-  pinceauOccupe_->setChecked(occupe);
-  pinceauLibre_->setChecked(!occupe);
+  // The button of the group pressed lets the other one up.
+  (occupe ? pinceauOccupe_ : pinceauLibre_)->SetEnfonce(true);
   // The brush's own cursor over the grid.
   grille_->SetGrilleCursor(CurseurApplication(occupe ? CurseurPinceauOccupe : CurseurPinceauLibre));
 }
 
 void TFicheExtractionRessource::PresserCellule(int32_t jour, int32_t tranche) {
   TypeFicheCours& f = FicheCours();
-  trait_.Presser(jour, tranche, placesParJour_, pinceauOccupe_->isChecked(), f.PlacesOccupees,
+  trait_.Presser(jour, tranche, placesParJour_, pinceauOccupe_->GetEnfonce(), f.PlacesOccupees,
                  f.PlacesLibres);
   Redessiner();
 }

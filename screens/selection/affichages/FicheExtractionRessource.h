@@ -21,11 +21,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 
 namespace vt {
 
 class TQLCustomGrille;
+class TQLFlatBoutonImage;
 class TListeCochee;
 class TQLSkinListe;
 class TQLSkinObjetDomaine;
@@ -69,6 +69,11 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ public:
+  // Refused while an entry is open in place; the selection window goes with it.
+  void done(int resultat) override;
 
  private:
   void Remplir();
@@ -84,7 +89,8 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   std::string onglet_;
   TTraitPinceau trait_;
   uint64_t semaines_ = 0;
-  QToolButton *pinceauOccupe_ = nullptr, *pinceauLibre_ = nullptr;
+  TQLFlatBoutonImage *pinceauOccupe_ = nullptr, *pinceauLibre_ = nullptr;
+  QPushButton *labelOccupe_ = nullptr, *labelLibre_ = nullptr;
   TQLSkinPuceTitre* titreOccupation_ = nullptr;
   TQLCustomGrille* grille_ = nullptr;
   uint32_t placesParJour_ = 1;

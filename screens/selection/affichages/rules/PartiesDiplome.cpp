@@ -11,6 +11,7 @@
 #include "database/model/Possede.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
 #include "foundation/values/Liste.h"
@@ -313,8 +314,10 @@ bool Supprimer(TGenreParties genre, const std::vector<uint32_t>& membres) {
   }
   if (!Confirmer(q.Texte, BoutonOui | BoutonNon | MDB_DefautRefus)) return false;
   TPossede<TArrayOfNumero> tableau(Tableau(q.Gardes));
+  // Deleting partitions takes their TD and options with them: under the
+  // wait screen.
   if (genre == TGenreParties::Partitions)
-    SupprimerTableauPartitions(tableau.get());
+    Patienter2(Parties_TraitementEnCours.Texte(), [&] { SupprimerTableauPartitions(tableau.get()); });
   else
     SupprimerTableauRessources(tableau.get());
   return true;

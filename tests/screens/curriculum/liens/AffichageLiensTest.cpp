@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/curriculum/liens/ReglesLiens.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/rules/Diplomes.h"
@@ -148,6 +150,7 @@ TEST_F(AffichageLiens, UnTDSelectionneBesideTheList) {
   {
     TFicheSaisieLien saisie(f, F::LLiens);
     EXPECT_TRUE(saisie.MettreTous()->isChecked());
+    vt::essai::GarderCapture(saisie.grab(), "SaisieLien.png");
     EXPECT_FALSE(saisie.MettreSelection()->isEnabled());
     saisie.Valider();
   }
@@ -161,7 +164,7 @@ TEST_F(AffichageLiens, UnTDSelectionneBesideTheList) {
   {
     TFicheSaisieLien saisie(f, F::LLiens);
     EXPECT_TRUE(saisie.EnleverSelection()->isEnabled());
-    saisie.EnleverTous()->setChecked(true);
+    saisie.EnleverTous()->SetChecked(true);
     saisie.Valider();
   }
   EXPECT_FALSE(Lien(g1, g2));
@@ -190,6 +193,13 @@ TEST_F(AffichageLiens, ReglesDesLiens) {
   ASSERT_TRUE(TRessource::Lire(bts, r));
   EXPECT_EQ(r.groupe.liensSelonEleves != 0, !avant);
   EXPECT_TRUE(fiche.SelonEleves(!avant)->isChecked());
+  vt::essai::GarderCapture(fiche.grab(), "ParametresLiens.png");
+  // The picture at the start of a choice's caption chooses as its button.
+  ASSERT_NE(fiche.Image(avant ? 1 : 2), nullptr);
+  QTest::mouseClick(fiche.Image(avant ? 1 : 2), Qt::LeftButton);
+  ASSERT_TRUE(TRessource::Lire(bts, r));
+  EXPECT_EQ(r.groupe.liensSelonEleves != 0, avant);
+  EXPECT_TRUE(fiche.SelonEleves(avant)->isChecked());
 
   const bool base = ParametresConfigurationDe(base_.get())->LienSelonAutresClasses();
   fiche.ChoisirRegleBase(!base);

@@ -391,9 +391,20 @@ TEST_F(AffichageParties, CreationAutomatiqueDeTD) {
 
   // An empty name model: nothing is made.
   fiche.EditNom()->setText("");
+  fiche.HorsEnseignement()->setChecked(true);
+  fiche.NomPartition()->setChecked(true);
   EXPECT_EQ(fiche.Valider(), 0);
   EXPECT_EQ(boites.back().texte, EcrCrComNomPartiesErrone.Texte());
   EXPECT_EQ(NombreTD(pa), avantA + 3);
+  // The choices are kept for the next dialog, the services' count with them;
+  // the options' dialog keeps its own.
+  EXPECT_EQ(ParametresUtilisateur().OptionsCreationComposant()[0], 0b1100);
+  TFicheCreationComposant suivante(nullptr, true, {0}, {}, {a, b});
+  EXPECT_TRUE(suivante.HorsEnseignement()->isChecked());
+  EXPECT_TRUE(suivante.NomPartition()->isChecked());
+  EXPECT_FALSE(suivante.CodeDiplome()->isChecked());
+  TFicheCreationComposant options(nullptr, false, {}, {}, {a, b});
+  EXPECT_FALSE(options.HorsEnseignement()->isChecked());
 }
 
 // The dialog's partition list creates and renames in place, in every

@@ -119,17 +119,22 @@ TEST(SelectionAvecCoche, TitresDesColonnesEtTriParFamille) {
     TKvdStringList* l = f.ListePartieDiplome()->Liste();
     ASSERT_EQ(l->FixedRows(), 1);
     for (int32_t colonne : {0, 1, 2}) EXPECT_GT(EncreDansCellule(l, colonne, 0), 0) << colonne;
+    // The green tick after the order's name belongs to the assignment order.
+    EXPECT_EQ(f.LabelTri()->text(), "Affectation");
+    EXPECT_TRUE(f.ImageTri()->isVisible());
     // The sort menu: the three orders, a separator, the family.
     TQLPopupMenu* menu = f.ConstruireMenuTri();
     const auto actions = menu->actions();
     ASSERT_EQ(actions.size(), 5);
     EXPECT_TRUE(actions[3]->isSeparator());
     actions[4]->trigger();
-    EXPECT_EQ(f.LabelTri()->text(), "Trier par : Secteurs");
+    EXPECT_EQ(f.LabelTri()->text(), "Secteurs");
+    EXPECT_FALSE(f.ImageTri()->isVisible());
     for (const auto* x : f.Affichees()) vus.push_back(x->EstRubrique() ? "[" + x->Nom + "]" : x->Nom);
     vt::essai::GarderCapture(f.grab(), "selection-avec-coche-familles.png");
     f.done(2);
   });
+  TFicheSelectionAvecCocheEtDeploie::TriCourant() = TriAffectation;
   f.AfficherSelectionDeploie(true);
   EXPECT_EQ(vus, (std::vector<std::string>{"[]", "Anglais", "[Tertiaire]", "BTS SIO"}));
   TFicheSelectionAvecCocheEtDeploie::TriCourant() = TriAffectation;

@@ -94,10 +94,10 @@ TEST(SelectionMatieres, TriParCodeNomEtFamille) {
     ASSERT_EQ(menu->actions().size(), 3);
     menu->actions()[1]->trigger();
     parNom = texte();
-    EXPECT_EQ(f.LabelTri()->text(), "Trier par : Nom");
+    EXPECT_EQ(f.LabelTri()->text(), "Nom");
     f.ConstruireMenuTri()->actions()[2]->trigger();
     parFamille = texte();
-    EXPECT_EQ(f.LabelTri()->text(), "Trier par : Domaines");
+    EXPECT_EQ(f.LabelTri()->text(), "Domaines");
     f.CaseExtrait()->SetChecked(true);
     extraits = texte();
     f.BoutonAnnuler()->click();
