@@ -14,7 +14,6 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Nombres.h"
 #include "screens/selection/Confirmation.h"
-#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -111,8 +110,8 @@ TFicheOptionsDeveloppeur::TFicheOptionsDeveloppeur(std::unique_ptr<TOptionsWrapp
   options_->Redeclarer();
 
   liste_ = new QTableWidget(0, 4, this);
-  liste_->setHorizontalHeaderLabels({Q(EcrOptionsDevColonneOption), Q(EcrOptionsDevColonneType),
-                                     Q(EcrOptionsDevColonneValeur), Q(EcrOptionsDevColonneDescription)});
+  liste_->setHorizontalHeaderLabels({QString::fromStdString(EcrOptionsDevColonneOption.Texte()), QString::fromStdString(EcrOptionsDevColonneType.Texte()),
+                                     QString::fromStdString(EcrOptionsDevColonneValeur.Texte()), QString::fromStdString(EcrOptionsDevColonneDescription.Texte())});
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,10 +119,10 @@ TFicheOptionsDeveloppeur::TFicheOptionsDeveloppeur(std::unique_ptr<TOptionsWrapp
   liste_->horizontalHeader()->setStretchLastSection(true);
   connect(liste_, &QTableWidget::cellDoubleClicked, this, [this] { ModifierCourante(); });
 
-  modifier_ = new QPushButton(Q(EcrOptionsDevModifier), this);
-  parDefaut_ = new QPushButton(Q(EcrOptionsDevParDefaut), this);
-  enregistrer_ = new QPushButton(Q(EcrOptionsDevEnregistrer), this);
-  auto* fermer = new QPushButton(Q(EcrOptionsDevFermer), this);
+  modifier_ = new QPushButton(QString::fromStdString(EcrOptionsDevModifier.Texte()), this);
+  parDefaut_ = new QPushButton(QString::fromStdString(EcrOptionsDevParDefaut.Texte()), this);
+  enregistrer_ = new QPushButton(QString::fromStdString(EcrOptionsDevEnregistrer.Texte()), this);
+  auto* fermer = new QPushButton(QString::fromStdString(EcrOptionsDevFermer.Texte()), this);
   connect(modifier_, &QPushButton::clicked, this, [this] { ModifierCourante(); });
   connect(parDefaut_, &QPushButton::clicked, this, [this] { ReinitialiserCourante(); });
   connect(enregistrer_, &QPushButton::clicked, this, [this] { Enregistrer(); });

@@ -205,7 +205,9 @@ TEST_F(TestsChargeDuProgramme, LesOptionsDebugSeModifientDepuisLeMenuInterne) {
   EXPECT_TRUE(OptionsDebug().NumeroCoursDansColonne);
   EXPECT_EQ(OptionsDebug().LimiteNbMessagesNouveauCalculateur, 3);
   EXPECT_EQ(messages.size(), 1u);
-  if (!messages.empty()) EXPECT_EQ(messages.front(), "« abc » n'est pas une valeur de type Integer.");
+  if (!messages.empty()) {
+    EXPECT_EQ(messages.front(), "« abc » n'est pas une valeur de type Integer.");
+  }
   EXPECT_TRUE(std::filesystem::exists(fichier.NomFichierOptions()));
   // The next developer-mode start reads what was saved after its own values.
   OptionsDebug() = avant;
