@@ -165,6 +165,7 @@ class TRapport {
 
   // Progress through the wait screen, when one is given.
   void FixerProgression(IProgression* progression) { progression_ = progression; }
+  IProgression* Progression() const { return progression_.get(); }
   void DebuterProgression(uint32_t n);
   void AvancerProgression(uint32_t pas);
   void AfficherMessageProgression(const std::string& texte);

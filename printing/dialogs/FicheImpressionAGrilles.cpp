@@ -282,8 +282,11 @@ bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8
   TFicheEmailEmploi* const avantSortie = std::exchange(emailAvantSortie_, nullptr);
   rapport_->FixerCible(cible, genreCible);
   // The wait window of the run, whose button interrupts it between two
-  // pages; it goes before a preview shows its pages.
-  IPtr<IProgression> patience = CreerPatienceSkinnee(
+  // pages; it goes before a preview shows its pages. A caller that follows
+  // the run with a progression of its own keeps it.
+  IPtr<IProgression> patience;
+  if (!rapport_->Progression())
+    patience = CreerPatienceSkinnee(
       (apercu                             ? EcrImpressionApercuEnCours
        : genreCible == kCibleMail        ? ImpressionPreparationEnCours
        : genreCible == kCiblePublication ? ImpressionGenerationEnCours
@@ -301,8 +304,10 @@ bool TFicheImpressionAGrilles::Executer(bool apercu, TCibleRapport* cible, uint8
     }
     ~FinPatience() { (*this)(); }
   } finPatience{*rapport_, patience};
-  rapport_->FixerProgression(patience.get());
-  patience->Afficher();
+  if (patience) {
+    rapport_->FixerProgression(patience.get());
+    patience->Afficher();
+  }
   try {
     if (apercu) {
       struct Liberation {

@@ -54,7 +54,7 @@ TMiseEnPageServices MiseEnPageServicesSalles();
 TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries);
 
 VT_TEXTE(SupColonSurOuvresC, "Ouvrés")
-VT_TEXTE(SupColonSurOuvresL, "Sur jours ouvrés")
+VT_TEXTE(SupColonSurOuvresL, "Hors fériés")
 
 // The column manager of the service prints, of the print's column kind and
 // without a layout editor: the label columns stay printed, and but for the
