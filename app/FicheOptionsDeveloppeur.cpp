@@ -33,7 +33,8 @@ class TSaisieOptionDeveloppeur : public TObjetInterfacable, public IOptionSaisie
   VT_CLASSE(TSaisieOptionDeveloppeur, TObjetInterfacable)
   VT_INTERFACES(IOptionSaisiesDiverses)
  public:
-  explicit TSaisieOptionDeveloppeur(QWidget* parent) : parent_(parent) {}
+  // Held by the options' set alone, and freed with its last reference.
+  explicit TSaisieOptionDeveloppeur(QWidget* parent) : TObjetInterfacable(nullptr, true), parent_(parent) {}
   bool Saisir(TypeValeurProp& valeur, const std::string& titre, const std::vector<std::string>& noms,
               TObject*) override {
     const QString t = QString::fromStdString(titre);

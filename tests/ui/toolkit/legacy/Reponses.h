@@ -1,6 +1,6 @@
 #pragma once
 // Answers modal windows from a timer, one action per window in the order the
-// windows appear, so that no test blocks on a window.
+// windows appear (wait windows aside), so that no test blocks on a window.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ class TRepondeur {
   explicit TRepondeur(std::deque<std::function<void(QWidget*)>> actions) : actions_(std::move(actions)) {
     QObject::connect(&minuterie_, &QTimer::timeout, [this] {
       QWidget* modale = QApplication::activeModalWidget();
-      if (!modale) return;
+      // A wait window comes and goes with the work it shows: it is no
+      // question, and a slow machine shows it long enough to be taken for one.
+      if (!modale || modale->inherits("vt::TQLSkinPatience")) return;
       if (modale != derniere_) {
         derniere_ = modale;
         repondue_ = false;
