@@ -193,10 +193,7 @@ void TFicheOptionsDeveloppeur::ReinitialiserCourante() {
 
 void TFicheOptionsDeveloppeur::Enregistrer() {
   options_->Appliquer();
-  // The program's folder may be read-only: the values still apply to this
-  // run, and the planner hears that they will not outlive it.
-  if (!options_->Enregistrer())
-    AfficherInformation(Format(EcrOptionsDevEnregistrementImpossible.Texte(), {options_->NomFichierOptions()}));
+  options_->Enregistrer();
   accept();
 }
 

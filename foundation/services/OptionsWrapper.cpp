@@ -274,18 +274,17 @@ void TOptionsWrapper::Charger() {
   }
 }
 
-bool TOptionsWrapper::Enregistrer() {
+void TOptionsWrapper::Enregistrer() {
   try {
     pugi::xml_document document;
     pugi::xml_node racine;
-    if (TUtilitaireXML::InitialiserDocument(document, "Options", racine)) return false;
+    if (TUtilitaireXML::InitialiserDocument(document, "Options", racine)) return;
     TSauvegardeurXML::Sauvegarder(Valeurs, racine);
     std::ostringstream texte;
     document.save(texte, "  ", pugi::format_indent);
-    return TFile::EcrireEnRemplacant(NomFichierOptions(), texte.str());
+    TFile::EcrireEnRemplacant(NomFichierOptions(), texte.str());
   } catch (const std::exception&) {
     // Saving is a convenience for developers: a failure changes nothing.
-    return false;
   }
 }
 
