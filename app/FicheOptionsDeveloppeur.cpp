@@ -193,7 +193,10 @@ void TFicheOptionsDeveloppeur::ReinitialiserCourante() {
 
 void TFicheOptionsDeveloppeur::Enregistrer() {
   options_->Appliquer();
-  options_->Enregistrer();
+  // The program's folder may be read-only: the values still apply to this
+  // run, and the planner hears that they will not outlive it.
+  if (!options_->Enregistrer())
+    AfficherInformation(Format(EcrOptionsDevEnregistrementImpossible.Texte(), {options_->NomFichierOptions()}));
   accept();
 }
 

@@ -26,6 +26,8 @@ VT_TEXTE(EcrOptionsDevParDefaut, "Valeur par défaut")
 VT_TEXTE(EcrOptionsDevEnregistrer, "Enregistrer")
 VT_TEXTE(EcrOptionsDevFermer, "Fermer")
 VT_TEXTE(EcrOptionsDevValeurInvalide, "« %s » n'est pas une valeur de type %s.")
+VT_TEXTE(EcrOptionsDevEnregistrementImpossible,
+         "Les options s'appliquent au programme mais n'ont pas pu être enregistrées dans %s.")
 VT_TEXTE(EcrOptionsDevNonModifiable, "Une option de type %s ne se modifie pas dans cette fenêtre.")
 
 class TFicheOptionsDeveloppeur : public QDialog {

@@ -274,17 +274,18 @@ void TOptionsWrapper::Charger() {
   }
 }
 
-void TOptionsWrapper::Enregistrer() {
+bool TOptionsWrapper::Enregistrer() {
   try {
     pugi::xml_document document;
     pugi::xml_node racine;
-    if (TUtilitaireXML::InitialiserDocument(document, "Options", racine)) return;
+    if (TUtilitaireXML::InitialiserDocument(document, "Options", racine)) return false;
     TSauvegardeurXML::Sauvegarder(Valeurs, racine);
     std::ostringstream texte;
     document.save(texte, "  ", pugi::format_indent);
-    TFile::EcrireEnRemplacant(NomFichierOptions(), texte.str());
+    return TFile::EcrireEnRemplacant(NomFichierOptions(), texte.str());
   } catch (const std::exception&) {
     // Saving is a convenience for developers: a failure changes nothing.
+    return false;
   }
 }
 

@@ -72,8 +72,9 @@ class TOptionsWrapper : public TObject {
   // expected is kept aside (renamed with ".invalide") and the variables stay
   // as they were.
   void Charger();
-  // Saves the current values; failures are ignored.
-  void Enregistrer();
+  // Saves the current values; a failure raises nothing and changes nothing,
+  // and is answered false for the form to tell.
+  bool Enregistrer();
   void SupprimerFichier();
   // Creates an option set of that class, loads it and frees it.
   static void ChargerOptions(const TClasseObjet& classe);

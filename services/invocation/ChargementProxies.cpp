@@ -1,6 +1,8 @@
 #include "services/invocation/ChargementProxies.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string_view>
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -8,6 +10,7 @@
 #include "foundation/serialisation/FormateurXml.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
+#include "foundation/text/Fichiers.h"
 #include "services/invocation/BlocBinaire.h"
 
 namespace vt {
@@ -138,13 +141,9 @@ std::string EcrireFichierTraceInvocationServices(TListeProxiesServicesInvocables
   const std::string nom = (std::filesystem::path(dossier) / "TraceInvocationServices.xml").string();
   TMemoryStream flux;
   EcrireTraceInvocationServices(liste, flux);
-  // Written beside, then renamed over the previous trace.
-  const std::string temporaire = nom + ".tmp";
-  {
-    TFileStream fichier(temporaire, fmCreate);
-    fichier.Write(flux.Memory(), flux.Size());
-  }
-  std::filesystem::rename(temporaire, nom);
+  // Written beside, flushed, then renamed over the previous trace.
+  if (!TFile::EcrireEnRemplacant(nom, std::string_view(reinterpret_cast<const char*>(flux.Memory()), size_t(flux.Size()))))
+    throw std::runtime_error(nom);
   return nom;
 }
 

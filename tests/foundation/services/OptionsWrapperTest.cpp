@@ -120,7 +120,7 @@ TEST(OptionsWrapper, SavesLoadsAndKeepsADamagedFileAside) {
   o.Redeclarer();
   o.Valeurs.DefinirValeur("g.niveau", ValeurPropDepuisInteger(9));
   o.Valeurs.DefinirValeur("couleur", ValeurPropDepuisInteger(1));
-  o.Enregistrer();
+  EXPECT_TRUE(o.Enregistrer());
 
   TVariables lues;
   TOptionsEssai relu(lues, "essai-fichier");
