@@ -318,7 +318,10 @@ class TGenerationSalles {
     TSalle::SallesDuGroupe(groupe, membres_);
   }
 
-  // The placed courses (fathers aside) that still use the group on the weeks, by place then number.
+  // The placed courses (fathers aside) that still use the group on the
+  // weeks, by place then number: those the planner works on (in the
+  // displayed period, extracted, through the visibility filter), and those
+  // this generation displaced, which need a room again wherever they are.
   std::vector<uint32_t> CoursATraiter() const {
     std::vector<std::pair<uint32_t, uint32_t>> v;
     TCardinalDynArray relations;
@@ -328,6 +331,7 @@ class TGenerationSalles {
       const TypeRelationCoursXi r = LireRelation(n);
       TypeCoursXi c{};
       if (!vus.insert(r.cours).second || !TCours::Lire(r.cours, c) || EstPere(c) || !EstPlaceSurGrille(c)) continue;
+      if (!EstTraite(c) && !deplaces_.count(r.cours)) continue;
       if ((SemainesRelations(groupe_, r.cours) & SemainesCours(c) & semaines_) != 0) v.emplace_back(c.place, r.cours);
     }
     std::sort(v.begin(), v.end());
@@ -400,6 +404,13 @@ class TGenerationSalles {
   }
 
  private:
+  // A course created since the period marks were last worked out holds no
+  // mark yet: the period itself is asked.
+  static bool EstTraite(const TypeCoursXi& c) {
+    const auto& visible = CrochetsCours().CoursVisibleSurDomaine;
+    return (c.periode != 0 || !visible || visible(c)) && c.extraction != 0 && c.filtre != 0;
+  }
+
   std::pair<uint32_t, uint64_t> Choisir(uint32_t numero, const TypeCoursXi& c, uint64_t w) {
     const uint32_t ppj = std::max<uint32_t>(PlacesParJour(), 1);
     const uint32_t debutJour = c.place / ppj * ppj;
@@ -489,6 +500,7 @@ class TGenerationSalles {
           }
         }
       LeverSiRefus(cours_.AjouterGroupeDeSalles(x, groupe_, Domaine(y | rendues)));
+      deplaces_.insert(x);
       if (EstFils(xc)) peres_.insert(TCours::NumeroPere(x));
     }
     return !occupants.empty();
@@ -500,6 +512,7 @@ class TGenerationSalles {
   uint64_t semaines_;
   TCardinalDynArray membres_;
   std::set<uint32_t> peres_;
+  std::set<uint32_t> deplaces_;
   std::vector<std::unique_ptr<TGrilleJourSalle>> grilles_;
   const TGrilleJourSalle* derniereGrille_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/PlacementEcran.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -159,6 +161,15 @@ void InstallerOngletsParametresCalcul(std::vector<TOngletParametresCalcul> ongle
 const std::vector<TOngletParametresCalcul>& OngletsParametresCalcul() { return OngletsInstalles(); }
 
 void TFicheCalcul::ChoisirOnglet(int index) {
+  // An entry running on the page shown keeps its tab: the page it writes
+  // to would go with the tab left. The entry learns that it was refused.
+  if (index != ongletCourant_ && TesterSaisieEnCours()) {
+    EtatSaisie() |= SaisieAnnulee;
+    const QSignalBlocker bloque(onglets_);
+    onglets_->setCurrentIndex(ongletCourant_);
+    return;
+  }
+  ongletCourant_ = index;
   // One page at a time: the page left is dropped, so that the next one
   // reads the settings as they now stand.
   delete page_;
@@ -172,10 +183,25 @@ void TFicheCalcul::ChoisirOnglet(int index) {
     defilement->setFrameShape(QFrame::NoFrame);
     defilement->setWidgetResizable(true);
     if (QWidget* page = onglets[std::size_t(index)].creer(defilement)) {
+      // A settings page is drawn for the settings window, wider than this
+      // one, and places its parts by hand: it asks for no size, so the
+      // extent of its parts is its wish. Below that it scrolls rather than
+      // cut its right side off, and the window grows to show it whole where
+      // the screen allows.
+      const QRect parts = page->childrenRect();
+      const QSize voulue = page->sizeHint().expandedTo(QSize(parts.right() + 1, parts.bottom() + 1));
+      page->setMinimumSize(voulue);
       defilement->setWidget(page);
       page_ = defilement;
       if (auto* pile = qobject_cast<QBoxLayout*>(panelCriteres_->layout())) pile->addWidget(page_, 1);
       page_->show();
+      int32_t manque = voulue.width() - panelCriteres_->width();
+      if (voulue.height() > panelCriteres_->height() - onglets_->height())
+        manque += defilement->verticalScrollBar()->sizeHint().width();
+      if (manque > 0) {
+        SetClientSize(ClientWidth() + manque, ClientHeight());
+        AjusterALEcran(false);
+      }
     } else {
       delete defilement;
     }
@@ -216,6 +242,7 @@ TFicheCalcul::TFicheCalcul(IPortCalculateur& port, THorloge horloge, QWidget* pa
     // The options the placement reads come first in view; the other
     // settings are a tab away.
     onglets_->setCurrentIndex(ongletPlacement_);
+    ongletCourant_ = ongletPlacement_;
     connect(onglets_, &QTabBar::currentChanged, this, [this](int index) { ChoisirOnglet(index); });
   } else {
     panelCriteres_->hide();

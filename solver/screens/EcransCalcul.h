@@ -112,7 +112,7 @@ class TFicheCalcul : public TQLSkinFormArrondie, public IProgressionCalculCours 
   // when its tab is chosen and dropped when another is.
   QWidget* defilementPreference_ = nullptr;
   QWidget* page_ = nullptr;
-  int ongletPlacement_ = -1;
+  int ongletPlacement_ = -1, ongletCourant_ = -1;
   void ChoisirOnglet(int index);
   QLabel* figures_[4][2] = {};
   QLabel* titres_[2] = {};

@@ -265,11 +265,13 @@ TEST_F(CalculateurEtEchecs, LaRechercheDesEchecsSurUnCoursImpossibleSArreteDElle
 
   TFicheSolutioneur* recherche = OuvrirRecherche(programme, ecran);
   ASSERT_NE(recherche, nullptr);
-  std::vector<int> positions;
-  QTimer suivi;
-  suivi.setInterval(5);
-  QObject::connect(&suivi, &QTimer::timeout, [&] { positions.push_back(recherche->Jauge()->value()); });
-  suivi.start();
+  // Every position the gauge is given while the search runs, with the end
+  // it had then: sampling it on a timer missed them when a loaded machine
+  // let the search run between two samples.
+  std::vector<std::pair<int, int>> positions;
+  const QMetaObject::Connection suivi =
+      QObject::connect(recherche->Jauge(), &QProgressBar::valueChanged,
+                       [&](int v) { positions.emplace_back(v, recherche->Jauge()->maximum()); });
   // The search runs inside the click. Past a long wait it is stopped, as a
   // planner would, so that the fault reads instead of the test hanging.
   bool arretee = false;
@@ -285,12 +287,12 @@ TEST_F(CalculateurEtEchecs, LaRechercheDesEchecsSurUnCoursImpossibleSArreteDElle
   attente.stop();
   CapturerMessages();
   const bool fini = !recherche->EnCours() && !arretee;
-  suivi.stop();
+  QObject::disconnect(suivi);
   ASSERT_TRUE(fini) << recherche->LabelPasse()->text().toStdString();
   vt::essai::GarderCapture(recherche->grab(), "vt-recherche-cours-impossible.png");
   EXPECT_EQ(recherche->Label1()->text().toStdString(), "Recherche terminée");
   EXPECT_NE(std::find_if(positions.begin(), positions.end(),
-                         [&](int v) { return v > 0 && v < recherche->Jauge()->maximum(); }),
+                         [](const std::pair<int, int>& p) { return p.first > 0 && p.first < p.second; }),
             positions.end())
       << "the gauge moves between its ends";
   EXPECT_TRUE(recherche->RaisonsEchecs()->isVisible());

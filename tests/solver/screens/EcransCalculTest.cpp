@@ -15,6 +15,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
@@ -155,6 +156,49 @@ TEST(FicheCalcul, LesOngletsDesParametresPrecedentPlacement) {
     EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("PageEssai")));
     EXPECT_TRUE(f.FramePreference()->isVisible());
     EXPECT_EQ(pagesFaites, 1);
+    // While an entry runs on the page shown, its tab stays, and the entry
+    // learns that the change was refused.
+    InstallerTesterSaisieEnCours([] { return true; });
+    EtatSaisie() = 0;
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    QApplication::processEvents();
+    InstallerTesterSaisieEnCours(nullptr);
+    EXPECT_EQ(onglets->currentIndex(), 1);
+    EXPECT_TRUE(f.FramePreference()->isVisible());
+    EXPECT_EQ(pagesFaites, 1);
+    EXPECT_TRUE(EtatSaisie() & SaisieAnnulee);
+    EtatSaisie() = 0;
+  }
+  InstallerOngletsParametresCalcul({});
+}
+
+// A settings page is drawn for the wider settings window, its parts placed
+// by hand: its tab shows it whole, the window widening for it, where it was
+// cut at the window's right edge.
+TEST(FicheCalcul, UnePageDeParametresSeVoitEntiere) {
+  InstallerOngletsParametresCalcul({{"Sites", [](QWidget* p) {
+                                       auto* page = new QWidget(p);
+                                       auto* titre = new QLabel(QStringLiteral("Sites"), page);
+                                       titre->setGeometry(0, 0, 640, 24);
+                                       auto* droite = new QLabel(QStringLiteral("droite"), page);
+                                       droite->setObjectName(QStringLiteral("PartieDroite"));
+                                       droite->setGeometry(540, 40, 100, 20);
+                                       return page;
+                                     }}});
+  PortEssaiEcrans port;
+  TParametresUtilisateur parametres;
+  port.parametres = &parametres;
+  {
+    TFicheCalcul f(port);
+    f.show();
+    QApplication::processEvents();
+    auto* onglets = f.findChild<QTabBar*>();
+    ASSERT_TRUE(onglets);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    QApplication::processEvents();
+    auto* droite = f.findChild<QLabel*>(QStringLiteral("PartieDroite"));
+    ASSERT_TRUE(droite);
+    EXPECT_EQ(droite->visibleRegion().boundingRect().size(), droite->size());
   }
   InstallerOngletsParametresCalcul({});
 }

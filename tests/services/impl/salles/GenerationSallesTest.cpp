@@ -145,6 +145,34 @@ TEST_F(GenerationSalles, ACourseInTheWayIsGivenAnotherRoom) {
   EXPECT_EQ(SemainesDe(gene, g), 0u);
 }
 
+// The courses the planner works on are given rooms: one outside the
+// extraction or the visibility filter keeps the group. A course displaced
+// from its room gets one again wherever it is, or it would be left on the
+// group with its room gone.
+TEST_F(GenerationSalles, OnlyTheCoursesWorkedOnOrDisplacedAreGivenRooms) {
+  auto sortir = [this](uint32_t n, uint8_t TypeCoursXi::*drapeau) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(n, x));
+    x.*drapeau = 0;
+    ASSERT_FALSE(Cours()->ModifierArticle(n, &x));
+  };
+  const uint32_t nonExtrait = Place(0, g, Sem(1, 1));
+  sortir(nonExtrait, &TypeCoursXi::extraction);
+  const uint32_t filtre = Place(4, g, Sem(1, 1));
+  sortir(filtre, &TypeCoursXi::filtre);
+  const uint32_t c = Place(1, g, Sem(2, 2));
+  const uint32_t gene = Place(2, r1, Sem(2, 2));
+  sortir(gene, &TypeCoursXi::extraction);
+  Place(0, r2, Sem(2, 2));
+  ASSERT_FALSE(salles->GenererSallesDuGroupe(g, {r1, r2}, DomainePlein));
+  EXPECT_EQ(SemainesDe(nonExtrait, g), Sem(1, 1));
+  EXPECT_EQ(SemainesDe(nonExtrait, r1) | SemainesDe(nonExtrait, r2), 0u);
+  EXPECT_EQ(SemainesDe(filtre, g), Sem(1, 1));
+  EXPECT_EQ(SemainesDe(c, r1), Sem(2, 2));
+  EXPECT_EQ(SemainesDe(gene, r2), Sem(2, 2));
+  EXPECT_EQ(SemainesDe(gene, g), 0u);
+}
+
 // R1 is unavailable from the last two places of day 0 to the second place
 // of day 1, one record across the end of the day: at the start of day 1
 // it costs, and the course takes R2.
