@@ -472,6 +472,21 @@ TEST_F(CoursPremiereAnnee, LesListesDeLaFicheEtDeLaCreation) {
   ecran->close();
 }
 
+// Each week's number painted whole in its cell (week 52 read "2" once),
+// between the cell's line and the next cell's (two digits crossed them).
+void VerifierNumerosDesSemaines(TQLSkinCustomDomaine* semaines) {
+  QStringList attendus, peints;
+  for (int32_t s = 1; s <= semaines->NombreSemaines(); ++s) attendus << QString::fromStdString(semaines->LibelleSemaine(s));
+  for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(semaines->Rangee())) {
+    peints << t.Texte;
+    const int32_t s = semaines->Rangee()->CelluleDeX(int32_t(t.Position.x() + t.Largeur / 2));
+    const QRect cellule = semaines->Rangee()->RectCellule(s);
+    EXPECT_GT(t.Position.x(), double(cellule.left())) << t.Texte.toStdString() << " over the line of its cell";
+    EXPECT_LT(t.Position.x() + t.Largeur, double(cellule.right())) << t.Texte.toStdString() << " over the next line";
+  }
+  EXPECT_EQ(peints.join(' ').toStdString(), attendus.join(' ').toStdString());
+}
+
 // The creation dialog's constraint grid titled with the working days and
 // the base's hours, every place of the day in view, and its week ruler
 // numbering the weeks whole.
@@ -495,15 +510,7 @@ void VerifierGrilleEtSemaines(TFicheCreation* creation) {
   TQLSkinCustomDomaine* semaines = creation->Editeur(1);
   ASSERT_NE(semaines, nullptr);
   EXPECT_FALSE(semaines->Sur1Chiffre());
-  // Each week's number painted whole in its cell (week 52 read "2" once).
-  QStringList attendus, peints;
-  for (int32_t s = 1; s <= semaines->NombreSemaines(); ++s) attendus << QString::fromStdString(semaines->LibelleSemaine(s));
-  for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(semaines->Rangee())) {
-    peints << t.Texte;
-    const int32_t s = semaines->Rangee()->CelluleDeX(int32_t(t.Position.x() + t.Largeur / 2));
-    EXPECT_LE(t.Largeur, semaines->Rangee()->RectCellule(s).width()) << t.Texte.toStdString();
-  }
-  EXPECT_EQ(peints.join(' ').toStdString(), attendus.join(' ').toStdString());
+  VerifierNumerosDesSemaines(semaines);
   vt::essai::GarderCapture(creation->grab(), "vt-creation-grille.png");
 }
 
@@ -753,6 +760,7 @@ TEST_F(CoursPremiereAnnee, LaCreationMontreSesLibellesDeSemainesEntiers) {
     if (!cochee) {
       vt::essai::GarderCapture(creation->grab(), "shots-z/creation.png");
       VerifierTextesDesSemaines(creation, "fixed sessions");
+      VerifierNumerosDesSemaines(creation->Editeur(1));
       QCheckBox* mobile = creation->MobilesFixe();
       QTest::mouseClick(creation->windowHandle(), Qt::LeftButton, {},
                         mobile->mapTo(creation, QPoint(8, mobile->height() / 2)));

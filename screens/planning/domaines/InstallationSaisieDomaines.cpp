@@ -242,6 +242,8 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
       ActualiserBarreDomaines();
     });
   };
+  // A course selected alone on a grid: the bar shows its weeks.
+  grilles.ActualiserSemainesCoursPlannings = grilles.ActualisationDomaines;
   InstallerPortsGrilleCours(std::move(grilles));
   // A user's parameters read: the week bar shows the weeks he works on.
   PortsFluxParametresUtilisateur().SemainesLues = [] { ActualiserBarreDomaines(); };

@@ -527,7 +527,11 @@ QMenu* TFicheAffichageGrilleZoom::PreparerMenuGrille(int32_t i, int32_t colonne,
     if (PortsGrilleCours().AfficherCoursNonPlacesRessource) PortsGrilleCours().AfficherCoursNonPlacesRessource(ressource);
   };
   if (!eleves) menu->addAction(Q(SupConstCours_non_places4), this, montrerNonPlaces)->setEnabled(nonPlaces);
-  menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesPlaces), this, [this, place] { ChercherPermutationsPlace(place); });
+  // The entry holds its place; the grid's handler asks this display to show it.
+  QAction* parmiPlaces = menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesPlaces));
+  parmiPlaces->setData(place);
+  connect(parmiPlaces, &QAction::triggered, g->Grille(),
+          [grille = g->Grille(), parmiPlaces] { grille->ChoixPlaceClick(parmiPlaces); });
   if (!eleves) {
     menu->addAction(Q(EcraffGrillZoomQuelCoursParmiLesNonPlaces), this, [g, ressource, place, montrerNonPlaces] {
       if (!PortZoom().CoursNonPlacesALaPlace) return montrerNonPlaces();

@@ -91,6 +91,16 @@ struct TypePortsGrilleCours {
   // The timetable display's search for the course among the resources of
   // its grids (Alt on a course looked at alone); nothing when unset.
   std::function<void(uint32_t cours)> RechercherCours;
+  // After a press has selected on a grid: the plannings show the weeks of
+  // the sheet's course (called when the sheet holds exactly one course);
+  // nothing when unset.
+  std::function<void()> ActualiserSemainesCoursPlannings;
+  // After the same press: the course screens' resource lists follow the
+  // sheet, given whether the grid's TD-and-option filter passes, whether
+  // its class filter passes for the resource of the row pressed (or of the
+  // moving block's row) and whether its group filter passes; nothing when
+  // unset.
+  std::function<void(bool tdOption, bool classe, bool groupe)> SynchroniserListesRessources;
 
   // ---- The resource screens ----
   // A replacement of a resource of the course among those given, from the

@@ -13,6 +13,7 @@
 #include "data/commun/TableEntite.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "domain/ParametresTaches.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
@@ -97,6 +98,8 @@ std::vector<TLigneBloc> LignesDuCoursBloc(uint32_t numero, uint32_t ressourceLig
   auto ajouter = [&textes](TypeLigneBloc type, std::string t, bool reduite = false) {
     textes.push_back({type, std::move(t), reduite});
   };
+  // The developer's option: the block says which course record it draws.
+  if (OptionsDebug().NumeroCoursDansBloc) ajouter(lbMatiere, "#" + std::to_string(numero));
   for (const TChoixAffichageBloc& choix : ChoixAffichageBloc(genre == 1 || genre == 2 || genre == 5 ? genre : 0)) {
     if (!choix.Affiche) continue;
     switch (choix.Ligne) {

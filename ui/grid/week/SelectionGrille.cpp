@@ -209,12 +209,25 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     if (TKvdJourneeRessource* j = LigneDuCours(cours); j && j->Blocs().ChercherBlocDuCours(cours, position))
       bloc = j->Blocs().Bloc(position);
   }
+  // Whatever the press did, unless the course's weeks cannot be worked: the
+  // plannings and the course screens' resource lists follow the sheet.
+  auto suivreFiche = [&] {
+    if (fiche && fiche->Cours.Nombre == 1 && PortsGrilleCours().ActualiserSemainesCoursPlannings)
+      PortsGrilleCours().ActualiserSemainesCoursPlannings();
+    if (!PortsGrilleCours().SynchroniserListesRessources) return;
+    // Every row of this grid is a resource's row.
+    const auto* rangee = static_cast<const TKvdJourneeRessource*>(bloc ? bloc->JourneeCourante() : nullptr);
+    if (!rangee && deplacement_->EstVisible()) rangee = deplacement_->Ligne();
+    const bool classe = rangee ? ParenteClasse.Passe(rangee->Ressource()) : ParenteClasse.PasseSansRessource();
+    PortsGrilleCours().SynchroniserListesRessources(ParenteTDOption.PasseSansRessource(), classe,
+                                                    ParenteGroupe.PasseSansRessource());
+  };
   // With a block, the user's own week selection must meet its row's weeks.
   const uint64_t propres = S(ParametresTraitement().SemainesTraitement);
   const bool t = avecBloc ? (propres == 0 || (propres & ligne)) : true;
   if (!avecBloc) ParametresTraitement().SemainesTraitement = {};
   const bool seul = !fiche || (fiche->Cours.Nombre == 1 && ContientIndice(fiche->Cours, cours));
-  if ((ctrl && !pere) || shift || !seul || !t) return;
+  if ((ctrl && !pere) || shift || !seul || !t) return suivreFiche();
   if (alt) {
     // Alt on the timetable display: the courses that could trade places with it.
     if (GrillesDeLAffichageZoom().empty()) return;
@@ -224,10 +237,10 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
       EcransFicheCours().ActualiserAffichagesCoursEnsemble(TCardinalDynArray(courses.begin(), courses.end()));
     ActualiserBlocsCours(courses);
     if (PortsGrilleCours().ActualiserListeCourante) PortsGrilleCours().ActualiserListeCourante();
-    return;
+    return suivreFiche();
   }
   TypeCoursXi c{};
-  if (!TCours::Lire(cours, c)) return;
+  if (!TCours::Lire(cours, c)) return suivreFiche();
   const auto etat_ = TypeEtatCours(c.etat);
   const bool placeOuImpose = etat_ == TypeEtatCours::Impose || etat_ == TypeEtatCours::Pose;
   if (!c.coursMobile && !SemainesModifiables(S(c.domaineCours.semaines))) return;
@@ -236,7 +249,7 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     return;
   // A locked course among the user's locked states shows neither marker nor frame.
   if (etat_ == TypeEtatCours::Impose && ((ParametresUtilisateur().OptionPlacement(true) >> uint8_t(TypeEtatCours::Impose)) & 1))
-    return;
+    return suivreFiche();
   const uint64_t t1 = S(ParametresTraitement().DomaineTraitement(true));
   CalculerMeilleurePlace(cours, D(t0 & ~(S(c.domaineCours.semaines) & ~t1)));
   if (!pere || !MeilleurePlace(cours).rienAPlacer) {
@@ -250,6 +263,7 @@ void TGrilleZoom::SelectionnerCours(uint32_t cours, Qt::KeyboardModifiers etat, 
     if (bloc && bloc->ShapeCourante()) AfficherBloc(bloc->ShapeCourante()->geometry(), bloc->Duree());
   }
   deplacement_->CalculerEtirements(false);
+  suivreFiche();
 }
 
 }  // namespace vt

@@ -68,16 +68,19 @@ TDateTime LireDateCourte(const std::string& texte) {
 }  // namespace
 
 TLibelleCellule LibelleDansCellule(const QString& texte, const QFont& police, int32_t largeur, bool sur1Chiffre) {
-  const bool large = QFontMetrics(police).horizontalAdvance(texte) + 4 > largeur;
+  // The text cell runs one pixel past the cell, over the next cell's line:
+  // a label keeps the same margin of 4 in whatever font, or it touches the
+  // lines on both sides.
+  constexpr int32_t marge = 4;
+  const bool large = QFontMetrics(police).horizontalAdvance(texte) + marge > largeur;
   if (!large || sur1Chiffre || texte.size() <= 1)
     return {QString::fromStdString(RaccourcirLibelle(texte.toStdString(), sur1Chiffre, large)), police};
-  // A smaller font keeps a pixel of margin on each side; below 6 pixels the
-  // digits no longer read.
+  // Below 6 pixels the digits no longer read.
   constexpr int32_t plancher = 6;
   QFont petite = police;
   for (int32_t taille = QFontInfo(police).pixelSize() - 1; taille >= plancher; --taille) {
     petite.setPixelSize(taille);
-    if (QFontMetrics(petite).horizontalAdvance(texte) + 2 <= largeur) return {texte, petite};
+    if (QFontMetrics(petite).horizontalAdvance(texte) + marge <= largeur) return {texte, petite};
   }
   return {QString::fromStdString(RaccourcirLibelle(texte.toStdString(), false, true)), police};
 }
@@ -537,7 +540,8 @@ void TQLSkinCustomDomaine::PeindreNumeros(TGraphicPanel* panneau) {
     const TLibelleCellule l =
         LibelleDansCellule(QString::fromStdString(LibelleSemaine(i)), panneau->font(), r.width(), sur1Chiffre_);
     p.setFont(l.Police);
-    p.drawText(r, Qt::AlignCenter, l.Texte);
+    // Centred between this cell's line and the next one's.
+    p.drawText(QRect(r.left() + 1, r.top(), r.width() - 3, r.height()), Qt::AlignCenter, l.Texte);
   }
 }
 

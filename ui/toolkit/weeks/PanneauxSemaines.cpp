@@ -194,6 +194,9 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
     }
   }
   const QRect texte = r.adjusted(0, 0, 1, 1);
+  // A label is measured against the text cell but centred between the cell's
+  // two lines: centred in the text cell it sat a pixel right, over the line.
+  const QRect entreTraits(r.left() + 1, texte.top(), r.width() - 2, texte.height());
   TMarquesSemaines marques{ed.DomaineCroix(), ed.DomaineCroixSouple(), ed.DomaineFerie(), ed.DomaineMarqueS(),
                            ed.DomaineNumerote(), ed.FeriesSurCroixSouples()};
   const int32_t w = r.width();
@@ -245,7 +248,7 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
                                                    texte.width(), ed.Sur1Chiffre());
       p.setFont(l.Police);
       p.setPen(Qt::white);
-      p.drawText(texte, Qt::AlignCenter, l.Texte);
+      p.drawText(entreTraits, Qt::AlignCenter, l.Texte);
       break;
     }
     case TypeMarqueSemaine::Aucune: {
@@ -264,10 +267,14 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
         if (ed.Options() & Ocd_Nombres) {
           const std::string t = ed.SurAccederValeurCellule ? ed.SurAccederValeurCellule(&ed, i) : ed.LibelleSemaine(i);
           const TLibelleCellule l = LibelleDansCellule(QString::fromStdString(t), police, texte.width(), ed.Sur1Chiffre());
-          QRect bas = texte.adjusted(0, 0, 0, texte.height() <= 20 ? -1 : -2);
+          QRect bas = entreTraits.adjusted(0, 0, 0, texte.height() <= 20 ? -1 : -2);
           p.setFont(l.Police);
           p.setPen(VersQColor(encre));
-          p.drawText(bas, Qt::AlignHCenter | Qt::AlignBottom, l.Texte);
+          // Over the raised frame of a narrow cell the digits do not read:
+          // the frame gives way behind them, the cell's lines stay.
+          const int drapeaux = Qt::AlignHCenter | Qt::AlignBottom;
+          p.fillRect(p.boundingRect(bas, drapeaux, l.Texte) & r.adjusted(1, 1, -1, -1), VersQColor(fond));
+          p.drawText(bas, drapeaux, l.Texte);
         }
       } else if ((ed.Options() & Ocd_Textes) && i <= int32_t(ed.TexteDomaine().size())) {
         p.setFont(police);

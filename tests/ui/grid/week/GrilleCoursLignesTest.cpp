@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/civilites/SupPonderation.h"
+#include "domain/ParametresTaches.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/textes/TextesCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -65,6 +66,13 @@ TEST_F(GrilleCours, LignesDUnCours) {
   EXPECT_TRUE(LignesDuCoursBloc(cours, prof, Sem(1, 30), 2)[1].Reduite);
   Changer(cours, [&](TypeCoursXi& c) { c.ponderation = double_; });
   EXPECT_EQ(lignes(0)[4], (std::pair<TypeLigneBloc, std::string>{lbPonderation, "P" + std::to_string(double_)}));
+  // The developer's option puts the course's number first in the block.
+  OptionsDebug().NumeroCoursDansBloc = true;
+  const V avecNumero = lignes(0);
+  OptionsDebug().NumeroCoursDansBloc = false;
+  ASSERT_FALSE(avecNumero.empty());
+  EXPECT_EQ(avecNumero.front().second, "#" + std::to_string(cours));
+  EXPECT_EQ(avecNumero.size(), lignes(0).size() + 1);
   InstallerPortTextesCours({});
   InstallerPortAccesCours({});
 

@@ -88,6 +88,47 @@ TEST_F(SelectionMarqueur, HorsDeLAffichageLesSemainesPropresSontLachees) {
   ParametresTraitement().SemainesTraitement = propres;
 }
 
+// Every press that selects ends on the plannings and the resource lists
+// following the sheet: the plannings only while the sheet holds one course,
+// the lists told whether the grid's filters pass (the class filter for the
+// pressed row's resource). A course whose weeks cannot be worked ends the
+// press before them.
+TEST_F(SelectionMarqueur, LaSelectionFaitSuivreLesPlanningsEtLesListes) {
+  const uint32_t a = CoursDe30(22, 2);
+  CoursDe30(44, 2);
+  meilleure = 66;
+  TGrilleZoom& g = Grille();
+  std::string journal;
+  const TypePortsGrilleCours avant = PortsGrilleCours();
+  TypePortsGrilleCours ports = avant;
+  ports.ActualiserSemainesCoursPlannings = [&] { journal += "plannings "; };
+  ports.SynchroniserListesRessources = [&](bool td, bool classe, bool groupe) {
+    journal += std::string("listes ") + (td ? "1" : "0") + (classe ? "1" : "0") + (groupe ? "1" : "0") + " ";
+  };
+  InstallerPortsGrilleCours(ports);
+  auto clic = [&](int32_t ligne, Qt::KeyboardModifiers touches) {
+    journal.clear();
+    TBlocShape* s = ShapeDuBloc(g, ligne);
+    if (s) QTest::mouseClick(s, Qt::LeftButton, touches, s->rect().center());
+    return journal;
+  };
+  EXPECT_EQ(clic(1, {}), "plannings listes 111 ");
+  EXPECT_EQ(clic(2, Qt::ControlModifier), "listes 111 ") << "two courses: the plannings are left alone";
+  EXPECT_EQ(clic(2, Qt::ControlModifier | Qt::AltModifier), "") << "Ctrl with Alt does nothing";
+  // A class filter that leaves the pressed row's resource out.
+  g.ParenteClasse.Mode = 2;
+  g.ParenteClasse.Ressources = {Grille().Ressource() + 1000};
+  EXPECT_EQ(clic(1, {}), "plannings listes 101 ");
+  g.ParenteClasse = {};
+  // Weeks all locked: nothing to work, the press ends before.
+  const auto verrou = PortsParametresUtilisateur().SemainesVerrouillees;
+  PortsParametresUtilisateur().SemainesVerrouillees = [] { return TD::Plage(1, 52); };
+  EXPECT_EQ(CoursDeLaFiche(&fiche), std::vector<uint32_t>{a});
+  EXPECT_EQ(clic(2, {}), "");
+  PortsParametresUtilisateur().SemainesVerrouillees = verrou;
+  InstallerPortsGrilleCours(avant);
+}
+
 // The reservation requests of the courses, so that the selection of
 // requests can be seen following the courses pressed on the grid.
 class SelectionEtDemandes : public BasePlacement {

@@ -19,6 +19,7 @@
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/LibelleCellule.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "tests/app/TextesPeints.h"
 #include "tests/Captures.h"
@@ -292,6 +293,46 @@ TEST_F(Editeur, LesMoisSontNommesSansEtreCoupes) {
       EXPECT_GE(t.Position.x(), 0.0) << t.Texte.toStdString() << " cut at its left";
       EXPECT_LE(t.Position.x() + t.Largeur, double(bande->width())) << t.Texte.toStdString() << " cut at its right";
     }
+  }
+}
+
+// A week label in its text cell (the cell and the next cell's line): whole
+// in the row's font with a margin of 4; in a narrower cell whole in a
+// smaller font that keeps the same margin, never across the lines; its last
+// digit only below the smallest font that reads (6 pixels) or on one digit.
+TEST(LibelleSemaine, LeLibelleGardeSaMargeDansLaCellule) {
+  QFont police(QStringLiteral("Arial"));
+  police.setPointSize(7);
+  const QString texte = QStringLiteral("52");
+  const int32_t entier = QFontMetrics(police).horizontalAdvance(texte);
+  QFont plancher = police;
+  plancher.setPixelSize(6);
+  const int32_t minimal = QFontMetrics(plancher).horizontalAdvance(texte);
+  for (int32_t largeur = 1; largeur <= entier + 8; ++largeur) {
+    SCOPED_TRACE(largeur);
+    const TLibelleCellule l = LibelleDansCellule(texte, police, largeur, false);
+    if (largeur >= entier + 4) {
+      EXPECT_EQ(l.Texte, texte);
+      EXPECT_EQ(QFontInfo(l.Police).pixelSize(), QFontInfo(police).pixelSize());
+    } else if (largeur >= minimal + 4) {
+      EXPECT_EQ(l.Texte, texte);
+      EXPECT_LT(QFontInfo(l.Police).pixelSize(), QFontInfo(police).pixelSize());
+      EXPECT_GE(QFontInfo(l.Police).pixelSize(), 6);
+      EXPECT_LE(QFontMetrics(l.Police).horizontalAdvance(l.Texte) + 4, largeur) << "the label crosses the lines";
+    } else {
+      EXPECT_EQ(l.Texte, QStringLiteral("2"));
+    }
+  }
+  // On one digit, or a label of one character, whatever the width.
+  const struct {
+    const char* texte;
+    int32_t largeur;
+    bool sur1Chiffre;
+    const char* attendu;
+  } cas[] = {{"52", entier + 8, true, "2"}, {"52", 3, true, "2"}, {"7", 2, false, "7"}, {"7", 20, false, "7"}};
+  for (const auto& c : cas) {
+    const TLibelleCellule l = LibelleDansCellule(QString::fromLatin1(c.texte), police, c.largeur, c.sur1Chiffre);
+    EXPECT_EQ(l.Texte, QString::fromLatin1(c.attendu)) << c.texte << " in " << c.largeur;
   }
 }
 
