@@ -140,6 +140,19 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
     MettreAJourRessources(false);
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
   });
+  // A setting that changes what a tab shows: its displays' availability is
+  // read again and the display shown is composed anew, when it is that tab's.
+  InstallerReaffichageOnglet([](const std::string& onglet, const std::string& affichage) {
+    TApplicationVT* a = TApplicationVT::Instance();
+    TEcranPrincipal* ecran = a ? a->EcranPrincipal() : nullptr;
+    if (!ecran) return;
+    ecran->ActualiserOnglets();
+    const TAffichage* courant = ecran->AffichageCompose();
+    const TOnglet* ongletCourant = courant ? courant->Onglet() : nullptr;
+    if (!ongletCourant || ongletCourant->Nom() != onglet) return;
+    if (!affichage.empty() && courant->Nom() != affichage) return;
+    ecran->AfficherParNom(courant->GetNomComplet());
+  });
   InstallerActualisationCouleursPrincipales([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
   });

@@ -7,6 +7,7 @@
 
 #include "foundation/text/Utilitaires.h"
 #include "printing/Rapport.h"
+#include "printing/UtilitairesImpression.h"
 
 namespace vt {
 
@@ -168,10 +169,7 @@ void TRapport::TerminerPage() {
       std::string texteGauche = o.NomEtablissement ? o.TexteNomEtablissement : std::string();
       TRectImp entete{zoneGaucheSauve_, zoneHautSauve_ - bandeEntete, zoneGaucheSauve_ + zoneLargeurSauve_,
                       zoneHautSauve_};
-      if (o.TraceCadre) {
-        p.setPen(QPen(Qt::blue, 0, Qt::DashDotLine));
-        TDessinImp::DessinerBordures(p, entete, kBordCadre);
-      }
+      if (o.TraceCadre) TTraceDebug::TracerCadre(p, entete, "debug entete", Qt::blue);
       // In black whatever the page's content was last written in: a course's
       // white text on a dark subject left the header invisible.
       p.setPen(Qt::black);
@@ -241,10 +239,7 @@ void TRapport::NumeroterPages() {
       f.setBold(reservation_.StylePolice & 1);
       f.setItalic(reservation_.StylePolice & 2);
       p->setFont(f);
-      if (options_->TraceCadre) {
-        p->setPen(QPen(QColor(0, 128, 0), 0, Qt::DashDotLine));
-        TDessinImp::DessinerBordures(*p, r, kBordCadre);
-      }
+      if (options_->TraceCadre) TTraceDebug::TracerCadre(*p, r, "debug no page", QColor(0, 128, 0));
       p->setPen(Qt::black);
       std::string texte = std::to_string(j) + "/" + std::to_string(total);
       if (reservation_.AvecLibelle) texte = TReservationRectsNumeroPage::Libelle() + " " + texte;

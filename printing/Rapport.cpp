@@ -72,6 +72,9 @@ bool TImprimable::ImprimerRenvoisSurPage() {
 }
 
 void TImprimable::ChargerOptions(const TProprietes& p) {
+  // The run saves a printable's options straight in its own sub-set; a set
+  // written by the printable's own saving holds them under "OptionsImprimable".
+  if (!p.Existe("OptionsImprimable")) return options_->Charger(p);
   TypeValeurProp v;
   p.LireValeur("OptionsImprimable", v);
   if (v.genre != tvProprietes) throw EExceptionProprieteTypeMismatch("OptionsImprimable");
@@ -361,8 +364,10 @@ bool TRapport::ChargerOptions(const TProprietes& p) {
   };
   options_->Charger(sousEnsemble("OptionsRapport"));
   for (int32_t i = 0; i < NombreImprimables(); ++i) {
+    // Through the printable, which may read more than its options (the grid
+    // printable reads an "OptionsGrille" sub-set first).
     const TProprietes& sous = sousEnsemble("Imprimable" + std::to_string(i + 1));
-    imprimables_[size_t(i)]->Options().Charger(sous);
+    imprimables_[size_t(i)]->ChargerOptions(sous);
   }
   return true;
 }

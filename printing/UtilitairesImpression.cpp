@@ -1,5 +1,8 @@
 #include "printing/UtilitairesImpression.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+#include <QPixmap>
 #include <QSignalBlocker>
 
 #include "printing/DessinImp.h"
@@ -29,6 +32,16 @@ QString CadreTexte(const TChaineRessource& texte) { return " " + Q(texte) + " ";
 void CocherSansSignal(QAbstractButton* bouton, bool coche) {
   const QSignalBlocker bloqueur(bouton);
   bouton->setChecked(coche);
+}
+
+bool FixerImageBouton(QAbstractButton& bouton, const QString& nom) {
+  const QPixmap bande(QStringLiteral(":/vt/images/") + nom);
+  if (bande.isNull()) return false;
+  const int cote = bande.height();
+  bouton.setText(QString());
+  bouton.setIcon(QIcon(bande.copy(0, 0, cote, cote)));
+  bouton.setIconSize(QSize(cote, cote));
+  return true;
 }
 
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche) {

@@ -21,6 +21,11 @@ inline constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 
 // A group box's title: the text with a space each side, clear of the frame.
 QString CadreTexte(const TChaineRessource& texte);
+// A picture button of the print dialogs: the first state of one of the
+// program's picture strips as the button's icon (the button greys it itself
+// when disabled); false, the button left as it was, when there is no such
+// picture.
+bool FixerImageBouton(QAbstractButton& bouton, const QString& nom);
 // A box or button set from the options, its click handler not fired.
 void CocherSansSignal(QAbstractButton* bouton, bool coche);
 inline void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche) { CocherSansSignal(&caseACocher, coche); }

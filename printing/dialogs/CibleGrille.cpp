@@ -21,6 +21,7 @@
 
 #include "base/users/DroitsFonctionnels.h"
 #include "printing/DessinImp.h"
+#include "printing/UtilitairesImpression.h"
 #include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -149,6 +150,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   nomImprimante_->setObjectName("LabelNomImprimante");
   configurer_ = new QPushButton(QString::fromUtf8("…"), panelImprimante_);
   configurer_->setObjectName("BtnConfigurerImprimante");
+  FixerImageBouton(*configurer_, QStringLiteral("ImpParametres"));
   configurer_->setToolTip(Q(SupConstConfigurer1));
   copies_ = new QSpinBox(panelImprimante_);
   copies_->setObjectName("EditNbCopies");

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,22 +81,30 @@ TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(QWidget* parent) : TQLSki
   axes_ = new QWidget(this);
   axes_->setObjectName("PanelDefinitionAxes");
   auto* g = new QGridLayout(axes_);
-  g->addWidget(new QLabel(QString::fromUtf8("Horizontal :"), axes_), 0, 0);
-  g->addWidget(new QLabel(QString::fromUtf8("Vertical :"), axes_), 1, 0);
-  jours_ = new QLabel(QString::fromUtf8("Jours"), axes_);
+  g->addWidget(new QLabel(Q(FrameImpressionGrilleDisposition_RS_Horizontal), axes_), 0, 0);
+  g->addWidget(new QLabel(Q(FrameImpressionGrilleDisposition_RS_Vertical), axes_), 1, 0);
+  jours_ = new QLabel(Q(FrameImpressionGrilleDisposition_RS_Jours), axes_);
   jours_->setObjectName("LabelJours");
-  heures_ = new QLabel(QString::fromUtf8("Heures"), axes_);
+  heures_ = new QLabel(Q(FrameImpressionGrilleDisposition_RS_Heures), axes_);
   heures_->setObjectName("LabelHeures");
   g->addWidget(jours_, 0, 1);
   g->addWidget(heures_, 1, 1);
-  permuter_ = new QPushButton(QString::fromUtf8("⇅"), axes_);
+  permuter_ = new QPushButton(QString::fromUtf8("↑"), axes_);
+  // Its name is the one the print screens and their tests know it by.
   permuter_->setObjectName("BtnPermuterAxes");
-  permuter_->setToolTip(Q(FrameImpressionGrilleDipositionPermuterAxes));
-  g->addWidget(permuter_, 0, 2, 2, 1);
-  gauche_ = new QCheckBox(QString::fromUtf8("A gauche"), axes_);
-  droite_ = new QCheckBox(QString::fromUtf8("A droite"), axes_);
-  haut_ = new QCheckBox(QString::fromUtf8("En haut"), axes_);
-  bas_ = new QCheckBox(QString::fromUtf8("En bas"), axes_);
+  FixerImageBouton(*permuter_, QStringLiteral("IntervertirLigneDerriere"));
+  permuterBas_ = new QPushButton(QString::fromUtf8("↓"), axes_);
+  permuterBas_->setObjectName("BtnPermuterAxesFlecheBas");
+  FixerImageBouton(*permuterBas_, QStringLiteral("IntervertirLigneDevant"));
+  for (QPushButton* b : {permuter_, permuterBas_}) b->setToolTip(Q(FrameImpressionGrilleDipositionPermuterAxes));
+  g->addWidget(permuter_, 0, 2);
+  g->addWidget(permuterBas_, 1, 2);
+  jours_->installEventFilter(this);
+  heures_->installEventFilter(this);
+  gauche_ = new QCheckBox(Q(FrameImpressionGrilleDisposition_RS_AGauche), axes_);
+  droite_ = new QCheckBox(Q(FrameImpressionGrilleDisposition_RS_ADroite), axes_);
+  haut_ = new QCheckBox(Q(FrameImpressionGrilleDisposition_RS_EnHaut), axes_);
+  bas_ = new QCheckBox(Q(FrameImpressionGrilleDisposition_RS_EnBas), axes_);
   gauche_->setObjectName("CBAGauche");
   droite_->setObjectName("CBADroite");
   haut_->setObjectName("CBEnHaut");
@@ -141,12 +150,8 @@ TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(QWidget* parent) : TQLSki
   l->addWidget(heureFin_);
   pile->addWidget(plage_);
 
-  connect(permuter_, &QPushButton::clicked, this, [this] {
-    if (!grille_) return;
-    disposition::PermuterAxes(*grille_);
-    Notifier();
-    ActualiserAxes();
-  });
+  connect(permuter_, &QPushButton::clicked, this, &TFrameImpGrilleDisposition::PermuterLesAxes);
+  connect(permuterBas_, &QPushButton::clicked, this, &TFrameImpGrilleDisposition::PermuterLesAxes);
   const std::pair<QCheckBox*, int32_t> cotes[] = {{gauche_, 0}, {droite_, 1}, {haut_, 2}, {bas_, 3}};
   for (auto [boite, cote] : cotes)
     connect(boite, &QCheckBox::clicked, this, [this, cote](bool coche) { Cocher(cote, coche); });
@@ -200,6 +205,21 @@ void TFrameImpGrilleDisposition::LibelleJours(const QString& texte) { jours_->se
 
 void TFrameImpGrilleDisposition::Notifier() {
   if (surChangement_) surChangement_();
+}
+
+void TFrameImpGrilleDisposition::PermuterLesAxes() {
+  if (!grille_) return;
+  disposition::PermuterAxes(*grille_);
+  Notifier();
+  ActualiserAxes();
+}
+
+bool TFrameImpGrilleDisposition::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && (objet == jours_ || objet == heures_)) {
+    PermuterLesAxes();
+    return true;
+  }
+  return TQLSkinFrame::eventFilter(objet, e);
 }
 
 void TFrameImpGrilleDisposition::RemplirPlages() {

@@ -33,6 +33,14 @@ inline const TChaineRessource ImpressionSupConstAu{"SupConstAu", "au"};
 VT_TEXTE(SupConstDe1, "De")
 inline const TChaineRessource ImpressionSupConstA1{"SupConstà1", "à"};
 VT_TEXTE(FrameImpressionGrilleDipositionPermuterAxes, "Permuter les axes")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_Heures, "Heures")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_Jours, "Jours")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_Horizontal, "Horizontal :")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_Vertical, "Vertical :")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_AGauche, "A gauche")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_ADroite, "A droite")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_EnHaut, "En haut")
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_EnBas, "En bas")
 
 // The rules of the frame, on the options alone.
 namespace disposition {
@@ -70,7 +78,11 @@ class TFrameImpGrilleDisposition : public TQLSkinFrame {
   QCheckBox* ADroite() const { return droite_; }
   QCheckBox* EnHaut() const { return haut_; }
   QCheckBox* EnBas() const { return bas_; }
+  // The two arrows that swap the axes (up: the line goes behind; down: it
+  // comes in front); both do the same, as a double click on either axis's
+  // name does.
   QPushButton* Permuter() const { return permuter_; }
+  QPushButton* PermuterBas() const { return permuterBas_; }
   QComboBox* JourDebut() const { return jourDebut_; }
   QComboBox* JourFin() const { return jourFin_; }
   QComboBox* HeureDebut() const { return heureDebut_; }
@@ -83,6 +95,8 @@ class TFrameImpGrilleDisposition : public TQLSkinFrame {
   void RemplirPlages();
   void Cocher(int32_t cote, bool coche);
   void Notifier();
+  void PermuterLesAxes();
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
   TOptionsRapport* rapport_ = nullptr;
   TOptionsImprimableGrille* grille_ = nullptr;
@@ -92,7 +106,7 @@ class TFrameImpGrilleDisposition : public TQLSkinFrame {
   QWidget *axes_ = nullptr, *orientation_ = nullptr, *plage_ = nullptr;
   QRadioButton *portrait_ = nullptr, *paysage_ = nullptr;
   QCheckBox *gauche_ = nullptr, *droite_ = nullptr, *haut_ = nullptr, *bas_ = nullptr;
-  QPushButton* permuter_ = nullptr;
+  QPushButton *permuter_ = nullptr, *permuterBas_ = nullptr;
   QComboBox *jourDebut_ = nullptr, *jourFin_ = nullptr, *heureDebut_ = nullptr, *heureFin_ = nullptr;
   QLabel *jours_ = nullptr, *heures_ = nullptr;
 };

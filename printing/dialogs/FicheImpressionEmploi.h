@@ -16,6 +16,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/Cibles.h"
 #include "printing/DefinitionImpression.h"
+#include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionAGrilles.h"
 
 class QCheckBox;
@@ -145,9 +146,9 @@ inline const TChaineRessource GrillesMailerSeul{"VclQrImprimanteMailerSeul", "En
 inline const TChaineRessource GrillesSupConstImprimer1{"SupConstImprimer1", "Imprimer"};
 inline const TChaineRessource GrillesGenererUnPdf{"VclQrImprimanteGenererUnPdf", "Générer un PDF"};
 
-// What the lines or columns of a grid are, and their frame.
+// What the lines or columns of a grid are (the days' text is the layout
+// frame's), and their frame.
 inline const TChaineRessource SupConstSemaines1{"SupConstSemaines1", "Semaines"};
-VT_TEXTE(FrameImpressionGrilleDisposition_RS_Jours, "Jours")
 VT_TEXTE(EcrImpressionEmploiEncadrerSemaines, "Encadrer les semaines")
 VT_TEXTE(EcrImpressionEmploiEncadrerDates, "Encadrer les dates")
 

@@ -180,6 +180,8 @@ void TFicheParametreEtablissementEtudiants::GestionEffectif() {
   if (creation_) return;
   SignalerModificationBase();
   ReactiverListeDiplomes();
+  // The groups' components count their students or not.
+  ReafficherOngletCourant("GROUPES", "COMPOSANTE");
 }
 
 void TFicheParametreEtablissementEtudiants::GererCursus() {
@@ -191,6 +193,8 @@ void TFicheParametreEtablissementEtudiants::GererCursus() {
   AfficherColonneCursus(actifs);
   SignalerModificationBase();
   ReactiverListeDiplomes();
+  // The diplomas' tab offers its cursus displays or not.
+  ReafficherOngletCourant("CLASSES");
 }
 
 }  // namespace vt

@@ -75,6 +75,11 @@ std::function<void()>& ActualisationApresParametres() {
   return actualiser;
 }
 
+std::function<void(const std::string&, const std::string&)>& ReaffichageOnglet() {
+  static std::function<void(const std::string&, const std::string&)> reafficher;
+  return reafficher;
+}
+
 std::function<void()>& ActualisationCouleursPrincipales() {
   static std::function<void()> actualiser;
   return actualiser;
@@ -409,6 +414,14 @@ void InstallerActualisationApresParametres(std::function<void()> actualiser) {
 
 void InstallerActualisationCouleursPrincipales(std::function<void()> actualiser) {
   ActualisationCouleursPrincipales() = std::move(actualiser);
+}
+
+void InstallerReaffichageOnglet(std::function<void(const std::string&, const std::string&)> reafficher) {
+  ReaffichageOnglet() = std::move(reafficher);
+}
+
+void ReafficherOngletCourant(const std::string& onglet, const std::string& affichage) {
+  if (ReaffichageOnglet()) ReaffichageOnglet()(onglet, affichage);
 }
 
 bool SelectionVisible() {

@@ -138,6 +138,12 @@ void InstallerActualisationApresParametres(std::function<void()> actualiser);
 // skin 0 takes the main work group's colours and the window repaints;
 // installed by the program.
 void InstallerActualisationCouleursPrincipales(std::function<void()> actualiser);
+// What a page asks of the main window when a setting changes what one of its
+// tabs shows: that tab's current display shown again when the tab is the
+// current one (and the display too, when one is named); installed by the
+// program.
+void InstallerReaffichageOnglet(std::function<void(const std::string& onglet, const std::string& affichage)> reafficher);
+void ReafficherOngletCourant(const std::string& onglet, const std::string& affichage = {});
 // Whether the selection dialog is shown: the bars refuse a click then.
 bool SelectionVisible();
 

@@ -100,6 +100,15 @@ TEST(DispositionGrille, FrameByClicks) {
   EXPECT_TRUE(cadre.ADroite()->isChecked());
   EXPECT_EQ(grille.PositionsTranche, 2);
   EXPECT_EQ(apercu.Orientation, TQLSkinImpressionPrevi::Ordonnee);
+  // The down arrow and a double click on either axis's name swap them too.
+  QTest::mouseClick(cadre.PermuterBas(), Qt::LeftButton);
+  EXPECT_TRUE(grille.RenduGrille.HorairesEnLignes);
+  QTest::mouseDClick(cadre.LabelHeures(), Qt::LeftButton);
+  EXPECT_FALSE(grille.RenduGrille.HorairesEnLignes);
+  QTest::mouseDClick(cadre.LabelJours(), Qt::LeftButton);
+  EXPECT_TRUE(grille.RenduGrille.HorairesEnLignes);
+  EXPECT_EQ(notifications, avant + 4);
+  EXPECT_FALSE(cadre.Permuter()->icon().isNull());
   QTest::mouseClick(cadre.Portrait(), Qt::LeftButton, {}, QPoint(5, cadre.Portrait()->height() / 2));
   EXPECT_EQ(rapport.Orientation, 0);
   EXPECT_EQ(apercu.Format, TQLSkinImpressionPrevi::Portrait);

@@ -357,6 +357,29 @@ TEST(ImprimableGrille, OptionsDeGrilleLuesAvantCellesDeLImprimable) {
   imp.ChargerOptions(p);
   EXPECT_EQ(imp.OptionsGrille().NbGrillesMaxParPage, 3);
   EXPECT_EQ(imp.OptionsGrille().Police.Nom, "Arial");  // read later, it wins
+
+  // The run loads each printable through the printable: the same set as the
+  // first printable's sub-set is read the same way, and the run's own form
+  // (the options straight in that sub-set) still loads.
+  TOptionsRapport rapportOptions;
+  auto* r = new TProprietes();
+  rapportOptions.Sauver(*r);
+  TProprietes run;
+  run.DefinirValeur("OptionsRapport", ValeurPropDepuisProprietes(r));
+  grille.NbGrillesMaxParPage = 4;
+  auto* a2 = new TProprietes();
+  grille.Sauver(*a2);
+  auto* premier = new TProprietes();
+  premier->DefinirValeur("OptionsGrille", ValeurPropDepuisProprietes(a2));
+  run.DefinirValeur("Imprimable1", ValeurPropDepuisProprietes(premier));
+  EXPECT_TRUE(rapport.ChargerOptions(run));
+  EXPECT_EQ(imp.OptionsGrille().NbGrillesMaxParPage, 4);
+  imp.OptionsGrille().NbGrillesMaxParPage = 2;
+  TProprietes saved;
+  EXPECT_TRUE(rapport.SauverOptions(saved));
+  imp.OptionsGrille().NbGrillesMaxParPage = 1;
+  EXPECT_TRUE(rapport.ChargerOptions(saved));
+  EXPECT_EQ(imp.OptionsGrille().NbGrillesMaxParPage, 2);
 }
 
 TEST(ImprimableGrille, DisponibilitesAvantEtApresLesLignes) {

@@ -88,6 +88,28 @@ def periode(x, y):
     return barre or bords or fleche
 
 
+def imprimante(x, y):
+    """A printer: the sheet fed in at the top, the body with its light, the
+    printed sheet coming out in front of it."""
+    dedans_sortie = 6.1 <= x <= 11.9 and 12.1 <= y <= 16
+    feuille = cadre(x, y, 5, 2, 13, 7.5, 1.1)
+    corps = cadre(x, y, 2, 7, 16, 13, 1.3) and not dedans_sortie
+    sortie = cadre(x, y, 5, 11, 13, 16, 1.1)
+    voyant = math.hypot(x - 13.3, y - 9.4) <= 0.9
+    return feuille or corps or sortie or voyant
+
+
+def fleche_verticale(haut):
+    """The arrows that swap the two axes of a printed grid: a shaft and its
+    head pointing up (the line goes behind) or down (it comes in front)."""
+    def glyphe(x, y):
+        v = y if haut else 18 - y
+        tige = abs(x - 9) <= 1.1 and 7 <= v <= 15.5
+        tete = 2.5 <= v <= 8.5 and abs(x - 9) <= (v - 2.5) * 0.95
+        return tige or tete
+    return glyphe
+
+
 GLYPHES = {
     "CroixPourFermetureFenetre": croix,
     "FenetreTailleMaximiser": maximiser,
@@ -98,6 +120,9 @@ GLYPHES = {
     "AfficherCoursTous": tous,
     "VerrouillerApplicationDeverrouiller": verrou_ouvert,
     "BtnPeriodeSkine": periode,
+    "ImpParametres": imprimante,
+    "IntervertirLigneDerriere": fleche_verticale(True),
+    "IntervertirLigneDevant": fleche_verticale(False),
 }
 
 # Per state: the rounded square behind the glyph (colour, opacity) or none, the
@@ -119,7 +144,8 @@ ETATS_CLAIRS = [
     (((60, 60, 60), 0.20), (20, 20, 20), 1.0, 0),        # down
     (((255, 255, 255), 0.70), (0, 0, 0), 1.0, 0),        # hovered
 ]
-SUR_CLAIR = {"VerrouillerApplicationDeverrouiller", "BtnPeriodeSkine"}
+SUR_CLAIR = {"VerrouillerApplicationDeverrouiller", "BtnPeriodeSkine", "ImpParametres",
+             "IntervertirLigneDerriere", "IntervertirLigneDevant"}
 
 
 def arrondi(x, y, l, t, r, b, rayon):
