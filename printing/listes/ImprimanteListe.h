@@ -149,6 +149,10 @@ class TQLSkinImprimanteListe : public QWidget {
   // options page, each at its own height.
   void PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes);
   void PlacerDansParametresEmail(QWidget* controle);
+  // The spare places of the panel, each taking room only once it holds a
+  // control: 0 above the data choice, 1 below it, 2 below the output box,
+  // 3 between the tabs and the buttons.
+  void PlacerDansPanneau(int32_t numero, QWidget* controle);
 
   // ---- controls (tests and screens)
   QRadioButton* BoutonDonnees(int i) const { return donnees_[size_t(i)]; }
@@ -208,6 +212,7 @@ class TQLSkinImprimanteListe : public QWidget {
   bool dansCadre_ = false;
   QCheckBox* noirEtBlanc_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  std::array<QWidget*, 4> panneaux_{};
   QWidget* pageContenu_ = nullptr;
   QWidget* pageOptions_ = nullptr;
   QWidget* pageEmail_ = nullptr;
