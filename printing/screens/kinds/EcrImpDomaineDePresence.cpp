@@ -422,6 +422,9 @@ void TFicheImpDomaineDePresence::ChangerGenre(bool calendrier) {
   estCalendrier_ = calendrier;
   PasserAuSousEnsemble(SousEnsemble(estCalendrier_));
   ChargerReglages();
+  // The panel shows the settings of the print now chosen, its page title
+  // too when nothing of that print was saved yet.
+  Panneau()->LireOptions();
   AfficherMode();
 }
 
