@@ -110,7 +110,8 @@ void TQLSkinImprimanteListe::Construire() {
   // The page and the columns.
   onglets_ = new QTabWidget(this);
   onglets_->setObjectName("Onglets");
-  auto* page = new QWidget(onglets_);
+  auto* page = pageMiseEnPage_ = new QWidget(onglets_);
+  page->setObjectName("PageMiseEnPage");
   auto* grille = new QGridLayout(page);
   auto* groupePolice = new QGroupBox(QLibelle(VclQrImprimantePolice), page);
   auto* lignePolice = new QHBoxLayout(groupePolice);
@@ -375,6 +376,16 @@ void TQLSkinImprimanteListe::PlacerEnHautDesOptions(std::initializer_list<QWidge
   for (QWidget* groupe : groupes) l->addWidget(groupe);
   l->addStretch(1);
   PlacerDansOptions(page);
+}
+
+void TQLSkinImprimanteListe::PlacerDansMiseEnPage(QWidget* controle) {
+  auto* grille = qobject_cast<QGridLayout*>(pageMiseEnPage_->layout());
+  if (!grille || !controle) return;
+  controle->setParent(pageMiseEnPage_);
+  // The stretch stays under the last control placed.
+  grille->setRowStretch(rangMiseEnPage_, 0);
+  grille->addWidget(controle, rangMiseEnPage_++, 0, 1, 2);
+  grille->setRowStretch(rangMiseEnPage_, 1);
 }
 
 void TQLSkinImprimanteListe::PlacerDansPanneau(int32_t numero, QWidget* controle) {

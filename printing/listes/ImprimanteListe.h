@@ -134,6 +134,9 @@ class TQLSkinImprimanteListe : public QWidget {
 
   // ---- pages the screen fills
   void PlacerDansOptions(QWidget* controle);
+  // Under the page settings of the "Mise en page" tab, one control after
+  // the other.
+  void PlacerDansMiseEnPage(QWidget* controle);
   // One box of a group of options: where it is kept, its caption and object
   // name, and the setting it is ticked from and that each click writes back.
   struct TCaseOption {
@@ -213,6 +216,8 @@ class TQLSkinImprimanteListe : public QWidget {
   QCheckBox* noirEtBlanc_ = nullptr;
   QTabWidget* onglets_ = nullptr;
   std::array<QWidget*, 4> panneaux_{};
+  QWidget* pageMiseEnPage_ = nullptr;
+  int rangMiseEnPage_ = 3;
   QWidget* pageContenu_ = nullptr;
   QWidget* pageOptions_ = nullptr;
   QWidget* pageEmail_ = nullptr;
