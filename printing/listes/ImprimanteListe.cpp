@@ -52,6 +52,15 @@ TQLSkinImprimanteListe::~TQLSkinImprimanteListe() = default;
 
 void TQLSkinImprimanteListe::Construire() {
   auto* pile = new QVBoxLayout(this);
+  auto reserve = [this, pile](int32_t numero) {
+    auto* w = panneaux_[size_t(numero)] = new QWidget(this);
+    w->setObjectName(QString("PanneauReserve%1").arg(numero));
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    w->hide();
+    pile->addWidget(w);
+  };
+  reserve(0);
 
   // Data to print.
   auto* groupeDonnees = groupeDonnees_ = new QGroupBox(QLibelle(VclQrImprimanteDonnees), this);
@@ -82,6 +91,7 @@ void TQLSkinImprimanteListe::Construire() {
                    QLibelle(VclQrImprimanteDetailTout)};
   lignesDonnees->addWidget(ligneDetail_);
   pile->addWidget(groupeDonnees);
+  reserve(1);
 
   // Output: the kinds the report registered, with their settings.
   cadreCible_ = new TFrameImpGrilleCible(this);
@@ -91,6 +101,7 @@ void TQLSkinImprimanteListe::Construire() {
   if (auto* grille = qobject_cast<QGridLayout*>(cadreCible_->PanelImprimante()->layout()))
     grille->addWidget(noirEtBlanc_, grille->rowCount(), 0, 1, 4);
   pile->addWidget(cadreCible_);
+  reserve(2);
   connect(noirEtBlanc_, &QCheckBox::toggled, this, [this](bool b) {
     if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr)
       c->OptionsImprimante().NoirEtBlanc = b;
@@ -99,7 +110,8 @@ void TQLSkinImprimanteListe::Construire() {
   // The page and the columns.
   onglets_ = new QTabWidget(this);
   onglets_->setObjectName("Onglets");
-  auto* page = new QWidget(onglets_);
+  auto* page = pageMiseEnPage_ = new QWidget(onglets_);
+  page->setObjectName("PageMiseEnPage");
   auto* grille = new QGridLayout(page);
   auto* groupePolice = new QGroupBox(QLibelle(VclQrImprimantePolice), page);
   auto* lignePolice = new QHBoxLayout(groupePolice);
@@ -189,6 +201,7 @@ void TQLSkinImprimanteListe::Construire() {
   onglets_->addTab(pageEmail_, QLibelle(VclQrImprimanteParametreEmail));
   onglets_->setTabVisible(3, false);
   pile->addWidget(onglets_, 1);
+  reserve(3);
 
   connect(polices_, &QComboBox::currentTextChanged, this, [this](const QString& nom) {
     if (TOptionsImprimableListe* o = rapport_ && !lecture_ ? rapport_->OptionsListe() : nullptr)
@@ -363,6 +376,24 @@ void TQLSkinImprimanteListe::PlacerEnHautDesOptions(std::initializer_list<QWidge
   for (QWidget* groupe : groupes) l->addWidget(groupe);
   l->addStretch(1);
   PlacerDansOptions(page);
+}
+
+void TQLSkinImprimanteListe::PlacerDansMiseEnPage(QWidget* controle) {
+  auto* grille = qobject_cast<QGridLayout*>(pageMiseEnPage_->layout());
+  if (!grille || !controle) return;
+  controle->setParent(pageMiseEnPage_);
+  // The stretch stays under the last control placed.
+  grille->setRowStretch(rangMiseEnPage_, 0);
+  grille->addWidget(controle, rangMiseEnPage_++, 0, 1, 2);
+  grille->setRowStretch(rangMiseEnPage_, 1);
+}
+
+void TQLSkinImprimanteListe::PlacerDansPanneau(int32_t numero, QWidget* controle) {
+  if (numero < 0 || numero >= int32_t(panneaux_.size()) || !controle) return;
+  QWidget* panneau = panneaux_[size_t(numero)];
+  controle->setParent(panneau);
+  panneau->layout()->addWidget(controle);
+  panneau->show();
 }
 
 void TQLSkinImprimanteListe::PlacerDansParametresEmail(QWidget* controle) {

@@ -134,6 +134,9 @@ class TQLSkinImprimanteListe : public QWidget {
 
   // ---- pages the screen fills
   void PlacerDansOptions(QWidget* controle);
+  // Under the page settings of the "Mise en page" tab, one control after
+  // the other.
+  void PlacerDansMiseEnPage(QWidget* controle);
   // One box of a group of options: where it is kept, its caption and object
   // name, and the setting it is ticked from and that each click writes back.
   struct TCaseOption {
@@ -149,6 +152,10 @@ class TQLSkinImprimanteListe : public QWidget {
   // options page, each at its own height.
   void PlacerEnHautDesOptions(std::initializer_list<QWidget*> groupes);
   void PlacerDansParametresEmail(QWidget* controle);
+  // The spare places of the panel, each taking room only once it holds a
+  // control: 0 above the data choice, 1 below it, 2 below the output box,
+  // 3 between the tabs and the buttons.
+  void PlacerDansPanneau(int32_t numero, QWidget* controle);
 
   // ---- controls (tests and screens)
   QRadioButton* BoutonDonnees(int i) const { return donnees_[size_t(i)]; }
@@ -208,6 +215,9 @@ class TQLSkinImprimanteListe : public QWidget {
   bool dansCadre_ = false;
   QCheckBox* noirEtBlanc_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  std::array<QWidget*, 4> panneaux_{};
+  QWidget* pageMiseEnPage_ = nullptr;
+  int rangMiseEnPage_ = 3;
   QWidget* pageContenu_ = nullptr;
   QWidget* pageOptions_ = nullptr;
   QWidget* pageEmail_ = nullptr;

@@ -179,7 +179,9 @@ void TFicheImpCoursDeRessource::Construire() {
   boutonKVD_->setObjectName("RadioButtonModeKVD");
   choixPile->addWidget(boutonCumul_);
   choixPile->addWidget(boutonKVD_);
-  colonne->addWidget(choix);
+  // The print chosen above the data choice, the period under the tabs:
+  // both stay in sight whichever tab is open.
+  panneau_->PlacerDansPanneau(0, choix);
 
   auto* periode = new QGroupBox(" " + Q(ImpressionPeriodeImpression.Texte()) + " ");
   auto* jours = new QHBoxLayout(periode);
@@ -189,7 +191,7 @@ void TFicheImpCoursDeRessource::Construire() {
   jours->addWidget(jourDebut_);
   jours->addWidget(new QLabel(Q(TraduireCle("SupConstAu"))));
   jours->addWidget(jourFin_);
-  colonne->addWidget(periode);
+  panneau_->PlacerDansPanneau(3, periode);
 
   auto coche = [&](QWidget* parent, QLayout* l, const std::string& texte, const char* nom) {
     auto* c = new QCheckBox(Q(texte), parent);

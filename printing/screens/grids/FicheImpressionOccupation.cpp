@@ -206,6 +206,11 @@ void TFicheImpressionOccupation::AppliquerRegles() {
   maximiser_->setEnabled(r.Maximiser);
   saut_->setEnabled(r.SautPage);
   maximiserLigne_->setEnabled(r.MaximiserLigne);
+  // In the planning presentation the weeks are the lines, or the columns
+  // when the hours run along the lines.
+  if (EnPlanning())
+    maximiserLigne_->setText(Q(o.RenduGrille.HorairesEnLignes ? EcrImpressionEmploiMaximiserTailleColonnes
+                                                              : EcrImpressionEmploiMaximiserTailleLignes));
   RedessinerPreviEnEmploi();
   ActualiserPrevi();
 }

@@ -39,7 +39,7 @@ TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool 
   c["ColClasseNom"] = CelluleComposante(Q(LibelleDiplomeSelonAffichage(n, false, GA_Liste)), r, composantes,
                                         TypeGenreRessource::Classe);
   c["ColClasseNbJoursPresent"] = CelluleTexte(Q(TexteNombreJoursDePresence()), kDroiteDiplome);
-  c["ColClasseHE"] = CelluleImage("CocheVerte", r.horsEnseignement != 0, oui);
+  c["ColClasseHE"] = CelluleImage("CocheCroixRouge", r.horsEnseignement != 0, oui);
   c["ColClasseVisible"] = CelluleImage("Oeil", RessourceCouranteVisible(), oui);
   c["ColClassePubliable"] = CelluleImage("Publiable", r.estPublie != 0, QStringLiteral("X"));
   if (presence) return l;
@@ -57,7 +57,10 @@ TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool 
   c["ColClasseLibelleLong"] = CelluleTexte(Q(NomCompletClasseCourante()));
   c["ColClasseProprietaire"] = CelluleTexte(Q(r.proprietaire.EnChaine()));
   c["ColClasseIdentifiant"] = CelluleTexte(Q(r.identifiant.Texte()).trimmed());
-  c["ColClasseLiensEleve"] = CelluleImage("CocheVerte", diplome && r.groupe.liensSelonEleves != 0, oui);
+  // A diploma's links follow its students or are made by hand: either
+  // picture, in grey levels in black and white.
+  TCelluleImp& liens = c["ColClasseLiensEleve"] = CelluleImage(r.groupe.liensSelonEleves ? "ETUDIANT" : "PETITEMAIN", diplome, {});
+  liens.ImageEnGris = true;
   const TypeRessourceXi volumes = VolumesRessourceImp(n);
   if (!ConditionsColonnesCourantes().CFA)
     c["ColClasseOccAnnuel"] = CelluleTexte(TexteOccupationImp(n, volumes, true), kDroiteDiplome);

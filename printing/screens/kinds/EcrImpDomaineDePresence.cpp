@@ -381,7 +381,9 @@ void TFicheImpDomaineDePresence::ApresChargement() {
     connect(numeroSemaine_, &QCheckBox::clicked, this, [this](bool b) { avecNumeroSemaine_ = b; });
     lcont->addWidget(numeroSemaine_);
     groupeMois_ = CreerGroupeMoisAImprimer(&mois_, editeurMois_);
-    lp->addWidget(choix);
+    // The print chosen stays in sight above the data choice, whichever tab
+    // is open.
+    Panneau()->PlacerDansPanneau(0, choix);
   }
   lp->addWidget(groupeCouleurs_);
   if (genre_.AvecCalendrier) {
@@ -420,6 +422,9 @@ void TFicheImpDomaineDePresence::ChangerGenre(bool calendrier) {
   estCalendrier_ = calendrier;
   PasserAuSousEnsemble(SousEnsemble(estCalendrier_));
   ChargerReglages();
+  // The panel shows the settings of the print now chosen, its page title
+  // too when nothing of that print was saved yet.
+  Panneau()->LireOptions();
   AfficherMode();
 }
 

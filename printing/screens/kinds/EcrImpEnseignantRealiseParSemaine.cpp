@@ -251,7 +251,7 @@ void TFicheImpEnseignantRealiseParSemaine::ApresChargement() {
   lignesSelection_->setEnabled(SuiviOuvert() && ports.SemainesSelectionnees && !ports.SemainesSelectionnees().empty());
   l->addWidget(lignesSelection_);
   connect(lignesSelection_, &QCheckBox::clicked, this, [this](bool coche) { AvecLignesSelectionnees = coche; });
-  Panneau()->PlacerEnHautDesOptions({groupe});
+  Panneau()->PlacerDansMiseEnPage(groupe);
 }
 
 void TFicheImpEnseignantRealiseParSemaine::done(int resultat) {

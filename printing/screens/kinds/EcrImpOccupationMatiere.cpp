@@ -27,6 +27,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
@@ -229,7 +230,13 @@ void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& bloc, TListeOc
     const int32_t id = colonnes.ColonneIndice(i)->Identifiant;
     const TRectImp r = bloc.RectCellule(0, i);
     if (id == 0) {
-      if (!totaux) CelluleOccupation(p, r, Q(LibelleMatiereOccupation(v->matiere)), false, kCouleurBlanche, kCouleurNoire, kAlignGauche, *this);
+      // The subject as the subjects' display names it, by its label where
+      // that display gives none; one that cannot be read prints nothing.
+      if (!totaux && TMatiere::Existe(v->matiere)) {
+        std::string nom = LibelleSelonAffichage(CR_Matieres, v->matiere);
+        if (nom.empty()) nom = LibelleMatiereOccupation(v->matiere);
+        CelluleOccupation(p, r, Q(nom), false, kCouleurBlanche, kCouleurNoire, kAlignGauche, *this);
+      }
       continue;
     }
     int64_t minutes;

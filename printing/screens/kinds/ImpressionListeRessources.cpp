@@ -45,10 +45,10 @@ int32_t DixiemesEnPixels(const QPainter& p, int32_t dixiemes) {
   return int32_t(std::lround(dpi * dixiemes / 254.0));
 }
 
-void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::string& nom) {
+void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::string& nom, bool gris = false) {
   TRectImp carre;
   TDessinImp::CarreCentre(zone, carre, 0.875);
-  TDessinImp::DessinerImage(p, carre, fond, false, ImageColonne(nom));
+  TDessinImp::DessinerImage(p, carre, fond, gris, ImageColonne(nom));
 }
 
 }  // namespace
@@ -197,10 +197,10 @@ void DessinerCelluleImp(TImprimableOldListe& imp, QPainter& p, const TRectImp& r
                         int32_t bordures) {
   const int32_t format = c.Format ? c.Format : kGaucheRes;
   if (!c.Image.empty()) {
-    if (!c.Oui || imp.EnNoirEtBlanc())
+    if (!c.Oui || (imp.EnNoirEtBlanc() && !c.ImageEnGris))
       return imp.EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, bordures, kCentreRes, c.TexteNB);
     imp.EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, bordures, kCentreRes, QString());
-    return ImageCarree(p, r, Qt::white, c.Image);
+    return ImageCarree(p, r, Qt::white, c.Image, imp.EnNoirEtBlanc());
   }
   // Marks at the left (a partition square, a site, an access mark) then
   // the text further right; the frame around the whole cell.

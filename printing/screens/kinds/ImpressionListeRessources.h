@@ -66,6 +66,8 @@ struct TCelluleImp {
   std::string Image;
   bool Oui = false;
   QString TexteNB;
+  // The picture printed in black and white too, in grey levels.
+  bool ImageEnGris = false;
   // The text starts that far right (tenths of a millimetre); with a square
   // of 1.5 mm of that colour in the indent when CarreCouleur is set.
   int32_t Retrait = 0;

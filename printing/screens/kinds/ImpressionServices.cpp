@@ -6,6 +6,10 @@
 #include <string_view>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "database/model/Possede.h"
+#include "foundation/text/MethodesChaine.h"
 #include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/FinDeRapport.h"
@@ -112,6 +116,108 @@ bool ColonneServiceDiplomeObligatoire(std::string_view id, bool feries) {
   return id == "ColFamilleSC" || id == "ColDiplomeSC" || id == "ColMatiereSC" || id == "ColProfesseurSC" ||
          id == "ColDureeEnseigneeSC" || (feries && id == "ColDureeSurFeriesSC");
 }
+
+// The families of a genre, their names trimmed, with their rubrics in name
+// order: what the family columns of a service print stand for.
+std::vector<TFamilleServiceImprimee> FamillesServicesDuGenre(TypeGenreFamilles genre) {
+  std::vector<TFamilleServiceImprimee> familles;
+  TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+  FamillesDuGenre(genre, numeros.get());
+  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) {
+    TFamilleServiceImprimee f;
+    f.Numero = numeros->Element(i);
+    f.Nom = NomFamille(f.Numero);
+    TMethodesChaine::SupprimerEspaces(f.Nom);
+    TPossede<TArrayOfNumero> sousFamilles(TArrayOfNumero::Create(false, false));
+    SousFamillesDeLaFamille(f.Numero, sousFamilles.get());
+    TypeChaineCourte30 nom;
+    for (int32_t j = 0; j < sousFamilles->GetNombreElements(); ++j)
+      if (NomSousFamille(sousFamilles->Element(j), nom)) f.SousFamilles.emplace_back(sousFamilles->Element(j), nom.Texte());
+    std::stable_sort(f.SousFamilles.begin(), f.SousFamilles.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    familles.push_back(std::move(f));
+  }
+  std::stable_sort(familles.begin(), familles.end(), [](const auto& a, const auto& b) { return a.Nom < b.Nom; });
+  return familles;
+}
+
+// The print kind's family columns follow the families: a family that has
+// rubrics and no column gets one, named after it, offered but not printed
+// (flags 13), after the last position; an existing one is offered again; the
+// column of a family not among them is withdrawn. Nothing without a column
+// table of that kind.
+void DefinirColonnesFamillesServices(uint8_t sorte, const std::vector<TFamilleServiceImprimee>& familles) {
+  const std::vector<TypeDefinitionColonne> definitions = DefinitionsDeLaSorte(sorte);
+  if (definitions.empty()) return;
+  uint32_t dernier = 0;
+  for (const TypeDefinitionColonne& d : definitions) dernier = std::max(dernier, d.Rang);
+  std::set<std::string> tenues;
+  for (const TFamilleServiceImprimee& f : familles) {
+    if (std::optional<TypeDefinitionColonne> d = RechercherDefinitionColonne(sorte, f.Nom)) {
+      tenues.insert(d->Identifiant.Texte());
+      if ((d->Indicateurs & ColonneDisponible) && d->Famille == f.Numero) continue;
+      d->Indicateurs = uint8_t(d->Indicateurs | ColonneDisponible);
+      d->Famille = f.Numero;
+      ModifierDefinitionColonne(*d);
+      continue;
+    }
+    if (f.SousFamilles.empty()) continue;
+    TypeDefinitionColonne d = DefinitionVide(sorte, f.Nom);
+    d.Impression = 1;
+    d.Indicateurs = uint8_t(impservices::kDrapeauxColonneFamille);
+    ModifierLibelleCourtColonne(d, QString::fromStdString(f.Nom).left(5).toStdString());
+    ModifierLibelleLongColonne(d, f.Nom);
+    d.Rang = ++dernier;
+    d.Famille = f.Numero;
+    d.Largeurs = catalogue::LargeursParDefaut(d.Identifiant.Texte());
+    d.Largeurs[7] = kLargeurDuree;
+    if (AjouterDefinitionColonne(d)) tenues.insert(d.Identifiant.Texte());
+  }
+  for (TypeDefinitionColonne d : definitions)
+    if (d.Famille != 0 && (d.Indicateurs & ColonneDisponible) && !tenues.count(d.Identifiant.Texte())) {
+      d.Indicateurs = uint8_t(d.Indicateurs & ~ColonneDisponible);
+      ModifierDefinitionColonne(d);
+    }
+}
+
+// What walks into the variable columns past the fixed ones (catalogue
+// numbers up to dernierFixe), in the print kind's order: its offered and
+// printed columns, a family column with its family's rubrics. Without
+// definitions of that kind, the catalogue's columns, then every family.
+std::vector<impservices::TSourceVariable> SourcesVariablesServices(uint8_t sorte, int32_t dernierFixe,
+                                                                   const std::vector<TFamilleServiceImprimee>& familles) {
+  std::vector<impservices::TSourceVariable> sources;
+  const std::vector<TypeDefinitionColonne> definitions = DefinitionsDeLaSorte(sorte);
+  const uint8_t imprimee = ColonneDisponible | ColonneAffichee;
+  if (definitions.empty()) {
+    if (const catalogue::TypeListeCatalogue* liste = catalogue::ListeDeLaSorte(sorte))
+      for (size_t n = size_t(dernierFixe) + 1; n < liste->identifiants.size(); ++n)
+        sources.push_back({false, 0, std::string(liste->identifiants[n]), {}});
+    for (const TFamilleServiceImprimee& f : familles)
+      if (!f.SousFamilles.empty()) sources.push_back({true, f.Numero, f.Nom, f.SousFamilles});
+    return sources;
+  }
+  for (const TypeDefinitionColonne& d : definitions) {
+    if ((d.Indicateurs & imprimee) != imprimee) continue;
+    const std::string id = d.Identifiant.Texte();
+    if (d.Famille == 0) {
+      if (int32_t(NumeroColonne(sorte, id)) > dernierFixe) sources.push_back({false, 0, id, {}});
+      continue;
+    }
+    const auto f = std::find_if(familles.begin(), familles.end(), [&](const TFamilleServiceImprimee& x) {
+      return TypeChaineCourte30::De(x.Nom).Texte() == id;
+    });
+    if (f != familles.end() && !f->SousFamilles.empty()) sources.push_back({true, f->Numero, f->Nom, f->SousFamilles});
+  }
+  return sources;
+}
+// The families whose columns a print offers: those the table names, else
+// the base's of the genre (none without one).
+std::vector<TFamilleServiceImprimee> FamillesServices(const TTableServicesImprimee& table,
+                                                      std::optional<TypeGenreFamilles> genre) {
+  if (!table.Familles.empty()) return table.Familles;
+  return genre ? FamillesServicesDuGenre(*genre) : std::vector<TFamilleServiceImprimee>{};
+}
 TColonneServiceImp ColonneService(const std::string& id, int32_t largeurLibelle, int32_t& positionLibelle,
                                   bool libelle) {
   if (libelle) return {id, id, largeurLibelle, true, positionLibelle++};
@@ -137,19 +243,21 @@ TMiseEnPageServices MiseEnPageServicesEnseignants(const TTableServicesImprimee& 
                                                                                           : 4;
   impservices::SynchroniserServiceEnseignant(d.Definitions, feries, rangs, second == 4 ? 4 : 2);
   EnregistrerDefinitionsServices(kSorteImpressionEnseignants, d);
+  // The family columns of the genre the display chose for its own, none
+  // when it shows none.
+  const uint8_t choix = ChoixColonnesFamilles();
+  const std::vector<TFamilleServiceImprimee> familles = FamillesServices(
+      table, choix == 1 ? std::optional(GF_Matieres) : choix == 2 ? std::optional(GF_Classes) : std::nullopt);
+  DefinirColonnesFamillesServices(kSorteImpressionEnseignants, familles);
   int32_t position = 1;
-  std::vector<impservices::TSourceVariable> sources;
-  // Columns 1 to 6 are repeated on every page; the totals columns walk
-  // into the variable ones, five a page.
+  // Columns 1 to 6 are repeated on every page; the totals and family
+  // columns walk into the variable ones, five a page.
   const int32_t dernierFixe = int32_t(NumeroColonneServiceProfesseur("ColDureeSurFeriesSP"));
   const int32_t premiereDuree = int32_t(NumeroColonneServiceProfesseur("ColDureeEnseigneeSP"));
-  for (const auto& [numero, id] : ColonnesImprimees(d)) {
+  for (const auto& [numero, id] : ColonnesImprimees(d))
     if (numero <= dernierFixe) m.Fixes.push_back(ColonneService(id, kLargeurLibelleEnseignants, position, numero < premiereDuree));
-    else sources.push_back({false, 0, id, {}});
-  }
-  for (const TFamilleServiceImprimee& f : table.Familles)
-    if (!f.SousFamilles.empty()) sources.push_back({true, f.Numero, f.Nom, f.SousFamilles});
-  m.Variables = impservices::ConstruireColonnesVariables(sources);
+  m.Variables = impservices::ConstruireColonnesVariables(
+      SourcesVariablesServices(kSorteImpressionEnseignants, dernierFixe, familles));
   m.PagesColonnes = impservices::NombrePagesColonnes(m.Variables);
   return m;
 }
@@ -210,36 +318,31 @@ TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& tab
   m.Fixes.push_back(Libelle(professeurDabord ? "ColMatiereSC" : "ColProfesseurSC", l, 4));
   m.Fixes.push_back(Duree("ColDureeEnseigneeSC"));
   if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSC"));
-  // The label columns and the placed durations are always printed; the
-  // component's column never is; the not-placed and total columns are
-  // those the planner keeps.
+  // The label columns and the placed durations are always printed, at the
+  // display's places; the component's column never is; the not-placed and
+  // total columns are those the planner keeps.
   TDefinitionsServices d = DefinitionsServices(kSorteImpressionDiplomes);
-  std::set<std::string> gardees;
-  for (impservices::TDefinitionService& c : d.Definitions) {
-    if (size_t(c.numero) >= d.Identifiants.size()) continue;
-    const std::string& id = d.Identifiants[size_t(c.numero)];
-    uint32_t drapeaux = c.drapeaux;
-    if (id == "ColComposanteSC") drapeaux &= ~impservices::kImprimee;
-    else if (id == "ColDureeSurFeriesSC" && !feries)
-      drapeaux &= ~(impservices::kOfferte | impservices::kImprimee);
-    else if (ColonneServiceDiplomeObligatoire(id, feries))
-      drapeaux = (drapeaux | impservices::kOfferte | impservices::kImprimee) & ~impservices::kDeplacable;
-    if (drapeaux != c.drapeaux) {
-      c.drapeaux = drapeaux;
-      c.modifiee = true;
+  std::vector<int32_t> rangs(d.Identifiants.size(), 0);
+  for (size_t n = 1; n < d.Identifiants.size(); ++n) rangs[n] = RangAffichage(kSorteAffichageDiplomes, d.Identifiants[n]);
+  impservices::SynchroniserServiceDiplome(d.Definitions, feries, rangs, professeurDabord);
+  EnregistrerDefinitionsServices(kSorteImpressionDiplomes, d);
+  // The rubric columns are those of the subject families the planner
+  // keeps, in the order of the not-placed and total columns.
+  const std::vector<TFamilleServiceImprimee> familles = FamillesServices(table, GF_Matieres);
+  DefinirColonnesFamillesServices(kSorteImpressionDiplomes, familles);
+  std::vector<impservices::TColonneSupplementaire> extra;
+  const int32_t dernierFixe = int32_t(NumeroColonneServiceClasse("ColDureeSurFeriesSC"));
+  for (const impservices::TSourceVariable& s : SourcesVariablesServices(kSorteImpressionDiplomes, dernierFixe, familles)) {
+    if (!s.famille) {
+      extra.push_back({0, s.identifiant});
+      continue;
+    }
+    for (const auto& [numero, nom] : s.sousFamilles) {
+      std::string cle = s.identifiant + "/" + nom;
+      if (cle.size() > 30) cle.resize(30);
+      extra.push_back({s.numeroFamille, cle});
     }
   }
-  EnregistrerDefinitionsServices(kSorteImpressionDiplomes, d);
-  for (const auto& c : ColonnesImprimees(d)) gardees.insert(c.second);
-  std::vector<impservices::TColonneSupplementaire> extra;
-  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"})
-    if (gardees.count(id)) extra.push_back({0, id});
-  for (const TFamilleServiceImprimee& f : table.Familles)
-    for (const auto& [numero, nom] : f.SousFamilles) {
-      std::string cle = f.Nom + "/" + nom;
-      if (cle.size() > 30) cle.resize(30);
-      extra.push_back({f.Numero, cle});
-    }
   const impservices::TGroupesPages groupes = impservices::RepartirColonnes(std::move(extra));
   for (const auto& c : groupes.Colonnes)
     m.Variables.push_back({c.Groupe, c.Place, c.Rang, c.Famille, 0, c.Cle});

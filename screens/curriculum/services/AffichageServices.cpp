@@ -962,8 +962,16 @@ TTableServicesImprimee TFicheAffichageServices::TableImprimee() const {
     table.Lignes.push_back(std::move(ligne));
   }
   // The teachers' totals line, by the same column identifiers.
-  if (vue_.Mode == MS_Professeurs)
+  if (vue_.Mode == MS_Professeurs) {
     for (const TDefinitionColonne& d : colonnesTotaux_) table.Totaux[d.Identifiant.toStdString()] = TexteTotal(d.Sorte).toStdString();
+    // And each rubric column's, which has no definition of its own.
+    for (int32_t p = 1; resultat_ && p <= liste_->NombreColonnes(); ++p) {
+      const QString id = liste_->IdentifiantColonneAffichee(p);
+      if (id.isEmpty() || DefinitionDe(id)) continue;
+      if (const auto v = CelluleRubrique(resultat_->Lignes.Totaux().Cellules, id.toStdString()))
+        table.Totaux[id.toStdString()] = TexteDureeSecondes(*v);
+    }
+  }
   return table;
 }
 

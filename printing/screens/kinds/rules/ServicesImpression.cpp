@@ -105,6 +105,46 @@ void SynchroniserServiceEnseignant(std::vector<TDefinitionService>& definitions,
   if (feries) PlacerApres(definitions, 5, {6, 7, 8, 9, 10, 11}, 6);
 }
 
+void SynchroniserServiceDiplome(std::vector<TDefinitionService>& definitions, bool feries,
+                                const std::vector<int32_t>& rangsAffichage, bool professeurDabord) {
+  auto rangAffichage = [&](int32_t n) { return size_t(n) < rangsAffichage.size() ? rangsAffichage[size_t(n)] : 0; };
+  constexpr int32_t kComposante = 3, kSurFeries = 7, kNonPlaces = 8, kTotal = 9;
+  for (int32_t n : {1, 2, 4, 5, 6})
+    if (rangAffichage(n) > 0) Placer(Trouver(definitions, n), rangAffichage(n));
+  Placer(Trouver(definitions, kComposante), 0);
+  std::stable_sort(definitions.begin(), definitions.end(),
+                   [](const TDefinitionService& a, const TDefinitionService& b) { return a.rang < b.rang; });
+  for (auto& c : definitions) {
+    if (c.numero < 1 || c.numero > kTotal) continue;
+    uint32_t f = c.drapeaux;
+    if (c.numero == kSurFeries) {
+      // Counted, the holidays' placed duration stays printed beside the
+      // working days'.
+      f = feries ? ((f | kOfferte | kImprimee) & ~kDeplacable) : (f & ~(kOfferte | kImprimee));
+    } else if (c.numero == kComposante) {
+      f = (f | kOfferte) & ~kImprimee;
+    } else {
+      f |= kOfferte;
+      if (c.numero <= 6) f = (f | kImprimee) & ~kDeplacable;
+    }
+    Fixer(c, f);
+  }
+  int32_t imprimees = 0;
+  for (const auto& c : definitions)
+    if (c.numero >= 1 && c.numero <= kTotal && OfferteEtImprimee(c)) ++imprimees;
+  const int32_t fixes = feries ? 6 : 5;
+  bool reprendre = false;
+  for (int32_t n : {kNonPlaces, kTotal})
+    if (const TDefinitionService* c = Trouver(definitions, n); c && (c->rang <= fixes || c->rang > imprimees))
+      reprendre = true;
+  Placer(Trouver(definitions, 4), professeurDabord ? 4 : 3);
+  Placer(Trouver(definitions, 5), professeurDabord ? 3 : 4);
+  if (reprendre)
+    for (int32_t n : {kNonPlaces, kTotal})
+      if (rangAffichage(n) > 0) Placer(Trouver(definitions, n), rangAffichage(n));
+  if (feries) PlacerApres(definitions, 6, {kSurFeries, kNonPlaces, kTotal}, kSurFeries);
+}
+
 std::vector<TColonneVariable> ConstruireColonnesVariables(const std::vector<TSourceVariable>& sources) {
   std::vector<TColonneVariable> colonnes;
   auto ajouter = [&](TColonneVariable c, uint32_t famille) {

@@ -42,6 +42,19 @@ int32_t SynchroniserServiceMatiere(std::vector<TDefinitionService>& definitions,
 void SynchroniserServiceEnseignant(std::vector<TDefinitionService>& definitions, bool feries,
                                    const std::vector<int32_t>& rangsAffichage, int32_t secondRegroupement);
 
+// The diplomas' print (catalogue numbers 1 family, 2 diploma, 3 component,
+// 4 subject, 5 teacher, 6 and 7 placed on working days and on holidays,
+// 8 not placed, 9 total): the label and placed columns at the display's
+// positions (rangsAffichage[numero], 0 when absent), offered and printed,
+// the component's at 0 and never printed, the holidays' column offered and
+// printed only when holidays are counted; subject and teacher at 3 and 4, the first
+// grouping's column first; the not-placed and total columns at the
+// display's positions again when found among the fixed ones or past the
+// printed columns; with holidays counted, the columns after the placed one
+// in that order.
+void SynchroniserServiceDiplome(std::vector<TDefinitionService>& definitions, bool feries,
+                                const std::vector<int32_t>& rangsAffichage, bool professeurDabord);
+
 // What walks into the variable columns, in position order: a totals column
 // (its identifier) or a family column with its sub-families (name order).
 struct TSourceVariable {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +145,8 @@ TEST_F(ImpPresenceEnseignants, ChaqueImpressionGardeSesReglages) {
   f.Panneau()->Paysage()->click();
   f.FixerCouleur(0, 0x0000FF);
   f.BoutonCalendrier()->click();
+  // Never saved, the calendar shows its own page title.
+  EXPECT_EQ(f.Panneau()->Titre()->text().toStdString(), EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence.Texte());
   f.Panneau()->Portrait()->click();
   f.CaseNumeroSemaine()->click();
   f.BoutonSemaines()->click();

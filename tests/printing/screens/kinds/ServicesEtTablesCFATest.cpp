@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/familles/EnregistrementFamilles.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -34,6 +35,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "tests/Captures.h"
+#include "tests/data/familles/FamillesEssai.h"
 
 namespace vt::essai {
 namespace {
@@ -217,6 +219,79 @@ TEST_F(ImpServices, DiplomesRubriquesQuatreParPage) {
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, pages});
 }
 
+// The rubric columns are the print kind's family columns, made from the
+// base's families: a family with rubrics gets one, offered but not printed,
+// after the last position; once the planner keeps it, its rubrics print in
+// name order. The teachers' print follows the display's family genre, and
+// withdraws its family columns while the display shows none.
+class ImpServicesFamilles : public ImpServices {
+ protected:
+  void EnregistrerAutresTables() override {
+    ImpServices::EnregistrerAutresTables();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  void TearDown() override {
+    ChoixColonnesFamilles() = 0;
+    DetruireTableColonnes();
+    ImpServices::TearDown();
+  }
+  static std::vector<std::string> Cles(const TMiseEnPageServices& m) {
+    std::vector<std::string> v;
+    for (const auto& c : m.Variables) v.push_back(c.identifiant);
+    return v;
+  }
+  static void Imprimer(uint8_t sorte, const char* id, bool oui) {
+    auto d = RechercherDefinitionColonne(sorte, id);
+    ASSERT_TRUE(d);
+    d->Indicateurs = uint8_t(oui ? d->Indicateurs | ColonneAffichee : d->Indicateurs & ~ColonneAffichee);
+    ASSERT_TRUE(ModifierDefinitionColonne(*d));
+  }
+};
+
+TEST_F(ImpServicesFamilles, ColonnesDesFamillesDeLaBase) {
+  ConstruireTableColonnes(false);
+  const uint32_t cours = CreerFamilleDansTable(Table("FAMILLE"), "Cours", TypeGenresFamilles{GF_Matieres});
+  for (const char* nom : {"TP", "CM"}) CreerSousFamilleDansTable(Table("SOUSFAMILLE"), cours, nom);
+  CreerFamilleDansTable(Table("FAMILLE"), "Vide", TypeGenresFamilles{GF_Matieres});
+  TTableServicesImprimee table;
+  table.Lignes = {Ligne(0, {{"ColFamilleSC", "Enseignement"}})};
+  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"}) Imprimer(21, id, true);
+  uint32_t dernier = 0;
+  for (const auto& d : DefinitionsDeLaSorte(21)) dernier = std::max(dernier, d.Rang);
+  const std::vector<std::string> durees{"ColDureeNonPlacesSC", "ColDureeTotaleSC"};
+  EXPECT_EQ(Cles(MiseEnPageServicesDiplomes(table, false)), durees);
+  auto d = RechercherDefinitionColonne(21, "Cours");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Indicateurs, ColonneDisponible | ColonneModifiable | ColonneOptionnelle);
+  EXPECT_EQ(d->Rang, dernier + 1);
+  EXPECT_EQ(d->Famille, cours);
+  EXPECT_EQ(d->LibelleLong.Texte(), "Cours");
+  EXPECT_FALSE(RechercherDefinitionColonne(21, "Vide")) << "a family without rubrics has no column";
+  Imprimer(21, "Cours", true);
+  std::vector<std::string> avecCours = durees;
+  avecCours.insert(avecCours.end(), {"Cours/CM", "Cours/TP"});
+  EXPECT_EQ(Cles(MiseEnPageServicesDiplomes(table, false)), avecCours);
+  Imprimer(21, "ColDureeTotaleSC", false);
+  EXPECT_EQ(Cles(MiseEnPageServicesDiplomes(table, false)), (std::vector<std::string>{"ColDureeNonPlacesSC", "Cours/CM", "Cours/TP"}));
+
+  const auto familleEnseignants = [&] {
+    std::vector<std::string> v;
+    for (const std::string& c : Cles(MiseEnPageServicesEnseignants(table, false)))
+      if (c.find('/') != std::string::npos) v.push_back(c);
+    return v;
+  };
+  EXPECT_TRUE(familleEnseignants().empty());
+  EXPECT_FALSE(RechercherDefinitionColonne(19, "Cours"));
+  ChoixColonnesFamilles() = 1;
+  EXPECT_TRUE(familleEnseignants().empty());
+  ASSERT_TRUE(RechercherDefinitionColonne(19, "Cours"));
+  Imprimer(19, "Cours", true);
+  EXPECT_EQ(familleEnseignants(), (std::vector<std::string>{"Cours/CM", "Cours/TP"}));
+  ChoixColonnesFamilles() = 0;
+  EXPECT_TRUE(familleEnseignants().empty());
+  EXPECT_FALSE(RechercherDefinitionColonne(19, "Cours")->Indicateurs & ColonneDisponible);
+}
+
 // With the column catalogue, the print's columns are its own kind's
 // definitions: the subjects' teacher and diploma columns in the order the
 // display shows them, the order saved into the print's definitions; the
@@ -256,7 +331,9 @@ TEST_F(ImpServices, ColonnesDuCatalogueSelonLAffichage) {
   EXPECT_EQ(ids(e), (std::vector<std::string>{"ColFamilleSP", "ColProfesseurSP", "ColDiplomeSP", "ColMatiereSP",
                                               "ColDureeEnseigneeSP"}));
   for (const auto& v : e.Variables) EXPECT_NE(v.identifiant, "ColApportSP");
-  EXPECT_EQ(e.Variables.size(), 8u);
+  // The four totals left; the families' columns, new to the print's
+  // definitions, wait for the planner to keep them.
+  EXPECT_EQ(e.Variables.size(), 4u);
   DetruireTableColonnes();
 }
 

@@ -70,6 +70,41 @@ TEST(SynchronisationServiceEnseignant, PlacesDeLAffichageEtRegroupement) {
   EXPECT_EQ(De(d, 11).rang, De(d, 5).rang + 6);
 }
 
+// The diplomas' print: the label and placed columns at the display's
+// places, subject and teacher by the first grouping, the component left
+// out; a total found among the fixed columns sends the not-placed and total
+// columns back to the display's places; holidays counted put their column
+// after the placed one and the durations after it.
+TEST(SynchronisationServiceDiplome, PlacesDeLAffichageEtRegroupement) {
+  std::vector<TDefinitionService> d;
+  for (int32_t n = 1; n <= 9; ++n) d.push_back({n, kOfferte | kImprimee | kDeplacable, 10 + n});
+  d[2].drapeaux = kOfferte | kImprimee;  // the component printed
+  d[6].drapeaux = kDeplacable;           // the holidays' column not offered
+  d[8].rang = 2;                         // the total among the fixed columns
+  // The display: family, diploma, component, subject, teacher, placed,
+  // holidays, not placed, total.
+  const std::vector<int32_t> rangs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  SynchroniserServiceDiplome(d, false, rangs, false);
+  for (int32_t n : {1, 2, 6}) EXPECT_EQ(De(d, n).rang, rangs[size_t(n)]) << n;
+  EXPECT_EQ(De(d, 4).rang, 3);
+  EXPECT_EQ(De(d, 5).rang, 4);
+  EXPECT_EQ(De(d, 3).rang, 0);
+  EXPECT_EQ(De(d, 3).drapeaux & kImprimee, 0u);
+  EXPECT_EQ(De(d, 7).drapeaux & (kOfferte | kImprimee), 0u);
+  for (int32_t n : {1, 2, 4, 5, 6}) EXPECT_EQ(De(d, n).drapeaux, kOfferte | kImprimee) << n;
+  EXPECT_EQ(De(d, 8).rang, 8);
+  EXPECT_EQ(De(d, 9).rang, 9);
+  EXPECT_TRUE(De(d, 9).modifiee);
+
+  SynchroniserServiceDiplome(d, true, rangs, true);
+  EXPECT_EQ(De(d, 4).rang, 4);
+  EXPECT_EQ(De(d, 5).rang, 3);
+  EXPECT_EQ(De(d, 7).drapeaux, kOfferte | kImprimee);
+  EXPECT_EQ(De(d, 7).rang, De(d, 6).rang + 1);
+  EXPECT_EQ(De(d, 8).rang, De(d, 6).rang + 2);
+  EXPECT_EQ(De(d, 9).rang, De(d, 6).rang + 3);
+}
+
 TEST(ColonnesVariables, CinqParPageEtSuitesDeFamille) {
   const std::vector<TSourceVariable> sources{
       {false, 0, "ColDureeNonPlacesSP", {}},
