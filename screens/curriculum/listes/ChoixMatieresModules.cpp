@@ -20,6 +20,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/curriculum/listes/OutilsContenu.h"
@@ -171,7 +172,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
                                                     {valider_, TexteCleChoix("SupConstValider"), "BtnValider"}}));
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(valider_, &QAbstractButton::clicked, this, [this] {
-    AjouterApportsChoisis();
+    Patienter2(ChoixContenu_Traitement.Texte(), [this] { AjouterApportsChoisis(); });
     done(1);
   });
   Remplir();
@@ -225,7 +226,7 @@ void TFicheListeSelectionModule::OuvrirMenuTri() {
 void TFicheListeSelectionModule::ChangerTri(TTriChoixMatieres tri) {
   if (!(tri == TriChoixMatieres())) {
     TriChoixMatieres() = tri;
-    Remplir();
+    Patienter2(EcrSelecSelectionEnCours.Texte(), [this] { Remplir(); });
   }
   MettreAJourTitreLabelMenu();
   matieres_->ViderSelection();
