@@ -1,6 +1,5 @@
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -32,6 +31,7 @@
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -69,12 +69,13 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
   }
   connect(tri_, &QPushButton::clicked, this, [this] { OuvrirMenuTri(); });
   colonne->addWidget(tri_);
-  extraites_ = new QCheckBox(Q(EcrSelecUniquementExtraites), Client());
+  extraites_ = new TQLSkinCheckBox(Client());
   extraites_->setObjectName("CBUniquementLesExtraites");
-  connect(extraites_, &QCheckBox::clicked, this, [this] {
+  extraites_->SetCaption(Q(EcrSelecUniquementExtraites));
+  extraites_->OnClick = [this](QObject*) {
     Remplir();
     ActualiserFicheSelection();
-  });
+  };
   colonne->addWidget(extraites_);
 
   const auto nouvelleListe = [this](const char* nom) {
@@ -182,7 +183,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
 }
 
 void TFicheListeSelectionModule::Remplir() {
-  lignes_ = LignesChoixMatieres(MatieresOffertes(extraites_->isChecked(), TriChoixMatieres()), TriChoixMatieres());
+  lignes_ = LignesChoixMatieres(MatieresOffertes(extraites_->Checked(), TriChoixMatieres()), TriChoixMatieres());
   typologies_ = TypologiesOffertes();
   typesCoches_.assign(typologies_.size(), false);
   MettreAJourBtnValider();
