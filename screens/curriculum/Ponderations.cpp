@@ -31,6 +31,10 @@ namespace vt {
 
 namespace {
 
+// The entry's own keys, not the shared buttons' ones.
+inline const TChaineRessource Ponderation_Annuler{"SupConstAnnuler1", "Annuler"};
+inline const TChaineRessource Ponderation_Valider{"SupConstValider1", "Valider"};
+
 void Informer(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
@@ -85,8 +89,8 @@ TFichePonderation::TFichePonderation(QWidget* parent)
   colonne->addLayout(ligne);
   equivalence_ = Nomme(new QLabel(Client()), "PanelEquivalence");
   colonne->addWidget(equivalence_);
-  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler), "BtnAnnuler"},
-                                                    {valider_, Q(ecrplacement::SupConstValider), "BtnValider"}}));
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(Ponderation_Annuler), "BtnAnnuler"},
+                                                    {valider_, Q(Ponderation_Valider), "BtnValider"}}));
   for (TQLbsSkinEdit* e : {numerateur_, denominateur_, decimale_}) e->installEventFilter(this);
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });

@@ -67,8 +67,12 @@ TFicheMemo::TFicheMemo(QWidget* parent)
   annuler_->setObjectName("BtnAnnule");
   connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
-  // The memo keeps 40 pixels whatever the size.
-  setMinimumSize(sizeHint().width(), 47 + 40 + 40);
+  // The memo keeps 40 pixels whatever the size, and the line-break help shows
+  // whole. The form lays its client out by hand and has no size hint of its
+  // own: the minimum is the client's layout's plus the frame around it.
+  const int32_t cadreLargeur = width() - ClientWidth(), cadreHauteur = height() - ClientHeight();
+  setMinimumSize(colonne->minimumSize().width() + cadreLargeur,
+                 cadreHauteur + 8 + label_->sizeHint().height() + colonne->spacing() + 40 + 47);
 }
 
 void TFicheMemo::showEvent(QShowEvent* e) {

@@ -102,7 +102,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LesPlacesPeintesALaSourisChoisissentLesE
     EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, 0, 0))), QColor(0, 255, 255));
     EXPECT_EQ(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier - 1))), QColor(0, 255, 255));
     EXPECT_NE(QColor(image.pixel(CentreCelluleJours(fiche, grille, jours - 1, dernier))), QColor(0, 255, 255));
-    QPushButton* extraire = fiche->Bouton(OR_Extraire);
+    QAbstractButton* extraire = fiche->Bouton(OR_Extraire);
     QTest::mouseClick(fenetre, Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
   }});
   Choisir(ecran_, "CmdDefinirExtraction");
@@ -181,7 +181,7 @@ TEST_F(ExtractionRessourcesDuProgramme, LaGrilleSuitLesSemainesChoisiesALaSouris
     QTest::mouseMove(fenetre, labelLibre->mapTo(fiche, labelLibre->rect().center()));
     QApplication::processEvents();
     survole = libre->EstSurvole();
-    auto* annuler = fiche->findChild<QPushButton*>("BtnAnnuler");
+    auto* annuler = fiche->findChild<QAbstractButton*>("BtnAnnuler");
     ASSERT_NE(annuler, nullptr);
     // An entry open in place keeps the dialog open: closing would lose it.
     InstallerTesterSaisieEnCours([] { return true; });
@@ -246,7 +246,7 @@ TEST_F(ExtractionRessourcesDuProgramme, UneRubriqueCocheeALaSourisChoisitSesEnse
     CliquerCocheNoeud(*arbre, int32_t(vacataire));
     cochees = fiche->Criteres().SousFamilles;
     vt::essai::GarderCapture(fiche->grab(), "i156_extraction_rubriques.png");
-    QPushButton* extraire = fiche->Bouton(OR_Extraire);
+    QAbstractButton* extraire = fiche->Bouton(OR_Extraire);
     QTest::mouseClick(fiche->windowHandle(), Qt::LeftButton, {}, extraire->mapTo(fiche, extraire->rect().center()));
   }});
   Choisir(ecran_, "CmdDefinirExtraction");

@@ -1,7 +1,6 @@
 #include "screens/curriculum/creation/CreationCoursDuCursus.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,6 +32,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -283,9 +283,10 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   domaine_->setMinimumHeight(40);
   colonne->addWidget(domaine_);
 
-  selectionner_ = new QCheckBox(Q(EcrLstCreationCoursDuCursusCBSelectionnerCours), Client());
+  selectionner_ = new TQLSkinCheckBox(Client());
   selectionner_->setObjectName("CBSelectionnerCours");
-  selectionner_->setChecked(true);
+  selectionner_->SetCaption(Q(EcrLstCreationCoursDuCursusCBSelectionnerCours));
+  selectionner_->SetCheckedSansNotification(true);
   colonne->addWidget(selectionner_);
   colonne->addLayout(
       LigneBoutonsSkinnes(Client(), {{annuler_, Q(TraduireCle("SupConstAnnuler")), "BtnAnnuler"},
@@ -534,7 +535,7 @@ bool TFicheListeCreationCoursDuCursus::Valider() {
                             CreationCours_Impossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
                             GB_Information);
   if (!crees_.empty()) SignalerModificationBase();
-  if (selectionner_->isChecked() && !crees_.empty()) ActualiserAffichagesCours(crees_, true);
+  if (selectionner_->Checked() && !crees_.empty()) ActualiserAffichagesCours(crees_, true);
   return true;
 }
 

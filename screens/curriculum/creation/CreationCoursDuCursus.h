@@ -11,13 +11,13 @@
 #include "screens/curriculum/rules/CreationCoursCursus.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QCheckBox;
 class QMenu;
 class QPushButton;
 
 namespace vt {
 
 class TQLSkinListe;
+class TQLSkinCheckBox;
 class TQLbsSkinButton;
 class TQLSkinObjetDomaine;
 
@@ -45,7 +45,7 @@ class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
   TQLSkinListe* Liste() const noexcept { return liste_; }
   TListeCreationCours& Lignes() noexcept { return lignes_; }
   TQLSkinObjetDomaine* DomainePotentiel() const noexcept { return domaine_; }
-  QCheckBox* SelectionnerCours() const noexcept { return selectionner_; }
+  TQLSkinCheckBox* SelectionnerCours() const noexcept { return selectionner_; }
   TQLbsSkinButton* BtnValider() const noexcept { return valider_; }
   QPushButton* Crayon(int32_t i) const { return crayons_[size_t(i)]; }
   // The selected lines (0-based) in selection order.
@@ -77,7 +77,7 @@ class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
   TListeCreationCours lignes_;
   TQLSkinListe* liste_ = nullptr;
   TQLSkinObjetDomaine* domaine_ = nullptr;
-  QCheckBox* selectionner_ = nullptr;
+  TQLSkinCheckBox* selectionner_ = nullptr;
   TQLbsSkinButton* annuler_ = nullptr;
   TQLbsSkinButton* valider_ = nullptr;
   std::vector<QPushButton*> crayons_;

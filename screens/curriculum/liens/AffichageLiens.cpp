@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -105,10 +104,7 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* parent) : QWidget(parent) {
   titreAutres_ = new QLabel(" " + Q(EcrAffLiensTitreAutresClasses), this);
   titreAutres_->setObjectName("TitreListeAutresClasses");
   titreAutres_->setFont(gras);
-  param_ = new QPushButton("...", this);
-  param_->setObjectName("BtnParam");
-  param_->setToolTip(Q(EcrParamLiensParametresDesLiens));
-  connect(param_, &QPushButton::clicked, this, [this] { OuvrirParametres(); });
+  titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };
   liens_ = new TQLSkinListe(this);
   liens_->setObjectName("ListeLiens");
   autres_ = new TQLSkinListe(this);
@@ -266,9 +262,11 @@ void TFicheAffichageLiens::Masquer() {
   visibles_ = false;
 }
 
+TQLFlatBoutonImage* TFicheAffichageLiens::BtnParam() const { return titre_->BoutonConfigurationControle(); }
+
 void TFicheAffichageLiens::MasquerLiens() {
-  for (QWidget* w : std::initializer_list<QWidget*>{titreClasses_, titreAutres_, liens_, autres_, crayons_[0],
-                                                     crayons_[1], imagesRegles_[0], imagesRegles_[1]})
+  for (QWidget* w : std::initializer_list<QWidget*>{titre_, titreClasses_, titreAutres_, liens_, autres_,
+                                                     crayons_[0], crayons_[1], imagesRegles_[0], imagesRegles_[1]})
     w->hide();
   message_->show();
 }
@@ -277,7 +275,13 @@ void TFicheAffichageLiens::Actualiser(int32_t) {
   if (!visibles_) return;
   const bool eleves = GestionParEleves();
   message_->setText(Q(eleves ? EcrAffLiensAucuneSelection : EcrAffLiensAucuneSelectionSansDiplome));
-  param_->setVisible(eleves);
+  // The band's configuration button opens the rules of the links, which
+  // matter only when the base manages students.
+  titre_->show();
+  if (titre_->BoutonConfiguration() != eleves) {
+    titre_->SetBoutonConfiguration(eleves);
+    titre_->SetHintIcone(Q(EcrParamLiensParametresDesLiens));
+  }
   const std::vector<uint32_t>& selection = InfosListe(GenreListeDiplomes).SelectionRetenue;
   uint32_t numero = 0, ressource = 0;
   G genre = G::Professeur;
@@ -364,7 +368,6 @@ bool TFicheAffichageLiens::eventFilter(QObject* objet, QEvent* e) {
 void TFicheAffichageLiens::Disposition() {
   const int32_t W = width(), H = height(), T = 23, hTitre = 20, hBouton = 22;
   titre_->setGeometry(0, 0, W, T);
-  param_->setGeometry(std::max(0, W - 30), 1, 28, T - 2);
   message_->setGeometry(4, (H - 32) / 2, std::max(0, W - 8), 32);
   const bool eleves = GestionParEleves();
   int32_t y = T + 6;

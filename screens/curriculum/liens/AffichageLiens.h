@@ -17,7 +17,6 @@
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
-class QPushButton;
 
 namespace vt {
 
@@ -65,7 +64,8 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
   // first list's, the base's after the second's); a click opens the
   // parameters.
   QLabel* ImageRegle(TListe l) const noexcept { return imagesRegles_[l]; }
-  QPushButton* BtnParam() const noexcept { return param_; }
+  // The band's configuration button, shown under student management.
+  TQLFlatBoutonImage* BtnParam() const;
   uint32_t Reference() const noexcept { return reference_; }
   bool DiplomeSelectionne() const noexcept { return diplomeSelectionne_; }
   // The rows: the reference and the other resource of each, and whether it
@@ -105,7 +105,6 @@ class TFicheAffichageLiens : public QWidget, public IAffichageFiche {
   TQLSkinListe* autres_;
   TQLFlatBoutonImage* crayons_[2];
   QLabel* imagesRegles_[2];
-  QPushButton* param_;
 };
 
 // The link entry: links put or removed between the reference and the

@@ -1,6 +1,5 @@
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -20,6 +19,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
 #include "screens/curriculum/listes/OutilsContenu.h"
@@ -31,6 +31,7 @@
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -68,12 +69,13 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
   }
   connect(tri_, &QPushButton::clicked, this, [this] { OuvrirMenuTri(); });
   colonne->addWidget(tri_);
-  extraites_ = new QCheckBox(Q(EcrSelecUniquementExtraites), Client());
+  extraites_ = new TQLSkinCheckBox(Client());
   extraites_->setObjectName("CBUniquementLesExtraites");
-  connect(extraites_, &QCheckBox::clicked, this, [this] {
+  extraites_->SetCaption(Q(EcrSelecUniquementExtraites));
+  extraites_->OnClick = [this](QObject*) {
     Remplir();
     ActualiserFicheSelection();
-  });
+  };
   colonne->addWidget(extraites_);
 
   const auto nouvelleListe = [this](const char* nom) {
@@ -171,7 +173,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
                                                     {valider_, TexteCleChoix("SupConstValider"), "BtnValider"}}));
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(valider_, &QAbstractButton::clicked, this, [this] {
-    AjouterApportsChoisis();
+    Patienter2(ChoixContenu_Traitement.Texte(), [this] { AjouterApportsChoisis(); });
     done(1);
   });
   Remplir();
@@ -181,7 +183,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
 }
 
 void TFicheListeSelectionModule::Remplir() {
-  lignes_ = LignesChoixMatieres(MatieresOffertes(extraites_->isChecked(), TriChoixMatieres()), TriChoixMatieres());
+  lignes_ = LignesChoixMatieres(MatieresOffertes(extraites_->Checked(), TriChoixMatieres()), TriChoixMatieres());
   typologies_ = TypologiesOffertes();
   typesCoches_.assign(typologies_.size(), false);
   MettreAJourBtnValider();
@@ -225,7 +227,7 @@ void TFicheListeSelectionModule::OuvrirMenuTri() {
 void TFicheListeSelectionModule::ChangerTri(TTriChoixMatieres tri) {
   if (!(tri == TriChoixMatieres())) {
     TriChoixMatieres() = tri;
-    Remplir();
+    Patienter2(EcrSelecSelectionEnCours.Texte(), [this] { Remplir(); });
   }
   MettreAJourTitreLabelMenu();
   matieres_->ViderSelection();

@@ -11,11 +11,11 @@
 #include "screens/curriculum/rules/ChoixMatieres.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QCheckBox;
 class QPushButton;
 
 namespace vt {
 
+class TQLSkinCheckBox;
 class TQLSkinListe;
 class TQLbsSkinButton;
 
@@ -25,7 +25,7 @@ class TFicheListeSelectionModule : public TQLSkinFormArrondie {
   TFicheListeSelectionModule(QWidget* parent, TypeListeElements liste, std::vector<uint32_t> elements);
   TQLSkinListe* ListeMatieres() const noexcept { return matieres_; }
   TQLSkinListe* ListeTypes() const noexcept { return types_; }
-  QCheckBox* UniquementExtraites() const noexcept { return extraites_; }
+  TQLSkinCheckBox* UniquementExtraites() const noexcept { return extraites_; }
   QPushButton* PanelTri() const noexcept { return tri_; }
   TQLbsSkinButton* BtnValider() const noexcept { return valider_; }
   const std::vector<TLigneChoixMatiere>& Lignes() const noexcept { return lignes_; }
@@ -49,7 +49,7 @@ class TFicheListeSelectionModule : public TQLSkinFormArrondie {
   std::vector<uint32_t> typologies_;
   std::vector<bool> typesCoches_;
   QPushButton* tri_;
-  QCheckBox* extraites_;
+  TQLSkinCheckBox* extraites_;
   TQLSkinListe* matieres_;
   TQLSkinListe* types_;
   TQLbsSkinButton* annuler_ = nullptr;

@@ -37,7 +37,6 @@ inline const TChaineRessource ChoixModules_Type{"SupConstType1", "Type"};
 inline const TChaineRessource ChoixModules_Duree{"SupConstDurée", "Durée"};
 inline const TChaineRessource ChoixModules_Annuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource ChoixModules_Valider{"SupConstValider", "Valider"};
-inline const TChaineRessource ChoixModules_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours..."};
 
 // The candidate modules in the label order of the module table.
 std::vector<TModuleContenu> ModulesCandidats() {
@@ -139,7 +138,7 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
                                                     {valider_, Q(ChoixModules_Valider), "BtnValider"}}));
   connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
   connect(valider_, &QAbstractButton::clicked, this, [this] {
-    Patienter2(ChoixModules_Traitement.Texte(), [this] { AjouterModulesChoisis(); });
+    Patienter2(ChoixContenu_Traitement.Texte(), [this] { AjouterModulesChoisis(); });
     done(1);
   });
   Remplir();

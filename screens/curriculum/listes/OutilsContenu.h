@@ -1,11 +1,13 @@
 #pragma once
 // What the contents displays of modules and cursus and their two choice
-// dialogs draw alike: the check mark of a ticked row and of a tick column's
+// dialogs share: their wait window's text, the check mark of a ticked row and of a tick column's
 // title, and the button that permutes the subject and type columns.
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+
+#include "foundation/text/Textes.h"
 
 class QPainter;
 class QRect;
@@ -13,6 +15,9 @@ class QToolButton;
 class QWidget;
 
 namespace vt {
+
+// The wait window's text while the two choice dialogs add what was ticked.
+inline const TChaineRessource ChoixContenu_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours..."};
 
 class TInfoColonneCallbacks;
 class TQLSkinListe;

@@ -24,6 +24,16 @@ void TDemandesServices::SupprimerNonRetenues() {
   std::erase_if(demandes_, [](const TDemandeService& d) { return !d.Retenue; });
 }
 
+bool TDemandesServices::Personnalisee() const noexcept {
+  size_t propres = 0;
+  for (const TDemandeService& d : demandes_) {
+    if (d.Retenue) continue;
+    if (d.Genre != DS_Extraire || !d.Criteres.Vides()) return true;
+    ++propres;
+  }
+  return propres > 1;
+}
+
 TDemandesServices& DemandesServices() {
   static TDemandesServices demandes;
   return demandes;

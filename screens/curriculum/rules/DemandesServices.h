@@ -48,6 +48,11 @@ class TDemandesServices {
   // retained, or taken off.
   void DefinirUniquementExtraits(bool oui);
   void SupprimerNonRetenues();
+  // The extraction in force is the planner's own: a request that names
+  // something or another kind than a plain extraction, or several requests
+  // besides the retained ones (one plain extraction of nothing is the
+  // default: every course).
+  bool Personnalisee() const noexcept;
   void Vider() { demandes_.clear(); }
 
  private:

@@ -6,12 +6,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -238,7 +241,9 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   labelAu_ = new QLabel(Q(Services_SupConstAu), this);
   labelDetail_ = new QLabel(this);
   labelDetail_->setObjectName(QStringLiteral("LabelDetail"));
-  parametres_ = CreerBoutonParametres(this, [this] { OuvrirParametres(); });
+  // The band's own configuration button opens the display's parameters.
+  titre_->SetBoutonConfiguration(true);
+  titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };
 
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName(QStringLiteral("ListeServices"));
@@ -282,17 +287,23 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   l->viewport()->setMouseTracking(true);
 
   // The small flat buttons laid over the list's titles.
-  auto boutonPlat = [this](const char* nom, const QString& texte, int cote) {
+  auto boutonPlat = [this](const char* nom, const char* image, const QString& texte, int cote) {
     auto* b = new QToolButton(this);
     b->setObjectName(QLatin1String(nom));
-    b->setText(texte);
+    // The program's picture; its sign only when the picture is missing.
+    if (const QImage i = ImageColonne(image); !i.isNull()) {
+      b->setIcon(QIcon(QPixmap::fromImage(i)));
+      b->setIconSize(i.size().boundedTo(QSize(cote, cote)));
+    } else {
+      b->setText(texte);
+    }
     b->setAutoRaise(true);
     b->setFixedSize(cote, cote);
     return b;
   };
-  boutonInverser_ = boutonPlat("BtnInverser", QStringLiteral("⇄"), 21);
+  boutonInverser_ = boutonPlat("BtnInverser", "IntervertirColonne", QStringLiteral("⇄"), 21);
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
-  boutonPonderation_ = boutonPlat("BtnPopup2", QStringLiteral("▾"), 15);
+  boutonPonderation_ = boutonPlat("BtnPopup2", "choixFamille", QStringLiteral("▾"), 15);
   connect(boutonPonderation_, &QToolButton::clicked, this, [this] {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopUpPonderation"));
@@ -300,7 +311,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
     menu.addAction(Q(EcrAffServicesPonderation), this, [this] { ChoisirTextePonderation(true); });
     menu.exec(boutonPonderation_->mapToGlobal(QPoint(0, boutonPonderation_->height())));
   });
-  boutonFamille_ = boutonPlat("BtnPopup1", QStringLiteral("▾"), 15);
+  boutonFamille_ = boutonPlat("BtnPopup1", "choixFamille", QStringLiteral("▾"), 15);
   connect(boutonFamille_, &QToolButton::clicked, this, [this] { OuvrirMenuFamille(); });
 
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
@@ -506,7 +517,7 @@ void TFicheAffichageServices::DeclarerColonnes() {
     case MS_Professeurs: boutonInverser_->setToolTip(Q(EcrAffServicesPermuterSurProf)); break;
     case MS_Diplomes: boutonInverser_->setToolTip(Q(EcrAffServicesPermuterSurClasse)); break;
   }
-  parametres_->setToolTip(Q(TitreParametresServices(vue_.Mode)));
+  titre_->SetHintIcone(Q(TitreParametresServices(vue_.Mode)));
   ActualiserAides();
   DisposerElements();
 }
@@ -768,8 +779,9 @@ void TFicheAffichageServices::ChoisirFamilleRubriques(TypeGenreFamilles genre, u
 void TFicheAffichageServices::ActualiserTitre() {
   const auto& u = ParametresUtilisateur();
   titre_->SetCaption(Q(EcrAffServicesDecomptesHoraires));
-  labelDetail_->setText((u.UniquementCoursExtraits() ? Q(EcrAffServicesAPartirCoursExtraits)
-                                                     : Q(EcrAffServicesAPartirTousCours)));
+  const QString origine =
+      Q(u.UniquementCoursExtraits() ? EcrAffServicesAPartirCoursExtraits : EcrAffServicesAPartirTousCours);
+  labelDetail_->setText(DemandesServices().Personnalisee() ? Q(EcrAffServicesPersonnalise) + " " + origine : origine);
 }
 
 QString TFicheAffichageServices::LibelleGroupement(const TLigneService& l, TCritereService critere) const {
@@ -1101,8 +1113,7 @@ void TFicheAffichageServices::DisposerElements() {
   labelAu_->setGeometry(comboDebut_->x() + 205, 2, 20, 20);
   comboFin_->setGeometry(labelAu_->x() + 25, 2, 200, 20);
   labelDetail_->setGeometry(comboFin_->x() + 205, 2, std::max(l - 40 - (comboFin_->x() + 205), 10), 20);
-  parametres_->setGeometry(std::max(l - 24, 0), 2, 20, 20);
-  for (QWidget* w : std::initializer_list<QWidget*>{comboDebut_, comboFin_, labelAu_, labelDetail_, parametres_})
+  for (QWidget* w : std::initializer_list<QWidget*>{comboDebut_, comboFin_, labelAu_, labelDetail_})
     w->raise();
   const int32_t haut = h + 1;
   const bool totaux = vue_.Mode == MS_Professeurs;

@@ -172,7 +172,6 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QComboBox* comboFin_ = nullptr;
   QLabel* labelAu_ = nullptr;
   QLabel* labelDetail_ = nullptr;
-  QToolButton* parametres_ = nullptr;
   QToolButton* boutonInverser_ = nullptr;
   QToolButton* boutonPonderation_ = nullptr;
   QToolButton* boutonFamille_ = nullptr;

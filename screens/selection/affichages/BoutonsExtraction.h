@@ -2,9 +2,11 @@
 // The row of buttons at the foot of the extraction dialogs (the services',
 // the resources'): "Annuler", "Ajouter", "Enlever" and "Extraire".
 
+#include <QAbstractButton>
 #include <QDialog>
-#include <QPushButton>
 #include <functional>
+
+#include "ui/toolkit/skin/SkinBouton.h"
 
 class QBoxLayout;
 class QWidget;
@@ -14,7 +16,7 @@ namespace vt {
 // The row itself, at the foot of the pile, the last button named as given
 // (made in ExtractionServices.cpp, beside the texts the two dialogs share).
 struct TRangeeBoutonsExtraction {
-  QPushButton *Annuler = nullptr, *Ajouter = nullptr, *Enlever = nullptr, *Extraire = nullptr;
+  TQLbsSkinButton *Annuler = nullptr, *Ajouter = nullptr, *Enlever = nullptr, *Extraire = nullptr;
 
   TRangeeBoutonsExtraction() = default;
   TRangeeBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire);
@@ -33,17 +35,17 @@ struct TBoutonsExtraction : TRangeeBoutonsExtraction {
         Extraction(extraction),
         Ajout(ajout),
         Retrait(retrait) {
-    QObject::connect(Annuler, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
-    QObject::connect(Extraire, &QPushButton::clicked, dialogue, [agir, extraction] { agir(extraction); });
-    QObject::connect(Ajouter, &QPushButton::clicked, dialogue, [agir, ajout] { agir(ajout); });
-    QObject::connect(Enlever, &QPushButton::clicked, dialogue, [agir, retrait] { agir(retrait); });
+    QObject::connect(Annuler, &QAbstractButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
+    QObject::connect(Extraire, &QAbstractButton::clicked, dialogue, [agir, extraction] { agir(extraction); });
+    QObject::connect(Ajouter, &QAbstractButton::clicked, dialogue, [agir, ajout] { agir(ajout); });
+    QObject::connect(Enlever, &QAbstractButton::clicked, dialogue, [agir, retrait] { agir(retrait); });
   }
-  QPushButton* Bouton(Operation operation) const {
+  TQLbsSkinButton* Bouton(Operation operation) const {
     return operation == Ajout ? Ajouter : operation == Retrait ? Enlever : Extraire;
   }
   // Once one acts, so that a second press does not act again.
   void DesactiverOperations() const {
-    for (QPushButton* b : {Extraire, Ajouter, Enlever}) b->setEnabled(false);
+    for (QAbstractButton* b : {Extraire, Ajouter, Enlever}) b->setEnabled(false);
   }
 };
 

@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/temps/Jours.h"
@@ -13,11 +12,17 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/selection/ControleNomme.h"
+#include "screens/selection/Selecteurs.h"
 #include "screens/selection/affichages/rules/CoursDuJour.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SaisieDate.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
 
@@ -31,40 +36,54 @@ inline const TChaineRessource CoursDuJour_SupConstValider1{"SupConstValider1", "
 
 namespace {
 
+// A day's extraction in a week not shown would leave the planner nothing to
+// see: the week joins the weeks shown, as when ticked in the week bar.
+void MontrerSemaineDuJour(double date) {
+  const TPortsExtractionCours& p = PortsExtractionCours();
+  if (!p.SemainesUtilisateur || !p.ChangerSemainesUtilisateur) return;
+  const int32_t semaine = JourExtrait(date, TTempsVT::PremiereDate()).semaine;
+  TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(p.SemainesUtilisateur());
+  if (semaine < 1 || semaine > 52 || semaines.Contient(semaine)) return;
+  p.ChangerSemainesUtilisateur(semaines.Inclure(semaine).Semaines());
+}
+
 QDate VersQDate(double d) { return QDate(1899, 12, 30).addDays(qint64(d)); }
 double DepuisQDate(const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); }
 
 }  // namespace
 
 TFicheCoursDuJour::TFicheCoursDuJour(TModeDuJour mode, double proposee, QWidget* parent)
-    : QDialog(parent), acceptee_(proposee) {
-  setObjectName(QStringLiteral("FicheCoursDuJour"));
-  setWindowTitle(Q(EcrCrsJrExtraction));
-  auto* label = new QLabel(Q(mode == MJ_Cours ? EcrCrsJrExtraireCoursJours : EcrCrsJrExtraireRessourcesJours), this);
+    : TQLSkinFormArrondie(parent, Q(EcrCrsJrExtraction), ServicesApplicationToolkit().GetSkinData(1)),
+      acceptee_(proposee) {
+  PreparerFicheDialogue(*this, "FicheCoursDuJour");
+  auto* colonne = new QVBoxLayout(Client());
+  colonne->setContentsMargins(8, 8, 8, 8);
+  auto* label = Nomme(new QLabel(Q(mode == MJ_Cours ? EcrCrsJrExtraireCoursJours : EcrCrsJrExtraireRessourcesJours),
+                                 Client()), "Label1");
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  saisie_ = new QDateEdit(VersQDate(proposee), this);
-  saisie_->setObjectName(QStringLiteral("SaisieDateDuJour"));
+  colonne->addWidget(label);
+  saisie_ = Nomme(new TQLbsSkinDateEdit(Client()), "SaisieDateDuJour");
   saisie_->setLocale(LocaleProgramme());
   saisie_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   saisie_->setCalendarPopup(true);
+  saisie_->AffecterDateSansEvenement(VersQDate(proposee));
+  colonne->addWidget(saisie_, 0, Qt::AlignHCenter);
   // Typing is free; the date is checked when the entry is left.
   connect(saisie_, &QDateEdit::editingFinished, this, [this] { ControlerSaisie(); });
-  auto* annuler = new QPushButton(Q(CoursDuJour_SupConstAnnuler1), this);
-  valider_ = new QPushButton(Q(CoursDuJour_SupConstValider1), this);
+  TQLbsSkinButton* annuler = nullptr;
+  colonne->addStretch(1);
+  colonne->addLayout(
+      LigneBoutonsSkinnes(Client(), {{annuler, Q(CoursDuJour_SupConstAnnuler1)}, {valider_, Q(CoursDuJour_SupConstValider1)}}));
+  annuler->setObjectName(QStringLiteral("BtnAnnule"));
   valider_->setObjectName(QStringLiteral("BtnValider"));
-  valider_->setDefault(true);
-  connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-  connect(valider_, &QPushButton::clicked, this, [this] {
+  connect(annuler, &QAbstractButton::clicked, this, &QDialog::reject);
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
     if (ControlerSaisie()) accept();
   });
-  auto* principal = new QVBoxLayout(this);
-  principal->addWidget(label);
-  principal->addWidget(saisie_);
-  auto* boutons = new QHBoxLayout;
-  boutons->addWidget(annuler);
-  boutons->addWidget(valider_);
-  principal->addLayout(boutons);
+  SetClientSize(205, 124);
+  const QRect principale = RectangleFenetrePrincipale();
+  if (!principale.isEmpty()) move(principale.center() - QPoint(width() / 2, height() / 2));
 }
 
 bool TFicheCoursDuJour::ControlerSaisie() {
@@ -84,8 +103,7 @@ bool TFicheCoursDuJour::ControlerSaisie() {
     }
   }
   // The entry shows again the date that stands.
-  QSignalBlocker bloque(saisie_);
-  saisie_->setDate(VersQDate(acceptee_));
+  saisie_->AffecterDateSansEvenement(VersQDate(acceptee_));
   return false;
 }
 
@@ -96,6 +114,7 @@ bool ExtraireDuJour(TModeDuJour mode, QWidget* parent) {
   const double date = fiche.DateAcceptee();
   if (mode == MJ_Cours) {
     ExtraireCoursDuJour(date);
+    MontrerSemaineDuJour(date);
     if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
     return true;
   }
@@ -110,6 +129,7 @@ bool ExtraireDuJour(TModeDuJour mode, QWidget* parent) {
   for (uint32_t r : toutes)
     if (RessourceMarquee(r)) marquees.push_back(r);
   CocherRessourcesDuTableau(genre, RessourcesDuJour(marquees, date));
+  MontrerSemaineDuJour(date);
   liste->Actualiser(false);
   return true;
 }

@@ -3,19 +3,19 @@
 // day: one date, checked when the entry is left, then the extraction of
 // that mode on the date accepted.
 
-#include <QDialog>
-
 #include "foundation/calendar/Dates.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
-class QDateEdit;
 class QLabel;
-class QPushButton;
 
 namespace vt {
 
 enum TModeDuJour : int32_t { MJ_Cours = 1, MJ_Ressources = 2 };
 
-class TFicheCoursDuJour : public QDialog {
+class TQLbsSkinButton;
+class TQLbsSkinDateEdit;
+
+class TFicheCoursDuJour : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheCoursDuJour(TModeDuJour mode, double proposee, QWidget* parent = nullptr);
@@ -23,13 +23,13 @@ class TFicheCoursDuJour : public QDialog {
   // the entry back on the date accepted before.
   bool ControlerSaisie();
   double DateAcceptee() const { return acceptee_; }
-  QDateEdit* Saisie() const { return saisie_; }
-  QPushButton* Valider() const { return valider_; }
+  TQLbsSkinDateEdit* Saisie() const { return saisie_; }
+  TQLbsSkinButton* Valider() const { return valider_; }
 
  private:
   double acceptee_ = 0;
-  QDateEdit* saisie_ = nullptr;
-  QPushButton* valider_ = nullptr;
+  TQLbsSkinDateEdit* saisie_ = nullptr;
+  TQLbsSkinButton* valider_ = nullptr;
 };
 
 // Asks the date and extracts the courses or the resources of that day;

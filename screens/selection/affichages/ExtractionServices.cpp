@@ -1,11 +1,9 @@
 #include "screens/selection/affichages/ExtractionServices.h"
 
-#include <QCheckBox>
 #include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -18,6 +16,7 @@
 #include "screens/selection/ControleNomme.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -113,8 +112,9 @@ TFicheExtractionService::TFicheExtractionService(QWidget* parent)
   multi_->setFixedWidth(LargeurListe + multi_->LargeurAscenseur() + 3);
   multi_->SurSuppression = [this](TQLSkinListe* l) { SupprimerLigne(multi_->IndiceListe(l)); };
   pile->addWidget(multi_, 1);
-  depuis_ = Nomme(new QCheckBox(Q(EcrExtractionServiceLimiter), client), "BtnDepuisExtraction");
-  depuis_->setChecked(false);
+  depuis_ = Nomme(new TQLSkinCheckBox(client), "BtnDepuisExtraction");
+  depuis_->SetCaption(Q(EcrExtractionServiceLimiter));
+  depuis_->SetCheckedSansNotification(false);
   pile->addWidget(depuis_);
   boutons_ = TBoutonsExtraction<TGenreDemandeService>(this, client, pile, "BtnRemplacer", DS_Extraire, DS_Ajouter,
                                                      DS_Enlever, [this](TGenreDemandeService b) { Valider(b); });
@@ -182,24 +182,15 @@ TCriteresDemande TFicheExtractionService::CriteresDeLaFiche() {
 
 void TFicheExtractionService::Valider(TGenreDemandeService bouton) {
   boutons_.DesactiverOperations();
-  DemandesServices().Ajouter(GenreDemandeDuBouton(bouton, depuis_->isChecked()), CriteresDeLaFiche());
+  DemandesServices().Ajouter(GenreDemandeDuBouton(bouton, depuis_->Checked()), CriteresDeLaFiche());
   done(1);
 }
 
 TRangeeBoutonsExtraction::TRangeeBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire) {
-  auto* ligne = new QHBoxLayout;
-  ligne->addStretch();
-  auto bouton = [&](const TChaineRessource& texte, const char* nom) {
-    auto* b = new QPushButton(Q(texte), parent);
-    b->setObjectName(nom);
-    ligne->addWidget(b);
-    return b;
-  };
-  Annuler = bouton(ExtServ_Annuler, "BtnAnnuler");
-  Ajouter = bouton(ExtServ_Ajouter, "BtnAjouter");
-  Enlever = bouton(ExtServ_Enlever, "BtnEnlever");
-  Extraire = bouton(ExtServ_Extraire, nomExtraire);
-  pile->addLayout(ligne);
+  pile->addLayout(LigneBoutonsSkinnes(parent, {{Annuler, Q(ExtServ_Annuler), "BtnAnnuler"},
+                                               {Ajouter, Q(ExtServ_Ajouter), "BtnAjouter"},
+                                               {Enlever, Q(ExtServ_Enlever), "BtnEnlever"},
+                                               {Extraire, Q(ExtServ_Extraire), nomExtraire}}));
 }
 
 void DefinirExtractionServices(QWidget* parent) {

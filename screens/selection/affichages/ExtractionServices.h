@@ -14,12 +14,12 @@
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QBoxLayout;
-class QCheckBox;
 class QWidget;
 
 namespace vt {
 
 class TQLMultiListes;
+class TQLSkinCheckBox;
 
 class TFicheExtractionService : public TQLSkinFormArrondie {
   Q_OBJECT
@@ -27,9 +27,9 @@ class TFicheExtractionService : public TQLSkinFormArrondie {
   explicit TFicheExtractionService(QWidget* parent = nullptr);
 
   TQLMultiListes* MultiListes() const { return multi_; }
-  QCheckBox* DepuisExtraction() const { return depuis_; }
-  QPushButton* Bouton(services::TGenreDemandeService genre) const { return boutons_.Bouton(genre); }
-  QPushButton* Annuler() const { return boutons_.Annuler; }
+  TQLSkinCheckBox* DepuisExtraction() const { return depuis_; }
+  TQLbsSkinButton* Bouton(services::TGenreDemandeService genre) const { return boutons_.Bouton(genre); }
+  TQLbsSkinButton* Annuler() const { return boutons_.Annuler; }
   // The lists (1 subjects, 2 teachers, 3 diplomas, 4 rooms) read again
   // from the sheet, and the texts of a list's rows.
   void ActualiserListes();
@@ -48,7 +48,7 @@ class TFicheExtractionService : public TQLSkinFormArrondie {
   // dialog is open.
   TGardeModeFicheExtraction modeFiche_;
   TQLMultiListes* multi_ = nullptr;
-  QCheckBox* depuis_ = nullptr;
+  TQLSkinCheckBox* depuis_ = nullptr;
   TBoutonsExtraction<services::TGenreDemandeService> boutons_;
   std::vector<std::vector<std::string>> lignes_;
 };

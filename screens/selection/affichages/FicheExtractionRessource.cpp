@@ -1,14 +1,9 @@
 #include "screens/selection/affichages/FicheExtractionRessource.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -39,7 +34,9 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/grid/control/GrilleSkinnee.h"
@@ -48,6 +45,7 @@
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PuceTitre.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -174,35 +172,35 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
 
   // Right: families, access, sites.
   auto* droite = new QVBoxLayout;
-  auto* familles = new QGroupBox(Q(ExtRes_Familles), client);
-  familles->setObjectName("GroupBoxFamilles");
+  auto* familles = Nomme(new TQLSkinGroupBox(client), "GroupBoxFamilles");
+  familles->SetCaption(Q(ExtRes_Familles));
   groupeFamilles_ = familles;
   auto* gf = new QVBoxLayout(familles);
-  auMoinsUne_ = Nomme(new QRadioButton(Q(ExtRes_AuMoinsUne), familles), "rbAuMoinsUne");
-  toutes_ = Nomme(new QRadioButton(Q(ExtRes_Toutes), familles), "rbToutesLesRubriques");
-  auto* radios = new QButtonGroup(this);
-  radios->addButton(auMoinsUne_);
-  radios->addButton(toutes_);
-  auMoinsUne_->setChecked(true);
+  // The two skinned radio buttons answer each other, siblings in the box.
+  auMoinsUne_ = Nomme(new TQLSkinRadioButton(familles), "rbAuMoinsUne");
+  auMoinsUne_->SetCaption(Q(ExtRes_AuMoinsUne));
+  toutes_ = Nomme(new TQLSkinRadioButton(familles), "rbToutesLesRubriques");
+  toutes_->SetCaption(Q(ExtRes_Toutes));
+  auMoinsUne_->SetCheckedSansNotification(true);
   gf->addWidget(auMoinsUne_);
   gf->addWidget(toutes_);
   familles_ = Nomme(new TQLSkinTreeControl(familles), "TreeCtrlChoixRubrique");
   PreparerArbreRubriques(*familles_);
   gf->addWidget(familles_, 1);
   droite->addWidget(familles, 1);
-  auto* acces = new QGroupBox(Q(ExtRes_Acces), client);
-  acces->setObjectName("GroupBoxAcces");
+  auto* acces = Nomme(new TQLSkinGroupBox(client), "GroupBoxAcces");
+  acces->SetCaption(Q(ExtRes_Acces));
   auto* ga = new QGridLayout(acces);
   ga->addWidget(new QLabel(" " + Q(ExtRes_Proprietaire), acces), 0, 0);
-  proprietaire_ = Nomme(new QComboBox(acces), "ComboBoxProprietaire");
+  proprietaire_ = Nomme(new TQLbsSkinComboBox(acces), "ComboBoxProprietaire");
   ga->addWidget(proprietaire_, 0, 1);
   labelAcces_ = new QLabel(" " + Q(ExtRes_AccessibleA), acces);
   ga->addWidget(labelAcces_, 1, 0);
-  acces_ = Nomme(new QComboBox(acces), "ComboBoxAcces");
+  acces_ = Nomme(new TQLbsSkinComboBox(acces), "ComboBoxAcces");
   ga->addWidget(acces_, 1, 1);
   droite->addWidget(acces);
-  auto* groupeSites = new QGroupBox(Q(ExtRes_Sites), client);
-  groupeSites->setObjectName("GroupBoxSites");
+  auto* groupeSites = Nomme(new TQLSkinGroupBox(client), "GroupBoxSites");
+  groupeSites->SetCaption(Q(ExtRes_Sites));
   // The program's skinned list: a title row, then one row a site, the
   // chosen ones ticked.
   sites_ = Nomme(new TQLSkinListe(groupeSites), "ListeSite");
@@ -229,9 +227,11 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   domaine_ = objetDomaine_->Domaine(1);
   pile->addWidget(objetDomaine_);
 
-  depuisListe_ = Nomme(new QCheckBox(Q(LimiterDuGenre(genre)), client), "BtnDepuisListeCrs");
+  depuisListe_ = Nomme(new TQLSkinCheckBox(client), "BtnDepuisListeCrs");
+  depuisListe_->SetCaption(Q(LimiterDuGenre(genre)));
   pile->addWidget(depuisListe_);
-  avecParties_ = Nomme(new QCheckBox(Q(EcrExtRsCBAvecParties), client), "CBAvecParties");
+  avecParties_ = Nomme(new TQLSkinCheckBox(client), "CBAvecParties");
+  avecParties_->SetCaption(Q(EcrExtRsCBAvecParties));
   pile->addWidget(avecParties_);
   boutons_ = TBoutonsExtraction<TOperationRessources>(this, client, pile, "BtnExtraire", OR_Extraire, OR_Ajouter,
                                                      OR_Enlever, [this](TOperationRessources o) { Extraire(o); });
@@ -396,14 +396,14 @@ TCriteresRessources TFicheExtractionRessource::Criteres() const {
   k.Libres = f.PlacesLibres;
   k.Semaines = semaines_;
   for (uint32_t sf : RubriquesCochees(*familles_)) k.SousFamilles.insert(sf);
-  k.Toutes = toutes_->isChecked();
+  k.Toutes = toutes_->Checked();
   k.AvecProprietaire = proprietaire_->currentIndex() > 0;
   if (k.AvecProprietaire) k.Proprietaire.DepuisChaine(proprietaire_->currentText().toStdString());
   k.AvecAcces = acces_->isVisible() && acces_->currentIndex() > 0;
   if (k.AvecAcces) k.Acces.DepuisChaine(acces_->currentText().toStdString());
   if (sites_->isVisibleTo(this)) k.Sites = sitesChoisis_;
-  k.LimiterAuxExtraites = depuisListe_->isChecked();
-  k.AvecParties = avecParties_->isVisibleTo(this) && avecParties_->isChecked();
+  k.LimiterAuxExtraites = depuisListe_->Checked();
+  k.AvecParties = avecParties_->isVisibleTo(this) && avecParties_->Checked();
   return k;
 }
 

@@ -16,11 +16,8 @@
 #include "screens/selection/affichages/rules/CriteresRessources.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace vt {
 
@@ -31,6 +28,9 @@ class TQLSkinListe;
 class TQLSkinObjetDomaine;
 class TQLSkinPuceTitre;
 class TQLSkinTreeControl;
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
+class TQLbsSkinComboBox;
 class TQLSkinCustomDomaine;
 
 class TFicheExtractionRessource : public TQLSkinFormArrondie {
@@ -53,17 +53,17 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   TQLCustomGrille* Grille() const { return grille_; }
   TQLSkinPuceTitre* TitreOccupation() const { return titreOccupation_; }
   TQLSkinTreeControl* Familles() const { return familles_; }
-  QComboBox* ComboProprietaire() const { return proprietaire_; }
-  QComboBox* ComboAcces() const { return acces_; }
+  TQLbsSkinComboBox* ComboProprietaire() const { return proprietaire_; }
+  TQLbsSkinComboBox* ComboAcces() const { return acces_; }
   // The sites to keep (rooms): a click on a site's row chooses it or lets it go.
   TQLSkinListe* ListeSites() const { return sites_; }
   const std::set<uint32_t>& SitesChoisis() const { return sitesChoisis_; }
   // The row of a site (from 1; the title row is 0), -1 when none.
   int32_t LigneSite(uint32_t site) const;
-  QCheckBox* DepuisListe() const { return depuisListe_; }
-  QCheckBox* AvecParties() const { return avecParties_; }
-  QRadioButton* RadioToutes() const { return toutes_; }
-  QPushButton* Bouton(TOperationRessources operation) const { return boutons_.Bouton(operation); }
+  TQLSkinCheckBox* DepuisListe() const { return depuisListe_; }
+  TQLSkinCheckBox* AvecParties() const { return avecParties_; }
+  TQLSkinRadioButton* RadioToutes() const { return toutes_; }
+  TQLbsSkinButton* Bouton(TOperationRessources operation) const { return boutons_.Bouton(operation); }
   TQLSkinObjetDomaine* ObjetDomaine() const { return objetDomaine_; }
 
  protected:
@@ -97,15 +97,15 @@ class TFicheExtractionRessource : public TQLSkinFormArrondie {
   TQLSkinObjetDomaine* objetDomaine_ = nullptr;
   TQLSkinCustomDomaine* domaine_ = nullptr;
   QWidget* groupeFamilles_ = nullptr;
-  QRadioButton *auMoinsUne_ = nullptr, *toutes_ = nullptr;
+  TQLSkinRadioButton *auMoinsUne_ = nullptr, *toutes_ = nullptr;
   TQLSkinTreeControl* familles_ = nullptr;
-  QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
+  TQLbsSkinComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
   QLabel* labelAcces_ = nullptr;
   TQLSkinListe* sites_ = nullptr;
   std::unique_ptr<TListeCochee> listeSites_;
   std::vector<std::pair<uint32_t, QString>> lignesSites_;
   std::set<uint32_t> sitesChoisis_;
-  QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
+  TQLSkinCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
   TBoutonsExtraction<TOperationRessources> boutons_;
 };
 

@@ -32,6 +32,8 @@
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "tests/Captures.h"
@@ -198,6 +200,51 @@ TEST_F(AffichageServices, PeriodeDebutApresFin) {
   EXPECT_TRUE(TableServicesImprimee(TypeGenreRessource::Salle).Lignes.empty());
   EXPECT_TRUE(TableServicesImprimee(TypeGenreRessource::Professeur).Lignes.empty())
       << "the diplomas view gives no teacher's table";
+}
+
+// The title says when the services come from the planner's own extraction;
+// the default request (every course) and the display's retained one do not.
+TEST_F(AffichageServices, ExtractionPersonnaliseeAnnonceeDansLeTitre) {
+  DemandesServices().Vider();
+  auto f = Ouvrir("PROFESSEURS");
+  const std::string personnalisee = TraduireCle("EcrAffServicesPersonnalise"),
+                    tous = TraduireCle("EcrAffServicesAPartirTousCours");
+  ASSERT_FALSE(personnalisee.empty());
+  EXPECT_EQ(f->LabelDetail()->text().toStdString(), tous);
+  DemandesServices().Ajouter(DS_Extraire, {});
+  f->Actualiser(1);
+  EXPECT_EQ(f->LabelDetail()->text().toStdString(), tous) << "an extraction of nothing is the default one";
+  DemandesServices().Ajouter(DS_Ajouter, {{}, {prof}, {}, {}});
+  f->Actualiser(1);
+  EXPECT_EQ(f->LabelDetail()->text().toStdString(), personnalisee + " " + tous);
+  DemandesServices().Vider();
+  f->Actualiser(1);
+  EXPECT_EQ(f->LabelDetail()->text().toStdString().find(personnalisee), std::string::npos);
+}
+
+// The parameters open from the title band's own configuration button,
+// whose hint names the view's preferences.
+TEST_F(AffichageServices, ParametresParLeBoutonDuBandeau) {
+  auto f = Ouvrir("PROFESSEURS");
+  auto* titre = f->findChild<TQLSkinPanelTitre*>("PanelTitreService");
+  ASSERT_NE(titre, nullptr);
+  QWidget* bouton = titre->BoutonConfigurationControle();
+  ASSERT_NE(bouton, nullptr);
+  EXPECT_EQ(bouton->toolTip().toStdString(), TraduireCle("EcrParametresListesPreferencesServicesEnseignants"));
+  bool vue = false;
+  QTimer guet;
+  guet.setInterval(10);
+  QObject::connect(&guet, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<TFicheParamServices*>(w); d && d->isVisible()) {
+        vue = true;
+        d->reject();
+      }
+  });
+  guet.start();
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(bouton->width() / 2, bouton->height() / 2));
+  guet.stop();
+  EXPECT_TRUE(vue) << "the parameters dialog opened";
 }
 
 TEST_F(AffichageServices, InversionDesColonnesDiplomes) {

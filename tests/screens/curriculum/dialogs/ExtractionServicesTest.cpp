@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/multi/MultiListes.h"
+#include "ui/toolkit/forms/CheckBox.h"
 
 namespace vt::essai {
 namespace {
@@ -80,12 +82,15 @@ TEST_F(ExtractionServices, ListesEtBoutons) {
     if (c.vide) lignes_ = {};
     TFicheExtractionService f;
     f.show();
+    // The skinned buttons act on a press that gives them the focus, which
+    // only the active window hands out.
+    QApplication::setActiveWindow(&f);
     if (!c.vide) {
       EXPECT_EQ(f.Lignes(2), std::vector<std::string>{"DUPONT"}) << c.quoi;
       EXPECT_EQ(f.Lignes(4), std::vector<std::string>{"B12"}) << c.quoi;
     }
     if (c.depuis) QTest::mouseClick(f.DepuisExtraction(), Qt::LeftButton);
-    QTest::mouseClick(f.findChild<QPushButton*>(c.bouton), Qt::LeftButton);
+    QTest::mouseClick(f.findChild<QAbstractButton*>(c.bouton), Qt::LeftButton);
     EXPECT_EQ(f.result(), 1) << c.quoi;
     std::vector<TGenreDemandeService> genres;
     for (const TDemandeService& d : DemandesServices().Liste()) genres.push_back(d.Genre);
@@ -104,6 +109,7 @@ TEST_F(ExtractionServices, LigneTitreVersLEditeur) {
   f.ModifierLigne(3, 0);
   f.ModifierLigne(4, 0);
   EXPECT_EQ(modifiees_, (std::vector<std::pair<uint8_t, uint32_t>>{{3, 0}, {6, 0}}));
+  QApplication::setActiveWindow(&f);
   QTest::mouseClick(f.Annuler(), Qt::LeftButton);
   EXPECT_EQ(f.result(), 2);
   EXPECT_TRUE(DemandesServices().Vide());

@@ -27,6 +27,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/screens/resources/lists/AffichageListeClasse.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "tests/Captures.h"
 
@@ -132,6 +133,8 @@ TEST_F(AffichageLiens, UnTDSelectionneBesideTheList) {
   EXPECT_EQ(f->Reference(), g1);
   EXPECT_FALSE(f->DiplomeSelectionne());
   EXPECT_FALSE(f->Message()->isVisible());
+  ASSERT_NE(f->BtnParam(), nullptr) << "the band's configuration button";
+  EXPECT_EQ(f->BtnParam()->toolTip().toStdString(), EcrParamLiensParametresDesLiens.Texte());
   // The other parts of BTS, never BTS itself nor g1.
   ASSERT_EQ(f->NombreLignes(F::LLiens), 2u);
   const size_t ligne = LigneDe(f, F::LLiens, g2);
@@ -178,6 +181,7 @@ TEST_F(AffichageLiens, RienOuUnDiplomeSansGestionParEleves) {
   EXPECT_TRUE(f->Message()->isVisible());
   EXPECT_EQ(f->Message()->text().toStdString(), EcrAffLiensAucuneSelectionSansDiplome.Texte());
   EXPECT_FALSE(f->Liste(F::LLiens)->isVisible());
+  EXPECT_EQ(f->BtnParam(), nullptr) << "the band's configuration button serves student management only";
 }
 
 // The diploma's rule switched on and off; the base's rule, whose setting

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "base/temps/Jours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/selection/affichages/CoursDuJour.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -57,6 +63,48 @@ TEST_F(CoursDuJour, CoursEtRessourcesDuJour) {
   EXPECT_FALSE(CoursExtrait(aPlacer));
   EXPECT_EQ(RessourcesDuJour({prof, classe, salle}, mardiSemaine2), (std::vector<uint32_t>{prof, classe}));
   EXPECT_EQ(RessourcesDuJour({prof, classe, salle}, Date(3, 2)), (std::vector<uint32_t>{prof, salle}));
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// The day chosen lies in a week the planner does not show: the extraction
+// adds it to the weeks shown, where the list stayed empty of the courses
+// just extracted.
+TEST_F(CoursDuJour, LaSemaineDuJourRejointLesSemainesAffichees) {
+  const uint32_t mardi = CoursPlace(0, 2, E::Pose, Sem(1, 8), {classe});
+  TPortsExtractionCours& ports = PortsExtractionCours();
+  const TPortsExtractionCours anciens = ports;
+  uint64_t affichees = TypeDomaineHebdomadaire::Plage(1, 4).Semaines();
+  int changements = 0;
+  ports.SemainesUtilisateur = [&] { return affichees; };
+  ports.ChangerSemainesUtilisateur = [&](uint64_t s) {
+    affichees = s;
+    ++changements;
+  };
+  ports.ActualiserListeCours = [] {};
+  const auto choisir = [](double date) {
+    QTimer::singleShot(0, [date] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TFicheCoursDuJour*>(w); f && f->isVisible()) {
+          f->Saisie()->setDate(QDate(1899, 12, 30).addDays(qint64(date)));
+          f->Valider()->click();
+          if (f->isVisible()) f->reject();
+          return;
+        }
+    });
+  };
+  choisir(Date(2, 6));
+  EXPECT_TRUE(ExtraireDuJour(MJ_Cours));
+  EXPECT_TRUE(CoursExtrait(mardi));
+  EXPECT_EQ(affichees, TypeDomaineHebdomadaire::Plage(1, 4).Inclure(6).Semaines()) << "week 6 added";
+  choisir(Date(2, 3));
+  EXPECT_TRUE(ExtraireDuJour(MJ_Cours));
+  EXPECT_EQ(changements, 1) << "a week already shown changes nothing";
+  ports = anciens;
 }
 
 }  // namespace

@@ -140,6 +140,31 @@ TEST_F(SaisiesSimples, ValiderSansEntreePrendLaValeurTapee) {
   EXPECT_EQ(messages[0], "La valeur doit être comprise entre 1 et 52.");
 }
 
+// The memo's smallest size comes from what it shows: Qt refused the negative
+// width asked of a form without size hint of its own, and the help line and
+// 40 pixels of memo then had no floor.
+TEST_F(SaisiesSimples, MemoTailleMinimaleDeSonContenu) {
+  static std::vector<QString> avertissements;
+  avertissements.clear();
+  const QtMessageHandler ancien = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    avertissements.push_back(m);
+  });
+  {
+    TFicheMemo f;
+    qInstallMessageHandler(ancien);
+    for (const QString& m : avertissements) EXPECT_FALSE(m.contains("egative")) << m.toStdString();
+    const auto* aide = f.findChild<QLabel*>("LabelRetourALaLigne");
+    ASSERT_NE(aide, nullptr);
+    EXPECT_GE(f.minimumWidth(), aide->sizeHint().width() + f.BtnValider()->width());
+    f.show();
+    f.resize(1, 1);  // held at the minimum
+    QApplication::processEvents();
+    EXPECT_GE(f.MemoTexte()->height(), 40);
+    EXPECT_GE(aide->width(), aide->sizeHint().width());
+  }
+  qInstallMessageHandler(ancien);
+}
+
 TEST_F(SaisiesSimples, MemoTexteMasqueEtLongueur) {
   // A memo that cannot be edited: Valider off, the focus on Annuler; it
   // reopens at the size it was closed with.
