@@ -1,6 +1,7 @@
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScreen>
@@ -62,6 +63,9 @@ namespace {
 
 constexpr int hauteurBandeau = 24;
 constexpr int hauteurBoutons = 33;
+// The frame below the band: the button strip has the colour of the windows
+// behind, and without an edge of its own it read as a part of them.
+constexpr int bordure = 1;
 
 }  // namespace
 
@@ -109,11 +113,12 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
     hauteurCorps = d.hauteurPanneau;
     defilement->setGeometry(0, 0, largeur, hauteurCorps);
   }
-  const int hauteurTotale = hauteurBandeau + hauteurCorps + hauteurBoutons;
+  const int hauteurTotale = hauteurBandeau + hauteurCorps + hauteurBoutons + bordure;
+  largeur += 2 * bordure;
   setFixedSize(largeur, hauteurTotale);
   bandeau_->setGeometry(0, 0, largeur, hauteurBandeau);
-  corps_->setGeometry(0, hauteurBandeau, largeur, hauteurCorps);
-  zoneBoutons_->setGeometry(0, hauteurBandeau + hauteurCorps, largeur, hauteurBoutons);
+  corps_->setGeometry(bordure, hauteurBandeau, largeur - 2 * bordure, hauteurCorps);
+  zoneBoutons_->setGeometry(bordure, hauteurBandeau + hauteurCorps, largeur - 2 * bordure, hauteurBoutons);
 
   const TJeuBoutonsSkinnes jeu = BoutonsSkinnes(message.boutons);
   int placee = 0;
@@ -122,7 +127,7 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
     const TBoutonSkinne& b = jeu.gaucheADroite[i];
     auto* bouton = new TKvdSpeedButton(zoneBoutons_);
     bouton->resize(b.largeur, 25);
-    bouton->move(largeur - placee - b.largeur - 4, 4);
+    bouton->move(largeur - 2 * bordure - placee - b.largeur - 4, 4);
     placee += b.largeur + 4;
     bouton->SetCaption(QString::fromStdString(b.legende));
     bouton->SetModalResult(b.resultat);
@@ -165,7 +170,20 @@ void TQLBoiteMessageSkinnee::AppliquerSkin(TQLbsSkinData* skin) {
   for (TKvdSpeedButton* b : boutons_)
     for (TEtatBouton e : {ebHaut, ebEnfonce, ebExclusif}) b->SetColorBtn(e, VersQColor(jeu.Teinte(2)));
   if (!skin) bandeau_->SetColor(jeu.Teinte(6));
+  cadre_ = VersQColor(jeu.Teinte(6));
+  update();
 }
+
+void TQLBoiteMessageSkinnee::paintEvent(QPaintEvent* e) {
+  TFenetreMessage::paintEvent(e);
+  // Left, right and bottom edges, under the band, in the band's colour.
+  QPainter p(this);
+  p.fillRect(0, hauteurBandeau, bordure, height() - hauteurBandeau, cadre_);
+  p.fillRect(width() - bordure, hauteurBandeau, bordure, height() - hauteurBandeau, cadre_);
+  p.fillRect(0, height() - bordure, width(), bordure, cadre_);
+}
+
+QColor TQLBoiteMessageSkinnee::CouleurCadre() const { return cadre_; }
 
 int32_t AfficherMessageSkinne(const TMessageEnAttente& message) {
   return MontrerAvecControlePrete(message, [&](QWidget* controle) {

@@ -4,6 +4,7 @@
 // box, in the colours and fonts of the application's skin, with a skinned
 // title band. Messages asked for while one is shown wait their turn.
 
+#include <QColor>
 #include <QDialog>
 #include <QLabel>
 #include <cstdint>
@@ -43,6 +44,11 @@ class TQLBoiteMessageSkinnee : public TFenetreMessage, public TSkinnableParCompa
   TQLSkinPanelTitreDlg* Bandeau() const { return bandeau_; }
   const std::vector<TKvdSpeedButton*>& Boutons() const { return boutons_; }
   QLabel* LabelTexte() const { return texte_; }
+  // The colour of the edges framing the text and the buttons.
+  QColor CouleurCadre() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void AppliquerSkin(TQLbsSkinData* skin);
@@ -53,6 +59,7 @@ class TQLBoiteMessageSkinnee : public TFenetreMessage, public TSkinnableParCompa
   QLabel* titre_ = nullptr;
   QLabel* texte_ = nullptr;
   std::vector<TKvdSpeedButton*> boutons_;
+  QColor cadre_;
 };
 
 int32_t AfficherMessageSkinne(const TMessageEnAttente& message);

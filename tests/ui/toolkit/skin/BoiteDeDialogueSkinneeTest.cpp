@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/MessageAvecDelai.h"
 #include "legacy/Reponses.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/legacy/NomProgramme.h"
 
@@ -128,6 +130,28 @@ TEST_F(BoitesSkinnees, CouleursDuSkin) {
   // Without skin, the default colours.
   TQLBoiteMessageSkinnee sans(m, nullptr, nullptr);
   EXPECT_EQ(sans.Bandeau()->Color(), JeuCouleursDefaut().Teinte(6));
+}
+
+// The button strip has the colour of the windows behind the box: its left,
+// right and bottom edges are framed in the band's colour, so that the strip
+// reads as the box's own.
+TEST_F(BoitesSkinnees, LeCadreEntoureLeTexteEtLesBoutons) {
+  TMessageEnAttente m;
+  m.texte = "2 TD créés sur 2 demandés.";
+  m.genre = 0;
+  m.boutons = 8;
+  TQLBoiteMessageSkinnee boite(m, nullptr, nullptr);
+  const QImage image = boite.grab().toImage();
+  const QColor cadre = VersQColor(JeuCouleursDefaut().Teinte(6));
+  EXPECT_EQ(boite.CouleurCadre(), cadre);
+  const int w = image.width(), h = image.height();
+  for (const QPoint& bord : {QPoint(w / 2, h - 1), QPoint(0, h - 10), QPoint(w - 1, h - 10), QPoint(0, 40), QPoint(w - 1, 40)})
+    EXPECT_EQ(image.pixelColor(bord), cadre) << bord.x() << "," << bord.y();
+  // Inside the frame: the strip's own colour, and the white of the text.
+  EXPECT_NE(image.pixelColor(2, h - 10), cadre);
+  EXPECT_EQ(image.pixelColor(w / 2, 40), QColor(Qt::white));
+  // The buttons stay inside the frame.
+  for (TKvdSpeedButton* b : boite.Boutons()) EXPECT_LE(b->mapTo(&boite, QPoint(b->width(), 0)).x(), w - 1);
 }
 
 // The box's title names the program as its windows show it, not its file.
