@@ -721,9 +721,12 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
+    // Validated, the choice goes on with the next row's student, as the
+    // text entries of the column do.
     if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, liste_->Liste()->RectangleCelluleEcran(aCol, aRow))) {
       SignalerModificationBase();
       ActualiserAffichageCourant(true, true, true, 1);
+      continuer = true;
     }
   };
 
@@ -756,8 +759,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   proprietaire->Changer = [this, eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
-    // The dialog applies the choice itself.
-    ChoisirProprietaire(liste_, PR_Eleves, {eleveCourant()}, ProprietaireEleveCourant());
+    // The dialog applies the choice itself; validated, the next row's
+    // student is asked for next.
+    continuer = ChoisirProprietaire(liste_, PR_Eleves, {eleveCourant()}, ProprietaireEleveCourant());
   };
 
   TColonneEleve* profil = colonne("ColEleveProfil", 250, {"EcrListeEleveHintProfilUtilisation", "Profil"});
