@@ -110,5 +110,31 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
   ecran_->close();
 }
 
+// The bubble of the families list, asked as the list asks it (the column
+// from 1, the row from the first data row): the kinds of the row's family
+// over the kinds column, nothing over the name column.
+TEST_F(FamillesEditeur, LaBulleDesGenresEstCelleDeLaLigneSurvolee) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto fiche = std::make_unique<TFicheFamille>();
+  fiche->show();
+  Attendre();
+  TaperDans(fiche->ListeFamilles(), 0, 0, {"Aaa premiere"});
+  Attendre(800);
+  const uint32_t famille = NumeroFamilleDeNom(TypeChaineCourte30::De("Aaa premiere"));
+  ASSERT_NE(famille, 0u);
+  TQLSkinListe* l = fiche->ListeFamilles();
+  ASSERT_EQ(l->NombreSelections(), 1);
+  const uint32_t ligne = l->LigneSelectionnee(1);
+  QString nomCol;
+  int32_t sup = 0;
+  EXPECT_EQ(l->SurAccederHint(l, 2, ligne, nomCol, sup), QString::fromStdString(LibelleGenreFamille(GF_Professeurs)));
+  EXPECT_EQ(nomCol, "2");
+  EXPECT_EQ(l->SurAccederHint(l, 1, ligne, nomCol, sup), QString());
+  EXPECT_EQ(nomCol, "1");
+  fiche.reset();
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt

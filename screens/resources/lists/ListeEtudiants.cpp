@@ -163,6 +163,36 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
     if (!continuer) touche = TypeToucheDeValidation::tvAucune;
   }
   bool EstModifiable() const override { return Modifiable && static_cast<bool>(Changer); }
+  // The sign of the student's sex, centred: the skin's picture when the
+  // program has one, else the sign drawn in the colour of its sex (a circle
+  // with a cross below, or with an arrow to the top right).
+  void DessinerSexe(const QRect& rect, bool feminin) {
+    QPainter* p = Peintre();
+    if (!p) return;
+    Remplir(rect);
+    const QImage image = ImageColonne(feminin ? "SexeVenus" : "SexeMars");
+    bool vide = true;
+    for (int32_t y = 0; vide && y < image.height(); ++y)
+      for (int32_t x = 0; vide && x < image.width(); ++x) vide = qAlpha(image.pixel(x, y)) == 0;
+    if (!vide) return DessinerCentree(rect, image);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(feminin ? QColor(200, 40, 120) : QColor(30, 90, 200), 1.6));
+    const QPointF c(rect.center().x() + 0.5, rect.center().y() + (feminin ? -2.0 : 1.5));
+    const qreal r = 3.6;
+    p->drawEllipse(c, r, r);
+    if (feminin) {
+      p->drawLine(QPointF(c.x(), c.y() + r), QPointF(c.x(), c.y() + r + 5));
+      p->drawLine(QPointF(c.x() - 2.5, c.y() + r + 2.5), QPointF(c.x() + 2.5, c.y() + r + 2.5));
+    } else {
+      const QPointF bout(c.x() + r + 3.5, c.y() - r - 3.5);
+      p->drawLine(QPointF(c.x() + r * 0.7, c.y() - r * 0.7), bout);
+      p->drawLine(bout, QPointF(bout.x() - 3, bout.y()));
+      p->drawLine(bout, QPointF(bout.x(), bout.y() + 3));
+    }
+    p->restore();
+  }
 
  private:
   TFicheListeEtudiants* fiche_;
@@ -612,8 +642,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   };
 
   TColonneEleve* sexe = colonne("ColEleveSexe", 90, {"EcrListeEleveSexeFM", "Sexe (F/M)"});
-  sexe->Alignement = Qt::AlignCenter;
-  sexe->Texte = [] { return Q(SexeEleveCourant(true)); };
+  sexe->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState) {
+    c.DessinerSexe(rect, XiEleve && EleveCourant().NaissanceSexe != 0);
+  };
   sexe->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;
     if (!creation) {
@@ -690,9 +721,12 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
+    // Validated, the choice goes on with the next row's student, as the
+    // text entries of the column do.
     if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, liste_->Liste()->RectangleCelluleEcran(aCol, aRow))) {
       SignalerModificationBase();
       ActualiserAffichageCourant(true, true, true, 1);
+      continuer = true;
     }
   };
 
@@ -725,8 +759,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   proprietaire->Changer = [this, eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
-    // The dialog applies the choice itself.
-    ChoisirProprietaire(liste_, PR_Eleves, {eleveCourant()}, ProprietaireEleveCourant());
+    // The dialog applies the choice itself; validated, the next row's
+    // student is asked for next.
+    continuer = ChoisirProprietaire(liste_, PR_Eleves, {eleveCourant()}, ProprietaireEleveCourant());
   };
 
   TColonneEleve* profil = colonne("ColEleveProfil", 250, {"EcrListeEleveHintProfilUtilisation", "Profil"});
@@ -749,8 +784,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   };
 
   TColonneEleve* publiable = colonne("ColElevePubliable", 42, {"EcrProfesseurHintColProfPublie", "Publié"});
-  publiable->Texte = [] { return EstPublieEleveCourant() ? QString("✓") : QString(); };
-  publiable->Alignement = Qt::AlignCenter;
+  publiable->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState) {
+    c.DessinerPubliable(rect, XiEleve && EstPublieEleveCourant());
+  };
   publiable->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;
@@ -758,8 +794,9 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       ActualiserAffichageCourant(true, true, true, 0);
   };
   TColonneEleve* sms = colonne("ColEleveSMS", 42, {"EcrProfesseurHintColProfSMS", "SMS"});
-  sms->Texte = [] { return AvecReceptionSMSEleveCourant() ? QString("✓") : QString(); };
-  sms->Alignement = Qt::AlignCenter;
+  sms->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState) {
+    c.DessinerCoche(rect, XiEleve && AvecReceptionSMSEleveCourant());
+  };
   sms->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
     continuer = false;
     if (creation) return;

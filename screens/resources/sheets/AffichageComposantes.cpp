@@ -139,6 +139,14 @@ void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, con
   }
   p->setFont(police);
   p->drawText(rect.adjusted(gauche, 0, -20, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+  // A diploma whose partitions are folded away says that a click unfolds
+  // them; once the row below is one of its partitions the mark goes.
+  if (l->AvecParties && l->PartiesDepliees) {
+    const TLigneSelection* suivante = f->Lignes().Ligne(aRow - liste->FixedRows() + 1);
+    const bool ouvert = suivante && suivante->Visible && suivante->EstPartition && suivante->Cle > l->Cle &&
+                        suivante->Cle < l->Cle + EtendueRubrique;
+    if (!ouvert) p->drawText(QRect(rect.right() - 20, rect.top(), 20, rect.height()), Qt::AlignCenter, "+");
+  }
   p->restore();
 }
 

@@ -172,8 +172,10 @@ TFicheFamille::TFicheFamille(QWidget* parent) : QWidget(parent) {
     return r >= 1 && r <= int32_t(lignesFamilles_.size()) ? Q(NomFamille(lignesFamilles_[size_t(r - 1)])) : QString();
   };
   familles_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
-    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
-    const int32_t r = LigneDonneeFam(int32_t(ligne));
+    // The list asks with the column counted from 1 and the row from the
+    // first data row.
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne));
+    const int32_t r = int32_t(ligne);
     if (nomCol != "2" || r < 1 || r > int32_t(lignesFamilles_.size())) return QString();
     return Q(TexteGenresFam(lignesFamilles_[size_t(r - 1)]));
   };

@@ -98,6 +98,10 @@ TFicheGeneration::TFicheGeneration(QWidget* parent) : QWidget(parent) {
   titre_->setFixedHeight(22);
   protection_ = new QLabel(titre_);
   protection_->setObjectName(QStringLiteral("PanelProtection"));
+  imageProtection_ = new QLabel(titre_);
+  imageProtection_->setObjectName(QStringLiteral("ImageProtection"));
+  imageProtection_->setPixmap(pointRouge_);
+  imageProtection_->hide();
   message_ = NouveauMessageAucuneSelection(this, Q(EcrGenerSelectionnezUnGroupeDeSalles.Texte()));
   panneau_ = new QWidget(this);
   panneau_->setObjectName(QStringLiteral("PanelGenererSalle"));
@@ -318,6 +322,8 @@ void TFicheGeneration::Disposer(TClasseTaille taille, const QRect& disponible, c
   titre_->setGeometry(0, 0, width(), hTitre);
   protection_->setGeometry(width() - 150, 0, 146, hTitre);
   protection_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  imageProtection_->setGeometry(width() - 150 - pointRouge_.width() - 2, (hTitre - pointRouge_.height()) / 2,
+                                pointRouge_.width(), pointRouge_.height());
   panneau_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
   message_->setGeometry(0, (height() - hTitre + 6) / 2 - 20, width(), 40);
   const int32_t a = panneau_->height() - generer_->height() - 6;
@@ -377,6 +383,7 @@ void TFicheGeneration::ActualiserGeneration() {
     titre_->SetCaption(Q(LibelleSalle(courant) + " - " + EcrGenerTitreGestionGroupeSalle.Texte()));
     protection_->setText(Q(Proprietaire(courant) + " "));
   }
+  imageProtection_->setVisible(courant && RessourceProtegee(courant));
 }
 
 void TFicheGeneration::OuvrirGeneration() {
@@ -556,6 +563,8 @@ void TFicheGeneration::Repartir() {
   TrierListeSalles(0, true, false);
   if (IAffichageListe* liste = AffichageListeCourant()) liste->Actualiser(true);
   ActualiserFicheCours();
+  // The courses changed rooms: the list and the displays beside it show them.
+  ActualiserAffichageCourant(true, true, false, 0);
 }
 
 }  // namespace vt

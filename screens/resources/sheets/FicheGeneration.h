@@ -69,6 +69,7 @@ class TFicheGeneration : public QWidget, public IAffichageFiche {
   QLabel* LabelMessageAucuneSelection() const { return message_; }
   QWidget* PanelGenererSalle() const { return panneau_; }
   QLabel* Fantome() const { return fantome_; }
+  QLabel* ImageProtection() const { return imageProtection_; }
   // The room shown at a data row (1 for the first) of one of the lists.
   uint32_t SalleDeLigne(const TQLSkinListe* liste, int32_t ligne) const;
 
@@ -95,6 +96,8 @@ class TFicheGeneration : public QWidget, public IAffichageFiche {
 
   TQLSkinPanelTitre* titre_ = nullptr;
   QLabel* protection_ = nullptr;
+  // The red point beside the owner's name: the group is closed to the user.
+  QLabel* imageProtection_ = nullptr;
   QLabel* message_ = nullptr;
   QWidget* panneau_ = nullptr;
   QLabel* titreGroupe_ = nullptr;

@@ -138,6 +138,27 @@ TEST_F(FicheGeneration, SansLeDroitLesGestesDisentPourquoi) {
   EXPECT_EQ(messages, std::vector<std::string>(2, EcrGenerSansDroitModifierSalles.Texte()));
 }
 
+// The red point of the title says that the group is closed to the planner:
+// hidden for the administrator, who may change it, shown for a visitor.
+TEST_F(FicheGeneration, LePointRougeDitUnGroupeFerme) {
+  ConnecterSuperviseurEssai();
+  struct Fin {
+    ~Fin() { TerminerUtilisateurs(); }
+  } fin;
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(groupe, r));
+  r.salle.protection = uint32_t(TypeProtectionAcces::AccesProtege);
+  ASSERT_FALSE(Ressources()->ModifierArticle(groupe, &r));
+  for (const bool visiteur : {false, true}) {
+    if (visiteur) ConnecterEnConsultation("visiteur");
+    Selectionner({liens[0]}, groupe);
+    TFicheGeneration f;
+    Montrer(f);
+    EXPECT_EQ(f.ImageProtection()->isVisible(), visiteur) << (visiteur ? "visitor" : "administrator");
+    f.Masquer();
+  }
+}
+
 // A room dragged with the mouse from the free rooms onto the group's list:
 // press, move past the drag distance, over the group's list (the ghost turns
 // green), release. The platform's drag carries it, so a display is needed:
