@@ -63,7 +63,8 @@ bool DonneNombre(int32_t ligne, uint32_t stocke) { return ligne != 0 && uint32_t
 // or updated alike, since the lists and prints read it. True when the line's
 // label was written.
 bool PoserLibelleImporte(const TLigneImport& l, uint32_t n, bool salle) {
-  if (!l.LibelleLong.empty()) return salle ? AjouterLibelleSalle(n, l.LibelleLong) : AjouterLibelleClasse(n, l.LibelleLong);
+  if (!l.LibelleLong.empty())
+    return salle ? AjouterLibelleSalle(n, l.LibelleLong) : AjouterLibelleClasse(n, l.LibelleLong);
   if (salle) {
     CreerLibelleSalleSiAbsent(n);
   } else {
