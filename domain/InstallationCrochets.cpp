@@ -13,6 +13,7 @@
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "base/verification/VerificationBase.h"
+#include "data/apports/MiseAJourApports.h"
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/PortsTables.h"
 #include "data/cours/EnregistrementCours.h"
@@ -441,6 +442,9 @@ void InstallerCrochetsDomaine() {
     });
     return true;
   };
+  // Bases before 5.0.1 gave contributions to classes and cursus: each
+  // becomes the contribution of a module of that name.
+  apresLecture.ConvertirApportsEnApportsDeModule = [](TSupNetBase&) { ConvertirApportsAvant501(); };
   apresLecture.ModulesOuCursusExistent = [](TSupNetBase& base) {
     for (const char* nom : {"MODULE", "RELATIONCURSUSMODULE"})
       if (TNetXi* table = base.TableParNom(nom); table && table->NombreArticles() != 0) return true;

@@ -64,6 +64,7 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
     if (Appeler(p.CorrigerPlacesCours, base, conversion)) aEnregistrer = true;
     if (avant({4, 0, 99})) Appeler(p.ConvertirRelationsEnLiensParties, base);
     if (avant({5, 0, 1})) Appeler(p.ConvertirAppartenanceEleves, base);
+    if (avant({5, 0, 1})) Appeler(p.ConvertirApportsEnApportsDeModule, base);
     if (avant({5, 0, 6}) && configuration && p.ModulesOuCursusExistent)
       configuration->ModifierModulesEtCursusActives(p.ModulesOuCursusExistent(base));
     if (avant({7, 0, 7}) && p.VerifierAvecReparation) {

@@ -43,6 +43,8 @@ struct TPortsTraitementApresLecture {
   std::function<bool(TSupNetBase&, bool conversion)> CorrigerPlacesCours;
   std::function<void(TSupNetBase&)> ConvertirRelationsEnLiensParties;
   std::function<void(TSupNetBase&)> ConvertirAppartenanceEleves;
+  // Before 5.0.1: the class and cursus contributions become module ones.
+  std::function<void(TSupNetBase&)> ConvertirApportsEnApportsDeModule;
   std::function<bool(TSupNetBase&)> ModulesOuCursusExistent;
   // The verification with repair; false when it failed. The repaired courses.
   std::function<bool(TSupNetBase&, std::vector<uint32_t>& coursRepares)> VerifierAvecReparation;

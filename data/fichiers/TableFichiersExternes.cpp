@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/archives/ArchivesZip.h"
 #include "base/product/SupNetBase.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
@@ -538,12 +539,14 @@ void TNetFichierExterne::RestaurerCopiesTransaction() {
 
 // ---- The base's table ----------------------------------------------------------------------
 
-const char* NomDossierGenre(uint32_t genre) {
+// The folders' names come from the language module, as the archives name
+// them: they follow the language of the installation.
+std::string NomDossierGenre(uint32_t genre) {
   switch (genre) {
-    case GFE_DocumentJoint: return "DocumentsJoints";
-    case GFE_LettreType: return "LettresTypes";
-    case GFE_CourrierEnvoye: return "CourriersEnvoyes";
-    default: return "";
+    case GFE_DocumentJoint: return ArchivesZip_SupDocJointNomRepartoire.Texte();
+    case GFE_LettreType: return ArchivesZip_SupLettreTypeNomRepartoire.Texte();
+    case GFE_CourrierEnvoye: return ArchivesZip_SupCourrierEnvoyeNomRepartoire.Texte();
+    default: return {};
   }
 }
 

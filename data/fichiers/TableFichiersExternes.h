@@ -212,9 +212,10 @@ class TNetTableFichiersExternes : public TNetFichierExterne {
   bool DossierDuGenre(uint32_t genre, std::string& dossier);
 };
 
-// The folder names of the kinds: fixed names of our own, never translations,
-// so that no kind can ever be the root itself.
-const char* NomDossierGenre(uint32_t genre);
+// The folder names of the kinds, in the installation's language as the
+// archives take them; a name that is no plain relative path gives its kind
+// no folder (`DossierGenre`), so no kind is ever the root itself.
+std::string NomDossierGenre(uint32_t genre);
 
 // Declares the table to the base ("FICHIEREXTERNE", ".SFX", version 7.0.0.0).
 TNetTableFichiersExternes* DeclarerTableFichiersExternes(TNetBase* base, const TypeVersion& version);

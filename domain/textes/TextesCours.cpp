@@ -13,6 +13,8 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupRegroupementCours.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/programmes/SupProgramme.h"
@@ -295,6 +297,47 @@ std::string TextePublicsCours(uint32_t cours, uint64_t semaines, int32_t disposi
     return LibelleRessource(r, TRessource::Genre(r) == TypeGenreRessource::Classe ? dispositionClasses
                                                                                   : dispositionAutres);
   });
+}
+
+std::string TextePublicsSeance(uint32_t cours, int32_t semaine, bool avecGroupes, std::set<TypeGenreRessource>& genres,
+                               int32_t dispositionClasses, int32_t dispositionAutres) {
+  if (semaine < 1 || semaine > 52 || !TCours::Existe(cours)) return {};
+  const uint64_t vues = TypeDomaineHebdomadaire::Plage(semaine, semaine).Semaines();
+  std::vector<uint32_t> publics;
+  if (avecGroupes) publics = RessourcesDuGenre(cours, TypeGenreRessource::Groupe, vues);
+  if (publics.empty())
+    for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
+      for (uint32_t r : RessourcesDuGenre(cours, g, vues)) publics.push_back(r);
+  for (uint32_t r : publics) genres.insert(TRessource::Genre(r));
+  return Joindre(publics, [&](uint32_t r) {
+    return LibelleRessource(r, TRessource::Genre(r) == TypeGenreRessource::Classe ? dispositionClasses
+                                                                                  : dispositionAutres);
+  });
+}
+
+namespace {
+// The students of the course's publics whose relations meet the weeks, each
+// once, in the order their resources come.
+std::vector<uint32_t> ElevesDuCoursCourant(uint64_t semaines) {
+  TypeCoursXi c;
+  std::vector<uint32_t> eleves;
+  if (!CoursCourant(c)) return eleves;
+  const uint32_t cours = XiArticleCourant(XiCours);
+  for (TypeGenreRessource g :
+       {TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
+    for (uint32_t r : RessourcesDuGenre(cours, g, SemainesVues(c, semaines)))
+      for (uint32_t e : ElevesDeLaRessource(r))
+        if (std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
+  return eleves;
+}
+}  // namespace
+
+std::string TTextesCours::TexteNomsEleves(uint64_t semaines) {
+  return Joindre(ElevesDuCoursCourant(semaines), [](uint32_t e) { return NomEleve(e); });
+}
+
+std::string TTextesCours::TexteCivilitesEleves(uint64_t semaines) {
+  return Joindre(ElevesDuCoursCourant(semaines), [](uint32_t e) { return CiviliteEleve(e); });
 }
 
 std::string TTextesCours::TextePublics(uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres) {

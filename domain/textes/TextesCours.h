@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "database/services/TypesNoyau.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
@@ -83,6 +85,10 @@ class TTextesCours {
   static std::string TexteDernierModificateur();
   static std::string TexteRegroupement();
   static std::string TexteTypologie();
+  // The students of the course's groups, classes, TD and options whose
+  // relations meet the weeks, each once: their names, or their civilities.
+  static std::string TexteNomsEleves(uint64_t semaines);
+  static std::string TexteCivilitesEleves(uint64_t semaines);
 
   // The lessons of the same teaching as course c on week w, by mode: 1 the
   // placed courses of its subject with the same groups and teachers on
@@ -97,6 +103,11 @@ class TTextesCours {
 
 std::string TexteEnseignantsCours(uint32_t cours, uint64_t semaines, int32_t disposition);
 std::string TextePublicsCours(uint32_t cours, uint64_t semaines, int32_t dispositionClasses, int32_t dispositionAutres);
+// The publics of the course on one week, rooms and teachers left out: its
+// groups (with groups asked) or else its classes, TD and options, each in
+// the layout of its kind; the kinds met are added to genres.
+std::string TextePublicsSeance(uint32_t cours, int32_t semaine, bool avecGroupes, std::set<TypeGenreRessource>& genres,
+                               int32_t dispositionClasses, int32_t dispositionAutres);
 
 // The name of a grouping (8 characters); empty when absent.
 std::string NomRegroupement(uint32_t regroupement);

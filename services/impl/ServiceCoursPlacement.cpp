@@ -72,7 +72,11 @@ IPtr<IResultat> TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, ui
                        AForcerSurRouge);
   }
   if (r.coursResultat) ANumeroCoursDest = r.coursResultat;
-  if (TCours::Existe(ANumeroCoursDest)) MarquerCoursModifie(Cours(), ANumeroCoursDest);
+  if (TCours::Existe(ANumeroCoursDest)) {
+    MarquerCoursModifie(Cours(), ANumeroCoursDest);
+    // Its resources' weeks changed: the publication of changed weeks reads them.
+    MarquerSemainesModifieesDuCours(ANumeroCoursDest, 1, 0, false);
+  }
   return nullptr;
 }
 
@@ -107,6 +111,7 @@ IPtr<IResultat> TServiceCours::DepositionnerUnCours(uint32_t cours, TypeEnsemble
       continue;
     }
     MarquerCoursModifie(Cours(), n);
+    MarquerSemainesModifieesDuCours(n, 1, 0, false);
     TPlacementParLeService placement(this, false);
     PlacerEtEcrire(n, TypeEtatCours::APoser, Cours()->NombrePlaces(), t, BitsEtats(etats), t, false);
   }

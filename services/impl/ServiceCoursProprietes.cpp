@@ -169,6 +169,7 @@ void TServiceCours::DefinirDuree(uint32_t cours, uint32_t duree, int64_t decalag
   s.duree = duree;
   ModifierArticle(Cours(), cours, &s);
   MarquerCoursModifie(Cours(), cours);
+  MarquerSemainesModifieesDuCours(cours, 1, 0, false);
 }
 
 IPtr<IResultat> TServiceCours::ModifierDureeTableau(const TC& ATableauCours, uint32_t ADuree, bool AParLeHaut,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/apports/MiseAJourApports.h"
@@ -14,11 +15,13 @@
 #include "data/cursus/SupCursus.h"
 #include "domain/placement/Placement.h"
 #include "data/modules/SupModule.h"
+#include "data/ressources/AccesRessources.h"
 #include "domain/sites/ServiceSite.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Cursus.h"
 #include "services/contrats/ServiceVT_Matiere.h"
+#include "services/contrats/ServiceVT_Ressource.h"
 #include "services/contrats/ServiceVT_Module.h"
 #include "services/contrats/ServiceVT_Salle.h"
 #include "tests/services/impl/Refus.h"
@@ -238,6 +241,41 @@ TEST_F(CrochetsPlacementEtSalles, LaMiseAJourDesApportsPasseParLesServices) {
       << "neither a course not placed nor a class of another cursus counts";
   const uint32_t cours = CoursPlace({classe}, TD::Plage(1, 10), 6, 2);
   EXPECT_EQ(port.TypologieDesCoursDuCursus(Matiere(), cursus), std::optional<uint32_t>(Lu(cours).typologie));
+}
+
+// A course placed or unplaced through the service marks its weeks changed
+// on its resources, which the publication of changed weeks reads while the
+// base follows the changes of its published pages.
+TEST_F(CrochetsPlacementEtSalles, PlacerOuDeposerUnCoursMarqueLesSemainesDeSesRessources) {
+  ParametresConfigurationDe(base_.get())->ModifierSuiviModificationPageHTML(true);
+  const uint32_t a = Professeur("A");
+  const uint32_t cours = CoursAPoser({a}, TD::Plage(1, 10), 2);
+  auto marquees = [&] {
+    TypeRessourceXi r{};
+    TRessource::Lire(a, r);
+    return r.Domaine().Semaines();
+  };
+  auto effacer = [&] {
+    ASSERT_FALSE(ServiceRessourceDeListe(Proxies())->MettreAJourDomaineModifie(a, false, TD::Plage(1, 52)));
+    ASSERT_EQ(marquees(), 0u);
+  };
+  effacer();
+  uint32_t place = 0;
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->ModifierPlaceSurDomaine(cours, place, 6, E::Pose, TD::Plage(1, 10),
+                                                                      false, false, false, {}, TD::Plage(1, 52)));
+  EXPECT_EQ(marquees(), TD::Plage(1, 10).Semaines()) << "placed";
+  effacer();
+  TCardinalDynArray raccourcis;
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->ModifierDureeTableau({place}, 1, false, false, TD::Plage(1, 52),
+                                                                   raccourcis, OOT_AnnulerSiErreur));
+  EXPECT_EQ(marquees(), TD::Plage(1, 10).Semaines()) << "shortened";
+  ASSERT_EQ(raccourcis.size(), 1u);
+  place = raccourcis.front();
+  effacer();
+  TCardinalDynArray deposes;
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->DepositionnerTableau({place}, {}, TD::Plage(1, 52), deposes,
+                                                                   OOT_AnnulerSiErreur));
+  EXPECT_EQ(marquees(), TD::Plage(1, 10).Semaines()) << "unplaced";
 }
 
 }  // namespace

@@ -19,10 +19,13 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/modules/SupModule.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
@@ -510,6 +513,29 @@ TEST_F(CrochetsRemplisCours, LaReparationRendSaTypologieAuCours) {
   ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
   Reparer();
   EXPECT_EQ(uint32_t{Lu(cours).typologie}, typologie);
+}
+
+// A base older than 5.0.1 gave its contributions to classes: after reading,
+// the class's contribution is a module's, the module named after the class.
+TEST_F(CrochetsRemplisCours, LesApportsDeClasseDevienentDesApportsDeModule) {
+  const uint32_t classe = Classe("BTS1");
+  CreerTypologiesParDefautSiAbsentes();
+  TypeApportMatiereXi a;
+  InitialiserApportMatiere(a);
+  a.GenreApport = GA_ApportClasse;
+  a.Element = classe;
+  a.Matiere = Matiere();
+  a.Type = NumeroTypologieCoursParNom("Cours");
+  a.Apport = 6;
+  uint32_t apport = 0;
+  ASSERT_FALSE(base_->TableParNom("APPORTMATIERE")->CreerArticle(&a, apport));
+  TPortsTraitementApresLecture& ports = PortsTraitementApresLecture();
+  ASSERT_TRUE(ports.ConvertirApportsEnApportsDeModule);
+  ports.ConvertirApportsEnApportsDeModule(*base_);
+  TypeApportMatiereXi lu;
+  ASSERT_TRUE(XiLireDans(XiApportMatiere, apport, &lu));
+  EXPECT_EQ(uint32_t(lu.GenreApport), uint32_t(GA_ApportModule));
+  EXPECT_EQ(LibelleModule(uint32_t(lu.Element)), NomRessource(classe));
 }
 
 }  // namespace

@@ -58,6 +58,22 @@ void PoserTexte(const std::string& ligne, TypeChaineCourte<N>& stocke) {
 }
 bool DonneNombre(int32_t ligne, uint32_t stocke) { return ligne != 0 && uint32_t(ligne) != stocke; }
 
+// The long label of an imported diploma, part or room: the line's when it
+// gives one, otherwise an empty one for a resource that has none, created
+// or updated alike, since the lists and prints read it. True when the line's
+// label was written.
+bool PoserLibelleImporte(const TLigneImport& l, uint32_t n, bool salle) {
+  if (!l.LibelleLong.empty())
+    return salle ? AjouterLibelleSalle(n, l.LibelleLong) : AjouterLibelleClasse(n, l.LibelleLong);
+  if (salle) {
+    CreerLibelleSalleSiAbsent(n);
+  } else {
+    TPositionXi garde(XiRessource);
+    if (XiLire(XiRessource, n)) CreerLibelleClasseSiAbsent();
+  }
+  return false;
+}
+
 // What the line designates by identifier, name and code, for the kinds
 // matched alike (groups, rooms, plain diplomas).
 enum class TIssueRessource : uint8_t { Ignoree, MiseAJour, Creation };
@@ -320,10 +336,7 @@ void CreerDiplome(TExecutionImport& e, const TCrochets& nom, const TCrochets& co
   PoserValeursDiplome(l, v, r);
   EcrireRessource(d.Numero, r);
   e.AppliquerFamilles(l.Famille, d.Numero, GF_Classes);
-  // Without a long label in the line, the new diploma or part still gets
-  // its (empty) one, which the lists and prints read.
-  if (!l.LibelleLong.empty()) AjouterLibelleClasse(d.Numero, l.LibelleLong);
-  else if (!NumeroLibelleDeClasse(d.Numero)) AjouterLibelleClasse(d.Numero, "");
+  PoserLibelleImporte(l, d.Numero, false);
 }
 
 void MettreAJourDiplome(TExecutionImport& e, const TRessourceImportee& d, const TCrochets& nom,
@@ -353,7 +366,7 @@ void MettreAJourDiplome(TExecutionImport& e, const TRessourceImportee& d, const 
     modifie = EcrireRessource(d.Numero, r);
   }
   if (e.AppliquerFamilles(l.Famille, d.Numero, GF_Classes) && !partie) modifie = true;
-  if (!l.LibelleLong.empty() && AjouterLibelleClasse(d.Numero, l.LibelleLong)) modifie = true;
+  if (PoserLibelleImporte(l, d.Numero, false)) modifie = true;
   if (modifie) ++(partie ? e.Compteurs.PartiesModifiees : e.Compteurs.DiplomesModifies);
 }
 
@@ -452,7 +465,7 @@ void MettreAJourSalle(TExecutionImport& e, uint32_t n, const std::string& code, 
   }
   if (e.AppliquerFamilles(l.Famille, n, GF_Salles)) modifie = true;
   AppliquerSite(e, n, false, modifie);
-  if (!l.LibelleLong.empty() && AjouterLibelleSalle(n, l.LibelleLong)) modifie = true;
+  if (PoserLibelleImporte(l, n, true)) modifie = true;
   if (modifie) ++e.Compteurs.SallesModifiees;
 }
 
@@ -477,8 +490,7 @@ uint32_t CreerSalleImportee(TExecutionImport& e, const std::string& code, const 
   e.AppliquerFamilles(l.Famille, n, GF_Salles);
   bool change = false;
   AppliquerSite(e, n, true, change);
-  if (!l.LibelleLong.empty()) AjouterLibelleSalle(n, l.LibelleLong);
-  else if (!NumeroLibelleDeSalle(n)) AjouterLibelleSalle(n, "");
+  PoserLibelleImporte(l, n, true);
   return n;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/archives/ArchivesZip.h"
 #include "foundation/text/Fichiers.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 
@@ -190,6 +191,32 @@ TEST_F(FichiersExternes, SuppressionEtRenommageRefusesLaissentLeFichier) {
   EXPECT_FALSE(Fichiers()->FichierExiste(GFE_DocumentJoint, "12\\b.txt"));
   EXPECT_EQ(TDocumentJoint::Nom(5), "");
   EXPECT_EQ(TDocumentJoint::Taille(5), 0);
+}
+
+// The kinds' folders are named in the installation's language, as the
+// archives look for them; a translation that would name the root itself, or
+// a folder above it, gives the kind no folder at all.
+TEST_F(FichiersExternes, DossiersDesGenresDansLaLangueInstallee) {
+  struct Cas {
+    const char* traduction;
+    bool accepte;
+  };
+  for (const Cas& c : {Cas{"PiecesJointes", true}, Cas{"..", false}, Cas{"/", false}}) {
+    SCOPED_TRACE(c.traduction);
+    TearDown();
+    InstallerRechercheTraduction([&](std::string_view cle, std::string& texte) {
+      if (cle != "ArchivesZip_SupDocJointNomRepartoire") return false;
+      texte = c.traduction;
+      return true;
+    });
+    SetUp();
+    auto* table = dynamic_cast<TNetTableFichiersExternes*>(Fichiers());
+    ASSERT_NE(table, nullptr);
+    std::string dossier;
+    EXPECT_EQ(table->DossierDuGenre(GFE_DocumentJoint, dossier), c.accepte);
+    if (c.accepte) EXPECT_EQ(fs::path(dossier).filename().string(), ArchivesZip_SupDocJointNomRepartoire.Texte());
+    InstallerRechercheTraduction({});
+  }
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST_F(TextesCours, JourHeureEtEnseignants) {
   Relation(cours, groupe, Sem(1, 10));
   XiLire(XiCours, cours);
   EXPECT_EQ(TTextesCours::TextePublics(Sem(1, 52), 0, 0), "G1");
+  // A lesson's publics: its groups when asked, else its classes, TD and
+  // options, on that week only.
+  std::set<TypeGenreRessource> genres;
+  EXPECT_EQ(TextePublicsSeance(cours, 3, false, genres, 0, 0), "L1, TD1");
+  EXPECT_EQ(TextePublicsSeance(cours, 3, true, genres, 0, 0), "G1");
+  EXPECT_EQ(genres, (std::set{TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::TD}));
+  EXPECT_EQ(TextePublicsSeance(cours, 20, true, genres, 0, 0), "");
 }
 
 // A teacher's programme for the course's subject and classes: each lesson

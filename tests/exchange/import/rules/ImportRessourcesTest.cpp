@@ -21,6 +21,7 @@
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/LoginCrypte.h"
+#include "services/contrats/Accesseurs.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "screens/resources/rules/CreationsAffichees.h"
 #include "tests/exchange/import/rules/BaseImportRessources.h"
@@ -265,6 +266,37 @@ TEST_F(ImportRessources, LibelleLongDesNouveaux) {
   const uint32_t salle = Exacte(G::Salle, "Salle 1");
   EXPECT_NE(NumeroLibelleDeSalle(salle), 0u);
   EXPECT_EQ(NomCompletSalleDeRessource(salle), "");
+}
+
+// A diploma, TD, option or room the import updates and that has no label
+// gets an empty one, as the new ones do; the label of one that has it stays.
+TEST_F(ImportRessources, LibelleVideDesMisesAJour) {
+  TypePortLibelles port;
+  port.AjouterLibelleClasse = [](uint32_t r) { return AjouterLibelleClasse(r, ""); };
+  port.AjouterLibelleSalle = [](uint32_t r) { return AjouterLibelleSalle(r, ""); };
+  InstallerPortLibelles(port);
+  const uint32_t bts = NouvelleClasse("BTS1");
+  const uint32_t td = NouveauTD(bts, "G1", "Groupes"), option = NouvelleOption(bts, "Anglais");
+  const uint32_t salle = CreerSalleAffichee("S1", "Salle 1", 0), garde = NouvelleClasse("BTS2");
+  ASSERT_TRUE(AjouterLibelleClasse(garde, "Brevet 2"));
+  for (uint32_t n : {bts, td, option}) ASSERT_FALSE(ressources->EffacerLibelleClasse(n)) << NomRessource(n);
+  IPtr<IServiceSalle> salles = ServiceParDefaut<IServiceSalle>();
+  ASSERT_TRUE(salles);
+  ASSERT_FALSE(salles->EffacerLibelleSalle(salle));
+  ASSERT_EQ(NumeroLibelleDeClasse(bts), 0u);
+  ASSERT_EQ(NumeroLibelleDeSalle(salle), 0u);
+  TLigneImport effectif = Ligne("", "<BTS1> <Groupes> G1");
+  effectif.Effectif = 14;
+  Importer({Ligne("BTS1", "BTS1"), effectif, Ligne("", "<BTS1> Anglais"), Ligne("BTS2", "BTS2")},
+           FinDeLigneDiplome);
+  Importer({Ligne("S1", "Salle 1")}, FinDeLigneSalle);
+  for (uint32_t n : {bts, td, option}) {
+    EXPECT_NE(NumeroLibelleDeClasse(n), 0u) << NomRessource(n);
+    EXPECT_EQ(NomCompletClasseDeRessource(n), "") << NomRessource(n);
+  }
+  EXPECT_EQ(NomCompletClasseDeRessource(garde), "Brevet 2");
+  EXPECT_NE(NumeroLibelleDeSalle(salle), 0u);
+  InstallerPortLibelles({});
 }
 
 }  // namespace
