@@ -72,8 +72,8 @@ bool TImprimable::ImprimerRenvoisSurPage() {
 }
 
 void TImprimable::ChargerOptions(const TProprietes& p) {
-  // The run saves a printable's options straight in its own sub-set; a set
-  // written by the printable's own saving holds them under "OptionsImprimable".
+  // The printable's saving holds the options under "OptionsImprimable"; sets
+  // saved by earlier versions hold them straight in the printable's sub-set.
   if (!p.Existe("OptionsImprimable")) return options_->Charger(p);
   TypeValeurProp v;
   p.LireValeur("OptionsImprimable", v);
@@ -380,7 +380,9 @@ bool TRapport::SauverOptions(TProprietes& p) {
     for (int32_t i = 0; i < NombreImprimables(); ++i) {
       auto* s = new TProprietes();
       p.DefinirValeur("Imprimable" + std::to_string(i + 1), ValeurPropDepuisProprietes(s));
-      imprimables_[size_t(i)]->Options().Sauver(*s);
+      // Through the printable, which writes its options in an
+      // "OptionsImprimable" sub-set of its own.
+      imprimables_[size_t(i)]->SauverOptions(*s);
     }
     return true;
   } catch (...) {

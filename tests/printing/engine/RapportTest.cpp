@@ -351,8 +351,25 @@ TEST(RapportImpression, ListeDesCiblesEtOptions) {
   TProprietes q;
   EXPECT_TRUE(rapport.SauverOptions(q));
   EXPECT_TRUE(q.Existe("OptionsRapport.Orientation"));
-  EXPECT_TRUE(q.Existe("Imprimable1.Police.Nom"));
+  // Each printable writes its options in a sub-set of its own.
+  EXPECT_TRUE(q.Existe("Imprimable1.OptionsImprimable.Police.Nom"));
+  EXPECT_FALSE(q.Existe("Imprimable1.Police.Nom"));
+  imp.Options().Police.Nom = "Autre";
   EXPECT_TRUE(rapport.ChargerOptions(q));
+  EXPECT_NE(imp.Options().Police.Nom, "Autre");
+  // A set saved by earlier versions, the options straight in the printable's
+  // sub-set, is still read.
+  TProprietes ancien;
+  auto* ancienRapport = new TProprietes();
+  rapport.Options().Sauver(*ancienRapport);
+  ancien.DefinirValeur("OptionsRapport", ValeurPropDepuisProprietes(ancienRapport));
+  auto* ancienImprimable = new TProprietes();
+  imp.Options().Police.Nom = "Ancienne";
+  imp.Options().Sauver(*ancienImprimable);
+  ancien.DefinirValeur("Imprimable1", ValeurPropDepuisProprietes(ancienImprimable));
+  imp.Options().Police.Nom = "Autre";
+  EXPECT_TRUE(rapport.ChargerOptions(ancien));
+  EXPECT_EQ(imp.Options().Police.Nom, "Ancienne");
   TProprietes vide;
   EXPECT_THROW(rapport.ChargerOptions(vide), EExceptionProprieteInexistante);
 }

@@ -137,8 +137,8 @@ TEST_F(DebutsCours, ImpressionUnEnseignantParPage) {
   EXPECT_TRUE(contenu.contains("Aucun cours défini."));
   if (const char* copie = std::getenv("VT_PDF_DEBUTS_COURS")) QFile::copy(fichier, copie);
   // The option and the colours are the printable's, saved with its options.
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.UneRessourceParPage", false));
-  EXPECT_TRUE(proprietes.Existe("Imprimable1.CouleurAlternee"));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.UneRessourceParPage", false));
+  EXPECT_TRUE(proprietes.Existe("Imprimable1.OptionsImprimable.CouleurAlternee"));
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST_F(ImpMatierePerso, PDFUneListeEtUneParDiplome) {
     // English only in the first diploma's list.
     EXPECT_EQ(texte.count("ANGLAIS"), 1) << texte.toStdString();
   }
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.UniquementMatieresPerso", false));
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.UneListeParDiplome", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.UniquementMatieresPerso", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.UneListeParDiplome", false));
 }
 
 class ImpMatierePersoVide : public BaseImpressions {};

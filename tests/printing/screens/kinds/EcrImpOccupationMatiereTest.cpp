@@ -158,7 +158,7 @@ TEST_F(ImpOccupationMatiere, PDFSurPlusieursPagesDeSemaines) {
   const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
   for (const char* attendu : {"BTS1, BTS2", "MATHEMATIQUES", "ANGLAIS", "Septembre", "Total", "30h00"})
     EXPECT_TRUE(contenu.contains(QString::fromUtf8(attendu))) << attendu << "\n" << contenu.toStdString();
-  EXPECT_FALSE(proprietes.LireBoolean("Imprimable1.UneListeParDiplome", true));
+  EXPECT_FALSE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.UneListeParDiplome", true));
   if (const QString pages = vt::essai::CheminCapture("h4_volumes"); !pages.isEmpty())
     QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, pages});
 }

@@ -114,9 +114,9 @@ TEST_F(ImpProgramme, ProgrammesDuChoixEtSautsDePage) {
   EXPECT_FALSE(f.Panneau()->BoutonDonnees(2)->isEnabled());
   EXPECT_EQ(f.ProgrammesAImprimer(), (std::vector<uint32_t>{a2}));
   f.done(QDialog::Rejected);
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.PrgSelectionne", false));
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.SdpApresEnseignant", false));
-  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.SdpApresProgramme", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.PrgSelectionne", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.SdpApresEnseignant", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.OptionsImprimable.SdpApresProgramme", false));
 }
 
 TEST_F(ImpProgramme, SansSelectionLeProgrammeNEstPasOffert) {
