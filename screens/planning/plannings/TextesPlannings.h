@@ -15,7 +15,7 @@ VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une sall
 // The zoom's key (zoom/AffichageGrilleZoom.h), under a name of the plannings.
 inline const TChaineRessource PlanningConfigurer{"EcrAffPlanningConfigurer", "Configurer..."};
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
-VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
+VT_TEXTE(EcrAffPlanningTitrePlanningRessource, "Planning par ressource")
 VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
 VT_TEXTE(EcrAffPlanningAucuneSelectionProf, "Sélectionnez un ou plusieurs enseignants dans la liste")
 VT_TEXTE(EcrAffPlanningAucuneSelectionClasse, "Sélectionnez un ou plusieurs diplômes dans la liste")
