@@ -133,13 +133,13 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
   });
 }
 
-bool SaisirMemoCours(bool sansConfirmation) {
+bool SaisirMemoCours(bool sansConfirmation, const TChaineRessource* entete) {
   TCardinalDynArray cours;
   SelectionnerCoursFicheTableau(cours);
   RemplacerPeresParFils(cours, false);
   if (cours.empty()) return false;
   std::string memo = TexteMemoCours(cours.front(), 0);
-  std::string libelle = CleLabelMemo.Texte();
+  std::string libelle = (entete ? *entete : CleLabelMemo).Texte();
   const bool differents =
       std::any_of(cours.begin() + 1, cours.end(), [&](uint32_t c) { return TexteMemoCours(c, 0) != memo; });
   if (differents) {
