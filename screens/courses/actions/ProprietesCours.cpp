@@ -30,6 +30,7 @@ namespace {
 const TChaineRessource CleConfirmerDupliquer{"EcrCoursConfirmerDupliquerSelection",
                                              "Voulez-vous dupliquer les cours sélectionnés"};
 const TChaineRessource CleAucunDuplique{"SupAffCoursAucunCoursNaPuEtreDuplique", "Aucun cours n'a pu être dupliqué."};
+const TChaineRessource CleTitreDuplication{"EcrCoursDuplicationCoursTitre", "Duplication des cours"};
 
 const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
 const TChaineRessource CleLabelMemo{"SupAffCoursModificationMemoLabel", "Mémo des cours sélectionnés :"};
@@ -63,7 +64,7 @@ bool DupliquerCours(const TCardinalDynArray& cours) {
   AjouterTexteSemainesActives(question);
   bool oui = false;
   TCardinalDynArray copies;
-  if (possible && DemanderActionCours(question) == 6) {
+  if (possible && DemanderActionCours(question, CleTitreDuplication.Texte()) == 6) {
     oui = true;
     // The copies become the selection: no longer the grid's.
     SelectionSurGrille() = false;
