@@ -435,6 +435,7 @@ void TFicheAffichageGrilleZoom::Actualiser(int32_t) {
   message_->setVisible(!montre);
   // 6.
   for (TGrilleZoomAvecLabel* g : grilles_) g->Actualiser();
+  if (PortZoom().AccorderSelections) PortZoom().AccorderSelections();
   // 7.
   choix_->setCurrentIndex(std::clamp(EtatZoom().Choix, 0, 3));
   PanelGrilleZoomPreResize();

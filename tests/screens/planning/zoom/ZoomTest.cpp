@@ -160,6 +160,18 @@ TEST_F(Zoom, LaGrilleUnSuitLaListe) {
   EXPECT_EQ(z.Grille(1)->Titre()->Caption(), " ???");
 }
 
+// Each refresh brings the other resource displays in line with the sheet's
+// courses, through the rule the course screens install.
+TEST_F(Zoom, ChaqueActualisationAccordeLesAutresAffichages) {
+  int accords = 0;
+  PortZoom().AccorderSelections = [&] { ++accords; };
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  EXPECT_EQ(accords, 1);
+  element = prof;
+  z.Actualiser(0);
+  EXPECT_EQ(accords, 2);
+}
+
 // The zoom's grids are registered: a course placed or moved elsewhere shows
 // on them as on every registered grid, and a closed zoom leaves none behind.
 TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
