@@ -18,6 +18,7 @@
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -285,10 +286,15 @@ TEST(ZoomEleve, ClasseRechercheePourUnCours) {
 
 TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   TFicheAffichageGrilleZoom& z = Ouvrir();
+  // Each choice, taken or refused, has the main window lay the display out again.
+  int redispositions = 0;
+  const TPortAffichageCourant avant = PortAffichageCourant();
+  PortAffichageCourant().Redisposer = [&] { ++redispositions; };
   largeur = 800;
   z.ChoixZoomChange(1);
   EXPECT_EQ(EtatZoom().Choix, 1);
   EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(redispositions, 1);
   z.ChoixZoomChange(3);
   EXPECT_EQ(EtatZoom().Choix, 1) << "four grids refused at 800 pixels";
   EXPECT_EQ(z.ChoixZoom()->currentIndex(), 1);
@@ -297,6 +303,8 @@ TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   largeur = 640;
   z.ChoixZoomChange(1);
   EXPECT_EQ(messages.back(), EcrAffGrilleZoomAffichageAccessibleEn800600.Texte());
+  EXPECT_EQ(redispositions, 3);
+  PortAffichageCourant() = avant;
 }
 
 TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
