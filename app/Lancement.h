@@ -77,6 +77,7 @@ VT_TEXTE(EcrMenusDepositionnerSelection, "&Dépositionner les cours sélectionn�
 VT_TEXTE(EcrMenusVerrouillerSelection, "&Verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusDeverrouillerSelection, "Dé&verrouiller les cours sélectionnés")
 VT_TEXTE(EcrMenusSupprimerCours, "&Supprimer les cours sélectionnés")
+VT_TEXTE(EcrMenusSupprimerSeances, "Supprimer des séances")
 VT_TEXTE(EcrMenusNouveauCours, "&Nouveau cours...")
 VT_TEXTE(EcrMenusAfficherPlanningGeneral, "Afficher le planning général")
 VT_TEXTE(EcrMenusSalleLibreCours, "Rechercher une salle libre pour le cours")

@@ -71,6 +71,7 @@
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ParametresListeSalles.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
@@ -596,6 +597,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusRendreNonPlacable), [] { ConfirmerActionEtat(MEC_RendreNonPlacable, true, false); });
   cours->addAction(Q(EcrMenusRendrePlacable), [] { ConfirmerActionEtat(MEC_RendrePlacable, true, false); });
   cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
+  // The sessions of the courses only: those of the weeks the weekly planning
+  // shows, elsewhere those of the active period.
+  cours->addAction(Q(EcrMenusSupprimerSeances), [] {
+         const bool hebdomadaire = TFicheAffichagePlanningHebdomadaire::Instance() != nullptr;
+         ConfirmerSuppressionCours(false, !hebdomadaire, hebdomadaire);
+       })->setObjectName("CmdSupprimerSeances");
   // The student group of the sheet: made of its parts, or renamed.
   cours->addSeparator();
   for (const auto& [a, actif] : AjouterMenusGroupeFicheCours(*cours))
@@ -727,6 +734,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
         {&EcrMenusDepositionnerSelection, 5},  {&EcrMenusVerrouillerSelection, 5},
         {&EcrMenusDeverrouillerSelection, 5},  {&EcrMenusRendreNonPlacable, 5},
         {&EcrMenusRendrePlacable, 5},          {&EcrMenusSupprimerCours, 7},
+        {&EcrMenusSupprimerSeances, 7},
         {&EcrMenusDepositionnerSelection, 11}, {&EcrMenusVerrouillerSelection, 15},
         {&EcrMenusDeverrouillerSelection, 15}, {&EcrMenusRendreNonPlacable, 17},
         {&EcrMenusRendrePlacable, 17},         {&EcrMenusSupprimerCours, 21}};

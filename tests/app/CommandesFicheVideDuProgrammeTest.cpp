@@ -152,8 +152,9 @@ TEST_F(CommandesFicheVide, SansCoursDansLaFicheChaqueCommandeDitPourquoi) {
 }
 
 // A teacher's row clicked leaves the course sheet empty: each change of
-// state and the deletion of the selected courses says that there is no
-// course to change, before any question or dialog, and changes no course.
+// state and the deletion of the selected courses or of their sessions says
+// that there is no course to change, before any question or dialog, and
+// changes no course.
 // Before, the planner was asked about "the selected course" (or shown the
 // change-of-state dialog), and once they answered Oui nothing followed,
 // without a word.
@@ -176,7 +177,7 @@ TEST_F(CommandesFicheVide, SansCoursChaqueChangementDEtatDitPourquoi) {
   for (const TChaineRessource* entree :
        {&EcrMenusModifierEtatCours, &EcrMenusDepositionnerSelection, &EcrMenusVerrouillerSelection,
         &EcrMenusDeverrouillerSelection, &EcrMenusRendreNonPlacable, &EcrMenusRendrePlacable,
-        &EcrMenusSupprimerCours}) {
+        &EcrMenusSupprimerCours, &EcrMenusSupprimerSeances}) {
     const QString texte = Q(*entree).remove('&');
     SCOPED_TRACE(texte.toStdString());
     Lancer(QString(), texte);

@@ -88,7 +88,10 @@ bool AucunCoursConcerne(const TypeIndices& cours) {
   return true;
 }
 
-int32_t DemanderActionCours(const std::string& question) { return Demander(question); }
+int32_t DemanderActionCours(const std::string& question, const std::string& titre) {
+  const auto& p = PortActionsCours().Demander;
+  return p ? p(question) : DemanderConfirmation(question, {}, false, titre);
+}
 int32_t DemanderPerteActionCours(const std::string& question) { return DemanderSuppressionCours(question); }
 void InformerActionCours(const std::string& texte) { Informer(texte); }
 TypeDomaineHebdomadaire SemainesTraitementActions() { return ParametresTraitement().DomaineTraitement(false); }

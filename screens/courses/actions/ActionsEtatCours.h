@@ -61,8 +61,8 @@ bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, boo
 bool AucunCoursConcerne(const TypeIndices& cours);
 
 // The question (6 for Yes) and the information box of the actions, through
-// the port or the program's boxes.
-int32_t DemanderActionCours(const std::string& question);
+// the port or the program's boxes; the box titled so when a title is given.
+int32_t DemanderActionCours(const std::string& question, const std::string& titre = {});
 // The same for a question whose yes loses something (places, a grouping):
 // no is its default.
 int32_t DemanderPerteActionCours(const std::string& question);

@@ -172,25 +172,25 @@ uint32_t RegroupementDeNom(const std::string& nom) {
   return cree && XiLire(XiRegroupementCours, cree) ? cree : 0;
 }
 
-void GrouperCoursFiche() {
+bool GrouperCoursFiche() {
   std::string nom;
-  if (!SaisirGroupementCours(nom)) return;
+  if (!SaisirGroupementCours(nom)) return false;
   const std::string question = nom.empty() ? EcrCoursConfirmerEnleverRegroupement.Texte()
                                            : Format(EcrCoursConfirmerChangerRegroupement.Texte(), {nom});
   // Taking the grouping away loses it: no is that question's default.
-  if ((nom.empty() ? DemanderPerteActionCours(question) : DemanderActionCours(question)) != 6) return;
+  if ((nom.empty() ? DemanderPerteActionCours(question) : DemanderActionCours(question)) != 6) return false;
   uint32_t regroupement = 0;
   if (!nom.empty()) {
     regroupement = RegroupementDeNom(nom);
     if (regroupement == 0) {
       InformerActionCours(SupAffCoursAucunCoursEtreModifie.Texte());
-      return;
+      return false;
     }
   }
   TypeIndices cours;
   InitialiserIndices(cours);
   SelectionnerCoursFiche(cours);
-  ModifierRegroupementCours(cours, regroupement);
+  return ModifierRegroupementCours(cours, regroupement);
 }
 
 }  // namespace vt

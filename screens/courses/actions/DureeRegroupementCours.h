@@ -41,8 +41,8 @@ bool ChoisirDureeCours(const QWidget* ancre, bool sansConfirmation);
 // true as soon as some course was given.
 bool ModifierRegroupementCours(const TypeIndices& cours, uint32_t regroupement);
 // The grouping typed or chosen for the selected courses: found by name,
-// created when new, none for an empty name.
-void GrouperCoursFiche();
+// created when new, none for an empty name; true when some course took it.
+bool GrouperCoursFiche();
 // The grouping named so (case ignored), created through the service when
 // none has that name; 0 when it cannot be made.
 uint32_t RegroupementDeNom(const std::string& nom);

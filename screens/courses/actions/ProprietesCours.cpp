@@ -30,6 +30,7 @@ namespace {
 const TChaineRessource CleConfirmerDupliquer{"EcrCoursConfirmerDupliquerSelection",
                                              "Voulez-vous dupliquer les cours sélectionnés"};
 const TChaineRessource CleAucunDuplique{"SupAffCoursAucunCoursNaPuEtreDuplique", "Aucun cours n'a pu être dupliqué."};
+const TChaineRessource CleTitreDuplication{"EcrCoursDuplicationCoursTitre", "Duplication des cours"};
 
 const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
 const TChaineRessource CleLabelMemo{"SupAffCoursModificationMemoLabel", "Mémo des cours sélectionnés :"};
@@ -63,7 +64,7 @@ bool DupliquerCours(const TCardinalDynArray& cours) {
   AjouterTexteSemainesActives(question);
   bool oui = false;
   TCardinalDynArray copies;
-  if (possible && DemanderActionCours(question) == 6) {
+  if (possible && DemanderActionCours(question, CleTitreDuplication.Texte()) == 6) {
     oui = true;
     // The copies become the selection: no longer the grid's.
     SelectionSurGrille() = false;
@@ -133,13 +134,13 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
   });
 }
 
-bool SaisirMemoCours(bool sansConfirmation) {
+bool SaisirMemoCours(bool sansConfirmation, const TChaineRessource* entete) {
   TCardinalDynArray cours;
   SelectionnerCoursFicheTableau(cours);
   RemplacerPeresParFils(cours, false);
   if (cours.empty()) return false;
   std::string memo = TexteMemoCours(cours.front(), 0);
-  std::string libelle = CleLabelMemo.Texte();
+  std::string libelle = (entete ? *entete : CleLabelMemo).Texte();
   const bool differents =
       std::any_of(cours.begin() + 1, cours.end(), [&](uint32_t c) { return TexteMemoCours(c, 0) != memo; });
   if (differents) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
@@ -51,7 +52,8 @@ bool ModifierMemoCours(const TCardinalDynArray& cours, const std::string& memo,
 
 // The memo of the sheet's courses (fathers replaced by their sons) typed in
 // the memo dialog, shown empty when their memos differ; the question unless
-// sansConfirmation. True when some course changed.
-bool SaisirMemoCours(bool sansConfirmation);
+// sansConfirmation. The dialog's heading is the menu's unless given. True
+// when some course changed.
+bool SaisirMemoCours(bool sansConfirmation, const TChaineRessource* entete = nullptr);
 
 }  // namespace vt

@@ -17,6 +17,8 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
+#include "screens/courses/actions/DureeRegroupementCours.h"
+#include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/actions/NombreSemainesEditeur.h"
 #include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
@@ -28,6 +30,7 @@
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
+#include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/selection/ControleNomme.h"
@@ -257,6 +260,14 @@ bool ModifierColonneFiche(uint8_t colonne, uint32_t cours) {
     }
     case CC_Mobile:
     case CC_Fractionnement: return ChoisirProprietesPlacementCours(true);
+    case CC_Duree: return ChoisirDureeCours(nullptr, true);
+    case CC_Etat: return ChoisirEtatCours(true);
+    // Grouping under a name is confirmed even from the cell: taking the
+    // grouping away loses it.
+    case CC_Regroupement: return GrouperCoursFiche();
+    case CC_Memo: return SaisirMemoCours(true, &EcrCoursModificationMemoLabel);
+    // The protection of the row's course alone, not of the sheet's.
+    case CC_Proprietaire: return OuvrirFicheProtectionCours(cours);
     // The day and hour open the course's sessions; the window's own edits
     // go through the services and refresh it, the cell changes nothing.
     // The session count goes through the main window's week bar, as if

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -78,10 +79,13 @@ bool ChangerPonderationT2Selection();
 bool ChangerEffectifSelection();
 bool ChangerSiteSelection();
 bool ModifierRespectPausesSelection(bool respecter);
-// A cell of the course list (typology, weightings, site, subject) changed
-// through the same choices, without question; the subject on the row's
-// course alone.
+// A cell of the course list (typology, weightings, site, subject, duration,
+// state, memo, placement properties) changed through the same choices,
+// without question; the grouping with its question; the subject and the
+// protection on the row's course alone.
 bool ModifierColonneFiche(uint8_t colonne, uint32_t cours);
+// The heading of the memo asked from the memo cell.
+VT_TEXTE(EcrCoursModificationMemoLabel, "Mémo du cours :")
 // The details of the sheet's current course (its first selected one);
 // false when the sheet has none.
 bool AfficherDetailsCoursFiche();

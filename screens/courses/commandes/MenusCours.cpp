@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <tuple>
 
+#include "data/fiche/Rubriques.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
@@ -13,6 +14,7 @@
 #include "screens/courses/actions/ProprietesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
+#include "screens/courses/creation/RessourcesCoursFiche.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/courses/extractionressources/ExtractionListes.h"
@@ -42,6 +44,9 @@ const TChaineRessource MDepositionnes{"EcrMenusCoursDepositionnes", "Cours dépo
 const TChaineRessource MFeries{"EcrMenusExtraireCoursSurFeries", "Extraire les cours placés sur des jours fériés"};
 const TChaineRessource MCapacite{"EcrMenusExtraireCoursAvecPbCapacite", "Extraire les cours avec un problème de capacité"};
 const TChaineRessource MSansRessource{"EcrMenusExtraireCoursSansRessource", "Extraire les cours sans ressource"};
+const TChaineRessource MSeancesSansRessource{"EcrMenusExtraireSeanceSansRessource",
+                                             "Extraire les cours ayant des séances sans ressource"};
+const TChaineRessource MComplexes{"EcrMenusExtraireCoursComplexes", "Extraire les cours complexes"};
 const TChaineRessource MFiche{"EcrMenusModifierCoursFiche", "Modifier les cours de la fiche"};
 const TChaineRessource MTypologie{"EcrMenusChangerTypologieCours", "Type de cours..."};
 const TChaineRessource MMatiere{"EcrMenusChangerMatiereCours", "Matière..."};
@@ -59,6 +64,7 @@ const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
 const TChaineRessource MStatutExport{"EcrMenusModifierStatusExportationVerdane", "Statut d'exportation vers Verdane..."};
 const TChaineRessource MPermutables{"EcrMenusCoursPermutables", "Cours permutables..."};
+const TChaineRessource MTrouverSalle{"EcrMenusCoursTrouverSalle", "Trouver une salle..."};
 
 const TChaineRessource QRemplacement{"SupExtraConfirmRemplacementContenu",
                                      "Voulez-vous remplacer le contenu de l'extraction"};
@@ -222,11 +228,26 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     ExtraireCoursSansRessource();
     Conclure();
   });
+  cours->addAction(Q(MSeancesSansRessource), [] {
+    ExtraireSeancesSansRessource();
+    Conclure();
+  })->setObjectName("CmdExtraireSeanceSansRessource");
+  cours->addAction(Q(MComplexes), [] {
+    ExtraireCoursComplexes();
+    Conclure();
+  })->setObjectName("CmdExtraireCoursComplexes");
   // Duplication of the sheet's courses, also in the course list's menu
   // (group 7) and the grids' block menu (group 21).
   QAction* dupliquer = cours->addAction(Q(MDupliquer), [] { DupliquerCoursFiche(); });
   InscrireMenuContextuel(dupliquer, 7);
   InscrireMenuContextuel(dupliquer, 21);
+  // Rooms picked in the room choice list join the sheet's courses; also in
+  // the course list's menu (group 7).
+  QAction* trouverSalle = cours->addAction(Q(MTrouverSalle), [] {
+    if (CoursDansLaFiche()) ChoisirRessourcesCours(CategorieSalle, 0);
+  });
+  trouverSalle->setObjectName("CmdCoursTrouverSalle");
+  InscrireMenuContextuel(trouverSalle, 7);
   QMenu* fiche = cours->addMenu(Q(MFiche));
   // Each entry changes the sheet's courses: on an empty sheet it says so
   // before its picker or its dialog asks for a value that nothing would

@@ -106,12 +106,13 @@ TypeActionsDocumentsJoints ActionsDocumentsJointsDuProgramme() {
         .toStdString();
   };
   a.ChoisirCible = [](const std::string& nom) {
-    return QFileDialog::getSaveFileName(nullptr, QString(), DossierDocuments() + "/" + Q(nom), "(*.*)", nullptr,
+    return QFileDialog::getSaveFileName(nullptr, Q(VtServeurPrincipalNouveauEnregistrerSous),
+                                        DossierDocuments() + "/" + Q(nom), "(*.*)", nullptr,
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
   };
   a.OuvrirLeDocument = [] {
-    QMessageBox boite(QMessageBox::Information, Q(EcrSelectionDocumentJointCaption),
+    QMessageBox boite(QMessageBox::Information, Q(EcrSelectionDocumentMessageConfirmationTitre),
                       Q(EcrSelectionDocumentJointSuccesRecuperation));
     QAbstractButton* document = boite.addButton(Q(EcrSelectionDocumentJointOuvrirLeDocument), QMessageBox::AcceptRole);
     boite.addButton(Q(EcrSelectionDocumentJointOuvrirDossier), QMessageBox::RejectRole);

@@ -38,6 +38,8 @@ VT_TEXTE(EcrSelectionDocumentJointAccesFichierImpossible, "Impossible d'accéder
 VT_TEXTE(EcrSelectionDocumentJointSuppression, "Supprimer ce document ?")
 VT_TEXTE(EcrSelectionDocumentJointEchecSuppression, "Le document n'a pas pu être supprimé.")
 VT_TEXTE(EcrSelectionDocumentJointSuccesRecuperation, "Le document a été récupéré.")
+VT_TEXTE(EcrSelectionDocumentMessageConfirmationTitre, "Récupération du document")
+VT_TEXTE(VtServeurPrincipalNouveauEnregistrerSous, "Enregistrer sous")
 VT_TEXTE(EcrSelectionDocumentJointOuvrirLeDocument, "Ouvrir le document")
 VT_TEXTE(EcrSelectionDocumentJointOuvrirDossier, "Ouvrir le dossier")
 VT_TEXTE(EcrExporFormatUnFichierPresentSurDisque, "Le fichier %s existe déjà.")

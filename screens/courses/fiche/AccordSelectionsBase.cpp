@@ -9,8 +9,10 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/courses/rules/AccordSelections.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 
 namespace vt {
 
@@ -65,6 +67,9 @@ void InstallerAccordSelections() {
     TypeRessourceXi r;
     return PartieDeDiplome(tdOuOption, r) ? r.identPartition : 0;
   };
+  // The zoomed timetable's refresh keeps the other displays on resources
+  // of the sheet's courses, every relation counting.
+  PortZoom().AccorderSelections = [] { AccorderSelectionsAvecFiche(FicheCours(), false, false, false); };
 }
 
 }  // namespace vt

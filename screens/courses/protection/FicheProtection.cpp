@@ -325,6 +325,17 @@ bool OuvrirFicheProtection(bool salles) {
   return true;
 }
 
+bool OuvrirFicheProtectionCours(uint32_t cours) {
+  const auto& port = PortProtection();
+  TypeElementProtege el;
+  if (!port.Lire || !port.Lire(cours, false, el)) return false;
+  const bool lectureSeule = !AppelerPort(port.Administrateur) && el.proprietaire != AppelerPort(port.UtilisateurCourant);
+  TFicheProtection fiche({cours}, false, false, lectureSeule);
+  if (fiche.exec() != 1) return false;
+  AppelerPort(port.ApresValidation, false);
+  return true;
+}
+
 bool OuvrirFicheProtectionCreation(const std::string& proprietaireParDefaut) {
   TFicheProtection fiche({}, false, true, false, proprietaireParDefaut);
   return fiche.exec() == 1;

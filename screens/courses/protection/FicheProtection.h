@@ -121,6 +121,10 @@ class TFicheProtection : public TQLSkinFormArrondie {
 // Opens the dialog on the sheet's courses (salles false) or the selected
 // rooms; true when it was validated.
 bool OuvrirFicheProtection(bool salles);
+// The dialog on that one course, as the course list's owner cell opens it:
+// read-only unless the user is an administrator or owns the course; true
+// when it was validated.
+bool OuvrirFicheProtectionCours(uint32_t cours);
 // The creation dialog's protection box; true when validated.
 bool OuvrirFicheProtectionCreation(const std::string& proprietaireParDefaut);
 

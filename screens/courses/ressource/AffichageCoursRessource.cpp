@@ -71,6 +71,8 @@ VT_TEXTE(EcrAffCoursDeRessourceElements, "%d éléments")
 VT_TEXTE(EcrAffCoursDeRessourceHorsDecompte, "Hors décompte")
 VT_TEXTE(SupAffCoursDeRessourceEtSesParties, "et ses parties")
 VT_TEXTE(EcrAffCoursDeRessourceHintApportEcart, "Écart entre le total et la durée attendue")
+VT_TEXTE(EcrAffCoursDeRessourceHintPond, "Écart entre la durée pondérée et la durée")
+VT_TEXTE(EcrAffCoursDeRessourceHintTotal, "Durée pondérée")
 // The column lists already give this key its text.
 inline const TChaineRessource CoursRessource_SupConstEcart1{"SupConstEcart1", "Ecart"};
 // The level buttons' hints: "Cumuler par" and the groupings down to the level.
@@ -465,6 +467,8 @@ QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) cons
 }
 
 QString TFicheAffichageCoursDeRessource::BulleTitre(const std::string& c) const {
+  if (c == "DureePonderee") return Q(EcrAffCoursDeRessourceHintPond);
+  if (c == "DureeTotale") return Q(EcrAffCoursDeRessourceHintTotal);
   return c == "ApportEcart" || c == "CursusEcart" ? Q(EcrAffCoursDeRessourceHintApportEcart) : QString();
 }
 

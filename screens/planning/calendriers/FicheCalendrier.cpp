@@ -85,8 +85,8 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   milieu->addWidget(dupliquer_);
   milieu->addStretch(1);
   // The print's opening byte: 1 the general calendar, 0 the detailed one.
-  imprimerGeneral_ = new QPushButton(Q(EcrCalenImprimerGeneral.Texte()), this);
-  imprimerDetaille_ = new QPushButton(Q(EcrCalenImprimerDetaille.Texte()), this);
+  imprimerGeneral_ = new QPushButton(Q(EcrImpCalendrierImprimerCalendrierGeneral.Texte()), this);
+  imprimerDetaille_ = new QPushButton(Q(EcrImpCalendrierImprimerCalendrierDetaille.Texte()), this);
   // Under the list, which keeps its width: the week editors keep theirs.
   gauche->addWidget(imprimerGeneral_);
   gauche->addWidget(imprimerDetaille_);

@@ -20,8 +20,8 @@ namespace vt {
 namespace ecrcalen {
 VT_TEXTE(EcrCalenEditeurDesCalendriers, "Éditeur des calendriers")
 VT_TEXTE(EcrCalenDupliquer, "Dupliquer")
-VT_TEXTE(EcrCalenImprimerGeneral, "Imprimer le calendrier général")
-VT_TEXTE(EcrCalenImprimerDetaille, "Imprimer le calendrier détaillé")
+VT_TEXTE(EcrImpCalendrierImprimerCalendrierGeneral, "Imprimer le calendrier général")
+VT_TEXTE(EcrImpCalendrierImprimerCalendrierDetaille, "Imprimer le calendrier détaillé")
 VT_TEXTE(EcrCalenPeriodes, "Périodes")
 VT_TEXTE(EcrCalenCliquezPourCreer, "Cliquez ici pour créer un calendrier")
 VT_TEXTE(EcrCalenCalendrierNonModifiable, "Le calendrier par défaut ne peut pas être renommé.")

@@ -524,6 +524,9 @@ bool TFicheListeSallesTauxOccupation::Calculer(const TypeReglagesOccupation& reg
   TrierListe(ListeDuGenre(genreListe_), 2, false, false);
   table_.Ordonner();
   Remplir();
+  // The weeks' columns may have changed the list's width: the main window
+  // lays the display out again.
+  RedisposerAffichageCourant();
   MontrerListes(true);
   return true;
 }

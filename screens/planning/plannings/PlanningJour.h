@@ -3,6 +3,7 @@
 // teacher, diploma or room list, one line per place of the day, and a tab
 // per working day above the grid. The day shown is shared by every opening.
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "screens/planning/plannings/CadrePlanning.h"
 
 class QTabBar;
@@ -40,6 +41,13 @@ class TFicheAffichagePlanning : public TCadrePlanning {
   void ChargerFicheDuJour();
   // A single course not placed: the tab of the day of its best place.
   void AllerAuJourDeLaMeilleurePlace();
+  // The user's three related-course settings of the plannings as the
+  // display found them, put back when it goes: what was changed while it
+  // stood was for this display only.
+  struct TParenteAOuverture {
+    TypeTroisOctets valeurs = ParametresUtilisateur().AffichageParente();
+    ~TParenteAOuverture() { ParametresUtilisateur().DefinirAffichageParente(valeurs); }
+  } parente_;
   QTabBar* onglets_;
   std::vector<uint32_t> ressources_;
   bool remplissage_ = false;

@@ -15,7 +15,7 @@ TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* pare
   instance = this;
   DonnerMenuBlocs(GroupesBlocsSansEchanges);
   DonnerMenuGrille(3);
-  titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
+  titre_->SetCaption(QString::fromStdString(EcrAffPlanningTitrePlanningRessource.Texte()));
   titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   MessageSelonListe(genreListe);
@@ -57,7 +57,7 @@ void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint
 
 QString TFicheAffichagePlanningRessource::TexteTitre() const {
   // One resource by its name, several by the count the list gives them.
-  return TitreRessources(ressources_, QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
+  return TitreRessources(ressources_, QString::fromStdString(EcrAffPlanningTitrePlanningRessource.Texte()));
 }
 
 }  // namespace vt

@@ -50,6 +50,7 @@
 #include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/TextesSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/Images.h"
@@ -227,7 +228,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   auMoinsUneSemaine_->SetCaption(Q(EcrLibreAuMoins1Semaine));
   auMoinsUneSemaine_->SetCheckedSansNotification(ParametresUtilisateur().OptionSallesLibres() & 1);
   auMoinsUneSemaine_->OnClick = [this](QObject*) { ToutReinitialiser(); };
-  labelRubriques_ = new QLabel(Q(EcrLibreRubriques), groupeRecherche_);
+  labelRubriques_ = new QLabel(Q(EcrLibreLabelFamilles), groupeRecherche_);
   rubriques_ = new TQLSkinTreeControl(groupeRecherche_);
   connect(rubriques_->Arbre(), &QTreeWidget::itemChanged, this, [this] {
     if (!rechercher_->isEnabled()) ToutReinitialiser();
@@ -235,9 +236,9 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   // Their own panel: radio buttons exclude the siblings of their parent.
   panneauRubriques_ = new QWidget(groupeRecherche_);
   auMoinsUneRubrique_ = new TQLSkinRadioButton(panneauRubriques_);
-  auMoinsUneRubrique_->SetCaption(Q(EcrLibreAuMoinsUneRubrique));
+  auMoinsUneRubrique_->SetCaption(Q(ChoixRubriquesAuMoinsUne));
   toutesRubriques_ = new TQLSkinRadioButton(panneauRubriques_);
-  toutesRubriques_->SetCaption(Q(EcrLibreToutesLesRubriques));
+  toutesRubriques_->SetCaption(Q(ChoixRubriquesToutesLesRubriques));
   toutesRubriques_->SetCheckedSansNotification(true);
   for (TQLSkinRadioButton* b : {auMoinsUneRubrique_, toutesRubriques_})
     b->OnClick = [this](QObject*) {

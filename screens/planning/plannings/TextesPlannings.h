@@ -15,7 +15,7 @@ VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une sall
 // The zoom's key (zoom/AffichageGrilleZoom.h), under a name of the plannings.
 inline const TChaineRessource PlanningConfigurer{"EcrAffPlanningConfigurer", "Configurer..."};
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
-VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
+VT_TEXTE(EcrAffPlanningTitrePlanningRessource, "Planning par ressource")
 VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
 VT_TEXTE(EcrAffPlanningAucuneSelectionProf, "Sélectionnez un ou plusieurs enseignants dans la liste")
 VT_TEXTE(EcrAffPlanningAucuneSelectionClasse, "Sélectionnez un ou plusieurs diplômes dans la liste")
@@ -74,9 +74,7 @@ VT_TEXTE(SupLibreCoursSupprimeParUnAutreUtil, "Le cours a été supprimé par un
 VT_TEXTE(SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie, "Impossible de placer le cours à la place choisie.")
 VT_TEXTE(EcrLibreCoursCreeReste, "Le cours créé reste non placé.")
 VT_TEXTE(EcrLibreChangementsConserves, "Les salles ajoutées au cours restent : %s")
-VT_TEXTE(EcrLibreRubriques, "Rubriques des salles :")
-VT_TEXTE(EcrLibreAuMoinsUneRubrique, "Au moins une")
-VT_TEXTE(EcrLibreToutesLesRubriques, "Toutes")
+VT_TEXTE(EcrLibreLabelFamilles, "Rubriques des salles :")
 VT_TEXTE(EcrLibreSemainesConservees, "Le cours garde les semaines voulues.")
 VT_TEXTE(EcrLibreSemainesVerrouillees, "Les semaines voulues sont toutes verrouillées : aucune salle n'y est cherchée.")
 VT_TEXTE(EcrMenusRechercheSallePourSuperposable,

@@ -435,6 +435,7 @@ void TFicheAffichageGrilleZoom::Actualiser(int32_t) {
   message_->setVisible(!montre);
   // 6.
   for (TGrilleZoomAvecLabel* g : grilles_) g->Actualiser();
+  if (PortZoom().AccorderSelections) PortZoom().AccorderSelections();
   // 7.
   choix_->setCurrentIndex(std::clamp(EtatZoom().Choix, 0, 3));
   PanelGrilleZoomPreResize();
@@ -479,6 +480,9 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize() {
 }
 
 void TFicheAffichageGrilleZoom::ChoixZoomChange(int32_t index) {
+  // The sheet window shown again for its courses first: the grids about to
+  // be laid out again select their blocks from it.
+  if (PortsGrilleCours().AfficherFicheCours) PortsGrilleCours().AfficherFicheCours();
   index = std::clamp(index, 0, 3);
   const std::string refus = RefusChoixZoom(LargeurEcranZoom(this), index);
   if (!refus.empty()) {
@@ -488,6 +492,9 @@ void TFicheAffichageGrilleZoom::ChoixZoomChange(int32_t index) {
   }
   choix_->setCurrentIndex(EtatZoom().Choix);
   PanelGrilleZoomPreResize();
+  // Two grids side by side need the display's whole width: the main
+  // window lays the display out again.
+  RedisposerAffichageCourant();
 }
 
 void TFicheAffichageGrilleZoom::SelectionnerGrilleCourante(int32_t k) {

@@ -92,6 +92,10 @@ struct TPortZoom {
   // The filters of related courses kept for the user; unset: kept for the run.
   std::function<TFiltresZoom()> LireFiltres;
   std::function<void(const TFiltresZoom&)> EcrireFiltres;
+  // After a refresh, the current resources of the other resource displays
+  // brought in line with the sheet's courses (the course screens keep the
+  // rule); unset: they stay as they are.
+  std::function<void()> AccorderSelections;
 };
 TPortZoom& PortZoom();
 TFiltresZoom FiltresZoomUtilisateur();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,15 +21,19 @@
 #include "screens/courses/commandes/DialogueCoursSelection.h"
 #include "screens/courses/commandes/MenusCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/protection/FicheProtection.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/SaisiesSimples.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "tests/domain/relations/BaseRelations.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "tests/Captures.h"
 
 namespace vt::essai {
@@ -245,6 +250,53 @@ TEST_F(Commandes, ListCellChangesTheSheetsCoursesWithoutQuestion) {
   PortActionsCours().ChoisirProprietesPlacement = {};
 }
 
+// The duration, state, grouping, memo and owner cells open their dialogs:
+// a double-click on them did nothing. The owner's is read-only for a
+// course of another user; the memo's heading is the list's.
+TEST_F(Commandes, ListCellsOpenTheirDialogs) {
+  Fiche({simple});
+  int durees = 0;
+  PortActionsCours().ChoisirDuree = [&](const QWidget*, int32_t&) {
+    ++durees;
+    return false;
+  };
+  EXPECT_FALSE(ModifierColonneFiche(CC_Duree, simple)) << "cancelled";
+  EXPECT_EQ(durees, 1);
+
+  const TypePortProtection protectionAvant = PortProtection();
+  PortProtection().Lire = [](uint32_t numero, bool, TypeElementProtege& e) {
+    e.numero = numero;
+    e.protege = true;
+    e.proprietaire = 7;
+    return true;
+  };
+  PortProtection().UtilisateurCourant = [] { return 3u; };
+  struct Cas {
+    uint8_t colonne;
+    const char* fenetre;
+  };
+  for (const Cas& c : {Cas{CC_Etat, "vt::TFicheEtatCours"}, Cas{CC_Regroupement, "vt::TFicheSaisieGroupementCours"},
+                       Cas{CC_Memo, "vt::TFicheMemo"}, Cas{CC_Proprietaire, "vt::TFicheProtection"}}) {
+    std::string ouverte;
+    bool enteteDeLaListe = false, lectureSeule = false;
+    TRepondeur fermer({[&](QWidget* w) {
+      ouverte = w->metaObject()->className();
+      for (const QLabel* l : w->findChildren<QLabel*>())
+        enteteDeLaListe |= l->text().toStdString() == EcrCoursModificationMemoLabel.Texte();
+      if (auto* f = qobject_cast<TFicheProtection*>(w)) lectureSeule = f->Etat().lectureSeule;
+      if (auto* m = qobject_cast<TFicheMemo*>(w)) m->BtnAnnule()->click();
+      else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      else w->close();
+    }});
+    EXPECT_FALSE(ModifierColonneFiche(c.colonne, simple)) << c.fenetre << ": cancelled";
+    EXPECT_EQ(ouverte, c.fenetre);
+    if (c.colonne == CC_Memo) EXPECT_TRUE(enteteDeLaListe);
+    if (c.colonne == CC_Proprietaire) EXPECT_TRUE(lectureSeule) << "another user's course";
+  }
+  PortProtection() = protectionAvant;
+  EXPECT_TRUE(questions.empty());
+}
+
 // The course details open on one course: from the list's day-and-hour
 // cell (which changes nothing), and from the course menu's entry on the
 // sheet's course, an entry the course list's menu (group 29) and the
@@ -278,6 +330,37 @@ TEST_F(Commandes, DetailsFromTheDayAndHourCellAndFromTheMenus) {
   }
   for (const auto& item : catalogue.Items())
     EXPECT_NE(item->MenuItem->objectName(), "CmdAfficherDetails") << "gone with its menu";
+  catalogue.Items().clear();
+}
+
+// Finding a room for the sheet's courses: in the course menu and the course
+// list's menu (group 7); on an empty sheet it says so, otherwise the room
+// choice list opens. The menu also reaches every special extraction.
+TEST_F(Commandes, FindARoomFromTheCourseMenus) {
+  TListeMenuContextuelItem& catalogue = CatalogueMenuContextuel();
+  {
+    QMenu menu;
+    AjouterMenusCours(&menu, nullptr);
+    QAction* trouver = menu.findChild<QAction*>("CmdCoursTrouverSalle");
+    ASSERT_TRUE(trouver);
+    std::set<int32_t> groupes;
+    for (const auto& item : catalogue.Items())
+      if (item->MenuItem == trouver) groupes.insert(item->Groupe);
+    EXPECT_EQ(groupes, (std::set<int32_t>{7}));
+    // The special extractions of sessions without resource and of complex
+    // courses have their entries beside the courses without resource.
+    EXPECT_TRUE(menu.findChild<QAction*>("CmdExtraireSeanceSansRessource"));
+    EXPECT_TRUE(menu.findChild<QAction*>("CmdExtraireCoursComplexes"));
+    Fiche({});
+    trouver->trigger();
+    EXPECT_EQ(messages, (std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()}));
+    // This base lists no room: the choice list, prepared for the rooms,
+    // says it has nothing to show and nothing is asked.
+    Fiche({simple});
+    trouver->trigger();
+    EXPECT_EQ(TFicheSelection::Instance().Genre(), GS_Salles) << "the room choice list";
+    EXPECT_TRUE(questions.empty()) << "cancelled: nothing asked";
+  }
   catalogue.Items().clear();
 }
 

@@ -22,6 +22,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/DefinitionImpression.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
@@ -381,15 +382,23 @@ TEST_F(AffichageOccupation, InterruptionParLeBoutonDeLAttente) {
     };
     return p;
   };
+  // Only a computation that completes has the main window lay the display
+  // out again for its columns.
+  int redispositions = 0;
+  const TPortAffichageCourant affichageAvant = PortAffichageCourant();
+  PortAffichageCourant().Redisposer = [&] { ++redispositions; };
   TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
   fiche.resize(640, 220);
   fiche.show();
   EXPECT_FALSE(fiche.Actualiser(r));
+  EXPECT_EQ(redispositions, 0);
   EXPECT_TRUE(clique);
   EXPECT_EQ(confirmations, 1);
   EXPECT_EQ(pas, 2);  // the walk stopped at the step that saw the click
   EXPECT_FALSE(fiche.ListeSemaines()->isVisible());
   EXPECT_TRUE(fiche.Actualiser(r));  // the next refresh runs whole
+  EXPECT_EQ(redispositions, 1);
+  PortAffichageCourant() = affichageAvant;
   EXPECT_TRUE(fiche.ListeSemaines()->isVisible());
   EXPECT_EQ(fiche.TexteSemaine(0, 1), "120 %");
   InstallerBoiteDeDialogue(avant);

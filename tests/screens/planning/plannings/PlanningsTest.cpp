@@ -455,7 +455,8 @@ TEST_F(Plannings, PlanningParJour) {
 }
 
 // The refresh loads the sheet on the day shown, and a single course to
-// place brings the tab of its best place's day.
+// place brings the tab of its best place's day; the related-course settings
+// changed while the display stood are put back when it goes.
 TEST_F(Plannings, PlanningParJourChargeLaFicheDuJour) {
   Lier(prof, prof);
   const uint32_t lundi = CoursPlace(2, 4);
@@ -492,7 +493,10 @@ TEST_F(Plannings, PlanningParJourChargeLaFicheDuJour) {
     EXPECT_EQ(JourAffichePlanning(), 2);
     EXPECT_EQ(f.Onglets()->currentIndex(), 2);
     f.Masquer();
+    ParametresUtilisateur().DefinirAffichageParente({0, 1, 0});
   }
+  EXPECT_EQ(ParametresUtilisateur().AffichageParente(), (TypeTroisOctets{1, 1, 1}))
+      << "the related-course settings go back to their values at opening";
   RemplacerDiagnosticsCourants(0);
   TCadrePlanning::CoursChoisisDansLaListe() = nullptr;
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());

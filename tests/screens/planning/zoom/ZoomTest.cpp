@@ -18,6 +18,7 @@
 #include "domain/placement/Placement.h"
 #include "domain/placement/PortsPlacement.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/ui/grid/week/BaseGrille.h"
@@ -160,6 +161,18 @@ TEST_F(Zoom, LaGrilleUnSuitLaListe) {
   EXPECT_EQ(z.Grille(1)->Titre()->Caption(), " ???");
 }
 
+// Each refresh brings the other resource displays in line with the sheet's
+// courses, through the rule the course screens install.
+TEST_F(Zoom, ChaqueActualisationAccordeLesAutresAffichages) {
+  int accords = 0;
+  PortZoom().AccorderSelections = [&] { ++accords; };
+  TFicheAffichageGrilleZoom& z = Ouvrir();
+  EXPECT_EQ(accords, 1);
+  element = prof;
+  z.Actualiser(0);
+  EXPECT_EQ(accords, 2);
+}
+
 // The zoom's grids are registered: a course placed or moved elsewhere shows
 // on them as on every registered grid, and a closed zoom leaves none behind.
 TEST_F(Zoom, SesGrillesSuiventLesCoursPlacesAilleurs) {
@@ -273,10 +286,15 @@ TEST(ZoomEleve, ClasseRechercheePourUnCours) {
 
 TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   TFicheAffichageGrilleZoom& z = Ouvrir();
+  // Each choice, taken or refused, has the main window lay the display out again.
+  int redispositions = 0;
+  const TPortAffichageCourant avant = PortAffichageCourant();
+  PortAffichageCourant().Redisposer = [&] { ++redispositions; };
   largeur = 800;
   z.ChoixZoomChange(1);
   EXPECT_EQ(EtatZoom().Choix, 1);
   EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(redispositions, 1);
   z.ChoixZoomChange(3);
   EXPECT_EQ(EtatZoom().Choix, 1) << "four grids refused at 800 pixels";
   EXPECT_EQ(z.ChoixZoom()->currentIndex(), 1);
@@ -285,6 +303,8 @@ TEST_F(Zoom, ChoixRefuseGardeLePrecedent) {
   largeur = 640;
   z.ChoixZoomChange(1);
   EXPECT_EQ(messages.back(), EcrAffGrilleZoomAffichageAccessibleEn800600.Texte());
+  EXPECT_EQ(redispositions, 3);
+  PortAffichageCourant() = avant;
 }
 
 TEST_F(Zoom, BasculeDesCoursLiesEtReouverture) {
