@@ -53,6 +53,8 @@ void TQLHint::ActivateHintData(const QRect& rect, const QString& texte, std::uni
   if (donnees) {
     proprietes_ = donnees->proprietes;
     controle_ = donnees->controle;
+    // A hint outliving its control would stay on the screen with nothing under it.
+    if (controle_) connect(controle_, &QObject::destroyed, this, &QWidget::hide, Qt::UniqueConnection);
   }
 }
 
@@ -355,8 +357,11 @@ void THintManager::SurAffichageBulle(const QString& texte, bool&, TInfoBulle& in
 void THintManager::Installer() { qApp->installEventFilter(this); }
 
 bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position) {
+  return controle && AfficherBulle(controle, position, controle->toolTip());
+}
+
+bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position, const QString& texte) {
   if (!controle) return false;
-  const QString texte = controle->toolTip();
   bool peutAfficher = true;
   TInfoBulle info;
   info.controle = controle;

@@ -176,6 +176,8 @@ class THintManager : public QObject {
   TQLHint* BulleAffichee() const { return bulle_; }
   // Shows the hint of a control at a screen position, as the platform would.
   bool AfficherBulle(QWidget* controle, const QPoint& position);
+  // The same for a text the control works out itself (a cell's, a column's).
+  bool AfficherBulle(QWidget* controle, const QPoint& position, const QString& texte);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
