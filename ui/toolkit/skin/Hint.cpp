@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -354,7 +355,30 @@ void THintManager::SurAffichageBulle(const QString& texte, bool&, TInfoBulle& in
   info.donnees->controle = info.controle;
 }
 
-void THintManager::Installer() { qApp->installEventFilter(this); }
+namespace {
+QPointer<THintManager>& GestionnaireInstalle() {
+  static QPointer<THintManager> gestionnaire;
+  return gestionnaire;
+}
+}  // namespace
+
+void THintManager::Installer() {
+  qApp->installEventFilter(this);
+  GestionnaireInstalle() = this;
+}
+
+THintManager* GestionnaireBullesInstalle() { return GestionnaireInstalle().data(); }
+
+void AfficherBulleControle(QWidget* controle, const QPoint& position, const QString& texte) {
+  THintManager* gestionnaire = GestionnaireBullesInstalle();
+  if (gestionnaire && texte.isEmpty()) {
+    if (TQLHint* bulle = gestionnaire->BulleAffichee()) bulle->hide();
+  } else if (gestionnaire && gestionnaire->AfficherBulle(controle, position, texte)) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(position, texte, controle);
+}
 
 bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position) {
   return controle && AfficherBulle(controle, position, controle->toolTip());
