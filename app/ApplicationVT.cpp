@@ -40,6 +40,8 @@
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/Hint.h"
+#include "ui/lists/skin/ListeColonnes.h"
 #include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
@@ -278,6 +280,7 @@ TApplicationVT::~TApplicationVT() {
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);
+  bulles_.reset();
   solutioneur_.reset();
   calcul_.reset();
   ecran_.reset();
@@ -310,6 +313,14 @@ void TApplicationVT::Demarrer() {
   InstallerPompeMessages([] { QApplication::processEvents(); });
   InstallerConsentementApplication(
       [](const std::string& action) { return InstanceApplicationCommune().Consentement(action); });
+  InstallerGestionnaireBulles();
+}
+
+void TApplicationVT::InstallerGestionnaireBulles() {
+  bulles_ = std::make_unique<THintManager>();
+  bulles_->SetClasseDefaut(&TQLHintBulle::staticMetaObject);
+  bulles_->DefinirClasseDeClasse(&TKvdStringList::staticMetaObject, &TQLHintArrondiBlanc::staticMetaObject);
+  bulles_->Installer();
 }
 
 void TApplicationVT::ChargerSkins() {
@@ -387,11 +398,21 @@ void TApplicationVT::AfficherMessageLong(const std::string& titre, const std::st
   f->hide();
 }
 
+VT_TEXTE(ApplicationVT_RS_FicheAideAbsente, "La fiche d'aide « %s » n'est pas disponible dans le module de langue.")
+
 // The help sheet of an identifier is its translated text, shown as a long
-// message until the help screens come.
+// message until the help screens come. A sheet the language module does not
+// hold is said so: an empty window after the click told nothing, and the
+// caller was answered as if the sheet had been shown.
 int32_t TApplicationVT::EditerTraduction(const std::string& identifiant) {
   if (identifiant.empty()) return 0;
-  AfficherMessageLong(identifiant, TraduireCle(identifiant));
+  const std::string texte = TraduireCle(identifiant);
+  if (texte.empty()) {
+    AfficherBoiteDeDialogue(true, Format(ApplicationVT_RS_FicheAideAbsente.Texte(), {identifiant}), std::string(),
+                            false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return 0;
+  }
+  AfficherMessageLong(identifiant, texte);
   return 1;
 }
 

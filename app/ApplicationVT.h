@@ -24,6 +24,7 @@ namespace vt {
 class TQLSkinFormArrondie;
 class TFicheCalcul;
 class TFicheSolutioneur;
+class THintManager;
 
 VT_TEXTE(ApplicationVT_RS_Titre, "VELTARO")
 VT_TEXTE(ApplicationVT_RS_DejaLance, "Le programme est déjà lancé sur ce poste.")
@@ -145,6 +146,10 @@ class TApplicationVT : public IServicesApplicationToolkit {
   void ChargerSkins();
   // The long-message window: the text in a trace area, waiting for "Fermer".
   void AfficherMessageLong(const std::string& titre, const std::string& texte);
+  // The program's hints in the toolkit's windows: balloons by default, white
+  // rounded hints for the string lists.
+  void InstallerGestionnaireBulles();
+  THintManager* GestionnaireBulles() noexcept { return bulles_.get(); }
 
  private:
   std::unique_ptr<QApplication> application_;
@@ -155,6 +160,7 @@ class TApplicationVT : public IServicesApplicationToolkit {
   std::unique_ptr<TEcranPrincipal> ecran_;
   std::unique_ptr<TFicheCalcul> calcul_;
   std::unique_ptr<TFicheSolutioneur> solutioneur_;
+  std::unique_ptr<THintManager> bulles_;
 };
 
 }  // namespace vt

@@ -8,6 +8,9 @@
 // mouse. Before, the lists asked for the hint of the cell right of it and one
 // row off, so that a cut name showed nothing, or another cell's text; the
 // students' list gave no cell hint at all, and its options cut stayed cut.
+// The hints of controls are the toolkit's balloons, made at the program's
+// start; before, nothing made their manager and the platform's tooltips
+// showed them.
 
 #include <QToolTip>
 
@@ -20,6 +23,7 @@
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Hint.h"
 
 namespace vt::essai {
 namespace {
@@ -111,9 +115,22 @@ TEST_F(BullesALaSouris, LaSourisPoseeSurUnBoutonMontreSaBulle) {
   QTest::mouseMove(fenetre, centre);
   const QString attendu = QString::fromStdString(TraduireCle("EcrMenusLaGrille"));
   EXPECT_EQ(attendu, "Afficher la grille d'occupation");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == attendu; }, 4000))
-      << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString() << "'";
+  // The program's hints are the toolkit's balloons, the platform's tooltip
+  // shown nowhere.
+  THintManager* gestionnaire = programme.application.GestionnaireBulles();
+  ASSERT_NE(gestionnaire, nullptr);
+  auto montree = [&]() -> TQLHint* {
+    TQLHint* b = gestionnaire->BulleAffichee();
+    return b && b->isVisible() ? b : nullptr;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return montree() && montree()->Texte() == attendu; }, 4000))
+      << "hint shown: " << (montree() != nullptr) << " '" << (montree() ? montree()->Texte().toStdString() : "") << "'";
+  EXPECT_NE(qobject_cast<TQLHintBulle*>(montree()), nullptr);
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
   Capturer("bulle_bouton_affichage.png");
+  // The balloon leaves with the mouse.
+  QTest::mouseMove(fenetre, ecran_->rect().center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return montree() == nullptr; }, 2000));
 }
 
 TEST_F(BullesALaSouris, UneCelluleCoupeeMontreSonTexteEntier) {

@@ -50,6 +50,9 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/EcranPatience.h"
+#include "ui/toolkit/skin/BoutonAide.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -333,6 +336,43 @@ TEST_F(CoquilleSession, LaRechercheDePermutationsAttendLeZoomEtLaFiche) {
   PortsGrilleCours().PreparerMenuBlocs();
   EXPECT_FALSE(permuter->isEnabled());
   ecran_->close();
+}
+
+// A help button whose sheet the language module does not hold says so when
+// clicked, and the program answers that nothing was shown. It opened an empty
+// long-message window, counted as the sheet shown.
+TEST_F(CoquilleSession, UneFicheDAideAbsenteLeDit) {
+  Programme programme;
+  Ouvrir(programme, std::string());
+  ASSERT_NE(ecran_, nullptr);
+  // Whatever long-message window opens is closed, so that a former answer
+  // shows in the checks below rather than as a wait without end.
+  int32_t fenetresVides = 0;
+  QTimer fermeture;
+  fermeture.setInterval(20);
+  QObject::connect(&fermeture, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFichePatience*>(w); f && f->isVisible()) {
+        ++fenetresVides;
+        f->hide();
+      }
+  });
+  fermeture.start();
+  TQLFlatBoutonImage* bouton = NouveauBoutonAide(ecran_, "MFicheAbsenteDuModule");
+  bouton->move(10, 10);
+  bouton->show();
+  ecran_->show();
+  QApplication::setActiveWindow(ecran_);
+  messages.clear();
+  QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  QTest::qWait(100);
+  EXPECT_EQ(fenetresVides, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("MFicheAbsenteDuModule"), std::string::npos) << messages[0];
+  EXPECT_EQ(ServicesApplicationToolkit().EditerTraduction("MFicheAbsenteDuModule"), 0);
+  EXPECT_EQ(ServicesApplicationToolkit().EditerTraduction(""), 0);
+  EXPECT_EQ(fenetresVides, 0);
+  delete bouton;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -53,6 +54,8 @@ void TQLHint::ActivateHintData(const QRect& rect, const QString& texte, std::uni
   if (donnees) {
     proprietes_ = donnees->proprietes;
     controle_ = donnees->controle;
+    // A hint outliving its control would stay on the screen with nothing under it.
+    if (controle_) connect(controle_, &QObject::destroyed, this, &QWidget::hide, Qt::UniqueConnection);
   }
 }
 
@@ -352,11 +355,37 @@ void THintManager::SurAffichageBulle(const QString& texte, bool&, TInfoBulle& in
   info.donnees->controle = info.controle;
 }
 
-void THintManager::Installer() { qApp->installEventFilter(this); }
+namespace {
+QPointer<THintManager>& GestionnaireInstalle() {
+  static QPointer<THintManager> gestionnaire;
+  return gestionnaire;
+}
+}  // namespace
+
+void THintManager::Installer() {
+  qApp->installEventFilter(this);
+  GestionnaireInstalle() = this;
+}
+
+THintManager* GestionnaireBullesInstalle() { return GestionnaireInstalle().data(); }
+
+void AfficherBulleControle(QWidget* controle, const QPoint& position, const QString& texte) {
+  THintManager* gestionnaire = GestionnaireBullesInstalle();
+  if (gestionnaire && texte.isEmpty()) {
+    if (TQLHint* bulle = gestionnaire->BulleAffichee()) bulle->hide();
+  } else if (gestionnaire && gestionnaire->AfficherBulle(controle, position, texte)) {
+    QToolTip::hideText();
+    return;
+  }
+  QToolTip::showText(position, texte, controle);
+}
 
 bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position) {
+  return controle && AfficherBulle(controle, position, controle->toolTip());
+}
+
+bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position, const QString& texte) {
   if (!controle) return false;
-  const QString texte = controle->toolTip();
   bool peutAfficher = true;
   TInfoBulle info;
   info.controle = controle;

@@ -176,6 +176,8 @@ class THintManager : public QObject {
   TQLHint* BulleAffichee() const { return bulle_; }
   // Shows the hint of a control at a screen position, as the platform would.
   bool AfficherBulle(QWidget* controle, const QPoint& position);
+  // The same for a text the control works out itself (a cell's, a column's).
+  bool AfficherBulle(QWidget* controle, const QPoint& position, const QString& texte);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -190,5 +192,13 @@ class THintManager : public QObject {
 
 // A new hint window of a class (nullptr when it is not one).
 TQLHint* CreerBulle(const QMetaObject* classe, QWidget* parent = nullptr);
+
+// The manager installed last, while it lives.
+THintManager* GestionnaireBullesInstalle();
+// A hint a control works out itself (a cell's text, a column's) shown at a
+// screen position through the installed manager, the window class chosen for
+// that control; the platform's tooltip without a manager or a class. An empty
+// text hides the hint shown.
+void AfficherBulleControle(QWidget* controle, const QPoint& position, const QString& texte);
 
 }  // namespace vt

@@ -101,6 +101,33 @@ TEST(HintManager, LaBulleMontreeEtLesTouches) {
   EXPECT_FALSE(manager.AfficherBulle(bouton, QPoint(10, 10)));
 }
 
+// A control that works out its own hint text (a list's cell) shows it in the
+// window class given to its class, through the manager installed; without
+// one, in the platform's tooltip.
+TEST(HintManager, TexteCalculeParLeControle) {
+  QWidget fenetre;
+  fenetre.resize(200, 100);
+  auto* liste = new BoutonDerive("L", &fenetre);
+  fenetre.show();
+  {
+    THintManager manager;
+    manager.SetClasseDefaut(&TQLHintBulle::staticMetaObject);
+    manager.DefinirClasseDeClasse(liste->metaObject(), &TQLHintArrondiBlanc::staticMetaObject);
+    manager.Installer();
+    ASSERT_EQ(GestionnaireBullesInstalle(), &manager);
+    AfficherBulleControle(liste, QPoint(10, 10), "Texte entier de la cellule");
+    TQLHint* bulle = manager.BulleAffichee();
+    ASSERT_TRUE(bulle);
+    EXPECT_TRUE(bulle->isVisible());
+    EXPECT_STREQ(bulle->metaObject()->className(), "vt::TQLHintArrondiBlanc");
+    EXPECT_EQ(bulle->Texte(), "Texte entier de la cellule");
+    AfficherBulleControle(liste, QPoint(10, 10), QString());
+    EXPECT_FALSE(bulle->isVisible());
+  }
+  EXPECT_EQ(GestionnaireBullesInstalle(), nullptr);
+  AfficherBulleControle(liste, QPoint(10, 10), QString());
+}
+
 TEST(HintBulle, TailleEtRayon) {
   TQLHintBulle bulle;
   const QRect r = bulle.CalcHintRect(1000, "Fermer", nullptr);
