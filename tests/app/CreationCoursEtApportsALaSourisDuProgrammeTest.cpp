@@ -35,6 +35,7 @@
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -147,7 +148,7 @@ TEST_F(CreationCoursEtApportsALaSouris, LaDureeChoisieAuCrayonEstCelleDuSelecteu
       TKvdStringList* l = fiche->Liste()->Liste();
       CliquerDans(fiche, l->viewport(), l->RectangleCellule(1, l->FixedRows() + periode).center());
       ASSERT_EQ(fiche->Selection(), std::vector<int32_t>{periode});
-      QPushButton* crayon = fiche->Crayon(1);
+      QWidget* crayon = fiche->Crayon(1);
       ASSERT_TRUE(crayon->isEnabled());
       {
         TRepondeur selecteur({choisirDeuxPlaces});
@@ -235,6 +236,24 @@ TEST_F(CreationCoursEtApportsALaSouris, LEcranDeCreationSeLitEtMontreLesSemaines
         EXPECT_GE(t.Position.x(), rect.left()) << cle;
         EXPECT_LE(t.Position.x() + t.Largeur, rect.right() + 1) << cle;
       }
+      // The five pencils stand in the third title row, each in its column,
+      // under the titles of "7" to "9" that take the first two rows.
+      ASSERT_EQ(l->FixedRows(), 3);
+      const char* colonnesCrayons[] = {"5", "6", "7", "8", "9"};
+      for (int32_t i = 0; i < 5; ++i) {
+        QWidget* crayon = fiche->Crayon(i);
+        const QRect cellule = rectColonne(colonnesCrayons[i], 2);
+        ASSERT_TRUE(crayon->isVisible()) << colonnesCrayons[i];
+        EXPECT_EQ(crayon->parentWidget(), l->viewport());
+        EXPECT_EQ(crayon->y(), cellule.top() - 1) << colonnesCrayons[i];
+        EXPECT_EQ(crayon->x(), cellule.left() + (cellule.width() - crayon->width()) / 2 + 2) << colonnesCrayons[i];
+      }
+      for (const char* cle : {"SupConstSp.3", "SupConstMb.2"}) {
+        const QString texte = QString::fromStdString(TraduireCle(cle));
+        if (!titres.count(texte)) continue;
+        EXPECT_LT(titres[texte].front().Position.y(), rectColonne("7", 2).top()) << cle << " above the pencils";
+      }
+
 
       // The course line selected, weeks 5 to 8 dragged on the ruler.
       int32_t periode = -1;

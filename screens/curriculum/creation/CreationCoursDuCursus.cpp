@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/product/SupNetBase.h"
@@ -36,6 +35,7 @@
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -61,7 +61,7 @@ QString BulleColonneCreation(const QString& colonne) {
 // A key the language module may lack: its French text stands here.
 const TChaineRessource CoursDuCursus_PeriodeCours{"SupConstPeriodeCours", "Période des cours"};
 
-constexpr int32_t LignesTitre = 2;
+constexpr int32_t LignesTitre = 3;
 
 QString Duree(int32_t centiemes) { return Q(TCustomTime::FormaterDuree(centiemes)); }
 
@@ -96,27 +96,6 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   PreparerFicheDialogue(*this, "FicheListeCreationCoursDuCursus");
   auto* colonne = new QVBoxLayout(Client());
 
-  // The five pencils act on the selected lines.
-  auto* crayons = new QHBoxLayout;
-  const std::pair<const char*, const char*> noms[] = {{"BtnCrayonNbSeance", "SupConstNb1"},
-                                                      {"BtnCrayonDuree", "SupConstDurée"},
-                                                      {"BtnCrayonSP", "SupConstSp.3"},
-                                                      {"BtnCrayonMb", "SupConstMb.2"},
-                                                      {"BtnCrayonExemplaire", "EcrLstCreationCoursDuCursusExCours"}};
-  for (const auto& [nom, cle] : noms) {
-    auto* b = new QPushButton(QStringLiteral("✎ ") + Q(TraduireCle(cle)), Client());
-    b->setObjectName(nom);
-    crayons->addWidget(b);
-    crayons_.push_back(b);
-  }
-  crayons->addStretch(1);
-  connect(crayons_[0], &QPushButton::clicked, this, [this] { ModifierNombreSeancesSelection(); });
-  connect(crayons_[1], &QPushButton::clicked, this, [this] { ChoisirDureeSeances(); });
-  connect(crayons_[2], &QPushButton::clicked, this, [this] { ModifierPlacementSelection(); });
-  connect(crayons_[3], &QPushButton::clicked, this, [this] { ModifierPlacementSelection(); });
-  connect(crayons_[4], &QPushButton::clicked, this, [this] { ModifierExemplairesSelection(); });
-  colonne->addLayout(crayons);
-
   liste_ = new TQLSkinListe(Client());
   liste_->setObjectName("ListeCreationCoursDuCursus");
   TKvdStringList* l = liste_->Liste();
@@ -126,6 +105,30 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
                  TListOption::goVertLine});
   l->Editable = true;
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  // The five pencils act on the selected lines, each in the last title row
+  // of its column (placed when that title is drawn, hidden while the list
+  // scrolls until it is drawn again).
+  const std::pair<const char*, const char*> crayons[] = {{"BtnCrayonNbSeance", "5"},
+                                                         {"BtnCrayonDuree", "6"},
+                                                         {"BtnCrayonSP", "7"},
+                                                         {"BtnCrayonMb", "8"},
+                                                         {"BtnCrayonExemplaire", "9"}};
+  for (const auto& [nom, colonne] : crayons) {
+    auto* b = new TQLFlatBoutonImage(l->viewport());
+    b->setObjectName(nom);
+    b->ChargerPNG("CrayonPourListe");
+    b->setToolTip(BulleColonneCreation(QString::fromLatin1(colonne)));
+    b->hide();
+    crayons_.push_back(b);
+  }
+  crayons_[0]->OnClick = [this] { ModifierNombreSeancesSelection(); };
+  crayons_[1]->OnClick = [this] { ChoisirDureeSeances(); };
+  crayons_[2]->OnClick = [this] { ModifierPlacementSelection(); };
+  crayons_[3]->OnClick = [this] { ModifierPlacementSelection(); };
+  crayons_[4]->OnClick = [this] { ModifierExemplairesSelection(); };
+  liste_->OnPreTopLeftChanged = [this](TQLSkinListe*, TListCoord, TListCoord) {
+    for (TQLFlatBoutonImage* b : crayons_) b->hide();
+  };
   // The tick, the sessions, the placement, the mobility and the copies say
   // what they hold in a bubble.
   liste_->ShowHint = true;
@@ -160,12 +163,26 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
     } else if (colonne == "1") {
       c->SurDessinerTitre = [](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
         const QImage image = ImageColonne("CocheVerte");
-        if (QPainter* p = l->Canvas(); p && aRow == l->FixedRows() - 1 && !image.isNull())
+        if (QPainter* p = l->Canvas(); p && aRow == 1 && !image.isNull())
           p->drawImage(QPoint(rect.center().x() - image.width() / 2, rect.bottom() - image.height() - 1), image);
       };
     } else {
-      c->SurDessinerTitre = [](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow, const QRect& rect,
-                               TListKvdDrawState) { DessinerTitreSurLignesFixes(l, aCol, aRow, rect); };
+      // The pencils of "7", "8" and "9" have the last title row to themselves.
+      const int32_t derniere = colonne == "7" || colonne == "8" || colonne == "9" ? 1 : -1;
+      c->SurDessinerTitre = [derniere](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow, const QRect& rect,
+                                       TListKvdDrawState) { DessinerTitreSurLignesFixes(l, aCol, aRow, rect, derniere); };
+    }
+    if (const int32_t crayon = QStringLiteral("56789").indexOf(colonne); colonne.size() == 1 && crayon >= 0) {
+      auto titre = std::move(c->SurDessinerTitre);
+      c->SurDessinerTitre = [this, titre, crayon](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow,
+                                                  const QRect& rect, TListKvdDrawState etat) {
+        if (titre) titre(l, aCol, aRow, rect, etat);
+        if (aRow != l->FixedRows() - 1) return;
+        TQLFlatBoutonImage* b = crayons_[size_t(crayon)];
+        const QPoint place(rect.left() + (rect.width() - b->width()) / 2 + 2, rect.top() - 1);
+        if (b->pos() != place) b->move(place);
+        if (b->isHidden()) b->show();
+      };
     }
     c->SurDessinerCellule = [ligne, dessin](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                             TListKvdDrawState etat) {
@@ -345,7 +362,7 @@ void TFicheListeCreationCoursDuCursus::MettreAJourEditeur() {
   d->SetDomaineActif(e.SemainesModifiables ? DomainePlein : DomaineVide);
   d->SetEditionValeur(e.EditionValeur);
   d->SetValeur(e.Valeur);
-  for (QPushButton* b : crayons_) b->setEnabled(e.Crayons);
+  for (TQLFlatBoutonImage* b : crayons_) b->setEnabled(e.Crayons);
   crayons_[1]->setEnabled(!Selection().empty());
 }
 

@@ -18,6 +18,7 @@ namespace vt {
 
 class TQLSkinListe;
 class TQLSkinCheckBox;
+class TQLFlatBoutonImage;
 class TQLbsSkinButton;
 class TQLSkinObjetDomaine;
 
@@ -47,7 +48,7 @@ class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
   TQLSkinObjetDomaine* DomainePotentiel() const noexcept { return domaine_; }
   TQLSkinCheckBox* SelectionnerCours() const noexcept { return selectionner_; }
   TQLbsSkinButton* BtnValider() const noexcept { return valider_; }
-  QPushButton* Crayon(int32_t i) const { return crayons_[size_t(i)]; }
+  TQLFlatBoutonImage* Crayon(int32_t i) const { return crayons_[size_t(i)]; }
   // The selected lines (0-based) in selection order.
   std::vector<int32_t> Selection() const;
   void SelectionnerLignes(const std::vector<int32_t>& lignes);
@@ -80,7 +81,7 @@ class TFicheListeCreationCoursDuCursus : public TQLSkinFormArrondie {
   TQLSkinCheckBox* selectionner_ = nullptr;
   TQLbsSkinButton* annuler_ = nullptr;
   TQLbsSkinButton* valider_ = nullptr;
-  std::vector<QPushButton*> crayons_;
+  std::vector<TQLFlatBoutonImage*> crayons_;
   int32_t valeurAvantModification_ = 0;
   std::vector<uint32_t> crees_;
 };

@@ -4,15 +4,26 @@
 
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeColonnes.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
 
-void DessinerTitreSurLignesFixes(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect) {
+void DessinerTitreSurLignesFixes(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                                 int32_t derniere) {
   auto* l = dynamic_cast<TKvdStringList*>(liste);
   QPainter* p = liste ? liste->Canvas() : nullptr;
   const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
   if (!p || !c) return;
-  const int32_t derniere = l->FixedRows() - 1;
+  if (derniere < 0 || derniere > l->FixedRows() - 1) derniere = l->FixedRows() - 1;
+  if (aRow > derniere) {
+    // The grid leaves out the lines inside a spanning title: the row below
+    // the title gets its top line back.
+    p->save();
+    p->setPen(VersQColor(0xFF000014));
+    p->drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+    p->restore();
+    return;
+  }
   p->save();
   QRect part = rect;
   if (aRow < derniere) {

@@ -24,9 +24,11 @@ class TColonneTitreEtendu : public TInfoColonneCallbacks {
   bool TitreSurLignesFixes() const override { return SurDeuxLignes; }
 };
 
-// The column's title over all the title rows: each row draws its share of
-// the text, the line below it included.
-void DessinerTitreSurLignesFixes(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect);
+// The column's title over the title rows up to `derniere` (all of them when
+// negative): each row draws its share of the text, the line below it
+// included; a row below `derniere` is left to what stands in it.
+void DessinerTitreSurLignesFixes(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                                 int32_t derniere = -1);
 
 // The title of the group of columns debut..fin (display positions) in the
 // first title row, each cell drawing its share, and the column's own title
