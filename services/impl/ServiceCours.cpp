@@ -668,7 +668,10 @@ uint32_t TServiceCours::CompacterCours(uint32_t cours) {
   TTransactionService transaction(this);
   TypeCoursXi c;
   LireCours(cours, &c);
-  if (Parente(c) == TypeParenteCours::CoursSimple) return cours;
+  // Under a calculation the courses it walks must stay as they are: a son
+  // merged away in the middle of a resource change made the change fail.
+  // The calculation compacts its courses once it is over.
+  if (CalculEnCours() || Parente(c) == TypeParenteCours::CoursSimple) return cours;
   TCardinalDynArray liste;
   uint32_t pere = cours;
   bool unePasse = false;
