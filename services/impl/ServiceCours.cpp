@@ -668,7 +668,10 @@ uint32_t TServiceCours::CompacterCours(uint32_t cours) {
   TTransactionService transaction(this);
   TypeCoursXi c;
   LireCours(cours, &c);
-  if (Parente(c) == TypeParenteCours::CoursSimple) return cours;
+  // Under a calculation the courses it walks must stay as they are: a son
+  // merged away in the middle of a resource change made the change fail.
+  // The calculation compacts its courses once it is over.
+  if (CalculEnCours() || Parente(c) == TypeParenteCours::CoursSimple) return cours;
   TCardinalDynArray liste;
   uint32_t pere = cours;
   bool unePasse = false;
@@ -894,15 +897,21 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TC& ATableauCours, const T
     const uint32_t f = Parente(c) == TypeParenteCours::CoursFils ? TCours::NumeroPere(cours) : cours;
     if (vues.insert(f).second) familles.push_back(f);
   }
-  IPtr<IResultat> reponse =
-      ExecuterSurTableau<TResultatTableauCours>(this, Cours(), ATableauCours, AOption, [&](uint32_t cours) {
-        return SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
-      });
-  for (uint32_t f : familles) {
-    TypeCoursXi c;
-    if (TCours::Lire(f, c) && Parente(c) == TypeParenteCours::CoursPere && TCours::NombreFils(f) == 0)
-      SupprimerCoursSurDomaine(f, TypeDomaineHebdomadaire::MasqueSemaines, false,
-                               TypeEnsembleEtatCours{TypeEtatCours::Impose});
+  IPtr<IResultat> reponse;
+  {
+    // No compaction until every course is treated: a son merged into its
+    // brother in the middle of the list would leave the brother's element
+    // without a course, and fail the list.
+    TCalcul calcul;
+    reponse = ExecuterSurTableau<TResultatTableauCours>(this, Cours(), ATableauCours, AOption, [&](uint32_t cours) {
+      return SupprimerCoursSurDomaine(cours, ADomaineTraitement.Semaines(), false, AEtats);
+    });
+    for (uint32_t f : familles) {
+      TypeCoursXi c;
+      if (TCours::Lire(f, c) && Parente(c) == TypeParenteCours::CoursPere && TCours::NombreFils(f) == 0)
+        SupprimerCoursSurDomaine(f, TypeDomaineHebdomadaire::MasqueSemaines, false,
+                                 TypeEnsembleEtatCours{TypeEtatCours::Impose});
+    }
   }
   for (uint32_t f : familles) {
     TypeCoursXi c;

@@ -185,6 +185,21 @@ TEST_F(FractionsCours, SuppressionDeFilsEtDePeres) {
 }
 
 
+// Both sons of a family deleted on some weeks of each: the family is
+// compacted once every son is treated, where the first son's compaction
+// merged the second away and its deletion then failed the whole list.
+TEST_F(FractionsCours, SuppressionDeDeuxFilsSurQuelquesSemaines) {
+  const uint32_t c = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(3, 4), 0, dans, hors));
+  EXPECT_FALSE(service->SupprimerTableau({dans, hors}, TD::Plage(4, 5), {}, OOT_AnnulerSiErreur));
+  const TypeCoursXi s = LireCours(c);
+  EXPECT_EQ(Parente(s), P::CoursSimple);
+  EXPECT_EQ(s.domaineCours.semaines.Semaines(), Sem(1, 3) | Sem(6, 10));
+  EXPECT_EQ(Valeur(s.nombreSemaines), 8u);
+  EXPECT_EQ(NombreCours(), 1u);
+}
+
 TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   TypePonderationXi pond{0, 0, 12345};
   uint32_t demi = 0;

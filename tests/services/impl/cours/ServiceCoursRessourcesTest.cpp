@@ -96,6 +96,24 @@ TEST_F(RessourcesCours, RemplacementDansUnTableau) {
   EXPECT_EQ(dest, (TCardinalDynArray{b, seul}));
 }
 
+// A resource taken out of a son that then matches its brother: the family is
+// compacted once the removal is done, not under it, where the son vanished in
+// the middle of the removal and the removal was undone.
+TEST_F(RessourcesCours, RetraitDUnFilsQuiRejointSonFrere) {
+  const uint32_t c = CoursFixe();
+  ASSERT_FALSE(service->AjouterRessourceNumero(c, autre, Dom(1, 10), false));
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, Dom(3, 4), 0, dans, hors));
+  ASSERT_EQ(Semaines(autre, dans), Sem(3, 4));
+  TCardinalDynArray dest;
+  ASSERT_FALSE(service->RemplacerRessourcesPourTableau({dans}, dest, autre, {}, Dom(1, 52), false,
+                                                       OOT_AnnulerSiErreur));
+  EXPECT_EQ(dest, TCardinalDynArray{c});
+  EXPECT_EQ(Parente(LireCours(c)), P::CoursSimple);
+  EXPECT_EQ(Semaines(autre, c), Sem(1, 2) | Sem(5, 10));
+  EXPECT_EQ(Semaines(prof, c), Sem(1, 10));
+}
+
 // A group of rooms may be on a course once for each of its rooms: adding it
 // again where it already is opens another relation, until every room of the
 // group is used on those weeks.
