@@ -10,6 +10,8 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/GenresFamille.h"
 #include "screens/resources/sheets/ChoixGenreFamille.h"
@@ -234,8 +236,15 @@ TFicheFamille::~TFicheFamille() {
     }
     affichees[k] = FamilleAfficheeApresEditeur(rang, XiFamille ? NombreFamillesDuGenre(genre) : 0);
   }
-  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() != 0)
-    ActualiserAffichageCourant(true, true, true, 0);
+  IAffichageListe* liste = AffichageListeCourant();
+  if (!liste || liste->GenreListe() == 0) return;
+  ActualiserAffichageCourant(true, true, true, 0);
+  // The teachers' and the courses' lists lay their columns out again, as
+  // after the column editor, their places and widths kept, and show again.
+  if (auto* professeurs = dynamic_cast<TFicheListeProfesseur*>(liste)) professeurs->InitialiserColonnes(true);
+  else if (auto* cours = dynamic_cast<TFicheListeCours2*>(liste)) cours->ChoisirColonnesDepuisTable(true);
+  else return;
+  ActualiserAffichageCourant(true, false, false, 0);
 }
 
 void TFicheFamille::resizeEvent(QResizeEvent* e) {
