@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSignalBlocker>
 
 #include "printing/DessinImp.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -35,11 +37,14 @@ void CocherSansSignal(QAbstractButton* bouton, bool coche) {
 }
 
 bool FixerImageBouton(QAbstractButton& bouton, const QString& nom) {
-  const QPixmap bande(QStringLiteral(":/vt/images/") + nom);
-  if (bande.isNull()) return false;
+  // Through the program's picture loader, which takes the colour-blind
+  // variant when that mode is on.
+  bool chargee = false;
+  const QImage bande = ChargerImageRessource(TClasseImage::Png, nom.toStdString(), &chargee)->Image();
+  if (!chargee || bande.isNull()) return false;
   const int cote = bande.height();
   bouton.setText(QString());
-  bouton.setIcon(QIcon(bande.copy(0, 0, cote, cote)));
+  bouton.setIcon(QIcon(QPixmap::fromImage(bande.copy(0, 0, cote, cote))));
   bouton.setIconSize(QSize(cote, cote));
   return true;
 }
