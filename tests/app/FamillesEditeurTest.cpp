@@ -47,6 +47,13 @@ class FamillesEditeur : public ListeProfesseurs {
     QTest::keyClick(edit, Qt::Key_Return);
     QTimer::singleShot(80, l, [this, l, textes] { Suite(l, textes); });
   }
+  // The editor, shown over the program's main window.
+  std::unique_ptr<TFicheFamille> EditeurMontre() {
+    auto fiche = std::make_unique<TFicheFamille>();
+    fiche->show();
+    Attendre();
+    return fiche;
+  }
   static std::vector<std::string> NomsRubriques(uint32_t famille) {
     TPossede<TArrayOfNumero> n(TArrayOfNumero::Create(false, false));
     SousFamillesDeLaFamille(famille, n.get());
@@ -60,9 +67,7 @@ class FamillesEditeur : public ListeProfesseurs {
 TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  auto fiche = std::make_unique<TFicheFamille>();
-  fiche->show();
-  Attendre();
+  auto fiche = EditeurMontre();
   EXPECT_EQ(fiche->GenreNouvelles(), GF_Professeurs);
   // Nothing selected: the message stands where the rubrics would.
   EXPECT_EQ(fiche->FamilleSelectionnee(), 0u);
@@ -116,9 +121,7 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
 TEST_F(FamillesEditeur, LaBulleDesGenresEstCelleDeLaLigneSurvolee) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  auto fiche = std::make_unique<TFicheFamille>();
-  fiche->show();
-  Attendre();
+  auto fiche = EditeurMontre();
   TaperDans(fiche->ListeFamilles(), 0, 0, {"Aaa premiere"});
   Attendre(800);
   const uint32_t famille = NumeroFamilleDeNom(TypeChaineCourte30::De("Aaa premiere"));
