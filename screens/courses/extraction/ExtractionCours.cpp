@@ -563,7 +563,11 @@ uint32_t ExtraireCoursSurFeries() {
 uint32_t ExtraireCoursAvecProblemeCapacite() { return ExtraireParPort(PortsExtractionCours().ProblemeCapacite); }
 uint32_t ExtraireCoursSansRessource() { return ExtraireParPort(PortsExtractionCours().SansRessource); }
 uint32_t ExtraireSeancesSansRessource() { return ExtraireParPort(PortsExtractionCours().SeanceSansRessource); }
-uint32_t ExtraireCoursComplexes() { return ExtraireParPort(PortsExtractionCours().Complexe); }
+uint32_t ExtraireCoursComplexes() {
+  if (const auto& complexe = PortsExtractionCours().Complexe) return ExtraireSpecial(complexe);
+  if (const auto& informer = PortsExtractionCours().Informer) informer(SupExtraCoursComplexesSansCritere.Texte());
+  return 0;
+}
 
 void InstallerMarquesExtractionCours() {
   TypeTableExtraction& t = PortsFluxParametresUtilisateur().TablesExtraction[2];

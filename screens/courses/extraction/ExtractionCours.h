@@ -209,7 +209,13 @@ uint32_t ExtraireCoursSurFeries();
 uint32_t ExtraireCoursAvecProblemeCapacite();
 uint32_t ExtraireCoursSansRessource();
 uint32_t ExtraireSeancesSansRessource();
+// What makes a course complex is not settled for this program: no test
+// fills the port, and the planner is told why nothing was extracted (the
+// extraction stays as it was).
 uint32_t ExtraireCoursComplexes();
+VT_TEXTE(SupExtraCoursComplexesSansCritere,
+         "Aucun cours n'est extrait : cette version ne définit pas de critère de cours complexe. "
+         "L'extraction en cours reste inchangée.")
 
 // The marks in the per-user parameters: the course table of the extraction
 // states answered through the parameters stream's port.

@@ -201,8 +201,12 @@ TEST_F(Extraction, SpecialExtractionsReplaceAndTakeWholeFamilies) {
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[1], pere, filsA, filsB}));
   ExtraireCoursSurFeries();
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  std::vector<std::string> dits;
+  PortsExtractionCours().Informer = [&](const std::string& texte) { dits.push_back(texte); };
   EXPECT_EQ(ExtraireCoursComplexes(), 0u) << "without its test the extraction is left alone";
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{pere, filsA, filsB}));
+  ASSERT_EQ(dits.size(), 1u) << "the planner is told why nothing was extracted";
+  EXPECT_EQ(dits[0], SupExtraCoursComplexesSansCritere.Texte());
 }
 
 TEST_F(Extraction, AChangeOfWeeksRecomputesThePeriodMarksAndTheSheet) {
