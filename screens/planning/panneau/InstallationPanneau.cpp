@@ -33,7 +33,9 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt {
@@ -166,6 +168,12 @@ void InstallerPanneauDisponibilites() {
     const auto& f = EcransFicheCours().LibelleRessource;
     return f ? f(r, TRessource::Genre(r), 0) : std::to_string(r);
   };
+  p.TexteSelection = [] {
+    const IAffichageListe* liste = AffichageListeCourant();
+    if (!liste) return std::string{};
+    const std::vector<uint32_t> selection = liste->LireSelection();
+    return TexteNombreElementsSelection(uint8_t(liste->GenreListe()), selection, int32_t(selection.size()), false);
+  };
   p.Protegee = [](uint32_t r) { return RessourceProtegee(r); };
   p.EstGroupeDeSalles = [](uint32_t r) { return TSalle::EstGroupeDeSalles(r); };
   p.GroupeDeLaSalle = [](uint32_t r) { return TSalle::GroupeDeLaSalle(r); };
@@ -273,6 +281,7 @@ void InstallerPanneauDisponibilites() {
     AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
   };
   p.ApresModification = [] { SignalerModificationBase(); };
+  p.Redisposer = RedisposerAffichageCourant;
 }
 
 }  // namespace vt

@@ -14,6 +14,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
 #include "foundation/object/InstanceStatique.h"
+#include "foundation/services/Patience.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ControleNomme.h"
@@ -21,6 +22,7 @@
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/grid/zoom/LibellesHorairesBase.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/TexteTourne.h"
@@ -100,11 +102,19 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   }
   btnIndispo_->setStyleSheet("QToolButton{background:#e04040;} QToolButton:checked{border:2px solid black;}");
   btnVoeux_->setStyleSheet("QToolButton{background:#40a040;} QToolButton:checked{border:2px solid black;}");
+  labelIndispo_ = Nomme(new QLabel(Q(SupConstIndisponibilites2), panneau_), "LabelDisponibilites");
+  labelVoeux_ = Nomme(new QLabel(Q(SupConstVoeux1), panneau_), "LabelVoeux");
+  labelIndispo_->setProperty("Tag", int(PinceauIndisponibilite));
+  labelVoeux_->setProperty("Tag", int(PinceauVoeu));
+  for (QLabel* l : {labelIndispo_, labelVoeux_}) {
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+  }
   barre->addWidget(btnIndispo_);
-  barre->addWidget(new QLabel(Q(SupConstIndisponibilites2), panneau_));
+  barre->addWidget(labelIndispo_);
   barre->addSpacing(40);
   barre->addWidget(btnVoeux_);
-  barre->addWidget(new QLabel(Q(SupConstVoeux1), panneau_));
+  barre->addWidget(labelVoeux_);
   barre->addStretch(1);
   interieur->addLayout(barre);
   grille_ = Nomme(new TCustomGrilleZoom(panneau_), "GrilleKvd");
@@ -137,6 +147,8 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
     connect(choix_, &QComboBox::currentIndexChanged, this, [this](int i) {
       AppelerPort(PortPanneauDisponibilites().SetChoixAffichage, int32_t(i));
       SetPlanning(i == 1);
+      // The grid and the planning do not ask for the same width.
+      AppelerPort(PortPanneauDisponibilites().Redisposer);
     });
     // The planning's hints: a cell's date, a week title's week.
     grille_->SurTitreColonneMouseMove = [this](QObject*, Qt::KeyboardModifiers, int32_t, int32_t, int32_t i) {
@@ -169,6 +181,10 @@ TFicheAffichageDonneeGrilleKvd::~TFicheAffichageDonneeGrilleKvd() {
 }
 
 bool TFicheAffichageDonneeGrilleKvd::eventFilter(QObject* objet, QEvent* e) {
+  if ((objet == labelIndispo_ || objet == labelVoeux_) && e->type() == QEvent::MouseButtonPress) {
+    ChoisirPinceau(uint8_t(objet->property("Tag").toInt()));
+    return true;
+  }
   if (objet == grille_->CadreLignes() && e->type() == QEvent::Paint && !joursVerticaux_.isEmpty()) {
     // The strip's own painting first (its lines and selection), then the
     // days over it: turned text in one title would be cut to one place.
@@ -193,11 +209,11 @@ void TFicheAffichageDonneeGrilleKvd::DessinerJoursVerticaux() {
     DessinerTexteTourne(p, QRect(0, origine + j * jour, cadre->width(), jour), joursVerticaux_[j], 90);
 }
 
-QSize TFicheAffichageDonneeGrilleKvd::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
+QSize TFicheAffichageDonneeGrilleKvd::CalculerDimensions(TClasseTaille, const QRect& disponible,
                                                          bool& sansSeparateur) {
   sansSeparateur = false;
-  const int32_t classe = taille == TClasseTaille::Petite ? 1 : taille == TClasseTaille::Moyenne ? 3 : 7;
-  return {LargeurPrefereePanneau(planning_, classe), disponible.height()};
+  // By the seven width classes of the main window.
+  return {LargeurPrefereePanneau(planning_, ClasseLargeurDe(window()->size())), disponible.height()};
 }
 
 void TFicheAffichageDonneeGrilleKvd::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
@@ -221,6 +237,7 @@ void TFicheAffichageDonneeGrilleKvd::Configurer() {
   ParametresUtilisateur().MarquerModifie(true);
   Construire();
   Actualiser(0);
+  AppelerPort(PortPanneauDisponibilites().Redisposer);
 }
 
 TypeJoursPlanning TFicheAffichageDonneeGrilleKvd::Jours() const {
@@ -386,8 +403,9 @@ void TFicheAffichageDonneeGrilleKvd::Actualiser(int32_t) {
       titre_->SetCaption({});
       editable_ = false;
     } else {
-      const std::string qui = selection_.size() == 1 ? AppelerPort(port.Libelle, selection_.front())
-                                                     : std::to_string(selection_.size());
+      std::string qui = selection_.size() == 1 ? AppelerPort(port.Libelle, selection_.front())
+                                               : AppelerPort(port.TexteSelection);
+      if (qui.empty()) qui = std::to_string(selection_.size());
       titre_->SetCaption(Q(qui + " - " + EcrAffDonneeGrilleKvdContraintesDe.Texte()));
       const int32_t genre = AppelerPort(port.Genre, selection_.front());
       // Groups, TD groups and options are shown, never edited here.
@@ -552,12 +570,19 @@ void TFicheAffichageDonneeGrilleKvd::TerminerRessources() {
                                  std::max(1, AppelerPort(port.PlacesParJour)))
                 : AppelsGrille(r, AppelerPort(port.SemainesATraiter), 0);
   TypeComptesDisponibilite total;
-  for (const TypeAppelDisponibilite& a : appels) {
-    const TypeComptesDisponibilite n = AppelerPort(port.ModifierRessources, selection_, pinceau_, ajout_, a);
-    total.totaux += n.totaux;
-    total.partiels += n.partiels;
-    total.proteges += n.proteges;
-  }
+  const auto envoyer = [&] {
+    for (const TypeAppelDisponibilite& a : appels) {
+      const TypeComptesDisponibilite n = AppelerPort(port.ModifierRessources, selection_, pinceau_, ajout_, a);
+      total.totaux += n.totaux;
+      total.partiels += n.partiels;
+      total.proteges += n.proteges;
+    }
+  };
+  // Many resources take a while: the planner sees that it works.
+  if (selection_.size() > 2)
+    Patienter(PanneauTraitementEnCours.Texte(), envoyer);
+  else
+    envoyer();
   const std::string rapport = TexteRapportRessources(total.partiels, total.proteges, selection_.size() == 1, ajout_);
   if (!rapport.empty()) AppelerPort(port.Informer, rapport);
 }
@@ -569,7 +594,12 @@ void TFicheAffichageDonneeGrilleKvd::TerminerCours() {
   for (int32_t col = r.Gauche(); col <= r.Droite(); ++col)
     for (int32_t l = r.Haut(); l <= r.Bas(); ++l) places.push_back(uint32_t(Cellule(col, l).place));
   std::sort(places.begin(), places.end());
-  const uint32_t proteges = AppelerPort(port.ModifierCours, pinceau_, ajout_, places);
+  uint32_t proteges = 0;
+  const auto envoyer = [&] { proteges = AppelerPort(port.ModifierCours, pinceau_, ajout_, places); };
+  if (selection_.size() > 2)
+    Patienter(PanneauTraitementEnCours.Texte(), envoyer);
+  else
+    envoyer();
   const std::string rapport = TexteRapportCours(proteges);
   if (!rapport.empty()) AppelerPort(port.Informer, rapport);
 }

@@ -44,6 +44,8 @@ VT_TEXTE(EcrAffDonneeGrilleKvdContraintesCoursSelectionnes, "Contraintes des cou
 VT_TEXTE(EcrAffDonneesGrilleKVDDisponibilitesDuCours, "Disponibilités du cours")
 VT_TEXTE(EcrAffDonneeGrilleKvdContraintesDe, "contraintes")
 VT_TEXTE(EcrAffDonneeGrilleKvdParametresEmploisDuTemps, "Paramètres des emplois du temps")
+// The wait window of a stroke sent for more than two resources or courses.
+inline const TChaineRessource PanneauTraitementEnCours{"SupConstTraitement_en_cours_...7", "Traitement en cours ..."};
 
 // Counts answered by the availability services.
 struct TypeComptesDisponibilite {
@@ -65,6 +67,8 @@ struct TypePortPanneauDisponibilites {
   // Resource genre (0 teacher, 1 group, 2 class, 3 TD, 4 option, 5 room).
   std::function<int32_t(uint32_t ressource)> Genre;
   std::function<std::string(uint32_t ressource)> Libelle;
+  // Several resources selected: the list's own count of its selection.
+  std::function<std::string()> TexteSelection;
   std::function<bool(uint32_t ressource)> Protegee;
   std::function<bool(uint32_t ressource)> EstGroupeDeSalles;
   // The room group of a room, 0 for none.
@@ -118,6 +122,9 @@ struct TypePortPanneauDisponibilites {
   std::function<TLimitesJournee(int32_t genre)> LimitesJournee;
   std::function<void(const std::string& texte)> Informer;
   std::function<void()> ApresModification;
+  // The main window's display laid out again (the panel's width changes
+  // with the choice of display and the planning's days).
+  std::function<void()> Redisposer;
   // The stored choice of display (0 grid, 1 planning).
   std::function<int32_t()> ChoixAffichage;
   std::function<void(int32_t)> SetChoixAffichage;
@@ -187,6 +194,9 @@ class TFicheAffichageDonneeGrilleKvd : public QFrame, public IAffichageFiche {
   QComboBox* choix_;
   QToolButton* btnIndispo_;
   QToolButton* btnVoeux_;
+  // The brushes' labels choose their brush too.
+  QLabel* labelIndispo_;
+  QLabel* labelVoeux_;
   TCustomGrilleZoom* grille_;
 
   bool planning_ = false;

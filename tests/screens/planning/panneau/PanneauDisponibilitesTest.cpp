@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
+#include "foundation/services/Patience.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "tests/domain/SemainesEssai.h"
@@ -260,6 +262,77 @@ TEST_F(Panneau, ProtectedResourcesAreReportedAndGroupsNeverEdited) {
   panneau.Actualiser(0);
   EXPECT_FALSE(panneau.Editable());
   EXPECT_EQ(panneau.Curseur(), 15);
+}
+
+// Three resources: the title counts them as their list does, the stroke is
+// sent under the wait window; a brush's label chooses it as its button does;
+// a change of display has the main window lay the panel out again.
+TEST_F(Panneau, SeveralResourcesTheLabelsAndTheChoiceOfDisplay) {
+  scene.selection = {11, 12, 13};
+  scene.Installer();
+  PortPanneauDisponibilites().TexteSelection = [] { return std::string("3 enseignants"); };
+  int32_t redispositions = 0;
+  PortPanneauDisponibilites().Redisposer = [&] { ++redispositions; };
+  std::vector<std::string> attentes;
+  TCrochetsPatience crochets;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(crochets);
+  TFicheAffichageDonneeGrilleKvd panneau(3);
+  ASSERT_TRUE(Montrer(panneau, 420, 320));
+  panneau.Actualiser(1);
+  EXPECT_EQ(panneau.Titre()->Caption().toStdString(), "3 enseignants - " + EcrAffDonneeGrilleKvdContraintesDe.Texte());
+  TCustomGrilleZoom& g = *panneau.Grille();
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 0, 0));
+  EXPECT_EQ(scene.appels.size(), 1u);
+  EXPECT_EQ(attentes, (std::vector<std::string>{PanneauTraitementEnCours.Texte()}));
+  // Two resources: no wait window.
+  scene.selection = {11, 12};
+  panneau.Actualiser(0);
+  QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 0));
+  QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 0));
+  EXPECT_EQ(scene.appels.size(), 2u);
+  EXPECT_EQ(attentes.size(), 1u);
+  InstallerCrochetsPatience(avant);
+
+  auto* voeux = panneau.findChild<QLabel*>("LabelVoeux");
+  auto* indispo = panneau.findChild<QLabel*>("LabelDisponibilites");
+  ASSERT_TRUE(voeux && indispo);
+  QTest::mouseClick(voeux, Qt::LeftButton);
+  EXPECT_EQ(panneau.Pinceau(), PinceauVoeu);
+  EXPECT_TRUE(panneau.BtnVoeux()->isChecked());
+  EXPECT_FALSE(panneau.BtnIndisponibilites()->isChecked());
+  QTest::mouseClick(indispo, Qt::LeftButton);
+  EXPECT_EQ(panneau.Pinceau(), PinceauIndisponibilite);
+
+  panneau.ChoixAffichage()->setCurrentIndex(1);
+  EXPECT_EQ(redispositions, 1);
+}
+
+// The panel's width by the main window's seven width classes, on the grid
+// and on the planning.
+TEST_F(Panneau, WidthByTheWindowsWidthClass) {
+  scene.Installer();
+  struct Cas {
+    int fenetre, grille, planning;
+  };
+  for (const Cas c : {Cas{500, 400, 540}, Cas{900, 540, 700}, Cas{1100, 540, 850}, Cas{1400, 540, 1050},
+                      Cas{1700, 540, 1300}}) {
+    QWidget fenetre;
+    fenetre.resize(c.fenetre, 800);
+    auto* panneau = new TFicheAffichageDonneeGrilleKvd(3, &fenetre);
+    bool sansSeparateur = true;
+    EXPECT_EQ(panneau->CalculerDimensions(TClasseTaille::Moyenne, QRect(0, 0, c.fenetre, 700), sansSeparateur).width(),
+              c.grille)
+        << c.fenetre;
+    panneau->SetPlanning(true);
+    EXPECT_EQ(panneau->CalculerDimensions(TClasseTaille::Moyenne, QRect(0, 0, c.fenetre, 700), sansSeparateur).width(),
+              c.planning)
+        << c.fenetre;
+  }
 }
 
 TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
