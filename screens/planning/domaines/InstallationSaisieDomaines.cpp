@@ -17,6 +17,7 @@
 #include "domain/placement/Diagnostics.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "foundation/services/Patience.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/domaines/BarreDomaines.h"
@@ -202,7 +203,8 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     }
     if (const auto& masquer = EcransFicheCours().MasquerBlocsGrille) masquer();
     ParametresUtilisateur().DefinirSemainesSelectionnees(semaines);
-    if (apresSemainesTravail) apresSemainesTravail();
+    // Every course's visibility is taken again: long on a large base.
+    if (apresSemainesTravail) Patienter(SaisieDomainesTraitementEnCours.Texte(), apresSemainesTravail);
     if (semaines.EstVide() || gardes.empty()) return;
     // The sheet loads back those the new weeks show, and shows itself.
     for (uint32_t c : gardes) AjouterIndice(FicheCours().Cours, c);

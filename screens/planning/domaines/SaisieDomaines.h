@@ -64,6 +64,8 @@ VT_TEXTE(SupAffDomaineNbSeanceEntre, "Le cours étant placé,")
 VT_TEXTE(SupAffDomaineNbSeancesEntre, "Le cours étant placé avec %d séances,")
 VT_TEXTE(SupAffDomainePasvaleurInferieure, "le nombre de séances ne peut pas être diminué.")
 VT_TEXTE(EcrMenusPeriodeCours, "&Période des cours...")
+// The wait window while the courses' displays follow new working weeks.
+inline const TChaineRessource SaisieDomainesTraitementEnCours{"SupConstTraitement_en_cours...6", "Traitement en cours..."};
 
 // Kinds of editor of the domain bar: 1 working weeks, 2 potential weeks,
 // 3 course weeks, 4 one resource's weeks; 0 none.

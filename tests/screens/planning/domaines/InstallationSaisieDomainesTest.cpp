@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/services/Patience.h"
 #include "screens/planning/domaines/InstallationSaisieDomaines.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
 
@@ -28,6 +30,29 @@ TEST(InstallationSaisieDomaines, LesBornesDesSeancesSontCellesDeLaFiche) {
   EXPECT_EQ(s.minimumSeances, 3);
   EXPECT_EQ(s.maximumSeances, 12);
   synthese = gardee;
+  PortSaisieDomaines() = avant;
+}
+
+// New working weeks: the courses' displays follow them under the wait
+// window, and the weeks are the user's before they do.
+TEST(InstallationSaisieDomaines, NewWorkingWeeksAreTakenUnderTheWaitWindow) {
+  const TypePortSaisieDomaines avant = PortSaisieDomaines();
+  const TypeDomaineHebdomadaire semainesAvant = ParametresUtilisateur().SemainesSelectionnees();
+  std::vector<std::string> attentes;
+  static uint64_t vues = 0;
+  InstallerSaisieDomaines(nullptr, nullptr, [] { vues = ParametresUtilisateur().SemainesSelectionnees().Semaines(); });
+  TCrochetsPatience crochets;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  const TCrochetsPatience crochetsAvant = InstallerCrochetsPatience(crochets);
+  const TypeDomaineHebdomadaire nouvelles = TypeDomaineHebdomadaire::DepuisEntier64(0b1110);
+  PortSaisieDomaines().ModifierSemainesTravail(nouvelles);
+  InstallerCrochetsPatience(crochetsAvant);
+  EXPECT_EQ(attentes, (std::vector<std::string>{SaisieDomainesTraitementEnCours.Texte()}));
+  EXPECT_EQ(vues, nouvelles.Semaines());
+  ParametresUtilisateur().DefinirSemainesSelectionnees(semainesAvant);
   PortSaisieDomaines() = avant;
 }
 
