@@ -61,11 +61,16 @@ void InstallerAffichagePlanning() {
     cadre->SetNombreJoursVisible(nombreJours);
     return cadre;
   };
-  // The stored preference keeps whether sessions are numbered, not how:
-  // the first way stands for any.
+  // The stored preference keeps whether sessions are numbered, not how: the
+  // way chosen is kept for the run beside it (the first way stands for any
+  // after a restart), so that the button the planner ticks stays ticked.
+  static uint8_t facon = 1;
   TPortsChoixAffichage& p = PortsChoixAffichage();
-  p.NumeroOrdreSeance = [] { return uint8_t(ParametresUtilisateur().NumeroOrdreSeance() ? 1 : 0); };
-  p.ChangerNumeroOrdreSeance = [](uint8_t mode) { ParametresUtilisateur().DefinirNumeroOrdreSeance(mode != 0); };
+  p.NumeroOrdreSeance = [] { return uint8_t(ParametresUtilisateur().NumeroOrdreSeance() ? facon : 0); };
+  p.ChangerNumeroOrdreSeance = [](uint8_t mode) {
+    if (mode >= 1 && mode <= 3) facon = mode;
+    ParametresUtilisateur().DefinirNumeroOrdreSeance(mode != 0);
+  };
 }
 
 }  // namespace vt

@@ -230,6 +230,36 @@ TEST(ChoixAffichage, DaysFrameOfTheRegistrationWritesTheUsersSettings) {
   PortsChoixAffichage() = sauves;
 }
 
+// Through the registration, the way of numbering the planner ticks stays
+// ticked (the preference itself is only whether sessions are numbered).
+TEST(ChoixAffichage, TheSessionNumberingTickedStaysTicked) {
+  const TPortsChoixAffichage sauves = PortsChoixAffichage();
+  InstallerAffichagePlanning();
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  u.DefinirNumeroOrdreSeance(false);
+  {
+    TFicheChoixAffichageNumeroOrdreSeance cadre;
+    auto* boite = cadre.findChild<QCheckBox*>("CheckBoxNumeroOrdreSession");
+    auto* deux = cadre.findChild<QRadioButton*>("RBNumeroOrdre2");
+    auto* un = cadre.findChild<QRadioButton*>("RBNumeroOrdre1");
+    ASSERT_TRUE(boite && deux && un);
+    boite->click();
+    EXPECT_TRUE(un->isChecked());
+    deux->click();
+    EXPECT_TRUE(deux->isChecked());
+    EXPECT_FALSE(un->isChecked());
+    EXPECT_TRUE(u.NumeroOrdreSeance());
+  }
+  {
+    TFicheChoixAffichageNumeroOrdreSeance cadre;
+    EXPECT_TRUE(cadre.findChild<QRadioButton*>("RBNumeroOrdre2")->isChecked());
+    cadre.findChild<QCheckBox*>("CheckBoxNumeroOrdreSession")->click();
+    EXPECT_FALSE(u.NumeroOrdreSeance());
+    EXPECT_FALSE(cadre.findChild<QRadioButton*>("RBNumeroOrdre2")->isEnabled());
+  }
+  PortsChoixAffichage() = sauves;
+}
+
 // The grid tab of the planning configuration is the days-display frame
 // with the first and last days; the opener's choices hide its boxes.
 TEST(ChoixAffichage, TheGridTabOfThePlanningConfigurationIsTheDaysFrame) {
