@@ -23,6 +23,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 
@@ -99,17 +100,10 @@ void TCadrePlanning::Configurer(uint32_t ressource) {
   else Actualiser(0);
 }
 
-int32_t TCadrePlanning::LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande) {
-  switch (taille) {
-    case TClasseTaille::Petite: return petite;
-    case TClasseTaille::Moyenne: return moyenne;
-    default: return grande;
-  }
-}
-
-QSize TCadrePlanning::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
+QSize TCadrePlanning::CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) {
   sansSeparateur = false;
-  return {LargeurSelonTaille(taille, 700, 950, 1300), disponible.height()};
+  // The plannings follow the monitor by its seven width classes.
+  return {LargeurFicheSelonClasse(ClasseLargeurDe(window()->size())), disponible.height()};
 }
 
 void TCadrePlanning::Disposer(TClasseTaille, const QRect&, const QRect& zone) {

@@ -55,9 +55,8 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   TGrilleZoom* Grille() const { return grille_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   QLabel* Message() const { return message_; }
-  // The grid's width by the main window's size: narrow, medium, wide.
-  static int32_t LargeurSelonTaille(TClasseTaille taille, int32_t petite, int32_t moyenne, int32_t grande);
-  // A planning takes 700, 950 or 1300 pixels beside its list, which keeps its splitter.
+  // A planning takes 400 to 1300 pixels beside its list by the main window's
+  // seven width classes, and keeps its splitter.
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
 

@@ -1,5 +1,6 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 #include <QApplication>
@@ -319,11 +320,9 @@ TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
 
 TFicheAffichageGrilleZoom* TFicheAffichageGrilleZoom::Instance() { return InstanceOuverte(); }
 
-QSize TFicheAffichageGrilleZoom::CalculerDimensions(TClasseTaille classe, const QRect& disponible, bool&) {
-  // The three size classes of the main window stand for the narrow, middle
-  // and wide monitors.
-  const int32_t rang = classe == TClasseTaille::Petite ? 2 : classe == TClasseTaille::Moyenne ? 4 : 6;
-  return {LargeurAffichageZoom(rang), disponible.height()};
+QSize TFicheAffichageGrilleZoom::CalculerDimensions(TClasseTaille, const QRect& disponible, bool&) {
+  // The timetable follows the monitor by its seven width classes.
+  return {LargeurAffichageZoom(ClasseLargeurDe(window()->size())), disponible.height()};
 }
 
 void TFicheAffichageGrilleZoom::Disposer(TClasseTaille, const QRect&, const QRect& zone) {

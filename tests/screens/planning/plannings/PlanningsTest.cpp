@@ -107,6 +107,24 @@ TEST_F(Plannings, PlanningHebdomadaireUneLigneParSemaine) {
   EXPECT_TRUE(f.Titre()->Caption().startsWith(" ")) << "an empty text starts with a space";
 }
 
+// The width asked beside the list follows the main window's seven width
+// classes (the narrowest monitor leaves the list room).
+TEST_F(Plannings, PlanningHebdomadaireLargeurSelonLaFenetre) {
+  struct Cas {
+    int fenetre, largeur;
+  };
+  for (const Cas c : {Cas{500, 400}, Cas{700, 540}, Cas{900, 700}, Cas{1100, 850}, Cas{1200, 950}, Cas{1400, 1050},
+                      Cas{1700, 1300}}) {
+    QWidget fenetre;
+    fenetre.resize(c.fenetre, 800);
+    TFicheAffichagePlanningHebdomadaire f(&fenetre, 3);
+    bool sansSeparateur = true;
+    const QSize voulue = f.CalculerDimensions(TClasseTaille::Moyenne, QRect(0, 0, c.fenetre, 700), sansSeparateur);
+    EXPECT_EQ(voulue.width(), c.largeur) << c.fenetre;
+    EXPECT_FALSE(sansSeparateur);
+  }
+}
+
 TEST_F(Plannings, PlanningHebdomadaireMessageSelonListe) {
   struct Cas {
     int32_t genre;
