@@ -77,7 +77,15 @@ void InstallerColonnesCours() {
     TypeCoursXi c{};
     return TCours::Lire(cours, c) ? LibelleHeure(2 * c.duree) : std::string();
   };
-  p.TexteMemo = [](uint32_t cours) { return TexteMemoCours(cours, 2); };
+  // With the debug option, the memo's record number comes first: what ties
+  // a course to its memo record is seen at a glance.
+  p.TexteMemo = [](uint32_t cours) {
+    std::string texte = TexteMemoCours(cours, 2);
+    TypeCoursXi c{};
+    if (OptionsDebug().NumeroMemoCours && TCours::Lire(cours, c) && c.memo != 0)
+      texte = std::to_string(c.memo) + " > " + texte;
+    return texte;
+  };
   // The placement search keeps why a course failed and on which resource
   // for the session, beside the course record.
   p.RaisonEchec = [](uint32_t cours) { return uint8_t(RaisonEchecCours(cours).first); };

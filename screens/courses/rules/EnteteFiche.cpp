@@ -10,9 +10,11 @@
 #include "data/protection/SupProtectionCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "domain/ParametresTaches.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/TextesSemainesJours.h"
+#include "screens/planning/domaines/PlaceFuture.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 
 namespace vt {
@@ -110,6 +112,12 @@ TypeEnteteFiche RemplirEnteteFicheCours(const TypeFicheCours& fiche) {
       return e;
     }
     RemplirCoursSeul(fiche, cours[0], c, e);
+    // The debug option names the course record and where its moving block
+    // would land, for the one who reads a trace beside the screen.
+    if (OptionsDebug().NumeroCoursDansFicheCours) {
+      const uint32_t cible = PlaceFutureDesGrilles(UINT32_MAX);
+      e.titre = "#" + std::to_string(cours[0]) + (cible == UINT32_MAX ? "" : " p" + std::to_string(cible));
+    }
     return e;
   }
   uint32_t total = 0, proteges = 0;

@@ -21,6 +21,7 @@
 #include "tests/domain/relations/BaseRelations.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "domain/ParametresTaches.h"
+#include "domain/acces/AccesCours.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/core/ListeAbstraite.h"
@@ -177,6 +178,33 @@ class ColonnesCoursListe : public BaseRelations, public TEcranListeCours {
   std::vector<uint8_t> actualisations;
   TModificationsColonnesCours sauvees_;
 };
+
+// The debug option puts the memo's record number before the memo in its
+// cell; a course without a memo shows nothing more.
+TEST_F(ColonnesCoursListe, TheMemoNumberComesFirstWithTheDebugOption) {
+  const TypePortAccesCours avant = PortAccesCours();
+  TypePortAccesCours port = avant;
+  port.TexteDuMemo = [](uint32_t memo, std::string& texte) {
+    if (memo != 7) return false;
+    texte = "Apporter les copies";
+    return true;
+  };
+  InstallerPortAccesCours(std::move(port));
+  const uint32_t avec = Cours(Sem(1, 2), Sem(1, 2)), sans = Cours(Sem(1, 2), Sem(1, 2));
+  TypeCoursXi x;
+  ASSERT_TRUE(TCours::Lire(avec, x));
+  x.memo = 7;
+  ASSERT_TRUE(XiModifierArticle(XiCours, avec, &x));
+  const auto& texte = PortsCellulesCours().TexteMemo;
+  EXPECT_EQ(texte(avec), "Apporter les copies");
+  TOptionsDebug& options = OptionsDebug();
+  const TOptionsDebug gardees = options;
+  options.NumeroMemoCours = true;
+  EXPECT_EQ(texte(avec), "7 > Apporter les copies");
+  EXPECT_EQ(texte(sans), "");
+  options = gardees;
+  InstallerPortAccesCours(avant);
+}
 
 TEST_F(ColonnesCoursListe, FathersWithDifferingSonsShowTheirOwnDurations) {
   const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10)), a = Cours(Sem(1, 5), Sem(1, 10)), b = Cours(Sem(6, 10), Sem(1, 10));

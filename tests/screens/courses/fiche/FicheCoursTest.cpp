@@ -8,6 +8,7 @@
 #include "data/cours/SupMemoCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "domain/ParametresTaches.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/Resultat.h"
@@ -139,6 +140,16 @@ TEST_F(FicheCoursEcran, HeadTitles) {
 
   FicheCours().ChargerCours(Cours(Sem(1, 3), Sem(1, 3), E::Pose, false, 2), true, false);
   EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "2 " + SupConstCours.Texte());
+
+  // The debug option names the one course by its record (no block moves).
+  FicheCours().Initialiser(DomainePlein);
+  FicheCours().ChargerCours(mobile, true, false);
+  TOptionsDebug& options = OptionsDebug();
+  const TOptionsDebug gardees = options;
+  options.NumeroCoursDansFicheCours = true;
+  EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "#" + std::to_string(mobile));
+  options = gardees;
+  EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, EcrFicheCoursSeances.Texte() + " 4 / 4");
 }
 
 TEST_F(FicheCoursEcran, MemosWithoutACourseAreReported) {
