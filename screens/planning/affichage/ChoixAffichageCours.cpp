@@ -116,7 +116,26 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
   l->setContentsMargins(0, 0, 0, 0);
   case_ = Nomme(new QCheckBox(Q(NCase), this), "CheckBoxNumeroOrdreSession");
   case_->setToolTip(Q(NAide));
-  l->addWidget(case_);
+  // The orange corner the blocks carry beside their session number, shown
+  // 25 pixels past the box's text.
+  auto* ligne = new QHBoxLayout;
+  ligne->setSpacing(25);
+  case_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  ligne->addWidget(case_);
+  QPixmap coin(12, 12);
+  coin.fill(Qt::transparent);
+  {
+    QPainter p(&coin);
+    const QColor orange(255, 153, 51);
+    p.setPen(orange);
+    p.setBrush(orange);
+    p.drawPolygon(QPolygon({QPoint(11, 11), QPoint(11, 0), QPoint(0, 11)}));
+  }
+  auto* image = Nomme(new QLabel(this), "ImageNumeroOrdreSession");
+  image->setPixmap(coin);
+  ligne->addWidget(image);
+  ligne->addStretch(1);
+  l->addLayout(ligne);
   const TChaineRessource* textes[3] = {&N1, &N2, &N3};
   for (int i = 0; i < 3; ++i) {
     boutons_[i] = new QRadioButton(Q(*textes[i]), this);
