@@ -12,6 +12,7 @@
 #include "domain/relations/SupRelationCours.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "data/textes/TextesRessources.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -115,6 +116,11 @@ TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
     enlever_->setEnabled(c.Row >= 0 && c.Row < static_cast<int32_t>(lignes_.Liens().size()));
   };
   lignes_.Restaurer(LiensSauves(), LienExiste);
+  // The planning takes its rows from these lists: they show their resources
+  // in their own order again first (each keeps its criterion).
+  TrierListeClasses(2, false, false);
+  TrierListeEnseignants(2, false, false);
+  TrierListeSalles(2, false, false);
 }
 
 TFicheAffichagePlanningGeneral::~TFicheAffichagePlanningGeneral() {

@@ -20,6 +20,7 @@
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "ui/lists/columns/TriRessources.h"
 #include <QMenu>
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/BlocDeplacement.h"
@@ -304,6 +305,18 @@ TEST_F(Plannings, PlanningHebdomadaireRechargeLaFicheSurSaRessource) {
   EXPECT_EQ(FicheCours().Cours.Nombre, 2u);
   TFicheAffichagePlanningHebdomadaire::RechargerCoursConserves() = nullptr;
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+}
+
+// Opening the general planning sorts the class, teacher and room lists it
+// takes its rows from again, when a change asked for it.
+TEST_F(Plannings, PlanningGeneralRetrieLesListesALOuverture) {
+  MarquerListesARetrier();
+  TFicheAffichagePlanningGeneral f(nullptr);
+  EXPECT_FALSE(EtatTri(TypeListeTriee::Classes).Demande);
+  EXPECT_FALSE(EtatTri(TypeListeTriee::Enseignants).Demande);
+  EXPECT_FALSE(EtatTri(TypeListeTriee::Salles).Demande);
+  EXPECT_TRUE(EtatTri(TypeListeTriee::Groupes).Demande) << "the groups give it no row";
+  EtatTri(TypeListeTriee::Groupes).Demande = false;
 }
 
 TEST_F(Plannings, PlanningGeneralGardeSesLignes) {
