@@ -112,9 +112,10 @@ TypeEnteteFiche RemplirEnteteFicheCours(const TypeFicheCours& fiche) {
       return e;
     }
     RemplirCoursSeul(fiche, cours[0], c, e);
-    // The debug option names the course record and where its moving block
-    // would land, for the one who reads a trace beside the screen.
-    if (OptionsDebug().NumeroCoursDansFicheCours) {
+    // The debug options name the course record and where its moving block
+    // would land, for the one who reads a trace beside the screen: the
+    // sheet's own option, and the blocks' one that shows the same number.
+    if (OptionsDebug().NumeroCoursDansFicheCours || OptionsDebug().NumeroCoursDansBloc) {
       const uint32_t cible = PlaceFutureDesGrilles(UINT32_MAX);
       e.titre = "#" + std::to_string(cours[0]) + (cible == UINT32_MAX ? "" : " p" + std::to_string(cible));
     }

@@ -141,12 +141,15 @@ TEST_F(FicheCoursEcran, HeadTitles) {
   FicheCours().ChargerCours(Cours(Sem(1, 3), Sem(1, 3), E::Pose, false, 2), true, false);
   EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "2 " + SupConstCours.Texte());
 
-  // The debug option names the one course by its record (no block moves).
+  // Either debug option names the one course by its record (no block moves).
   FicheCours().Initialiser(DomainePlein);
   FicheCours().ChargerCours(mobile, true, false);
   TOptionsDebug& options = OptionsDebug();
   const TOptionsDebug gardees = options;
   options.NumeroCoursDansFicheCours = true;
+  EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "#" + std::to_string(mobile));
+  options = gardees;
+  options.NumeroCoursDansBloc = true;
   EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, "#" + std::to_string(mobile));
   options = gardees;
   EXPECT_EQ(RemplirEnteteFicheCours(FicheCours()).titre, EcrFicheCoursSeances.Texte() + " 4 / 4");
