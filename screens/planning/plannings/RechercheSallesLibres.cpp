@@ -1193,7 +1193,12 @@ bool TFicRechercheSallesLibres::PlacerCours() {
   // planner ticked them.
   const std::string sansSalles = refusees.empty() ? std::string() : Format(EcrLibreSallesNonAjoutees.Texte(), {noms(refusees)});
   if (!place_) {
-    std::string texte = SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte();
+    // A holiday that the user's rule keeps free is the likely cause: said so.
+    const bool ferie = !u.OccupationJoursFeries() &&
+                       JourOuvreFerie(place / std::max<uint32_t>(1, PlacesParJour()),
+                                      TypeDomaineHebdomadaire::DepuisEntier64(places_->SemainesChoisies()));
+    std::string texte = ferie ? SupLibreImpossibleDePlacerLeCoursALaPlaceChoisieCauseJourFerie.Texte()
+                              : SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie.Texte();
     if (!ajoutees.empty()) texte += "\r\n" + Format(EcrLibreChangementsConserves.Texte(), {noms(ajoutees)});
     if (!sansSalles.empty()) texte += "\r\n" + sansSalles;
     if (semainesChangees) texte += "\r\n" + EcrLibreSemainesConservees.Texte();

@@ -72,6 +72,9 @@ VT_TEXTE(SupLibreAttentionCoursVerrouilles, "Attention, ce cours est verrouillé
 VT_TEXTE(SupLibreConfirmezVousDeplacement, "Confirmez-vous son déplacement ?")
 VT_TEXTE(SupLibreCoursSupprimeParUnAutreUtil, "Le cours a été supprimé par un autre utilisateur.")
 VT_TEXTE(SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie, "Impossible de placer le cours à la place choisie.")
+VT_TEXTE(SupLibreImpossibleDePlacerLeCoursALaPlaceChoisieCauseJourFerie,
+         "Impossible de placer le cours à la place choisie : ce jour est férié dans au moins une des semaines "
+         "choisies et le placement sur les jours fériés n'est pas autorisé.")
 VT_TEXTE(EcrLibreCoursCreeReste, "Le cours créé reste non placé.")
 VT_TEXTE(EcrLibreChangementsConserves, "Les salles ajoutées au cours restent : %s")
 VT_TEXTE(EcrLibreLabelFamilles, "Rubriques des salles :")
