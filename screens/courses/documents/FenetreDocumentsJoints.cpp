@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
@@ -18,6 +17,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
 #include "screens/courses/ListesDetailCours.h"
+#include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/CelluleSous.h"
@@ -111,13 +111,15 @@ TypeActionsDocumentsJoints ActionsDocumentsJointsDuProgramme() {
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
   };
+  // The information with its two exclusive choices over OK, the document
+  // chosen first.
   a.OuvrirLeDocument = [] {
-    QMessageBox boite(QMessageBox::Information, Q(EcrSelectionDocumentMessageConfirmationTitre),
-                      Q(EcrSelectionDocumentJointSuccesRecuperation));
-    QAbstractButton* document = boite.addButton(Q(EcrSelectionDocumentJointOuvrirLeDocument), QMessageBox::AcceptRole);
-    boite.addButton(Q(EcrSelectionDocumentJointOuvrirDossier), QMessageBox::RejectRole);
-    boite.exec();
-    return boite.clickedButton() == document;
+    bool document = true, dossier = false;
+    DemanderConfirmationAvecDeuxChoix(EcrSelectionDocumentJointSuccesRecuperation.Texte(),
+                                      " " + EcrSelectionDocumentJointOuvrirLeDocument.Texte(),
+                                      " " + EcrSelectionDocumentJointOuvrirDossier.Texte(), true, true, true, document,
+                                      dossier, EcrSelectionDocumentMessageConfirmationTitre.Texte(), true);
+    return document;
   };
   a.Ouvrir = [](const std::string& chemin) {
     // Opened only by the desktop's association; without one, its folder is shown instead of an "open with" choice.

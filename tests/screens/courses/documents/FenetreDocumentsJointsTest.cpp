@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
@@ -15,7 +16,10 @@
 #include <set>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
+#include "screens/selection/Confirmation.h"
+#include "ui/toolkit/legacy/Dialogue.h"
 #include "tests/AttenteQt.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/Captures.h"
@@ -170,6 +174,35 @@ TEST_F(FenetreDocuments, ConsultationEtSansProprietaire) {
   c.Cliquer(0, 0);
   c.RenommerLigne(0, "autre");
   EXPECT_TRUE(appels.empty());
+}
+
+// The retrieved document's message: two exclusive choices over OK, titled,
+// the document chosen first; the folder when the planner picks it.
+TEST(DocumentsRecuperes, OuvrirLeDocumentOuLeDossier) {
+  std::vector<std::string> titres;
+  int choix = 0;
+  uint32_t boutons = 0;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject* controle,
+          uint32_t b, uint8_t) {
+        boutons = b;
+        auto* corps = dynamic_cast<TControleIncorpore*>(controle);
+        auto* panel = corps && corps->widget ? qobject_cast<TFichePanelKVDMessage*>(corps->widget->parentWidget())
+                                             : nullptr;
+        if (panel) titres.push_back(panel->Titre()->text().toStdString());
+        if (panel && choix) QTest::mouseClick(panel->LibelleChoix(choix), Qt::LeftButton);
+        return int32_t(1);  // its OK button
+      });
+  const TypeActionsDocumentsJoints a = ActionsDocumentsJointsDuProgramme();
+  EXPECT_TRUE(a.OuvrirLeDocument()) << "the document by default";
+  choix = 2;
+  EXPECT_FALSE(a.OuvrirLeDocument()) << "the folder chosen";
+  choix = 1;
+  EXPECT_TRUE(a.OuvrirLeDocument());
+  InstallerBoiteDeDialogue(avant);
+  ASSERT_EQ(titres.size(), 3u) << "shown each time, with its panel";
+  EXPECT_EQ(titres[0], EcrSelectionDocumentMessageConfirmationTitre.Texte());
+  EXPECT_EQ(boutons, uint32_t(BD_OK)) << "an information: its OK button alone";
 }
 
 }  // namespace
