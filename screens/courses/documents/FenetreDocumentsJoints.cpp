@@ -1,5 +1,7 @@
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -239,6 +241,14 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
   connect(maj_, &QPushButton::clicked, this, &TFicheSelectionDocumentJoint::MettreAJour);
   connect(recuperer_, &QPushButton::clicked, this, &TFicheSelectionDocumentJoint::Recuperer);
+  // A cell's hint: its column and its text (the name too narrow for its
+  // column shows whole).
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne));
+    const auto k = std::find(std::begin(IdentifiantsColonnes), std::end(IdentifiantsColonnes), nom.toStdString());
+    if (ligne < 1 || k == std::end(IdentifiantsColonnes)) return QString();
+    return TexteCellule(size_t(ligne - 1), int(k - std::begin(IdentifiantsColonnes)));
+  };
   liste_->SurSelection = [this](TQLSkinListe*) {
     const bool une = Selection() != nullptr;
     maj_->setEnabled(une && !consultation_);

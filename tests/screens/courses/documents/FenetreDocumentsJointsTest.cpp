@@ -106,6 +106,15 @@ TEST_F(FenetreDocuments, CochesNouveauRenommageEtRecuperation) {
   EXPECT_EQ(f.TexteCellule(0, 2), "0 Ko");
   EXPECT_TRUE(f.Lignes()[0].attache);
   EXPECT_FALSE(f.Liste()->EstColonneVisible("ProfPJ"));
+  // A cell's hint names its column and gives its text.
+  QString colonne;
+  int32_t largeur = 0;
+  ASSERT_TRUE(f.Liste()->SurAccederHint);
+  EXPECT_EQ(f.Liste()->SurAccederHint(f.Liste(), 2, 2, colonne, largeur).toStdString(), "plan.pdf");
+  EXPECT_EQ(colonne.toStdString(), "NomPJ");
+  EXPECT_EQ(f.Liste()->SurAccederHint(f.Liste(), 3, 1, colonne, largeur).toStdString(), "0 Ko");
+  EXPECT_EQ(colonne.toStdString(), "TaillePJ");
+  EXPECT_TRUE(f.Liste()->SurAccederHint(f.Liste(), 1, 1, colonne, largeur).isEmpty()) << "the tick has no text";
   QApplication::processEvents();
   vt::essai::GarderCapture(f.grab(), "shots-p/documents_joints.png");
 
