@@ -52,6 +52,11 @@ const TChaineRessource CleDateModifiant{"EcrCoursDateDernierModifiant", "Date de
 const TChaineRessource CleDerniereModif{"EcrCoursDerniereModif", "Dernière modification"};
 const TChaineRessource CleHintPause{"EcrListeCoursHintPause", "Respect des pauses"};
 const TChaineRessource CleHintExport{"EcrListeCoursHintStatusExportVerdane", "Statut d'export"};
+const TChaineRessource CleHintExportNotation{"EcrListeCoursHintStatusExportVerdaneNotation",
+                                             "Exporté vers Verdane pour les services uniquement"};
+const TChaineRessource CleHintExportKVD{"EcrListeCoursHintStatusExportVerdaneKVD",
+                                        "Exporté vers Verdane avec l'emploi du temps"};
+const TChaineRessource CleHintPasExport{"EcrListeCoursHintStatusPasExportVerdane", "Non exporté vers Verdane"};
 const TChaineRessource CleSeancesCumulables{"EcrFicheCoursSeancesCumulables", "Séances cumulables"};
 const TChaineRessource CleSeancesMobiles{"EcrFicheCoursSeancesMobiles", "Séances mobiles"};
 const TChaineRessource CleVariable{"SupConstVariable", "Variable"};
@@ -423,6 +428,19 @@ TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const
       // the button of the detail the course has to open.
       const std::string detail = IconeDetailStatusExportVerdane(status, diagnostic);
       r.imageDroite = detail == "DeployerDetailLigne" ? std::string(ImageDetailStatusExport) : detail;
+      // What the status does, unless a blocking reason keeps the course out
+      // (its badge then tells that instead).
+      const bool bloque = CoursNonExportableVerdane(diagnostic);
+      switch (status) {
+        case TypeStatusExportationVerdane::SVD_ExporterNotation:
+          if (!bloque) r.bulle = CleHintExportNotation.Texte();
+          break;
+        case TypeStatusExportationVerdane::SVD_ExporterKVD:
+          if (!bloque) r.bulle = CleHintExportKVD.Texte();
+          break;
+        case TypeStatusExportationVerdane::SVD_NonExporte: r.bulle = CleHintPasExport.Texte(); break;
+        default: break;
+      }
       break;
     }
     default: break;

@@ -456,6 +456,14 @@ TEST_F(ColonnesCoursListe, StatusCellDetailButtonAndSonRows) {
   EXPECT_EQ(cellule.image, "CoursExportVDCours");
   EXPECT_TRUE(cellule.imageAGauche);
   EXPECT_EQ(cellule.imageDroite, ImageDetailStatusExport);
+  EXPECT_EQ(cellule.bulle, "Exporté vers Verdane avec l'emploi du temps") << "its status, nothing blocks it";
+  {
+    TypeCoursXi x = c1;
+    x.statusExportationVerdane = uint8_t(TypeStatusExportationVerdane::SVD_NonExporte);
+    ASSERT_TRUE(XiModifierArticle(XiCours, fils1, &x));
+    EXPECT_EQ(ContenuCelluleCours(CC_StatusExport, x, contexte(fils1)).bulle, "Non exporté vers Verdane");
+    ASSERT_TRUE(XiModifierArticle(XiCours, fils1, &c1));
+  }
   EXPECT_EQ(ContenuCelluleCours(CC_StatusExport, cp, contexte(pere)).imageDroite, ImageDetailStatusExport)
       << "a father has its sons to detail";
   EXPECT_TRUE(FondAlterneStatusExport(c1, 2));
