@@ -68,13 +68,25 @@ TCardinalDynArray EntreesDeLaListe(uint8_t genreListe, int32_t mode) {
     case kListeSalles: genre = G::Salle; break;
     default: return entrees;
   }
+  const bool sousElements = TOutils::AvecSousElements(genreListe);
+  // All the shown entries in the list's order (the walk by mode takes them
+  // in resource order).
+  if (mode == 1) {
+    if (!XiRelationRessources) return entrees;
+    TPositionXi position(XiRelationRessources);
+    for (uint32_t rang = 1; sousElements ? PositionnerRelationRessourcesAuRang(genre, 1, rang)
+                                         : PositionnerRelationRessourcesAuRangMemeGenre(genre, 1, rang);
+         ++rang)
+      entrees.push_back(XiArticleCourant(XiRelationRessources));
+    return entrees;
+  }
   ParcourirRelationsRessourcesDuGenre(
       mode, genre,
       [&entrees] {
         entrees.push_back(XiArticleCourant(XiRelationRessources));
         return false;
       },
-      TOutils::AvecSousElements(genreListe));
+      sousElements);
   return entrees;
 }
 

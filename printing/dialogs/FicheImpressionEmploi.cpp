@@ -51,11 +51,18 @@
 #include "printing/rules/TextesImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/Recoloration.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 
 namespace {
+
+// The colour set the program's pictures are drawn in (olive).
+constexpr int32_t kJeuCouleursDesImages = 3;
 
 // The text broken at its blanks into lines no wider than `largeur`: a box's
 // caption then stands whole beside its box in a narrow column.
@@ -431,14 +438,7 @@ bool TFicheImpressionEmploi::Construire() {
   grilleModes_ = new QGridLayout;
   auto* grilleModes = grilleModes_;
   // The marker beside the mode chosen.
-  curseurModes_ = new QLabel(QString::fromUtf8("\u25B6"), groupeModes);
-  curseurModes_->setObjectName("PanelImgCurseurVertical");
-  curseurModes_->setFixedWidth(12);
-  {
-    QPalette palette = curseurModes_->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-    curseurModes_->setPalette(palette);
-  }
+  curseurModes_ = CreerMarqueurMode(groupeModes);
   for (uint8_t i = 0; i < 5; ++i) {
     modes_[i] = new QRadioButton(Q(*textesModes[i]), groupeModes);
     modes_[i]->setObjectName(nomsModes[i]);
@@ -911,6 +911,19 @@ void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
   // The supervision follows only a run that left a site to look at.
   const auto& present = PortPublicationEmploi().SitePresent;
   PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+QLabel* CreerMarqueurMode(QWidget* parent) {
+  auto* marqueur = new QLabel(parent);
+  marqueur->setObjectName("PanelImgCurseurVertical");
+  marqueur->setFixedWidth(12);
+  // Drawn in the pictures' own colour set, shown in the skin's.
+  QImage image = ChargerImageRessource(TClasseImage::Png, "CURSEURVERTICAL")->Image();
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1);
+  if (skin && !skin->SkinJeuxCouleurs().EstVide())
+    RecolorerImages({&image}, JeuCouleurs(kJeuCouleursDesImages), false, skin->SkinJeuxCouleurs());
+  marqueur->setPixmap(QPixmap::fromImage(image));
+  return marqueur;
 }
 
 void AjouterOngletDefilant(QTabWidget* onglets, QWidget* page, const QString& titre) {

@@ -252,6 +252,10 @@ class TFicheImpressionEmploi : public TFicheImpressionAGrilles {
 void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
                         const TOptionsRapport& rapport, uint8_t genreCible);
 
+// The marker beside the mode chosen in a grid print screen: the picture
+// "CURSEURVERTICAL" recoloured to the skin's colours.
+QLabel* CreerMarqueurMode(QWidget* parent);
+
 // A tab of a print screen that scrolls when it is taller than the room a
 // 1024 x 768 screen leaves it: its boxes keep their size and their texts
 // stay whole.

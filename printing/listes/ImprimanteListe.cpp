@@ -144,8 +144,10 @@ void TQLSkinImprimanteListe::Construire() {
     champ->setMaximumWidth(60);
     champ->installEventFilter(this);
     marges_[size_t(cote)] = champ;
-    ligneMarges->addWidget(new QLabel(QLibelle(*kLibellesMarges[cote]), groupeMarges), k / 2, (k % 2) * 2);
-    ligneMarges->addWidget(champ, k / 2, (k % 2) * 2 + 1);
+    // The four on one row: the tab then leaves room for a screen's own
+    // boxes within a small screen's height.
+    ligneMarges->addWidget(new QLabel(QLibelle(*kLibellesMarges[cote]), groupeMarges), 0, k * 2);
+    ligneMarges->addWidget(champ, 0, k * 2 + 1);
   }
   grille->addWidget(groupeMarges, 1, 0, 1, 2);
   auto* groupeEntete = new QGroupBox(QLibelle(VclQrImprimanteEntetePied), page);
@@ -386,6 +388,15 @@ void TQLSkinImprimanteListe::PlacerDansMiseEnPage(QWidget* controle) {
   grille->setRowStretch(rangMiseEnPage_, 0);
   grille->addWidget(controle, rangMiseEnPage_++, 0, 1, 2);
   grille->setRowStretch(rangMiseEnPage_, 1);
+}
+
+void TQLSkinImprimanteListe::PlacerCoteACoteDansMiseEnPage(std::initializer_list<QWidget*> groupes) {
+  auto* rangee = new QWidget;
+  auto* l = new QHBoxLayout(rangee);
+  l->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* groupe : groupes) l->addWidget(groupe, 0, Qt::AlignTop);
+  l->addStretch(1);
+  PlacerDansMiseEnPage(rangee);
 }
 
 void TQLSkinImprimanteListe::PlacerDansPanneau(int32_t numero, QWidget* controle) {

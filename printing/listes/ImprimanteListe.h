@@ -137,6 +137,9 @@ class TQLSkinImprimanteListe : public QWidget {
   // Under the page settings of the "Mise en page" tab, one control after
   // the other.
   void PlacerDansMiseEnPage(QWidget* controle);
+  // Boxes side by side on one row there, each at its own height: a
+  // screen's few boxes then leave the window within a small screen's height.
+  void PlacerCoteACoteDansMiseEnPage(std::initializer_list<QWidget*> groupes);
   // One box of a group of options: where it is kept, its caption and object
   // name, and the setting it is ticked from and that each click writes back.
   struct TCaseOption {

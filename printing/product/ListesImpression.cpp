@@ -1,11 +1,19 @@
 #include "printing/product/ListesImpression.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
 #include "data/eleves/SupEleve.h"
 #include "data/relations/ParcoursCours.h"
 #include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
 
 namespace vt {
 
@@ -22,6 +30,28 @@ TCardinalDynArray EntreesDuChoix(uint8_t genreListe, uint8_t choix) {
 
 bool LireRelation(uint32_t n, TypeRelationRessourcesXi& r) {
   return XiRelationRessources && XiLireDans(XiRelationRessources, n, &r);
+}
+
+// The sorted list showing a resource genre.
+std::optional<TypeListeTriee> ListeTrieeDuGenre(uint8_t genreRessource) {
+  switch (G(genreRessource)) {
+    case G::Professeur: return TypeListeTriee::Enseignants;
+    case G::Groupe: return TypeListeTriee::Groupes;
+    case G::Classe:
+    case G::TD:
+    case G::Option: return TypeListeTriee::Classes;
+    case G::Salle: return TypeListeTriee::Salles;
+  }
+  return std::nullopt;
+}
+
+constexpr std::array<TypeListeTriee, 4> kListesTriees{TypeListeTriee::Enseignants, TypeListeTriee::Classes,
+                                                      TypeListeTriee::Groupes, TypeListeTriee::Salles};
+
+void RessourcesDesRelations(const TCardinalDynArray& relations, TCardinalDynArray& liste) {
+  liste.clear();
+  for (uint32_t e : relations)
+    if (const uint32_t r = TRelationRessources::Ressource2(e)) liste.push_back(r);
 }
 
 }  // namespace
@@ -74,27 +104,65 @@ void TListeImp::ListeRelations(uint8_t genreRessource, uint8_t choix, TCardinalD
 void TListeImp::ListeRelationsTriee(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste,
                                     const std::function<void(bool)>& trier) {
   liste.clear();
+  const std::optional<TypeListeTriee> triee = ListeTrieeDuGenre(genreRessource);
+  // Last of all, once its rows are back, the sorted list selects its items
+  // on them again.
+  struct Reselection {
+    bool active;
+    TypeListeTriee liste;
+    ~Reselection() {
+      if (active && PortsTriRessources().ReselectionnerListe) PortsTriRessources().ReselectionnerListe(liste);
+    }
+  } reselection{!trier && triee.has_value(), triee.value_or(TypeListeTriee::Enseignants)};
   TSauvegardeurRelationRessource sauvegarde;
+  std::array<TypeEtatTri, kListesTriees.size()> etats{};
+  for (size_t i = 0; i < kListesTriees.size(); ++i) etats[i] = EtatTri(kListesTriees[i]);
+  // Declared after the saver so that it runs first: the criteria come back,
+  // then the saver's end writes the rows' keys back.
   struct Retour {
     const std::function<void(bool)>& trier;
+    const std::array<TypeEtatTri, kListesTriees.size()>& etats;
     ~Retour() {
       if (trier) trier(false);
+      for (size_t i = 0; i < kListesTriees.size(); ++i) EtatTri(kListesTriees[i]) = etats[i];
     }
-  } retour{trier};
+  } retour{trier, etats};
   if (trier) trier(true);
+  else if (triee) TrierListe(*triee, 2, false, false);
   ListeRelations(genreRessource, choix, liste);
 }
 
 void TListeImp::ListeRessources(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste) {
   TCardinalDynArray relations;
   ListeRelations(genreRessource, choix, relations);
-  liste.clear();
-  for (uint32_t e : relations)
-    if (const uint32_t r = TRelationRessources::Ressource2(e)) liste.push_back(r);
+  RessourcesDesRelations(relations, liste);
+}
+
+void TListeImp::ListeRessourcesTriee(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste) {
+  TCardinalDynArray relations;
+  ListeRelationsTriee(genreRessource, choix, relations);
+  RessourcesDesRelations(relations, liste);
 }
 
 void TListeImp::ListeEleves(uint8_t choix, TCardinalDynArray& liste) {
   liste = EntreesDuChoix(kListeEleves, choix);
+}
+
+void TListeImp::ListeElevesTriee(uint8_t choix, TCardinalDynArray& liste) {
+  ListeEleves(choix, liste);
+  const uint8_t cle1 = PreferencesTri().Eleves1, cle2 = PreferencesTri().Eleves2;
+  struct Cles {
+    std::string premiere, seconde;
+    uint32_t eleve;
+  };
+  std::vector<Cles> cles;
+  cles.reserve(liste.size());
+  for (uint32_t e : liste) cles.push_back({CleEleve(cle1, e), CleEleve(cle2, e), e});
+  std::stable_sort(cles.begin(), cles.end(), [](const Cles& a, const Cles& b) {
+    if (const int32_t c = ComparerChainesSansCasse(a.premiere, b.premiere)) return c < 0;
+    return ComparerChainesSansCasse(a.seconde, b.seconde) < 0;
+  });
+  for (size_t i = 0; i < cles.size(); ++i) liste[i] = cles[i].eleve;
 }
 
 void TListeImp::CompterRelation(const TypeRelationRessourcesXi& relation, TypeDecompteDonnees& decompte) {

@@ -40,15 +40,22 @@ class TListeImp {
   // order, the extraction, or all the entries shown of the genre (or with
   // their sub-entries when the list shows them).
   static void ListeRelations(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste);
-  // The same with the list sorted for printing by `trier(true)`, its own
-  // order put back by `trier(false)` and the relations restored afterwards,
-  // also on failure.
+  // The same with the genre's list sorted for printing first: by
+  // `trier(true)` when given, else by the print's criterion, which is the
+  // one the print's column editor sets for the list kind (a change there
+  // leaves the list to be sorted again, so its rows may not follow it yet).
+  // The sort states of the four lists and the relations are put back
+  // afterwards, also on failure, so that the lists find their own order.
   static void ListeRelationsTriee(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste,
-                                  const std::function<void(bool impression)>& trier);
+                                  const std::function<void(bool impression)>& trier = {});
   // The second resources of the entries whose link exists, in order.
   static void ListeRessources(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste);
+  static void ListeRessourcesTriee(uint8_t genreRessource, uint8_t choix, TCardinalDynArray& liste);
   // Student numbers of the choice.
   static void ListeEleves(uint8_t choix, TCardinalDynArray& liste);
+  // The same in the order of the print's two student keys, compared as the
+  // student list compares its own; the list itself keeps its order.
+  static void ListeElevesTriee(uint8_t choix, TCardinalDynArray& liste);
   // By the kind of the entry's linked resource: 1 (group) counter 0, 2
   // (class) counter 1, 3 (TD) counter 2, 4 (option) counter 3.
   static void CompterRelation(const TypeRelationRessourcesXi& relation, TypeDecompteDonnees& decompte);

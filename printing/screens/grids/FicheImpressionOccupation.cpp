@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -129,13 +130,21 @@ void TFicheImpressionOccupation::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayou
   maximiser_->setObjectName("CheckBoxMaximiserGrille");
   maximiserLigne_ = new QCheckBox(Q(EcrImpressionEmploiMaximiserTailleLignes), groupe);
   maximiserLigne_->setObjectName("CheckBoxMaximiserLigne");
-  for (QWidget* w : std::initializer_list<QWidget*>{parPeriode_, parSemaine_, repeter_, saut_, maximiser_,
-                                                    maximiserLigne_})
+  // The two modes with the marker beside the one chosen.
+  modes_ = new QGridLayout;
+  marqueurMode_ = CreerMarqueurMode(groupe);
+  modes_->addWidget(parPeriode_, 0, 1);
+  modes_->addWidget(parSemaine_, 1, 1);
+  modes_->addWidget(marqueurMode_, 0, 0);
+  modes_->setColumnStretch(1, 1);
+  colonne->addLayout(modes_);
+  for (QWidget* w : std::initializer_list<QWidget*>{repeter_, saut_, maximiser_, maximiserLigne_})
     colonne->addWidget(w);
   const bool planning = EnPlanning();
   labelNombre_->setText(Q(planning ? EcrImpressionEmploiNbreLignesParPage : EcrImpressionEmploiNbreGrillesParPage) +
                         " :");
-  for (QWidget* w : std::initializer_list<QWidget*>{parPeriode_, parSemaine_, repeter_, saut_, maximiser_})
+  for (QWidget* w : std::initializer_list<QWidget*>{parPeriode_, parSemaine_, repeter_, saut_, maximiser_,
+                                                    static_cast<QWidget*>(marqueurMode_)})
     w->setVisible(!planning);
   maximiserLigne_->setVisible(planning);
 
@@ -202,6 +211,10 @@ void TFicheImpressionOccupation::AppliquerRegles() {
   auto& o = Occupation().OptionsEmploi();
   const occupation::TypeReglesOccupation r =
       occupation::Regles(EnPlanning(), o.NbGrillesMaxParPage, o.NbLignesParGrille, repeter_->isChecked());
+  if (!EnPlanning()) {
+    modes_->removeWidget(marqueurMode_);
+    modes_->addWidget(marqueurMode_, o.GrilleAImprimer == kModeSemaine ? 1 : 0, 0);
+  }
   repeter_->setEnabled(r.Repeter);
   maximiser_->setEnabled(r.Maximiser);
   saut_->setEnabled(r.SautPage);

@@ -8,6 +8,7 @@
 #include "printing/screens/grids/FicheImpressionGrille.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace vt {
@@ -66,6 +67,8 @@ class TFicheImpressionOccupation : public TFicheImpressionGrille {
   QLabel* labelNombre_ = nullptr;
   QComboBox* nombre_ = nullptr;
   QRadioButton *parPeriode_ = nullptr, *parSemaine_ = nullptr;
+  QGridLayout* modes_ = nullptr;
+  QLabel* marqueurMode_ = nullptr;
   QCheckBox *repeter_ = nullptr, *saut_ = nullptr, *maximiser_ = nullptr, *maximiserLigne_ = nullptr;
 };
 

@@ -387,12 +387,16 @@ void TFicheImpCalendrier::ApresChargement() {
   connect(boutonGeneral_, &QRadioButton::clicked, this, [this] { ChangerForme(true); });
   connect(boutonDetaille_, &QRadioButton::clicked, this, [this] { ChangerForme(false); });
 
-  groupeGeneral_ = new QGroupBox(CadreTexte(ImpressionContenu));
-  auto* g = new QVBoxLayout(groupeGeneral_);
+  // The general form: its layout with the page settings, its content in
+  // the options.
+  groupeDisposition_ = new QGroupBox(CadreTexte(ImpressionDisposition));
+  groupeDisposition_->setObjectName("GroupBoxDisposition");
   unParPage_ = new QCheckBox(Q(EcrImpCalendrierUnClaendrierParPage));
+  (new QVBoxLayout(groupeDisposition_))->addWidget(unParPage_);
+  groupeGeneral_ = new QGroupBox(CadreTexte(ImpressionContenu));
+  groupeGeneral_->setObjectName("GroupBoxContenu");
   periodeVide_ = new QCheckBox(Q(EcrImpCalendrierImprimerPeriodeVide));
-  g->addWidget(unParPage_);
-  g->addWidget(periodeVide_);
+  (new QVBoxLayout(groupeGeneral_))->addWidget(periodeVide_);
   connect(unParPage_, &QCheckBox::clicked, this, [this](bool b) { avecUnParPage_ = b; });
   connect(periodeVide_, &QCheckBox::clicked, this, [this](bool b) { avecPeriodeVide_ = b; });
 
@@ -420,7 +424,12 @@ void TFicheImpCalendrier::ApresChargement() {
   QGroupBox* mois = CreerGroupeMoisAImprimer(&mois_, editeurMois_);
   d->addWidget(mois);
 
-  Panneau()->PlacerEnHautDesOptions({groupeChoix_, groupeGeneral_, groupeDetaille_});
+  groupeChoix_->setObjectName("GBChoixImpression");
+  Panneau()->PlacerDansPanneau(0, groupeChoix_);
+  Panneau()->PlacerCoteACoteDansMiseEnPage({groupeDisposition_});
+  Panneau()->PlacerEnHautDesOptions({groupeGeneral_, groupeDetaille_});
+  if (QTabWidget* onglets = Panneau()->Onglets())
+    onglets->setTabText(onglets->indexOf(Panneau()->PageOptions()), Q(ImpressionContenu));
   ChargerReglages();
   Disposer();
 }
@@ -432,6 +441,7 @@ void TFicheImpCalendrier::Disposer() {
   boutonGeneral_->setChecked(general_);
   boutonDetaille_->setChecked(!general_);
   groupeGeneral_->setVisible(general_);
+  groupeDisposition_->setVisible(general_);
   groupeDetaille_->setVisible(!general_);
   unParPage_->setChecked(avecUnParPage_);
   periodeVide_->setChecked(avecPeriodeVide_);

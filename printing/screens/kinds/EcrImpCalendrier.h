@@ -85,6 +85,7 @@ class TFicheImpCalendrier : public TFicheImpressionOldListe {
   QRadioButton* boutonGeneral_ = nullptr;
   QRadioButton* boutonDetaille_ = nullptr;
   QGroupBox* groupeGeneral_ = nullptr;
+  QGroupBox* groupeDisposition_ = nullptr;
   QGroupBox* groupeDetaille_ = nullptr;
   QCheckBox* unParPage_ = nullptr;
   QCheckBox* periodeVide_ = nullptr;

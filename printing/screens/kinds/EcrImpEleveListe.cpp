@@ -31,17 +31,9 @@ TFicheImpEleveListe::TFicheImpEleveListe(QWidget* parent)
 
 std::vector<uint32_t> TFicheImpEleveListe::ElevesAImprimer(int choix) {
   TCardinalDynArray numeros;
-  TListeImp::ListeEleves(uint8_t(choix), numeros);
-  // Sorted here on the print's keys: the student list keeps its own order.
-  const uint8_t cle1 = PreferencesTri().Eleves1, cle2 = PreferencesTri().Eleves2;
-  std::vector<std::pair<std::pair<std::string, std::string>, uint32_t>> cles;
-  cles.reserve(numeros.size());
-  for (uint32_t e : numeros) cles.push_back({{CleEleve(cle1, e), CleEleve(cle2, e)}, e});
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<uint32_t> eleves;
-  eleves.reserve(cles.size());
-  for (const auto& c : cles) eleves.push_back(c.second);
-  return eleves;
+  // On the print's keys: the student list keeps its own order.
+  TListeImp::ListeElevesTriee(uint8_t(choix), numeros);
+  return std::vector<uint32_t>(numeros.begin(), numeros.end());
 }
 
 TLigneRessourceImp TFicheImpEleveListe::Ligne(uint32_t eleve, uint32_t famille,

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <set>
@@ -159,10 +160,12 @@ void EcrireTitreListeEleves(const TImprimableOldListe& imprimable, QPainter& p, 
 
 std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,
                                                          const QString& libelleUneListe, const TChoixListesEleves& c) {
-  auto boite = [&](const TChaineRessource& titre) {
+  // The layout's boxes one under the other (the second follows the first),
+  // the columns' side by side.
+  auto boite = [&](const TChaineRessource& titre, bool enLigne) {
     auto* g = new QGroupBox(" " + Q(titre) + " ");
-    new QVBoxLayout(g);
-    panneau.PlacerDansOptions(g);
+    if (enLigne) new QHBoxLayout(g);
+    else new QVBoxLayout(g);
     return g;
   };
   auto caseACocher = [&](QGroupBox* g, const QString& libelle, bool* valeur) {
@@ -171,7 +174,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     g->layout()->addWidget(k);
     return k;
   };
-  QGroupBox* disposition = boite(ImpressionDisposition);
+  QGroupBox* disposition = boite(ImpressionDisposition, false);
   QCheckBox* uneListe = caseACocher(disposition, libelleUneListe, c.UneListe);
   QCheckBox* parPage = caseACocher(disposition, Q(ImpressionUneListeParPage), c.ParPage);
   parPage->setEnabled(*c.UneListe);
@@ -180,7 +183,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
     *v = coche;
     parPage->setEnabled(coche);
   });
-  QGroupBox* colonnes = boite(GroupeEleveColonnes);
+  QGroupBox* colonnes = boite(GroupeEleveColonnes, true);
   for (auto [libelle, valeur] : {std::pair{&SupConstTd2, c.TD}, std::pair{&ImpressionOptions, c.Options},
                                  std::pair{&GroupeEleveEmail, c.Email}}) {
     QCheckBox* k = caseACocher(colonnes, Q(*libelle), valeur);
@@ -189,6 +192,7 @@ std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLS
   }
   bool* page = c.ParPage;
   QObject::connect(parPage, &QCheckBox::clicked, contexte, [page](bool coche) { *page = coche; });
+  panneau.PlacerCoteACoteDansMiseEnPage({disposition, colonnes});
   return {uneListe, parPage};
 }
 

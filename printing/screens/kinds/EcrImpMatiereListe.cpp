@@ -89,9 +89,9 @@ class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes {
  public:
   using TGestionnaireColonnes::TGestionnaireColonnes;
   bool EstDisponible(const TypeDefinitionColonne& c) const override {
-    // No setting of the base tells whether coefficients are used: the
-    // coefficient column stays offered.
-    return impmatieres::ColonneDisponible(c.Identifiant.Texte(), true);
+    // The subjects carry coefficients in an apprenticeship centre's base
+    // alone, as the subject list shows them.
+    return impmatieres::ColonneDisponible(c.Identifiant.Texte(), ConditionsColonnesCourantes().CFA);
   }
   bool EstObligatoire(const TypeDefinitionColonne& c) const override {
     return impmatieres::ColonneObligatoire(c.Identifiant.Texte());

@@ -117,7 +117,7 @@ std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe) {
 std::vector<TLigneRessourceImp> LignesDesRessources(TypeGenreRessource genre, int choix,
                                                     const std::function<TLigneRessourceImp(uint32_t)>& ligne) {
   TCardinalDynArray numeros;
-  TListeImp::ListeRessources(uint8_t(genre), uint8_t(choix), numeros);
+  TListeImp::ListeRessourcesTriee(uint8_t(genre), uint8_t(choix), numeros);
   std::vector<TLigneRessourceImp> lignes;
   for (uint32_t n : numeros)
     if (XiLire(XiRessource, n)) lignes.push_back(ligne(n));

@@ -215,8 +215,8 @@ bool NomDocumentDesLignes(const Lignes& lignes, RessourceDe ressourceDe, int32_t
   for (const auto& l : lignes) ressources.push_back(ressourceDe(l));
   return NomDocumentDesRessources(ressources, lignesParPage, page, nom);
 }
-// One row a resource of the kind's list for a data choice, in its order,
-// made on the resource current.
+// One row a resource of the kind's list for a data choice, in the order of
+// the print's criterion of the list, made on the resource current.
 std::vector<TLigneRessourceImp> LignesDesRessources(TypeGenreRessource genre, int choix,
                                                     const std::function<TLigneRessourceImp(uint32_t)>& ligne);
 // The conditions of the offered columns for the user and the base.

@@ -17,11 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/parametres/ParametresConfiguration.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
+#include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
@@ -187,6 +189,44 @@ TEST_F(ImpMatiereListe, PDFDesColonnesDeLEditeur) {
   // The settings went back into the print's properties.
   EXPECT_EQ(proprietes.LireInteger("OptionsInterface.ChoixDonnees", -1), 2);
   EXPECT_EQ(proprietes.LireInteger("OptionsInterface.CibleImpression", -1), 3);
+}
+
+// The coefficient column kept printed in the settings is neither offered
+// nor printed outside an apprenticeship centre's base, where the subjects
+// carry no coefficient; in such a base it prints.
+TEST_F(ImpMatiereListe, CoefficientSeulementDansUnCentre) {
+  Matiere("A", 1, true);
+  auto d = RechercherDefinitionColonne(1, "ColMatiereCoeff");
+  ASSERT_TRUE(d);
+  d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee | ColonneDisponible);
+  d->Rang = 5;
+  ASSERT_TRUE(ModifierDefinitionColonne(*d));
+  if (!ParametresConfigurationDe(BaseCourante()))
+    BaseCourante()->DictionnaireParametres()->Ajouter(Nouveau<TParametresConfiguration>(BaseCourante()));
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->Initialiser();
+  for (bool centre : {false, true}) {
+    SCOPED_TRACE(centre ? "apprenticeship centre" : "no centre");
+    configuration->ModifierActivationCFA(centre);
+    TFicheImpMatiereListe f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    TQLSkinListeParametrable* editeur = f.Panneau()->ListeParametrable();
+    bool imprimee = false;
+    for (int32_t i = 1; i <= editeur->NombreColonnesVisibles(); ++i)
+      imprimee = imprimee || editeur->IdentifiantColonne(i) == "ColMatiereCoeff";
+    EXPECT_EQ(imprimee, centre);
+    bool offerte = false;
+    for (const auto* elements : {&f.Panneau()->Transfert()->ElementsOrigine(),
+                                 &f.Panneau()->Transfert()->ElementsDestination()})
+      for (uint32_t n : *elements) {
+        TypeDefinitionColonne c;
+        offerte = offerte || (TInfosColonneImp::Lire(n, c) && c.Identifiant.Texte() == "ColMatiereCoeff");
+      }
+    EXPECT_EQ(offerte, centre);
+    f.close();
+  }
 }
 
 TEST_F(ImpMatiereListe, ColonneFamilleTitreEtRubriques) {

@@ -280,8 +280,31 @@ def bloc_jauge():
     png(os.path.join(os.path.dirname(os.path.abspath(__file__)), "ImageJaugeInfinie.png"), largeur, hauteur, pixels)
 
 
+def curseur_vertical():
+    """The marker beside the mode chosen in a print screen: an arrow head
+    pointing right, 10 x 16, in the 6th and 7th shades of the set the
+    pictures are drawn in (olive), so that the screens recolour it to the
+    skin's set."""
+    largeur, hauteur = 10, 16
+    remplissage, bord = (0x89, 0x8C, 0x1C), (0x63, 0x66, 0x0A)
+
+    def dedans(x, y, marge):
+        # The triangle (1.5, 2), (1.5, 14), (8.5, 8), shrunk by the margin.
+        return x >= 1.5 + marge and abs(y - 8) <= (8.5 - x) * 6 / 7 - marge * 1.3
+
+    def couches(x, y):
+        if dedans(x, y, 1.0):
+            return [(remplissage, 1.0)]
+        if dedans(x, y, 0.0):
+            return [(bord, 1.0)]
+        return []
+
+    image(os.path.join(os.path.dirname(os.path.abspath(__file__)), "CURSEURVERTICAL.png"), largeur, hauteur, couches)
+
+
 if __name__ == "__main__":
     for nom, glyphe in GLYPHES.items():
         dessiner(nom, glyphe)
     trois_points()
     bloc_jauge()
+    curseur_vertical()
