@@ -92,6 +92,7 @@ inline const TChaineRessource EcrAffServicesSansDiplome{"SupServiSansDiplome", "
 inline const TChaineRessource EcrAffServicesSansSalle{"SupServiSansSalle", "Sans salle"};
 VT_TEXTE(EcrAffServicesNonPlaces, "Non placés")
 inline const TChaineRessource EcrAffServicesSurOuvres{"SupColonSurOuvresL", "Hors fériés"};
+inline const TChaineRessource EcrAffServicesSurOuvresCourt{"SupColonSurOuvresC", "Ouvrés"};
 VT_TEXTE(EcrAffServicesSurFeries, "Fériés")
 VT_TEXTE(EcrAffServicesTotal, "Total")
 VT_TEXTE(EcrAffServicesRubrique, "Rubrique")
@@ -487,6 +488,17 @@ void TFicheAffichageServices::DeclarerColonnes() {
     }
   }
   if (vue_.Mode == MS_Professeurs && !rubriques) DeclarerTotaux();
+  // The catalogue's titles of the taught column, which the column editor
+  // shows, follow whether holidays are counted apart.
+  if (auto d = RechercherDefinitionColonne(SorteListe(), id("ColDureeEnseignee").toStdString())) {
+    const std::string court = feries ? EcrAffServicesSurOuvresCourt.Texte() : Services_SupConstPlaces.Texte();
+    const std::string titre = feries ? EcrAffServicesSurOuvres.Texte() : Services_SupConstPlaces.Texte();
+    if (LibelleCourtColonne(*d) != court || LibelleLongColonne(*d) != titre) {
+      ModifierLibelleCourtColonne(*d, court);
+      ModifierLibelleLongColonne(*d, titre);
+      ModifierDefinitionColonne(*d);
+    }
+  }
   // The user's layout of the view's list: positions, widths, states.
   if (!DefinitionsDeLaSorte(SorteListe()).empty()) {
     const TPortsEditeurColonnes& ports = PortsEditeurColonnes();
