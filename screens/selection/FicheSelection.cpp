@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -10,6 +11,7 @@
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/ControleNomme.h"
@@ -199,6 +201,7 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   connect(nouveau_, &QAbstractButton::clicked, this, [this] { NouveauClic(); });
 
   liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
+  liste_->Liste()->installEventFilter(this);
   TKvdStringList* l = liste_->Liste();
   l->SetDefaultRowHeight(17);
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goRangeSelect,
@@ -277,13 +280,9 @@ void TFicheSelection::Reinitialiser() {
     case GS_Options: labelUniquement_->clear(); break;
     default: break;
   }
-  {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Retour {
-      ~Retour() { QApplication::restoreOverrideCursor(); }
-    } retour;
-    RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_, pourFicheCours_);
-  }
+  // The rows of a large base take a while: the skinned wait screen says so.
+  Patienter2(EcrSelecSelectionEnCours.Texte(),
+             [&] { RemplirSelection(lignes_, genre_, o, avecAucun_, ouvertes_, pourFicheCours_); });
   const bool famillesExistent = o.AvecFamilles && pourFicheCours_ && PortsSelection().Familles &&
                                 !PortsSelection().Familles(GenreFamilleDeSelection(genre_)).empty();
   disposition_ = vt::DisposerFiltres(o, avecNouveau_, pourFicheCours_, famillesExistent);
@@ -569,8 +568,19 @@ void TFicheSelection::AnnulerClic() {
 
 void TFicheSelection::NouveauClic() {
   if (!PortsDialogues().Nouveau || GenreNouveau == 0) return;
-  const int32_t nombre = PortsDialogues().Nouveau(GenreNouveau);
+  int32_t nombre = -1;
+  {
+    nouveauEnCours_ = true;
+    struct Fin {
+      bool& enCours;
+      ~Fin() { enCours = false; }
+    } fin{nouveauEnCours_};
+    nombre = PortsDialogues().Nouveau(GenreNouveau);
+  }
+  if (isVisible()) activateWindow();
   if (nombre < 0) return;
+  // The site picker's first row is the undefined site.
+  if (GenreNouveau == 7 && avecAucun_) ++nombre;
   if (genre_ == GS_Typologies || genre_ == GS_TypologiesStructurees) {
     Reinitialiser();
     ActualiserNombreLignes(lignes_.NombreLignesVisibles(), 2);
@@ -617,7 +627,7 @@ int32_t TFicheSelection::AfficherSelection(const QRect& rect, int32_t nombre, TR
 }
 
 bool TFicheSelection::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && isVisible()) {
+  if (e->type() == QEvent::WindowDeactivate && isVisible() && !nouveauEnCours_) {
     // A click outside closes like Annuler; the drag ghost and a wait screen
     // taking the activation do not.
     QWidget* active = QApplication::activeWindow();
@@ -631,6 +641,14 @@ bool TFicheSelection::event(QEvent* e) {
 }
 
 bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == liste_->Liste() && e->type() == QEvent::KeyPress) {
+    // Enter on a row that can be chosen takes the planner to Valider.
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && liste_->NombreSelections() > 0 && !lectureSeule_ &&
+        LigneChoisissable(int32_t(liste_->LigneSelectionnee(1))))
+      valider_->setFocus();
+    return false;
+  }
   if (arbre_ && objet == arbre_->Arbre()->viewport() && e->type() == QEvent::MouseButtonRelease) {
     // The tree ticks the node on this release: read the ticks once it has.
     QMetaObject::invokeMethod(this, [this] { FamillesCochees(); }, Qt::QueuedConnection);

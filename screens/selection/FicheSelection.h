@@ -187,6 +187,9 @@ class TFicheSelection : public TQLSkinFormArrondie {
   TDispositionFiltres disposition_;
   uint8_t genre_ = 0;
   bool avecAucun_ = false, avecNouveau_ = false, pourFicheCours_ = false, filtresDeFiche_ = false;
+  // The editor "Nouveau" opened takes the activation without closing the
+  // dialog.
+  bool nouveauEnCours_ = false;
   bool lectureSeule_ = false;
   int32_t lignesFixes_ = 0;
   bool avecRechercheGenre_ = false;

@@ -89,6 +89,9 @@ void InstallerEcransSelection() {
     if (genre == GS_TypologiesStructurees || genre == GS_Typologies) return Typologies();
     auto articles = avant ? avant(genre, famille) : std::vector<TArticleSelection>{};
     if (genre == GS_TD || genre == GS_Options) PlacerSousLeursPartitions(articles);
+    if (genre == GS_Salles)
+      for (TArticleSelection& a : articles)
+        if (a.Numero != 0 && a.NombreSalles == 1) a.GroupeSalles = TSalle::GroupeDeLaSalle(a.Numero);
     return articles;
   };
 }

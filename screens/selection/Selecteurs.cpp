@@ -139,9 +139,10 @@ bool SelectionnerSite(bool avecAucun, int32_t& ligne) {
   TListeSelecteur s;
   s.Titre = Q(EcrEditionSites);
   s.Nombre = int32_t(noms.size()) + (avecAucun ? 1 : 0);
-  s.Texte = [&noms, avecAucun](int32_t r) {
-    if (avecAucun) return r == 0 ? Q(SupConstAucun1) : Entre(noms, r - 1);
-    return Entre(noms, r);
+  // Read again at each row: "Nouveau" may have added sites meanwhile.
+  s.Texte = [avecAucun](int32_t r) {
+    if (avecAucun) return r == 0 ? Q(SupConstAucun1) : Entre(Appeler(PortsSelecteurs().NomsSites), r - 1);
+    return Entre(Appeler(PortsSelecteurs().NomsSites), r);
   };
   s.Rectangle = RectangleFenetrePrincipale();
   s.AvecAucun = avecAucun;
@@ -155,7 +156,7 @@ bool SelectionnerStatut(const QRect& cellule, bool avecNouveau, int32_t& ligne) 
   TListeSelecteur s;
   s.Titre = Q(SupConstStatut1);
   s.Nombre = int32_t(noms.size());
-  s.Texte = [&noms](int32_t r) { return Entre(noms, r); };
+  s.Texte = [](int32_t r) { return Entre(Appeler(PortsSelecteurs().NomsStatuts), r); };
   s.Rectangle = cellule;
   s.AvecNouveau = avecNouveau;
   s.GenreNouveau = 6;

@@ -36,6 +36,7 @@
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -188,6 +189,10 @@ TEST_F(CreationCoursEtApportsALaSouris, LEcranDeCreationSeLitEtMontreLesSemaines
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_NO_FATAL_FAILURE(PreparerDiplome());
+  // A skin that holds a pencil: the five pencils take it, at its size.
+  QImage crayonSkin(100, 20, QImage::Format_RGB32);
+  crayonSkin.fill(QColor(0, 0, 200));
+  ServicesApplicationToolkit().GetSkinData(0)->AjouterImage(crayonSkin, "crayon", nullptr, false);
   bool vue = false;
   {
     TRepondeur repondeur({[&](QWidget* w) {
@@ -241,9 +246,12 @@ TEST_F(CreationCoursEtApportsALaSouris, LEcranDeCreationSeLitEtMontreLesSemaines
       ASSERT_EQ(l->FixedRows(), 3);
       const char* colonnesCrayons[] = {"5", "6", "7", "8", "9"};
       for (int32_t i = 0; i < 5; ++i) {
-        QWidget* crayon = fiche->Crayon(i);
+        TQLFlatBoutonImage* crayon = fiche->Crayon(i);
         const QRect cellule = rectColonne(colonnesCrayons[i], 2);
         ASSERT_TRUE(crayon->isVisible()) << colonnesCrayons[i];
+        EXPECT_EQ(crayon->size(), QSize(20, 20)) << colonnesCrayons[i];
+        ASSERT_NE(crayon->Bande(), nullptr) << colonnesCrayons[i];
+        EXPECT_EQ(crayon->Bande()->Image().pixelColor(1, 1), QColor(0, 0, 200)) << colonnesCrayons[i];
         EXPECT_EQ(crayon->parentWidget(), l->viewport());
         EXPECT_EQ(crayon->y(), cellule.top() - 1) << colonnesCrayons[i];
         EXPECT_EQ(crayon->x(), cellule.left() + (cellule.width() - crayon->width()) / 2 + 2) << colonnesCrayons[i];

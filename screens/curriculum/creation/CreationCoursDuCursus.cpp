@@ -29,6 +29,7 @@
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/CrayonListe.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -107,7 +108,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   // The five pencils act on the selected lines, each in the last title row
   // of its column (placed when that title is drawn, hidden while the list
-  // scrolls until it is drawn again).
+  // scrolls until it is drawn again); they take the skin's pencil as the
+  // other lists' pencils do.
   const std::pair<const char*, const char*> crayons[] = {{"BtnCrayonNbSeance", "5"},
                                                          {"BtnCrayonDuree", "6"},
                                                          {"BtnCrayonSP", "7"},
@@ -116,7 +118,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* pare
   for (const auto& [nom, colonne] : crayons) {
     auto* b = new TQLFlatBoutonImage(l->viewport());
     b->setObjectName(nom);
-    b->ChargerPNG("CrayonPourListe");
+    ChargerCrayonListe(b);
     b->setToolTip(BulleColonneCreation(QString::fromLatin1(colonne)));
     b->hide();
     crayons_.push_back(b);

@@ -694,7 +694,7 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
     for (uint32_t n : retenus) enseignants.push_back(XiRangArticle(XiRessource, n, IR_GenrePartitionNomPrenomCode));
     std::sort(enseignants.begin(), enseignants.end());
     sources.Enseignants = enseignants;
-    sources.AvecLignesEnseignants = true;
+    sources.AvecLignesEnseignants = !p.UniquementCoursExtraits;
     // A teacher in no rubric of the family is listed without one.
     sources.RubriquesEnseignant = [&calcul](uint32_t rang) {
       std::vector<uint32_t> rubriques = calcul.Rubriques(RessourceDuRang(rang));

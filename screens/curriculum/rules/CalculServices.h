@@ -41,6 +41,9 @@ struct TParametresCalculServices {
   uint8_t GenreRubriquesEnseignants = 0;
   // At the end only the courses of resources the user marked visible.
   bool LimiterAuxRessourcesVisibles = false;
+  // The services come from the extracted courses only: a teacher is then
+  // listed through his courses, not for his statutory service alone.
+  bool UniquementCoursExtraits = false;
   // Only these courses, when given.
   std::function<bool(uint32_t cours)> CoursRetenu;
   // The extraction requests replayed in order; none, or no list: every

@@ -1,7 +1,6 @@
 #include "screens/curriculum/rules/SeancesProgramme.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <tuple>
 
@@ -20,6 +19,7 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/DomaineDates.h"
+#include "foundation/text/Collation.h"
 #include "screens/curriculum/rules/LignesMontrees.h"
 #include "ui/lists/labels/LibellesElements.h"
 
@@ -28,15 +28,18 @@ namespace vt {
 
 namespace {
 
-std::string Minuscules(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
-auto Cle(const TLigneSeanceService& l) {
-  return std::make_tuple(Minuscules(l.enseignants), Minuscules(l.matiere), Minuscules(l.publicLibelle), l.date,
-                         l.niveau, l.niveau >= 3 ? l.cours : 0u, l.rang);
+// The labels compare as the planner reads them, without case and with
+// accented letters beside their base letter; then date, level, the session's
+// course and its rank.
+int8_t ComparerLignesService(const TLigneSeanceService& a, const TLigneSeanceService& b) {
+  for (auto texte : {&TLigneSeanceService::enseignants, &TLigneSeanceService::matiere,
+                     &TLigneSeanceService::publicLibelle})
+    if (const int8_t c = ComparerTexteSansCasse(a.*texte, b.*texte)) return c;
+  const auto reste = [](const TLigneSeanceService& l) {
+    return std::make_tuple(l.date, l.niveau, l.niveau >= 3 ? l.cours : 0u, l.rang);
+  };
+  const auto ra = reste(a), rb = reste(b);
+  return ra < rb ? -1 : rb < ra ? 1 : 0;
 }
 
 }  // namespace
@@ -58,14 +61,16 @@ std::vector<TSeanceCours> SeancesDuCours(bool place, const TypeDomaineHebdomadai
   return seances;
 }
 
-bool AvantLigneService(const TLigneSeanceService& a, const TLigneSeanceService& b) { return Cle(a) < Cle(b); }
+bool AvantLigneService(const TLigneSeanceService& a, const TLigneSeanceService& b) {
+  return ComparerLignesService(a, b) < 0;
+}
 
 void NumeroterSeancesService(std::vector<TLigneSeanceService>& lignes,
                              const std::function<std::string(uint32_t)>& nomProgramme,
                              const std::function<std::string(int32_t, uint32_t)>& nomContenu) {
   std::stable_sort(lignes.begin(), lignes.end(), AvantLigneService);
   lignes.erase(std::unique(lignes.begin(), lignes.end(),
-                           [](const TLigneSeanceService& a, const TLigneSeanceService& b) { return Cle(a) == Cle(b); }),
+                           [](const TLigneSeanceService& a, const TLigneSeanceService& b) { return ComparerLignesService(a, b) == 0; }),
                lignes.end());
   int32_t n = 1;
   for (TLigneSeanceService& l : lignes) {
@@ -197,9 +202,9 @@ void BasculerNoeudService(std::vector<TLigneSeanceService>& lignes, size_t ligne
   const TLigneSeanceService noeud = lignes[ligne];
   const int32_t a = noeud.niveau;
   auto descendant = [&](const TLigneSeanceService& l) {
-    if (l.niveau <= a || Minuscules(l.enseignants) != Minuscules(noeud.enseignants)) return false;
-    if (a >= 1 && Minuscules(l.matiere) != Minuscules(noeud.matiere)) return false;
-    if (a >= 2 && Minuscules(l.publicLibelle) != Minuscules(noeud.publicLibelle)) return false;
+    if (l.niveau <= a || ComparerTexteSansCasse(l.enseignants, noeud.enseignants) != 0) return false;
+    if (a >= 1 && ComparerTexteSansCasse(l.matiere, noeud.matiere) != 0) return false;
+    if (a >= 2 && ComparerTexteSansCasse(l.publicLibelle, noeud.publicLibelle) != 0) return false;
     return true;
   };
   for (size_t i = ligne + 1; i < lignes.size() && descendant(lignes[i]); ++i) {

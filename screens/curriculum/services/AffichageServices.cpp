@@ -1,9 +1,7 @@
 #include "screens/curriculum/services/AffichageServices.h"
 
 #include <optional>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -42,7 +40,6 @@
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/rules/TextesServices.h"
-#include "screens/planning/DialogueReglages.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "foundation/serialisation/Proprietes.h"
@@ -62,6 +59,10 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/GroupBox.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
@@ -91,6 +92,7 @@ inline const TChaineRessource EcrAffServicesSansDiplome{"SupServiSansDiplome", "
 inline const TChaineRessource EcrAffServicesSansSalle{"SupServiSansSalle", "Sans salle"};
 VT_TEXTE(EcrAffServicesNonPlaces, "Non placés")
 inline const TChaineRessource EcrAffServicesSurOuvres{"SupColonSurOuvresL", "Hors fériés"};
+inline const TChaineRessource EcrAffServicesSurOuvresCourt{"SupColonSurOuvresC", "Ouvrés"};
 VT_TEXTE(EcrAffServicesSurFeries, "Fériés")
 VT_TEXTE(EcrAffServicesTotal, "Total")
 VT_TEXTE(EcrAffServicesRubrique, "Rubrique")
@@ -486,6 +488,17 @@ void TFicheAffichageServices::DeclarerColonnes() {
     }
   }
   if (vue_.Mode == MS_Professeurs && !rubriques) DeclarerTotaux();
+  // The catalogue's titles of the taught column, which the column editor
+  // shows, follow whether holidays are counted apart.
+  if (auto d = RechercherDefinitionColonne(SorteListe(), id("ColDureeEnseignee").toStdString())) {
+    const std::string court = feries ? EcrAffServicesSurOuvresCourt.Texte() : Services_SupConstPlaces.Texte();
+    const std::string titre = feries ? EcrAffServicesSurOuvres.Texte() : Services_SupConstPlaces.Texte();
+    if (LibelleCourtColonne(*d) != court || LibelleLongColonne(*d) != titre) {
+      ModifierLibelleCourtColonne(*d, court);
+      ModifierLibelleLongColonne(*d, titre);
+      ModifierDefinitionColonne(*d);
+    }
+  }
   // The user's layout of the view's list: positions, widths, states.
   if (!DefinitionsDeLaSorte(SorteListe()).empty()) {
     const TPortsEditeurColonnes& ports = PortsEditeurColonnes();
@@ -719,6 +732,7 @@ void TFicheAffichageServices::Calculer() {
   p.RangFamilleRubriques = FamilleRubriquesDuGenre()[GenreFamilleRubriques(vue_.Mode)];
   p.GenreRubriquesEnseignants = ChoixColonnesFamilles();
   p.LimiterAuxRessourcesVisibles = LimiterAuxRessourcesVisibles();
+  p.UniquementCoursExtraits = u.UniquementCoursExtraits();
   // "Extracted courses only" is the display's own request, replayed first.
   DemandesServices().DefinirUniquementExtraits(u.UniquementCoursExtraits());
   p.Demandes = &DemandesServices().Liste();
@@ -1257,38 +1271,73 @@ void TFicheAffichageServices::resizeEvent(QResizeEvent* e) {
 
 // ---- Parameters ------------------------------------------------------------------------------
 
-TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FicheParamServices"));
+TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent)
+    : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheParamServices");
   setWindowTitle(Q(TitreParametresServices(mode)));
+  SetCaption(Q(TitreParametresServices(mode)));
+  auto* dehors = new QVBoxLayout(Client());
+  dehors->setContentsMargins(10, 10, 10, 5);
+  dehors->setSpacing(5);
+  const auto groupe = [&](const TChaineRessource& titre, const char* nom) {
+    auto* g = new TQLSkinGroupBox(Client());
+    g->setObjectName(QString::fromLatin1(nom));
+    g->SetCaption(Q(titre));
+    auto* colonne = new QVBoxLayout(g);
+    colonne->setContentsMargins(10, 20, 10, 6);
+    colonne->setSpacing(5);
+    dehors->addWidget(g);
+    return std::pair{g, colonne};
+  };
+  // Each box writes its setting at once.
+  using Lire = const bool& (TParametresUtilisateur::*)() const;
+  using Definir = void (TParametresUtilisateur::*)(const bool&);
+  const auto reglage = [](const QString& texte, QWidget* g, const char* nom, Lire lire, Definir definir) {
+    auto* c = new TQLSkinCheckBox(g);
+    c->setObjectName(QString::fromLatin1(nom));
+    c->SetCaption(texte);
+    c->setMinimumHeight(20);
+    c->SetCheckedSansNotification((ParametresUtilisateur().*lire)());
+    connect(c, &QAbstractButton::clicked, c, [c, definir] { (ParametresUtilisateur().*definir)(c->isChecked()); });
+    return c;
+  };
   auto& p = ParametresUtilisateur();
-  auto* calcul = new QGroupBox(Q(Services_SupConstPreferencesDeCalcul), this);
-  auto* c = new QVBoxLayout(calcul);
-  c->setSpacing(2);
-  nonPlaces_ = VT_CASE_REGLAGE(Q(Services_SupConstComptabiliserCoursNonPlaces), calcul, CompterCoursNonPlaces);
-  extraits_ = VT_CASE_REGLAGE(Q(EcrParamServicesUnqtDesCoursExtraits), calcul, UniquementCoursExtraits);
-  feries_ = VT_CASE_REGLAGE(Q(Services_SupConstComptabiliserJoursFeries), calcul, ComptabiliserJoursFeries);
+  const auto [calcul, c] = groupe(Services_SupConstPreferencesDeCalcul, "GB_Options");
+  nonPlaces_ = reglage(Q(Services_SupConstComptabiliserCoursNonPlaces), calcul, "CBCompterCoursnonPlaces",
+                       &TParametresUtilisateur::CompterCoursNonPlaces, &TParametresUtilisateur::DefinirCompterCoursNonPlaces);
+  extraits_ = reglage(Q(EcrParamServicesUnqtDesCoursExtraits), calcul, "CheckBoxUniquementDesCoursExtraits",
+                      &TParametresUtilisateur::UniquementCoursExtraits,
+                      &TParametresUtilisateur::DefinirUniquementCoursExtraits);
+  feries_ = reglage(Q(Services_SupConstComptabiliserJoursFeries), calcul, "CheckBoxComptabiliserJoursFeries",
+                    &TParametresUtilisateur::ComptabiliserJoursFeries,
+                    &TParametresUtilisateur::DefinirComptabiliserJoursFeries);
   c->addWidget(nonPlaces_);
   c->addWidget(extraits_);
   // Holidays are not looked for in the rooms view.
   if (mode != MS_Salles) c->addWidget(feries_);
   else feries_->hide();
-  auto* affichage = new QGroupBox(Q(Services_SupConstPreferencesDAffichage), this);
-  auto* a = new QVBoxLayout(affichage);
-  a->setSpacing(2);
+  const auto [affichage, a] = groupe(Services_SupConstPreferencesDAffichage, "GB_Options2");
   static const TChaineRessource* const sansRubrique[] = {
       &EcrParamServicesNePasAfficherSansRubriquesMatiere, &EcrParamServicesNePasAfficherSansRubriquesProfesseur,
       &EcrParamServicesNePasAfficherSansRubriquesClasse, &EcrParamServicesNePasAfficherSansRubriquesSalle};
-  sansRubrique_ = new QCheckBox(Q(*sansRubrique[mode]), affichage);
+  sansRubrique_ = new TQLSkinCheckBox(affichage);
+  sansRubrique_->setObjectName(QStringLiteral("CheckBoxPasSansRubrique"));
+  sansRubrique_->SetCaption(Q(*sansRubrique[mode]));
+  sansRubrique_->setMinimumHeight(20);
   // Without a sub-family every line is without rubric: the box shows it.
-  sansRubrique_->setChecked(ServicesSansRubriqueAffiches(mode, p.PasSansRubrique()));
+  sansRubrique_->SetCheckedSansNotification(ServicesSansRubriqueAffiches(mode, p.PasSansRubrique()));
   sansRubrique_->setEnabled(NombreSousFamillesDuGenre(GenreFamilleRubriques(mode)) > 0);
+  connect(sansRubrique_, &QAbstractButton::clicked, this,
+          [this] { ParametresUtilisateur().DefinirPasSansRubrique(sansRubrique_->isChecked()); });
   a->addWidget(sansRubrique_);
-  colonneMatiere_ = VT_CASE_REGLAGE(Q(EcrParamServicesSansColonneMatiere), affichage, SansColonneMatiere);
+  colonneMatiere_ = reglage(Q(EcrParamServicesSansColonneMatiere), affichage, "CheckBoxSansColonneMatiere",
+                            &TParametresUtilisateur::SansColonneMatiere, &TParametresUtilisateur::DefinirSansColonneMatiere);
   if (mode == MS_Matieres) a->addWidget(colonneMatiere_);
   else colonneMatiere_->hide();
-  connect(sansRubrique_, &QCheckBox::toggled, this, [](bool v) { ParametresUtilisateur().DefinirPasSansRubrique(v); });
-  DisposerSurBoutonFermer(*this, {calcul, affichage}, Q(Services_SupConstFermer))
-      ->setObjectName(QStringLiteral("BtnFermer"));
+  TQLbsSkinButton* fermer = nullptr;
+  dehors->addLayout(LigneBoutonsSkinnes(Client(), {{fermer, Q(Services_SupConstFermer), "BtnFermer"}}, QSize(79, 26)));
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(1); });
+  resize(437, sizeHint().height());
 }
 
 bool LimiterAuxRessourcesVisibles() {

@@ -19,6 +19,8 @@
 
 #include "screens/curriculum/rules/CalculServices.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -190,22 +192,22 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
 
 // The parameters of the services of a view, written at once into the
 // user's parameters; the display recomputes once it closes.
-class TFicheParamServices : public QDialog {
+class TFicheParamServices : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheParamServices(services::TModeServices mode, QWidget* parent);
-  QCheckBox* NonPlaces() const { return nonPlaces_; }
-  QCheckBox* Extraits() const { return extraits_; }
-  QCheckBox* Feries() const { return feries_; }
-  QCheckBox* SansRubrique() const { return sansRubrique_; }
-  QCheckBox* ColonneMatiere() const { return colonneMatiere_; }
+  TQLSkinCheckBox* NonPlaces() const { return nonPlaces_; }
+  TQLSkinCheckBox* Extraits() const { return extraits_; }
+  TQLSkinCheckBox* Feries() const { return feries_; }
+  TQLSkinCheckBox* SansRubrique() const { return sansRubrique_; }
+  TQLSkinCheckBox* ColonneMatiere() const { return colonneMatiere_; }
 
  private:
-  QCheckBox* nonPlaces_ = nullptr;
-  QCheckBox* extraits_ = nullptr;
-  QCheckBox* feries_ = nullptr;
-  QCheckBox* sansRubrique_ = nullptr;
-  QCheckBox* colonneMatiere_ = nullptr;
+  TQLSkinCheckBox* nonPlaces_ = nullptr;
+  TQLSkinCheckBox* extraits_ = nullptr;
+  TQLSkinCheckBox* feries_ = nullptr;
+  TQLSkinCheckBox* sansRubrique_ = nullptr;
+  TQLSkinCheckBox* colonneMatiere_ = nullptr;
 };
 
 // The user's choice to count only the courses of the resources marked

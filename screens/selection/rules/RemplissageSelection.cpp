@@ -30,6 +30,16 @@ std::vector<int64_t> Positions(const std::vector<TArticleSelection>& a,
   return positions;
 }
 
+// The name position of the room group a single room is one room of, when
+// that group is among the articles; 0 otherwise.
+int64_t PositionDuGroupeDeSalles(const std::vector<TArticleSelection>& articles, const std::vector<int64_t>& positions,
+                                 const TArticleSelection& salle) {
+  if (salle.NombreSalles != 1 || salle.GroupeSalles == 0) return 0;
+  for (size_t g = 0; g < articles.size(); ++g)
+    if (articles[g].Numero == salle.GroupeSalles) return positions[g];
+  return 0;
+}
+
 }  // namespace
 
 uint32_t TriDeBase(uint8_t genre, const TypeSelectionDuGenre& options) {
@@ -151,6 +161,8 @@ void RemplirSelection(TLignesSelection& lignes, uint8_t genre, const TypeSelecti
         l.Cle = a.TauxOccupation + (a.NombreSalles <= 1 ? 1000 : 0);
       else if (genre == GS_Salles && triBase == 3)
         l.Cle = a.PositionSite;
+      else if (const int64_t groupe = genre == GS_Salles ? PositionDuGroupeDeSalles(articles, positions, a) : 0)
+        l.Cle = groupe * EtendueRubrique + position;
       else
         l.Cle = position * EtendueRubrique;
     }

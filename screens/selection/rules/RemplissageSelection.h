@@ -29,6 +29,9 @@ struct TArticleSelection {
   int64_t TauxOccupation = 0;
   uint32_t NombreSalles = 0;
   uint32_t PositionSite = 0;
+  // Rooms: the room group a single room is one room of (0 none); by name
+  // the room follows its group.
+  uint32_t GroupeSalles = 0;
   // Sub-families the article belongs to within the sort family.
   std::vector<uint32_t> SousFamilles;
   // Typologies: their structure (0 none, 1 diploma, 2 parts, 3 option) and

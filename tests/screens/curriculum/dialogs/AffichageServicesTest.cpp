@@ -247,6 +247,25 @@ TEST_F(AffichageServices, ParametresParLeBoutonDuBandeau) {
   EXPECT_TRUE(vue) << "the parameters dialog opened";
 }
 
+// With holidays counted apart, the catalogue's titles of the taught column
+// (those the column editor lists) read the working days, and "Placés" again
+// once they are not.
+TEST_F(AffichageServices, TitresDuCatalogueDeLaColonnePlacee) {
+  const bool table = TableColonnesExiste();
+  if (!table) ConstruireTableColonnes(false);
+  const auto titres = [] {
+    const auto d = RechercherDefinitionColonne(SLC_ServicesProfesseur, "ColDureeEnseigneeSP");
+    return d ? LibelleCourtColonne(*d) + "|" + LibelleLongColonne(*d) : std::string("none");
+  };
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(true);
+  Ouvrir("PROFESSEURS");
+  EXPECT_EQ(titres(), TraduireCle("SupColonSurOuvresC") + "|" + TraduireCle("SupColonSurOuvresL"));
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(false);
+  Ouvrir("PROFESSEURS");
+  EXPECT_EQ(titres(), TraduireCle("SupConstPlacés2") + "|" + TraduireCle("SupConstPlacés2"));
+  if (!table) DetruireTableColonnes();
+}
+
 TEST_F(AffichageServices, InversionDesColonnesDiplomes) {
   auto f = Ouvrir("CLASSES");
   Niveau(*f, 3);

@@ -156,6 +156,16 @@ TEST_F(CalculServices, TotauxGenerauxDesEnseignants) {
   EXPECT_EQ(r.Lignes.Totaux().Apport, 3 * HeureCalcul + HeureCalcul * 3 / 2);
   // Another view has no grand totals.
   EXPECT_EQ(Calculer(MS_Salles).Lignes.Totaux().Apport, 0);
+  // From the extracted courses only, a teacher is listed through his
+  // courses: MARTIN, without any, is not, nor is his statutory service.
+  TParametresCalculServices extraits;
+  extraits.Vue.Mode = MS_Professeurs;
+  extraits.Vue.Colonnes = {0, CS_Famille, CS_Professeur, CS_Matiere, CS_Diplome};
+  extraits.UniquementCoursExtraits = true;
+  const TResultatServices e = CalculerServices(extraits);
+  for (uint32_t n = 1; n <= e.Lignes.Nombre(); ++n)
+    EXPECT_NE(RessourceDuRang(e.Lignes.Ligne(n).RangRessource), autre) << "line " << n;
+  EXPECT_EQ(e.Lignes.Totaux().Apport, 3 * HeureCalcul);
 }
 
 // Extraction requests replayed in order. Three courses: DUPONT alone in

@@ -84,5 +84,19 @@ TEST(SeancesProgramme, SessionsOfAServiceNumberedTogetherByDate) {
   }
 }
 
+// The teachers' labels sort as they read: "Élise" with the E's, before
+// "Martin", whatever the case; a label differing only by case is the same
+// service.
+TEST(SeancesProgramme, ServicesTriesSansCasseNiAccents) {
+  TLigneSeanceService elise = Ligne(0, 1, 0, 0, true, 0), martin = Ligne(0, 2, 0, 0, true, 0);
+  elise.enseignants = "Élise";
+  EXPECT_TRUE(AvantLigneService(elise, martin));
+  EXPECT_FALSE(AvantLigneService(martin, elise));
+  std::vector<TLigneSeanceService> lignes{Ligne(0, 1, 0, 0, true, 0), martin};
+  lignes[0].enseignants = "MARTIN";
+  NumeroterSeancesService(lignes, [](uint32_t) { return std::string(); }, [](int32_t, uint32_t) { return std::string(); });
+  EXPECT_EQ(lignes.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vt

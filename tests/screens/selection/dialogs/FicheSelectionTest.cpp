@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/TextesSelection.h"
@@ -21,6 +23,7 @@
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/Captures.h"
+#include "tests/app/TextesPeints.h"
 
 namespace vt {
 namespace {
@@ -177,6 +180,25 @@ TEST_F(FicheSelectionTest, TriDesSallesEtLignesFermees) {
   EXPECT_EQ(f.AfficherSelection(QRect(900, 100, 80, 20), 4, {}, {}, false, false), 2);
   // No room to the right of the control: the dialog goes to its left.
   EXPECT_EQ(f.x() + f.width(), 900);
+}
+
+// The rows are built under the wait screen "Sélection en cours...": the
+// screen is up while they are read, and gone before the dialog shows.
+TEST_F(FicheSelectionTest, LesLignesSeConstruisentSousLEcranDAttente) {
+  std::vector<std::string> attentes;
+  int32_t lignesPendant = -1;
+  TCrochetsPatience crochets = CrochetsPatience();
+  crochets.Patienter2 = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+    lignesPendant = TFicheSelection::Instance().Lignes().NombreLignesVisibles();
+  };
+  const TCrochetsPatience anciens = InstallerCrochetsPatience(crochets);
+  const auto retour = qScopeGuard([&] { InstallerCrochetsPatience(anciens); });
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.InitialiserSelection(GS_Salles, false, false, false, 0, false);
+  ASSERT_EQ(attentes, std::vector<std::string>{EcrSelecSelectionEnCours.Texte()});
+  EXPECT_EQ(lignesPendant, 4);
 }
 
 void CelluleSalle(TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
@@ -442,6 +464,47 @@ TEST_F(FicheSelectionTest, SelecteursToutPrets) {
     EXPECT_EQ(nombre, c.lignes) << c.nom;
     EXPECT_EQ(ligne, c.choix) << c.nom;
   }
+  PortsSelecteurs() = {};
+}
+
+// "Nouveau" on the sites: the settings window it opens takes the
+// activation without closing the picker, which then lists the new site
+// under the undefined one, with its name.
+TEST_F(FicheSelectionTest, NouveauSiteGardeLeChoixOuvert) {
+  std::vector<QString> sites{"Nord", "Sud"};
+  PortsSelecteurs().NomsSites = [&sites] { return sites; };
+  std::vector<uint8_t> ouverts;
+  PortsDialogues().Nouveau = [&](uint8_t genre) {
+    ouverts.push_back(genre);
+    QWidget editeur;
+    editeur.setGeometry(600, 300, 200, 100);
+    editeur.show();
+    QApplication::setActiveWindow(&editeur);
+    QApplication::processEvents();
+    sites.push_back("Est");
+    return int32_t(sites.size());
+  };
+  int32_t lignesApres = -1;
+  bool ouverteApres = false;
+  QString derniere;
+  Pendant([&](TFicheSelection& d) {
+    d.PanelNouveau()->click();
+    QApplication::processEvents();
+    ouverteApres = d.isVisible();
+    TKvdStringList* l = d.ListeSelection()->Liste();
+    lignesApres = l->RowCount() - l->FixedRows();
+    const std::vector<vt::essai::TTextePeint> textes = vt::essai::TEnregistreurTextes::De(l->viewport());
+    for (const auto& t : textes) derniere = t.Texte == "Est" ? t.Texte : derniere;
+    d.ListeSelection()->CliquerLigne(4);
+    Valider(d);
+  });
+  int32_t ligne = -1;
+  EXPECT_TRUE(SelectionnerSite(true, ligne));
+  EXPECT_EQ(ouverts, std::vector<uint8_t>{7});
+  EXPECT_TRUE(ouverteApres);
+  EXPECT_EQ(lignesApres, 4);
+  EXPECT_EQ(derniere, "Est");
+  EXPECT_EQ(ligne, 3);
   PortsSelecteurs() = {};
 }
 

@@ -298,5 +298,30 @@ TEST(RemplissageSelection, TDSousLeurPartitionSousLeurDiplome) {
   PortsSelection() = ancien;
 }
 
+// By name, a room that is one room of a room group follows its group; the
+// other rooms keep their name order.
+TEST(RemplissageSelection, SalleDUnGroupeSuitSonGroupe) {
+  const TPortsSelection ancien = PortsSelection();
+  PortsSelection().Articles = [](uint8_t, uint32_t) {
+    std::vector<TArticleSelection> a(5);  // the none entry first
+    const char* noms[] = {"Amphi", "Atelier 1", "Bloc", "Cuisine"};
+    for (uint32_t i = 1; i <= 4; ++i) {
+      a[i].Numero = 100 + i;
+      a[i].Nom = noms[i - 1];
+      a[i].NombreSalles = 1;
+    }
+    a[3].NombreSalles = 2;     // Bloc, the group
+    a[2].GroupeSalles = 103;   // Atelier 1, one room of it
+    a[4].GroupeSalles = 999;   // a group not listed: by its own name
+    return a;
+  };
+  TLignesSelection l;
+  RemplirSelection(l, GS_Salles, TypeSelectionDuGenre{}, false, {});
+  std::vector<uint32_t> ordre;
+  for (int32_t r = 0; r < l.Nombre(); ++r) ordre.push_back(l.Ligne(r)->Numero);
+  EXPECT_EQ(ordre, (std::vector<uint32_t>{101, 103, 102, 104}));
+  PortsSelection() = ancien;
+}
+
 }  // namespace
 }  // namespace vt
