@@ -21,6 +21,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/ChoixArchives.h"
+#include "app/CommandesEdition.h"
 #include "app/FicheOptionsDeveloppeur.h"
 #include "app/Lancement.h"
 #include "app/TestsChargeProgramme.h"
@@ -163,6 +164,11 @@ VT_TEXTE(EcrMenusSelectionnerToutImpossible,
          "Les lignes de l'affichage courant ne se sélectionnent pas toutes à la fois : affichez une liste de "
          "cours, de matières, de ressources, d'étudiants, de cursus, de modules ou de demandes.")
 VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
+VT_TEXTE(EcrMenusEdition, "Édition")
+VT_TEXTE(EcrMenusPublierSurInternet, "Publier sur Internet")
+VT_TEXTE(EcrMenusNePasPublierSurInternet, "Ne pas publier sur Internet")
+VT_TEXTE(EcrMenusRecevoirSMS, "Recevoir les SMS")
+VT_TEXTE(EcrMenusNePasRecevoirSMS, "Ne pas recevoir les SMS")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
 VT_TEXTE(EcrMenusDossierPublication, "Dossier de publication...")
@@ -532,6 +538,14 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       });
     }
   };
+  {
+    // The change, deletion and identifiers of the rows selected in the list
+    // shown, for a session that may change the base.
+    QMenu* edition = ecran.menuBar()->addMenu(Q(EcrMenusEdition));
+    edition->setObjectName("MenuEdition");
+    for (const auto& [a, actif] : AjouterCommandesEdition(*edition))
+      SuivreEtat(edition, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
+  }
   // The sheet of the current courses, shown even when it holds none.
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { RouvrirFicheCours(); })->setObjectName("CmdFicheCours");
@@ -798,6 +812,11 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     entree(EcrMenusNePasPrendreEnCompteEleves, "CmdNePasPrendreEnCompteEleves",
            [] { PrendreEnCompteElevesSelection(false); });
     entree(EcrMenusModifierMatiere, "CmdModifierMatiere", [] { ModifierMatieresEnseignantsSelection(); });
+    // The publication on the web site and the SMS reception, on or off.
+    entree(EcrMenusPublierSurInternet, "CmdModifierPublicationSur", [] { ModifierPublicationSelection(true); });
+    entree(EcrMenusNePasPublierSurInternet, "CmdModifierPublicationSurNon", [] { ModifierPublicationSelection(false); });
+    entree(EcrMenusRecevoirSMS, "CmdModifierReceptionSMS", [] { ModifierReceptionSMSSelection(true); });
+    entree(EcrMenusNePasRecevoirSMS, "CmdModifierReceptionSMSNon", [] { ModifierReceptionSMSSelection(false); });
     // The owner of the items picked in the list shown; without any picked
     // the planner is told what to do first.
     entree(EcrMenusModifierProprio, "CmdModifierProprio", [] {
@@ -813,6 +832,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     ressources->addSeparator();
     for (const auto& [a, actif] : AjouterMenusCursus(*ressources))
       SuivreEtat(ressources, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
+    OrdonnerGroupeEdition();
     // The teachers' contributions, given to the teachers selected.
     ressources->addSeparator();
     for (const auto& [a, actif] : AjouterMenusApport(*ressources))

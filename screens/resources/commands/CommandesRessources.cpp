@@ -43,6 +43,7 @@
 #include "services/contrats/ServiceVT_Ressource.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/columns/TriCours.h"
@@ -535,6 +536,47 @@ void ModifierMatieresEnseignantsSelection() {
     ModifierMatieresEnseignants(liens);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);
+}
+
+namespace {
+
+// The subjects' (genre 1) or students' retained selection, else the
+// resources of the resource list shown.
+TCardinalDynArray ElementsSelectionCmd(uint8_t genre) {
+  if (genre != 1 && genre != GenreListeEleves) return RessourcesSelectionCourante();
+  const std::vector<uint32_t>& retenue = InfosListe(genre).SelectionRetenue;
+  return TCardinalDynArray(retenue.begin(), retenue.end());
+}
+
+}  // namespace
+
+void ModifierPublicationSelection(bool publie) {
+  const uint8_t genre = GenreListeActuelCmd();
+  const TCardinalDynArray elements = ElementsSelectionCmd(genre);
+  if (SelectionSansRessourceConcernee(elements)) return;
+  SousPatienceCmd([&] {
+    if (genre == 1)
+      ModifierPublicationTableauMatieres(elements, publie);
+    else if (genre == GenreListeEleves)
+      ModifierPublicationTableauEleves(elements, publie);
+    else
+      ModifierPublicationTableauRessources(elements, publie);
+  });
+  ApresModificationPublication();
+}
+
+void ModifierReceptionSMSSelection(bool avec) {
+  const uint8_t genre = GenreListeActuelCmd();
+  TCardinalDynArray elements;
+  if (genre == GenreListeEleves || genre == GenreListeProfesseurs) elements = ElementsSelectionCmd(genre);
+  if (SelectionSansRessourceConcernee(elements)) return;
+  SousPatienceCmd([&] {
+    if (genre == GenreListeEleves)
+      ModifierReceptionSMSTableauEleves(elements, avec);
+    else
+      ModifierReceptionSMSTableauProfesseurs(elements, avec);
+  });
+  ApresModificationReceptionSMS();
 }
 
 // Sorted before the refresh, which then shows the rows in their new order.

@@ -74,6 +74,11 @@ void ModifierMatieresEnseignantsSelection();
 bool ModifierMatieresEnseignants(const std::vector<uint32_t>& liens);
 
 // After a list column or command changed a flag of the selection.
+// The publication flag, and the SMS reception of the teachers and students,
+// given to the selected subjects, resources or students; told when the
+// selection holds none they apply to.
+void ModifierPublicationSelection(bool publie);
+void ModifierReceptionSMSSelection(bool avec);
 void ApresModificationPublication();
 void ApresModificationReceptionSMS();
 

@@ -1,6 +1,8 @@
 #include "screens/resources/sheets/FicheGeneration.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,6 +47,25 @@ namespace {
 inline const TChaineRessource Generation_Nom{"SupConstNom", "Nom"};
 
 constexpr int32_t Fixes = 1;
+
+// The ghost of a dragged room: its caption centred on one line over a panel
+// rounded at its four corners, in the colour of its palette's window.
+class TFantomeSalleArrondi : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::Window));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+  }
+};
 
 QPixmap Image(const char* nom) { return QPixmap::fromImage(ChargerImageRessource(TClasseImage::Png, nom)->Image()); }
 
@@ -136,7 +157,7 @@ TFicheGeneration::TFicheGeneration(QWidget* parent) : QWidget(parent) {
   connect(supprimer_, &QAbstractButton::clicked, this, [this] { RetirerSalleDuGroupe(); });
 
   // The ghost that follows a dragged room.
-  fantome_ = new QLabel(panneau_);
+  fantome_ = new TFantomeSalleArrondi(panneau_);
   fantome_->setObjectName(QStringLiteral("Fantome"));
   fantome_->setFixedSize(80, 20);
   fantome_->setAlignment(Qt::AlignCenter);
@@ -145,6 +166,11 @@ TFicheGeneration::TFicheGeneration(QWidget* parent) : QWidget(parent) {
   fantome_->setFont(police);
   fantome_->setAttribute(Qt::WA_TransparentForMouseEvents);
   fantome_->hide();
+  // Between the lists (the panel, its titles, labels, box and buttons, which
+  // take no drop of their own) the ghost goes on following the pointer in
+  // navy, where no drop is taken.
+  panneau_->setAcceptDrops(true);
+  panneau_->installEventFilter(this);
 
   const auto liste = [this](const char* nom, bool duGroupe) {
     auto* l = new TQLSkinListe(panneau_);
@@ -178,14 +204,7 @@ TFicheGeneration::TFicheGeneration(QWidget* parent) : QWidget(parent) {
       if (GroupeFerme() || !source) return false;
       const bool versGroupe = cible == groupe_ && source != groupe_;
       const bool versDispo = source == groupe_ && cible != groupe_;
-      QPalette p = fantome_->palette();
-      p.setColor(QPalette::Window, versGroupe || versDispo ? QColor(0, 128, 0) : QColor(0, 0, 128));
-      p.setColor(QPalette::WindowText, Qt::white);
-      fantome_->setPalette(p);
-      fantome_->setAutoFillBackground(true);
-      fantome_->move(cible->Liste()->mapTo(panneau_, point) + QPoint(2, 2));
-      fantome_->raise();
-      fantome_->show();
+      MontrerFantome(cible->Liste()->mapTo(panneau_, point), versGroupe || versDispo);
       return versGroupe || versDispo;
     };
     l->OnDragDrop = [this](TQLSkinListe* cible, TQLSkinListe* source, QPoint) {
@@ -302,6 +321,37 @@ uint32_t TFicheGeneration::SalleDeLigne(const TQLSkinListe* liste, int32_t ligne
 uint32_t TFicheGeneration::SalleSelectionnee(const TQLSkinListe* liste) const {
   return liste && liste->NombreSelections() > 0 ? SalleDeLigne(liste, int32_t(liste->LigneSelectionnee(1)) - Fixes + 1)
                                                 : 0;
+}
+
+void TFicheGeneration::MontrerFantome(QPoint point, bool vert) {
+  QPalette p = fantome_->palette();
+  p.setColor(QPalette::Window, vert ? QColor(0, 128, 0) : QColor(0, 0, 128));
+  p.setColor(QPalette::WindowText, Qt::white);
+  fantome_->setPalette(p);
+  fantome_->move(point + QPoint(2, 2));
+  fantome_->raise();
+  fantome_->show();
+  fantome_->update();
+}
+
+bool TFicheGeneration::eventFilter(QObject* objet, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (objet != panneau_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+    return QWidget::eventFilter(objet, e);
+  auto* d = static_cast<QDropEvent*>(e);
+  if (!d->mimeData() || !d->mimeData()->hasFormat(TQLSkinListe::TypeMimeLignes)) return false;
+  if (type == QEvent::Drop) {
+    fantome_->hide();
+    d->ignore();
+    return true;
+  }
+  MontrerFantome(d->position().toPoint(), false);
+  // The enter is taken so that the moves come; each move refuses the drop.
+  if (type == QEvent::DragEnter)
+    d->acceptProposedAction();
+  else
+    d->ignore();
+  return true;
 }
 
 bool TFicheGeneration::GroupeFerme() const {

@@ -78,7 +78,12 @@ class TFicheGeneration : public QWidget, public IAffichageFiche {
   void RetirerSalleDuGroupe();
   void Repartir();
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
+  // The ghost shown at a point of the panel, green where a drop is taken.
+  void MontrerFantome(QPoint point, bool vert);
   // False with the right to change rooms; otherwise says it is missing.
   bool RefuserSansDroit();
   void ActualiserGeneration();

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +159,37 @@ TEST_F(FicheGeneration, LePointRougeDitUnGroupeFerme) {
     EXPECT_EQ(f.ImageProtection()->isVisible(), visiteur) << (visiteur ? "visitor" : "administrator");
     f.Masquer();
   }
+}
+
+// Between the lists a dragged room's ghost goes on following the pointer,
+// in navy, and the panel takes no drop; it had stayed where the last list
+// left it.
+TEST_F(FicheGeneration, EntreLesListesLeFantomeSuitEnBleuMarine) {
+  ConnecterSuperviseurEssai();
+  struct Fin {
+    ~Fin() { TerminerUtilisateurs(); }
+  } fin;
+  Selectionner({liens[0]}, groupe);
+  TFicheGeneration f;
+  Montrer(f);
+  QWidget* panneau = f.PanelGenererSalle();
+  QMimeData lignes;
+  lignes.setData(TQLSkinListe::TypeMimeLignes, "1");
+  const QPoint point = f.BtnGenerer()->geometry().center();
+  QDragEnterEvent entree(point, Qt::MoveAction, &lignes, Qt::LeftButton, {});
+  QApplication::sendEvent(panneau, &entree);
+  EXPECT_TRUE(entree.isAccepted()) << "the panel takes the enter, so that the moves come";
+  const QPoint ailleurs = point + QPoint(7, 3);
+  QDragMoveEvent deplacement(ailleurs, Qt::MoveAction, &lignes, Qt::LeftButton, {});
+  QApplication::sendEvent(panneau, &deplacement);
+  EXPECT_FALSE(deplacement.isAccepted()) << "no drop between the lists";
+  EXPECT_TRUE(f.Fantome()->isVisible());
+  EXPECT_EQ(f.Fantome()->pos(), ailleurs + QPoint(2, 2));
+  EXPECT_EQ(f.Fantome()->palette().color(QPalette::Window), QColor(0, 0, 128));
+  QDropEvent depot(QPointF(ailleurs), Qt::MoveAction, &lignes, Qt::LeftButton, {});
+  QApplication::sendEvent(panneau, &depot);
+  EXPECT_FALSE(f.Fantome()->isVisible());
+  f.Masquer();
 }
 
 // A room dragged with the mouse from the free rooms onto the group's list:

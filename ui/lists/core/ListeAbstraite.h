@@ -240,6 +240,9 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
   TModeInteraction ModeInteraction() const noexcept { return mode_; }
   bool PremiereSaisie() const noexcept { return premiereSaisie_; }
   bool SuppressionParClavier() const noexcept { return suppressionParClavier_; }
+  // The Delete key's deletion of the selected rows, for a command that stands
+  // for the key; false when no row is selected or the list deletes none there.
+  bool SupprimerCommeAuClavier();
   TEtatSouris EtatSouris() const noexcept { return etatSouris_; }
   int32_t ColonneGauche() const noexcept { return g_.ColonneGauche; }
   int32_t LigneHaut() const noexcept { return g_.LigneHaut; }

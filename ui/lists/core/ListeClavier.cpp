@@ -103,21 +103,26 @@ void TKvdCustomAbstractList::TraiterTouche(QKeyEvent* e) {
           deplacement = true;
         }
         break;
-      case Qt::Key_Delete: {
-        if (vide) return;
-        // The screen's deletion may close the frame that holds the list.
-        QPointer<TKvdCustomAbstractList> vivante(this);
-        suppressionParClavier_ = true;
-        const TListCoord cellule{g_.FixedCols, LigneDepart()};
-        if (PeutSupprimer(cellule) && vivante) DeclencherSuppression();
-        if (vivante) suppressionParClavier_ = false;
+      case Qt::Key_Delete:
+        SupprimerCommeAuClavier();
         return;
-      }
       default: break;
     }
   }
   if (g_.FixedRows >= g_.RowCount) return;
   TerminerDeplacementClavier(nc.Y, hg, nc, deplacement, true, false, mods);
+}
+
+bool TKvdCustomAbstractList::SupprimerCommeAuClavier() {
+  if (selection_.Count() == 0) return false;
+  // The screen's deletion may close the frame that holds the list.
+  QPointer<TKvdCustomAbstractList> vivante(this);
+  const TListCoord cellule{g_.FixedCols, LigneDepart()};
+  if (!PeutSupprimer(cellule) || !vivante) return false;
+  suppressionParClavier_ = true;
+  DeclencherSuppression();
+  if (vivante) suppressionParClavier_ = false;
+  return true;
 }
 
 void TKvdCustomAbstractList::TerminerDeplacementClavier(int32_t nouvelleLigne, TListCoord hg, TListCoord nc,

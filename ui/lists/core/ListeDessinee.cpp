@@ -274,6 +274,30 @@ void TKvdDrawAbstractList::OuvrirLigneCreation() {
   SequenceCreation({g_.FixedCols, g_.FixedRows - 1});
 }
 
+bool TKvdDrawAbstractList::OuvrirModificationCourante() {
+  if (!kvdOptions_.Contient(TKvdOption::AvecModification) || !Editable || appelEditeur_ ||
+      TChampsSaisieSimple::Ouvert() || selection_.Count() == 0)
+    return false;
+  TListCoord c{std::max(courante_.X, g_.FixedCols), LigneDepart()};
+  if (c.Y < g_.FixedRows || c.Y >= g_.RowCount) return false;
+  if (NombreColonnesDeclarees() > 0) {
+    const TInfoColonne* ici = ColonneALaPosition(c.X);
+    if (!ici || !ici->EstModifiable()) {
+      c.X = -1;
+      for (int32_t p = 1; TInfoColonne* o = ColonneOrdreEdition(p); ++p)
+        if (o->EstModifiable() && PositionDeLaColonne(o) >= 0) {
+          c.X = PositionDeLaColonne(o);
+          break;
+        }
+      if (c.X < 0) return false;
+    }
+  }
+  if (!PeutModifier(c)) return false;
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+  SequenceModification(c);
+  return true;
+}
+
 void TKvdDrawAbstractList::SelectionPlage(TListCoord cellule) {
   const uint32_t n = static_cast<uint32_t>(cellule.Y - g_.FixedRows + 1);
   if (selection_.Count() == 0 || selection_.Contains(n)) return;

@@ -63,6 +63,11 @@ class TKvdDrawAbstractList : public TKvdCustomAbstractList {
   // just made the element the new rows belong to goes on with them. Nothing
   // without creation, or while an entry is open.
   void OuvrirLigneCreation();
+  // Opens the in-place modification of the first selected row as a double
+  // click on it would, at the current column, or at the first column of the
+  // edit order that takes changes when the current one does not; false when
+  // the list allows none there (no row, no modification, an entry open).
+  bool OuvrirModificationCourante();
 
   // ---- Declared columns: the list with declared columns answers these ----
   virtual int32_t NombreColonnesDeclarees() const { return 0; }
