@@ -52,6 +52,9 @@ void ParametrerObjetDomaine(TQLSkinObjetDomaine& objet, int32_t nombre, int32_t 
   if (change) objet.DisposerDomaines();
   objet.SetFontInfosMois(Police(8));
   objet.SetFontNombres(Police(8));
+  // Flat rows, their separators marking them apart.
+  objet.SetDomaineBevelInner(TBiseau::Aucun);
+  objet.SetDomaineBevelOuter(TBiseau::Aucun);
   objet.SetInfosMois(true);
   // A calendars button nothing answers would be a click without effect.
   if (!objet.SurClickBoutonCalendrier2) objet.SetBoutonCalendrier2Enabled(false);

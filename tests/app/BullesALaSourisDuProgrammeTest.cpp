@@ -10,9 +10,12 @@
 // students' list gave no cell hint at all, and its options cut stayed cut.
 // The hints of controls are the toolkit's balloons, made at the program's
 // start; before, nothing made their manager and the platform's tooltips
-// showed them.
+// showed them. A list's cell hints go through that manager too, shown in the
+// white rounded window given to the lists; before, the lists called the
+// platform's tooltip themselves.
 
 #include <QToolTip>
+#include <functional>
 
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/Partitions.h"
@@ -42,8 +45,26 @@ class BullesALaSouris : public ListeEtudiantsEssai {
     QTest::mouseMove(fenetre, point - QPoint(2, 0));
     QTest::mouseMove(fenetre, point);
   }
+  // The hint window the program's manager shows, while it shows.
+  static TQLHint* Bulle() {
+    THintManager* gestionnaire = GestionnaireBullesInstalle();
+    TQLHint* b = gestionnaire ? gestionnaire->BulleAffichee() : nullptr;
+    return b && b->isVisible() ? b : nullptr;
+  }
+  static QString TexteBulle() { return Bulle() ? Bulle()->Texte() : QString(); }
+  static bool BulleMontree(const std::function<bool(const QString&)>& attendu, int ms = 4000) {
+    return QTest::qWaitFor([&] { return Bulle() && attendu(Bulle()->Texte()); }, ms);
+  }
   static bool BulleMontree(const QString& texte, int ms = 4000) {
-    return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == texte; }, ms);
+    return BulleMontree([&](const QString& t) { return t == texte; }, ms);
+  }
+  // A list's hint is shown in the white rounded window, once: the platform's
+  // tooltip never shows over it, even with the mouse left resting.
+  void BulleDeListe(const QString& texte) {
+    EXPECT_NE(qobject_cast<TQLHintArrondiBlanc*>(Bulle()), nullptr);
+    Attendre(1500);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    EXPECT_EQ(TexteBulle(), texte);
   }
   std::vector<TQLFlatBoutonImage*> MontrerOnglet(TOnglet* onglet) {
     TQLControleOngletsEtAffichages* controle = ecran_->ControleOnglets();
@@ -156,14 +177,14 @@ TEST_F(BullesALaSouris, UneCelluleCoupeeMontreSonTexteEntier) {
   const QPoint sur = k->viewport()->mapTo(ecran_, cellule.center());
   QTest::mouseMove(fenetre, sur - QPoint(2, 0));
   QTest::mouseMove(fenetre, sur);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text().toStdString() == nom; }, 4000))
-      << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString() << "'";
+  EXPECT_TRUE(BulleMontree(QString::fromStdString(nom))) << "hint shown: '" << TexteBulle().toStdString() << "'";
+  BulleDeListe(QString::fromStdString(nom));
   Capturer("bulle_cellule_coupee.png");
   // The short code above or below it fits: no hint there.
   const QRect court = CelluleDe(liste, "ColProfCode", profs[0]);
   QTest::mouseMove(fenetre, k->viewport()->mapTo(ecran_, court.center()));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible() || QToolTip::text().isEmpty(); }, 2000))
-      << "'" << QToolTip::text().toStdString() << "'";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Bulle() == nullptr; }, 2000)) << "'" << TexteBulle().toStdString() << "'";
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
 }
 
 TEST_F(BullesALaSouris, LesOptionsCoupeesDUnEtudiantSeLisentEnBulle) {
@@ -198,8 +219,8 @@ TEST_F(BullesALaSouris, LesOptionsCoupeesDUnEtudiantSeLisentEnBulle) {
   ASSERT_TRUE(texte.contains(QString::fromUtf8("Anglais renforcé"))) << texte.toStdString();
   ASSERT_GT(k->fontMetrics().horizontalAdvance(texte), cellule.width() - 4);
   Survoler(k->viewport()->mapTo(ecran_, cellule.center()));
-  EXPECT_TRUE(BulleMontree(texte)) << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString()
-                                   << "'";
+  EXPECT_TRUE(BulleMontree(texte)) << "hint shown: '" << TexteBulle().toStdString() << "'";
+  BulleDeListe(texte);
   Capturer("bulle_options_etudiant.png");
 }
 
@@ -217,8 +238,9 @@ TEST_F(BullesALaSouris, LeNomDUnEtudiantDitLaLegendeDesCouleurs) {
   TKvdStringList* k = liste->Liste()->Liste();
   Survoler(k->viewport()->mapTo(ecran_, CelluleEtudiant(liste, eleve)));
   const QString legende = Q(EcrListeEleveHintLegendeNomEleve);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text().contains(legende); }, 4000))
-      << "hint shown: " << QToolTip::isVisible() << " '" << QToolTip::text().toStdString() << "'";
+  EXPECT_TRUE(BulleMontree([&](const QString& t) { return t.contains(legende); }))
+      << "hint shown: '" << TexteBulle().toStdString() << "'";
+  BulleDeListe(TexteBulle());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(ParametrageDomaines, RowsSeparatorsColoursAndFonts) {
     EXPECT_EQ(objet.Separateur(i)->height(), 4) << i;
     EXPECT_EQ(objet.Domaine(i)->CouleurSelection(), 0x85FAFCu) << i;
     EXPECT_EQ(objet.Domaine(i)->FontNombres.pointSize(), 7) << i;
+    // Flat rows: the object's raised bevel taken off every editor.
+    EXPECT_EQ(objet.Domaine(i)->BevelOuter(), TBiseau::Aucun) << i;
+    EXPECT_EQ(objet.Domaine(i)->BevelInner(), TBiseau::Aucun) << i;
   }
   ParametrerEditeurDomaineDeLObjet(objet, 2, false, "", 0x90FB90);
   EXPECT_TRUE(objet.Separateur(2)->isHidden());

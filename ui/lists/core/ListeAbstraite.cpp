@@ -4,13 +4,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
 
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/Hint.h"
 #include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
@@ -431,7 +431,7 @@ void TKvdCustomAbstractList::ActiverBulles(bool actif) {
   if (!actif) {
     showHintMemorise_ = !toolTip().isEmpty();
     bullesSuspendues_ = true;
-    QToolTip::hideText();
+    AfficherBulleControle(this, QPoint(), QString());
     setAttribute(Qt::WA_AlwaysShowToolTips, false);
   } else {
     bullesSuspendues_ = false;

@@ -1,9 +1,9 @@
 #include "ui/lists/skin/BulleTitre.h"
 
 #include <QHelpEvent>
-#include <QToolTip>
 
 #include "ui/lists/skin/ListeColonnes.h"
+#include "ui/toolkit/skin/Hint.h"
 
 namespace vt {
 
@@ -14,8 +14,8 @@ bool MontrerBulleTitre(TKvdStringList* liste, const QHelpEvent* aide,
   if (ligne < 0 || ligne >= liste->FixedRows()) return false;
   const TInfoColonne* c = liste->ColonneALaPosition(colonne);
   const QString texte = c && bulle ? bulle(c->Identifiant.Texte()) : QString();
-  if (texte.isEmpty()) QToolTip::hideText();
-  else QToolTip::showText(aide->globalPos(), texte, liste->viewport());
+  // The list itself is the hint's control: its class chooses the hint window.
+  AfficherBulleControle(liste, aide->globalPos(), texte);
   return true;
 }
 

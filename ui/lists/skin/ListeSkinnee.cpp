@@ -4,11 +4,11 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QTextDocument>
-#include <QToolTip>
 
 #include "foundation/text/Textes.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/skin/Hint.h"
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/Recoloration.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -301,7 +301,7 @@ void TQLSkinListe::CouleursFantome(TCouleur& fond, TCouleur& texte) const {
 
 void TQLSkinListe::OublierBulle() {
   liste_->setToolTip(QString());
-  QToolTip::hideText();
+  AfficherBulleControle(liste_, QPoint(), QString());
   derniereBulle_ = {0, 0};
 }
 
@@ -329,13 +329,16 @@ void TQLSkinListe::ActualiserBulle(QMouseEvent* e) {
     OublierBulle();
     return;
   }
-  QToolTip::showText(e->globalPosition().toPoint(), bulle, liste_);
+  AfficherBulleControle(liste_, e->globalPosition().toPoint(), texte);
   derniereBulle_ = {colonne, ligne};
 }
 
 bool TQLSkinListe::eventFilter(QObject* objet, QEvent* e) {
   if (liste_ && objet == liste_->viewport() && e->type() == QEvent::MouseMove)
     ActualiserBulle(static_cast<QMouseEvent*>(e));
+  // The cell hints follow the mouse from cell to cell: the platform's own
+  // hint of the list, coming later, would show the same text a second time.
+  if (liste_ && objet == liste_->viewport() && e->type() == QEvent::ToolTip && ShowHint) return true;
   if (liste_ && (objet == liste_ || objet == liste_->viewport()) && e->type() == QEvent::ContextMenu)
     return MenuContextuelDemande(static_cast<QContextMenuEvent*>(e));
   if (liste_ && objet == liste_->viewport() && GlisserDeposer(e)) return true;

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QToolTip>
 #include <algorithm>
@@ -370,14 +372,23 @@ void THintManager::Installer() {
 THintManager* GestionnaireBullesInstalle() { return GestionnaireInstalle().data(); }
 
 void AfficherBulleControle(QWidget* controle, const QPoint& position, const QString& texte) {
+  // A text opening with "<qt>" was styled on purpose and has escaped its own
+  // words; any other is plain, even when it looks like markup (a name typed
+  // so), which the platform would read as rich text and show empty.
+  const bool style = texte.startsWith(QLatin1String("<qt>"));
   THintManager* gestionnaire = GestionnaireBullesInstalle();
   if (gestionnaire && texte.isEmpty()) {
     if (TQLHint* bulle = gestionnaire->BulleAffichee()) bulle->hide();
-  } else if (gestionnaire && gestionnaire->AfficherBulle(controle, position, texte)) {
+  } else if (gestionnaire &&
+             gestionnaire->AfficherBulle(controle, position,
+                                         style ? QTextDocumentFragment::fromHtml(texte).toPlainText() : texte)) {
+    // The hint windows draw plain text: a styled one shows its words.
     QToolTip::hideText();
     return;
   }
-  QToolTip::showText(position, texte, controle);
+  QToolTip::showText(position,
+                     !style && Qt::mightBeRichText(texte) ? Qt::convertFromPlainText(texte, Qt::WhiteSpaceNormal) : texte,
+                     controle);
 }
 
 bool THintManager::AfficherBulle(QWidget* controle, const QPoint& position) {

@@ -198,7 +198,8 @@ THintManager* GestionnaireBullesInstalle();
 // A hint a control works out itself (a cell's text, a column's) shown at a
 // screen position through the installed manager, the window class chosen for
 // that control; the platform's tooltip without a manager or a class. An empty
-// text hides the hint shown.
+// text hides the hint shown. The text is plain unless it opens with "<qt>"
+// (styled on purpose: the hint windows show its words).
 void AfficherBulleControle(QWidget* controle, const QPoint& position, const QString& texte);
 
 }  // namespace vt

@@ -840,6 +840,25 @@ void TQLSkinCustomDomaine::AppliquerSkin(TQLbsSkinData* skin) {
 void TQLSkinCustomDomaine::paintEvent(QPaintEvent* e) {
   skinnable_.VerifierSkin();
   QWidget::paintEvent(e);
+  if (biseauExterieur_ == TBiseau::Aucun && biseauInterieur_ == TBiseau::Aucun) return;
+  // The bevels as the platform panel draws them, outer then inner, one pixel
+  // each, under the editor's parts.
+  QPainter p(this);
+  QRect r = rect();
+  const QColor clair = palette().color(QPalette::Light), ombre = palette().color(QPalette::Dark);
+  for (TBiseau b : {biseauExterieur_, biseauInterieur_}) {
+    if (b == TBiseau::Aucun) continue;
+    const bool abaisse = b == TBiseau::Abaisse;
+    Cadre3D(p, r, abaisse ? ombre : clair, abaisse ? clair : ombre, 1);
+  }
+}
+
+void TQLSkinCustomDomaine::SetBevelInner(TBiseau b) {
+  if (ChangerSiDifferent(biseauInterieur_, b)) update();
+}
+
+void TQLSkinCustomDomaine::SetBevelOuter(TBiseau b) {
+  if (ChangerSiDifferent(biseauExterieur_, b)) update();
 }
 
 void TQLSkinCustomDomaine::changeEvent(QEvent* e) {

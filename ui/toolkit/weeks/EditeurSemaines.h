@@ -211,6 +211,11 @@ class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   void SetAvecSuppressionPeriodeSurDblClick(bool b) { suppressionSurDblClick_ = b; }
   bool EncadreNombreSemaines() const noexcept { return encadre_; }
   void SetEncadreNombreSemaines(bool b) { encadre_ = b; }
+  // The panel's two bevels, none at creation, drawn at the editor's edge.
+  TBiseau BevelInner() const noexcept { return biseauInterieur_; }
+  void SetBevelInner(TBiseau b);
+  TBiseau BevelOuter() const noexcept { return biseauExterieur_; }
+  void SetBevelOuter(TBiseau b);
   bool AffectationEnCours() const noexcept { return affectation_; }
   void SetAffectationEnCours(bool b) { affectation_ = b; }
   Qt::Alignment Alignment() const noexcept { return alignement_; }
@@ -383,6 +388,7 @@ class TQLSkinCustomDomaine : public QWidget, public TSkinnableParCompagnon {
   int32_t leftDomaine_ = -1;
   bool withDrag_ = true, griserSiInerte_ = true, feriesSurCroixSouples_ = true, couleursParametrables_ = false;
   bool suppressionSurDblClick_ = false, encadre_ = false, affectation_ = false, courant_ = false;
+  TBiseau biseauInterieur_ = TBiseau::Aucun, biseauExterieur_ = TBiseau::Aucun;
   Qt::Alignment alignement_ = Qt::AlignHCenter;
   uint16_t stylePoliceFerie_ = 5;
   TCouleur couleurPoliceFerie_ = clRouge;

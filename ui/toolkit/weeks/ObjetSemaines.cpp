@@ -271,6 +271,8 @@ void TQLSkinObjetDomaine::SetNombreDomaines(int32_t n) {
     e->SetAvecCouleursParametrables(couleursParametrables_);
     e->SetDatePremierJour(premierJour_);
     e->SetNombreSemaines(nombreSemaines_);
+    e->SetBevelInner(biseauInterieurDomaines_);
+    e->SetBevelOuter(biseauExterieurDomaines_);
     e->SetEncadreNombreSemaines(encadre_);
     if (option_ == OdDefinition || option_ == OdEdition) AppliquerOption(e, false);
     if (i == 1) {
@@ -490,6 +492,16 @@ VT_POUR_CHAQUE(VT_POUR_CHAQUE_EDITEUR_, (AfficherTotal, afficherTotal_, bool), (
                (AvecCouleursParametrables, couleursParametrables_, bool), (EncadreNombreSemaines, encadre_, bool))
 #undef VT_POUR_CHAQUE_EDITEUR_
 #undef VT_POUR_CHAQUE_EDITEUR
+
+void TQLSkinObjetDomaine::SetDomaineBevelInner(TBiseau b) {
+  if (!ChangerSiDifferent(biseauInterieurDomaines_, b)) return;
+  for (auto* e : editeurs_) e->SetBevelInner(b);
+}
+
+void TQLSkinObjetDomaine::SetDomaineBevelOuter(TBiseau b) {
+  if (!ChangerSiDifferent(biseauExterieurDomaines_, b)) return;
+  for (auto* e : editeurs_) e->SetBevelOuter(b);
+}
 
 void TQLSkinObjetDomaine::SetLeftDomaines(int32_t l) {
   if (!ChangerSiDifferent(leftDomaines_, l)) return;

@@ -96,6 +96,11 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public TSkinnableParCo
   void SetFeriesSurCroixSouples(bool b);
   void SetLeftDomaines(int32_t l);
   void SetEncadreNombreSemaines(bool b);
+  // The bevels of every editor: none inside, raised outside at creation.
+  TBiseau DomaineBevelInner() const noexcept { return biseauInterieurDomaines_; }
+  void SetDomaineBevelInner(TBiseau b);
+  TBiseau DomaineBevelOuter() const noexcept { return biseauExterieurDomaines_; }
+  void SetDomaineBevelOuter(TBiseau b);
   bool AvecTraitSeparation() const noexcept { return avecTrait_; }
   void SetAvecTraitSeparation(bool b) { avecTrait_ = b; }
   bool AvecCopie() const noexcept { return avecCopie_; }
@@ -191,6 +196,7 @@ class TQLSkinObjetDomaine : public TQLCustomPanelArrondi, public TSkinnableParCo
        couleursParametrables_ = false, feriesSurCroixSouples_ = true, encadre_ = true, avecTrait_ = true,
        avecCopie_ = false;
   int32_t leftDomaines_ = -1;
+  TBiseau biseauInterieurDomaines_ = TBiseau::Aucun, biseauExterieurDomaines_ = TBiseau::Releve;
   std::function<void(QObject*)> surClickInfo_, surClickCloturer_;
 
   TKvdPanel* conteneur_ = nullptr;

@@ -6,6 +6,9 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "ui/lists/skin/ListeColonnes.h"
+#include "ui/lists/skin/ObjetAssocie.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/SkinFrame.h"
 
 namespace vt {
 namespace {
@@ -320,6 +323,33 @@ TEST(ColonnesDeclarees, PeintureRendueApresUneTenueDuParent) {
   l->AjouterColonne("B", 40, "B", nullptr, nullptr, nullptr, nullptr);
   EXPECT_FALSE(l->updatesEnabled()) << "the list's own hold stays";
   EXPECT_EQ(l->ColCount(), 2);
+}
+
+// A column routine reaches its screen through the inner list it is given:
+// the nearest parent that is a display's frame, the toolkit's frame or a
+// window; nothing for another control or a list not yet placed.
+struct CadreDeListeEssai : QWidget, IAffichageListe {};
+
+TEST(ObjetAssocie, LeCadreOuLaFenetreLaPlusProche) {
+  QWidget fenetre;
+  auto* cadre = new CadreDeListeEssai;
+  cadre->setParent(&fenetre);
+  auto* panneau = new QWidget(cadre);
+  auto* liste = new TKvdStringList(panneau);
+  EXPECT_EQ(ObjetAssocie(liste), cadre);
+  auto* skin = new TQLSkinFrame(&fenetre);
+  auto* autre = new TKvdStringList(new QWidget(skin));
+  EXPECT_EQ(ObjetAssocie(autre), skin);
+  auto* seule = new TKvdStringList(new QWidget(&fenetre));
+  EXPECT_EQ(ObjetAssocie(seule), &fenetre);
+  EXPECT_EQ(ObjetAssocie(panneau), nullptr);  // not a string list
+  TKvdStringList horsEcran;
+  EXPECT_EQ(ObjetAssocie(&horsEcran), nullptr);
+  EXPECT_EQ(ObjetAssocie(nullptr), nullptr);
+  // Placed afterwards, as Qt screens often are: found then.
+  horsEcran.setParent(cadre);
+  EXPECT_EQ(ObjetAssocie(&horsEcran), cadre);
+  horsEcran.setParent(nullptr);
 }
 
 }  // namespace

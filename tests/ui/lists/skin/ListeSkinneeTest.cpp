@@ -7,10 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 
+#include "ui/lists/skin/BulleTitre.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/skin/Hint.h"
 #include "ui/toolkit/skin/SkinData.h"
 #include "tests/Captures.h"
 
@@ -324,6 +327,64 @@ TEST(ListeSkinnee, BullesDesCellules) {
   lue.setHtml(t.l.Liste()->toolTip());
   EXPECT_EQ((Qt::mightBeRichText(t.l.Liste()->toolTip()) ? lue.toPlainText() : t.l.Liste()->toolTip()).toStdString(),
             autre.toStdString());
+}
+
+// With the program's hint manager installed, a list's cell and title hints
+// are its hint windows, in the class chosen for the list's class, and the
+// platform's tooltip never shows; before, the list called the platform's
+// tooltip itself.
+TEST(ListeSkinnee, BullesParLeGestionnaire) {
+  ListeTriee t;
+  t.l.ShowHint = true;
+  QString texte = QStringLiteral("Un texte bien trop long pour sa colonne");
+  t.l.SurAccederHint = [&](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t& largeurSup) {
+    nomCol = t.l.IdentifiantColonneAffichee(int32_t(colonne));
+    largeurSup = 0;
+    return colonne == 1 ? texte : QStringLiteral("ok");
+  };
+  THintManager manager;
+  manager.SetClasseDefaut(&TQLHintBulle::staticMetaObject);
+  manager.DefinirClasseDeClasse(&TKvdStringList::staticMetaObject, &TQLHintArrondiBlanc::staticMetaObject);
+  manager.Installer();
+  QWidget* vue = t.l.Liste()->viewport();
+  auto survoler = [&](int32_t col, int32_t ligne) {
+    const QPoint p = t.l.Liste()->RectangleCellule(col, ligne).center();
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(vue->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
+    return p;
+  };
+  auto montree = [&]() -> TQLHint* {
+    TQLHint* b = manager.BulleAffichee();
+    return b && b->isVisible() ? b : nullptr;
+  };
+  const QPoint p = survoler(0, 1);
+  ASSERT_NE(montree(), nullptr);
+  EXPECT_NE(qobject_cast<TQLHintArrondiBlanc*>(montree()), nullptr) << montree()->metaObject()->className();
+  EXPECT_EQ(montree()->Texte(), texte);
+  // The platform's own hint of the list, when the mouse rests, shows nothing more.
+  QHelpEvent aide(QEvent::ToolTip, p, vue->mapToGlobal(p));
+  QApplication::sendEvent(vue, &aide);
+  EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+  EXPECT_NE(montree(), nullptr);
+  // A cell whose text fits takes the hint away.
+  survoler(1, 1);
+  EXPECT_EQ(montree(), nullptr);
+  // A hint styled on purpose shows its words, without its markup.
+  texte = QStringLiteral("<qt><b>DURAND Paul, un nom bien long</b></qt>");
+  survoler(0, 2);
+  ASSERT_NE(montree(), nullptr);
+  EXPECT_EQ(montree()->Texte(), "DURAND Paul, un nom bien long");
+  // A column title's hint, given by the screen, in the same window class.
+  const QPoint titre = t.l.Liste()->RectangleCellule(1, 0).center();
+  QHelpEvent surTitre(QEvent::ToolTip, titre, vue->mapToGlobal(titre));
+  EXPECT_TRUE(MontrerBulleTitre(t.l.Liste(), &surTitre, [](const std::string& id) {
+    return id == "prenom" ? QStringLiteral("Prénom de l'élève") : QString();
+  }));
+  ASSERT_NE(montree(), nullptr);
+  EXPECT_NE(qobject_cast<TQLHintArrondiBlanc*>(montree()), nullptr);
+  EXPECT_EQ(montree()->Texte(), QString::fromUtf8("Prénom de l'élève"));
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(CurseursTri, PlacesSurLeursColonnes) {

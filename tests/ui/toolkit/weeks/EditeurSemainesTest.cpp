@@ -385,6 +385,29 @@ TEST_F(Objet, EmpilementEtListeDesCalendriers) {
   EXPECT_EQ(o->ItemIndexCalendriers(), -1);
 }
 
+// Every editor takes the object's bevels, at its creation and at each
+// change; before, the editors kept none whatever the screen asked.
+TEST_F(Objet, LesBiseauxDeLObjetVontAChaqueEditeur) {
+  EXPECT_EQ(o->DomaineBevelInner(), TBiseau::Aucun);
+  EXPECT_EQ(o->DomaineBevelOuter(), TBiseau::Releve);
+  for (int i = 1; i <= o->NombreDomaines(); ++i) {
+    EXPECT_EQ(o->Domaine(i)->BevelInner(), TBiseau::Aucun) << i;
+    EXPECT_EQ(o->Domaine(i)->BevelOuter(), TBiseau::Releve) << i;
+  }
+  const QImage releve = o->Domaine(1)->grab().toImage();
+  o->SetDomaineBevelOuter(TBiseau::Aucun);
+  o->SetDomaineBevelInner(TBiseau::Abaisse);
+  for (int i = 1; i <= o->NombreDomaines(); ++i) {
+    EXPECT_EQ(o->Domaine(i)->BevelOuter(), TBiseau::Aucun) << i;
+    EXPECT_EQ(o->Domaine(i)->BevelInner(), TBiseau::Abaisse) << i;
+  }
+  o->SetDomaineBevelInner(TBiseau::Aucun);
+  EXPECT_NE(o->Domaine(1)->grab().toImage(), releve) << "the raised bevel is drawn";
+  o->SetNombreDomaines(2);  // editors made afterwards take them too
+  EXPECT_EQ(o->Domaine(2)->BevelOuter(), TBiseau::Aucun);
+  EXPECT_EQ(o->Domaine(2)->BevelInner(), TBiseau::Aucun);
+}
+
 TEST_F(Objet, LesSemainesSurligneesSontEncadreesSurChaqueEditeur) {
   o->SetSemainesSurlignees(Semaines({3, 5}));
   o->SetNombreDomaines(3);  // an editor added later frames them too
