@@ -2,6 +2,7 @@
 
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/FabriqueService.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 #include "services/impl/ServiceCoursInterne.h"
@@ -701,6 +702,8 @@ bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raiso
   // The brothers of a mobile course may now take the weeks the merged son held.
   if (k.coursMobile && !Superposable(k) && PortPlacement().AjusterFamilleMobile)
     PortPlacement().AjusterFamilleMobile(garde);
+  // The weeks joined may leave the kept son with groups that no longer fit its parts.
+  if (PortsServiceGroupe().VerifierGroupesDuCours) PortsServiceGroupe().VerifierGroupesDuCours(garde, true);
   return true;
 }
 
