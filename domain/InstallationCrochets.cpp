@@ -40,6 +40,7 @@
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/placement/Diagnostics.h"
+#include "domain/placement/Placement.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
@@ -342,6 +343,10 @@ bool LireCoursPourMatierePerso(uint32_t cours, TypeCoursPourMatierePerso& lu) {
 
 void InstallerCrochetsDomaine() {
   InstallerValeursRessources();
+  // The courses that placements outside the service left to be looked at
+  // again are numbers of one base: a base made or released drops them.
+  for (const TypeEtapeBase etape : {TypeEtapeBase::ApresInitialiserDonnees, TypeEtapeBase::Vider})
+    AbonnerEtapeBase(etape, [](TSupNetBase&) { ViderCoursAReexaminer(); });
   // The personalised subjects read a course's subject and its relations
   // (the subject a course shows for a resource, in prints and lists).
   InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);

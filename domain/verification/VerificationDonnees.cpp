@@ -25,6 +25,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/verification/GroupesDuCours.h"
 #include "foundation/services/Patience.h"
@@ -780,6 +781,9 @@ void VerifierCours() {
     verificateur.Verifier(n);
     if (!Etat().Extraction() && Etat().Ensemble() != 0) return;
   }
+  // The checks above only take weeks away from relations; a mobile course
+  // whose resources miss some of its potential weeks gets them back here.
+  if (Etat().Reparation()) ReparerRelationsCours();
 }
 
 // A composition link is valid by the kinds of its two sides.

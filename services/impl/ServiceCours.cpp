@@ -2,6 +2,7 @@
 
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/FabriqueService.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/ServiceCoursDeposePar.h"
 #include "services/impl/ServiceCoursInterne.h"
@@ -16,6 +17,9 @@
 #include "database/bases/NetBaseApplication.h"
 #include "data/commun/TablesLiens.h"
 #include "data/cours/SupRelationParenteCours.h"
+#include "data/civilites/SupPonderation.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "foundation/text/ComparaisonsCles.h"
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "domain/acces/AccesCours.h"
@@ -398,6 +402,24 @@ class TEstampilleUnique {
 };
 }  // namespace
 
+namespace {
+// Whether article a comes before article b in an index of its table; an
+// article the table does not hold (0 among them) never comes before.
+bool AvantDansIndex(const void* xi, uint32_t a, uint32_t b, int32_t index) {
+  if (!xi || a == b) return false;
+  const uint32_t ra = a ? XiRangArticle(xi, a, index) : 0;
+  if (ra == 0) return false;
+  const uint32_t rb = b ? XiRangArticle(xi, b, index) : 0;
+  return rb == 0 || ra < rb;
+}
+
+// A failed course that has no reason of its own shows the one of the course
+// that joins it.
+void PrendreRaisonEchec(TypeCoursXi& recoit, const TypeCoursXi& donne) {
+  if (RaisonEchecCours(recoit) == 0) recoit.travail[0] = RaisonEchecCours(donne);
+}
+}  // namespace
+
 uint8_t ComparerCours(uint32_t a, uint32_t b, uint16_t criteres) {
   TypeCoursXi x, y;
   if (!TCours::Lire(a, x) || !TCours::Lire(b, y)) return uint8_t(6);
@@ -577,7 +599,11 @@ IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const T
   const uint64_t y = !c.coursMobile ? Potentiel64(c) : !Superposable(c) ? Cours64(c) : 0;
   if (!Fractionnable(c, x, k)) return AdopterResultat(Nouveau<TResultatBaseFractionnementImpossible>());
   TTransactionService transaction(this);
-  FractionnerCours(ANumeroCours, x, k, ANoCoursDansFraction, ANoCoursHorsFraction);
+  {
+    // The courses it cuts stay as they are until the cut is whole.
+    TCalcul calcul;
+    FractionnerCours(ANumeroCours, x, k, ANoCoursDansFraction, ANoCoursHorsFraction);
+  }
   if (x & y) Refuser<TResultatBaseContexteIncorrect>();
   return nullptr;
 }
@@ -622,10 +648,21 @@ void TServiceCours::ReinitialiserPere(uint32_t pere) {
       p.protection = s.protection;
       p.proprietaire = s.proprietaire;
       p.memo = s.memo;
+    } else {
+      // Whatever the order of the sons, the father shows the memo first in
+      // text order and the typology and weightings first in their lists.
+      const auto memoPere = DepuisChaine<255>(TexteMemo(p.memo)), memoFils = DepuisChaine<255>(TexteMemo(s.memo));
+      if (ComparerChainesCourtesSansCasse(&memoPere, &memoFils) > 0) p.memo = s.memo;
+      if (AvantDansIndex(XiTypologieCours, s.typologie, p.typologie, IndexTypologieNom)) p.typologie = s.typologie;
+      if (AvantDansIndex(XiPonderation, s.ponderation, p.ponderation, IndexPonderationValeur))
+        p.ponderation = s.ponderation;
+      if (AvantDansIndex(XiPonderation, s.ponderationT2, p.ponderationT2, IndexPonderationValeur))
+        p.ponderationT2 = s.ponderationT2;
     }
     premier = false;
     p.effectif = std::max(uint32_t{p.effectif}, uint32_t{s.effectif});
     p.etat = uint8_t(EtatPrioritaire(TypeEtatCours(p.etat), TypeEtatCours(s.etat)));
+    if (s.etat == uint8_t(TypeEtatCours::EnEchec)) PrendreRaisonEchec(p, s);
     p.place = Cours()->NombrePlaces();
     DefinirPotentiel(p, Potentiel64(p) | Potentiel64(s));
     DefinirCours(p, Cours64(p) | Cours64(s));
@@ -660,7 +697,13 @@ bool TServiceCours::FusionnerFils(uint32_t garde, uint32_t autre, uint8_t& raiso
   DefinirPotentiel(k, Potentiel64(k) | Potentiel64(o));
   k.nombreSemaines += o.nombreSemaines;
   k.effectif = std::max(uint32_t{k.effectif}, uint32_t{o.effectif});
+  if (k.etat == uint8_t(TypeEtatCours::EnEchec)) PrendreRaisonEchec(k, o);
   ModifierArticle(Cours(), garde, &k);
+  // The brothers of a mobile course may now take the weeks the merged son held.
+  if (k.coursMobile && !Superposable(k) && PortPlacement().AjusterFamilleMobile)
+    PortPlacement().AjusterFamilleMobile(garde);
+  // The weeks joined may leave the kept son with groups that no longer fit its parts.
+  if (PortsServiceGroupe().VerifierGroupesDuCours) PortsServiceGroupe().VerifierGroupesDuCours(garde, true);
   return true;
 }
 
@@ -717,6 +760,7 @@ uint32_t TServiceCours::CompacterCours(uint32_t cours) {
     p.matiere = s.matiere;
     p.place = s.place;
     if (p.etat == uint8_t(TypeEtatCours::APoser)) p.etat = s.etat;
+    if (p.etat == uint8_t(TypeEtatCours::EnEchec)) PrendreRaisonEchec(p, s);
     p.parente = uint8_t(TypeParenteCours::CoursSimple);
     p.compactabilite = 0;
     ModifierArticle(Cours(), pere, &p);

@@ -13,6 +13,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresVerification.h"
 #include "base/verification/VerificationBase.h"
+#include "base/product/SupNetBase.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/cursus/SupCursus.h"
@@ -33,6 +34,7 @@
 #include "domain/occupation/Occupation.h"
 #include "domain/occupation/OccupationSalles.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/placement/Placement.h"
 #include "domain/relations/SupRelationCours.h"
 #include "domain/sites/ServiceSite.h"
 #include "domain/sites/SingletonSites.h"
@@ -371,6 +373,43 @@ TEST_F(CrochetsRemplisCours, LaReparationApresLectureVerifieToutesLesTables) {
   const TInfosVerificationBase infos = InfosVerificationDe(base_.get());
   EXPECT_GT(infos.DerniereReparation, 0);
   EXPECT_GE(infos.CompteurCours, 1);
+}
+
+// A mobile course whose teacher lost some of its potential weeks in the file
+// gets them back from the verification with repair, which only took weeks
+// away from relations before.
+TEST_F(CrochetsRemplisCours, LaReparationRendAuCoursMobileLesSemainesDeSesRessources) {
+  const uint32_t cours = CoursAPoser({Professeur("A")}, TD::Plage(1, 10), 2);
+  ASSERT_NE(cours, 0u);
+  TypeCoursXi c = Lu(cours);
+  c.coursMobile = 1;
+  c.domaineCours.semaines = {};
+  ASSERT_TRUE(XiModifierArticle(XiCours, cours, &c));
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  ASSERT_EQ(relations.size(), 1u);
+  TypeRelationCoursXi r{};
+  ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
+  r.semaines = TD::Plage(1, 5).Semaines();
+  ASSERT_TRUE(XiModifierArticle(XiRelationCours, relations[0], &r));
+
+  Reparer();
+  relations.clear();
+  TRelationCours::RelationsDuCours(cours, relations);
+  ASSERT_EQ(relations.size(), 1u);
+  ASSERT_TRUE(TRelationCours::Lire(relations[0], r));
+  EXPECT_EQ(r.semaines & TD::MasqueSemaines, TD::Plage(1, 10).Semaines());
+}
+
+// The courses left to be looked at again after a placement outside the
+// service are numbers of the base they were placed in: a base made or
+// released drops them, where the next base's automatic placement found them.
+TEST_F(CrochetsRemplisCours, UneBaseVideeOublieLesCoursAReexaminer) {
+  for (const TypeEtapeBase etape : {TypeEtapeBase::ApresInitialiserDonnees, TypeEtapeBase::Vider}) {
+    CoursAReexaminer().insert(7);
+    ExecuterEtapeBase(etape, *base_);
+    EXPECT_TRUE(CoursAReexaminer().empty());
+  }
 }
 
 // A class given a cursus has one; a module added to a cursus belongs to it.

@@ -5,6 +5,7 @@
 
 #include "data/civilites/SupPonderation.h"
 #include "database/transactions/ResultatsBaseVT.h"
+#include "domain/placement/Placement.h"
 #include "domain/services/TraitementsCours.h"
 
 #include <algorithm>
@@ -200,6 +201,25 @@ TEST_F(FractionsCours, SuppressionDeDeuxFilsSurQuelquesSemaines) {
   EXPECT_EQ(NombreCours(), 1u);
 }
 
+// A failed son folded back into its father leaves the course failed with
+// the reason the placement gave, where it came back with no reason.
+TEST_F(FractionsCours, LeFilsEnEchecGardeSaRaisonAuCompactage) {
+  const uint32_t c = CoursDe(true, 0, Sem(1, 20), 10);
+  uint32_t dans = 0, hors = 0;
+  ASSERT_FALSE(service->Fractionner(c, TD::Plage(1, 5), 3, dans, hors));
+  ASSERT_NE(hors, 0u);
+  TypeCoursXi x = LireCours(hors);
+  x.etat = uint8_t(TypeEtatCours::EnEchec);
+  x.travail[0] = 5;
+  ASSERT_FALSE(Cours()->ModifierArticle(hors, &x));
+  TCardinalDynArray reste;
+  EXPECT_FALSE(service->CompacterTableau({c}, reste, OOT_AnnulerSiErreur));
+  const TypeCoursXi s = LireCours(c);
+  EXPECT_EQ(Parente(s), P::CoursSimple);
+  EXPECT_EQ(Valeur(s.etat), uint8_t(TypeEtatCours::EnEchec));
+  EXPECT_EQ(Valeur(RaisonEchecCours(s)), 5u);
+}
+
 TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   TypePonderationXi pond{0, 0, 12345};
   uint32_t demi = 0;
@@ -213,6 +233,9 @@ TEST_F(FractionsCours, PonderationSurUnePartieDesSemainesEtRetour) {
   ASSERT_NE(dest[0], c);
   EXPECT_EQ(Parente(LireCours(c)), P::CoursPere);
   EXPECT_EQ(Valeur(LireCours(dest[0]).ponderation), demi);
+  // Whatever the order of its sons, the father shows the weighting first in
+  // the weightings' list (the half one here), not the first son's.
+  EXPECT_EQ(Valeur(LireCours(c).ponderation), demi);
   EXPECT_EQ(LireCours(dest[0]).domaineCours.semaines.Semaines(), Sem(3, 4));
   for (uint32_t f : Fils(c))
     if (f != dest[0]) {
