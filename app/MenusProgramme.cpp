@@ -23,6 +23,7 @@
 #include "app/ChoixArchives.h"
 #include "app/CommandesEdition.h"
 #include "app/FicheOptionsDeveloppeur.h"
+#include "app/FicheRechercheBases.h"
 #include "app/Lancement.h"
 #include "app/TestsChargeProgramme.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -376,6 +377,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     const QString nom = QFileDialog::getOpenFileName(&ecran, QString(), DossierDesBases(), "*.vlt");
     if (!nom.isEmpty()) TGestionnaireFichier::OuvrirBase(nom.toStdString());
   });
+  // The bases of a folder tree, found by their names' patterns.
+  fichier->addAction(Q(FicheRechercheBases_EcrMenusRechercherBase), [] { CommandeRechercherBase(); })
+      ->setObjectName("CmdRechercherBase");
   QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });
   enregistrer->setObjectName("CmdEnregistrer");
   enregistrer->setShortcut(QKeySequence::Save);

@@ -34,6 +34,8 @@ VT_INSTANCE_STATIQUE(Cible, TypeCibleConversion)
 
 VT_INSTANCE_STATIQUE(DefinitionJoursOuvres, TDefinitionJoursOuvres)
 
+VT_INSTANCE_STATIQUE(PortsControleInstalles, TPortsControleBase)
+
 [[noreturn]] void ParametresEndommages() {
   LeverErreurNet<EExceptionLectureFichier>(ControleBase_RS_ParametresEndommages.Texte());
 }
@@ -60,6 +62,9 @@ const TypeCibleConversion& CibleConversion() noexcept { return Cible(); }
 void InstallerDefinitionJoursOuvres(TDefinitionJoursOuvres definition) {
   DefinitionJoursOuvres() = std::move(definition);
 }
+
+void InstallerPortsControleBase(TPortsControleBase ports) { PortsControleInstalles() = std::move(ports); }
+const TPortsControleBase& PortsControleBase() { return PortsControleInstalles(); }
 
 void AppliquerCibleConversion(TNetBase& base) {
   const TypeCibleConversion& cible = Cible();
@@ -170,7 +175,11 @@ TSupNetControleBaseAvecParametres::TSupNetControleBaseAvecParametres(TNetBase* b
 TSupNetControleBaseAvecParametres::~TSupNetControleBaseAvecParametres() = default;
 
 IPtr<IResultat> TSupNetControleBaseAvecParametres::LireParametres(IFormatter* formateur) {
-  return SerialiseurParametresBase()->LireParametres(Base(), formateur);
+  IPtr<IResultat> resultat = SerialiseurParametresBase()->LireParametres(Base(), formateur);
+  // The placement state was made before the file's grid was known (at the
+  // initialisation of the base's data): it follows the grid now read.
+  if (Base() && PortsControleInstalles().ReconstruireEtatPlacement) PortsControleInstalles().ReconstruireEtatPlacement();
+  return resultat;
 }
 
 IPtr<IResultat> TSupNetControleBaseAvecParametres::EcrireParametres(IFormatter* formateur) {

@@ -88,6 +88,16 @@ void InstallerDefinitionJoursOuvres(TDefinitionJoursOuvres definition);
 // for a base that is not in conversion or without a target.
 void AppliquerCibleConversion(TNetBase& base);
 
+// What a layer above keeps on the grid of the base read: the working state of
+// placement (per-place tables, the diagnostics of every place, the course
+// sheet) is sized on the places of the week, so it is made again once the
+// parameter content has set the file's grid (nil: nothing kept).
+struct TPortsControleBase {
+  std::function<void()> ReconstruireEtatPlacement;
+};
+void InstallerPortsControleBase(TPortsControleBase ports);
+const TPortsControleBase& PortsControleBase();
+
 // The default serialiser: the framing above around the base's parameter sets.
 class TSerialiseurParametresBase : public TObjetInterfacable, public ISerialiseurParametresBase {
   VT_CLASSE(TSerialiseurParametresBase, TObjetInterfacable)

@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "base/creation/ParametrageCreation.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
@@ -36,6 +37,7 @@
 #include "domain/OutilsDomaine.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
@@ -45,6 +47,7 @@
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/sites/SingletonSites.h"
+#include "domain/sites/Sites.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Matiere.h"
@@ -352,6 +355,18 @@ void InstallerCrochetsDomaine() {
   InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
   InstallerTauxOccupation();
   AbonnerCreationParametresTemps();
+  // A new base's site pauses were first counted on the grid in force when
+  // its parameters were made (the base open before it): they are set again
+  // on its own grid. Once, however often the program registers its units.
+  static const bool sitesAbonnes = [] {
+    AbonnerCreationBase([](TNetBase& base, const TSupParametrageCreationBase&) {
+      if (!base.DictionnaireParametres()) return;
+      if (auto* sites = dynamic_cast<TParametresSite*>(base.DictionnaireParametres()->Parametres("SIT")))
+        sites->Initialiser();
+    });
+    return true;
+  }();
+  (void)sitesAbonnes;
   InstallerCrochetsRessourcesDuCours();
   // A son's availabilities are its father's.
   TypePortDisponibilites disponibilites = PortDisponibilites();
@@ -450,6 +465,7 @@ void InstallerCrochetsDomaine() {
   // Bases before 5.0.1 gave contributions to classes and cursus: each
   // becomes the contribution of a module of that name.
   apresLecture.ConvertirApportsEnApportsDeModule = [](TSupNetBase&) { ConvertirApportsAvant501(); };
+  apresLecture.CompacterCoursApresConversion = [](TSupNetBase&) { CompacterCoursPeres(); };
   apresLecture.ModulesOuCursusExistent = [](TSupNetBase& base) {
     for (const char* nom : {"MODULE", "RELATIONCURSUSMODULE"})
       if (TNetXi* table = base.TableParNom(nom); table && table->NombreArticles() != 0) return true;

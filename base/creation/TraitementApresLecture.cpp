@@ -87,6 +87,7 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
     Appeler(p.PreparerEtatTravail, base);
     Appeler(p.CreerDocumentsParDefaut, base);
   });
+  if (conversion) Appeler(p.CompacterCoursApresConversion, base);
   if (aEnregistrer || dejaModifiee) base.MarquerModifie();
   else base.MarquerEnregistre();
 }

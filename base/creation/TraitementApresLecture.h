@@ -57,6 +57,10 @@ struct TPortsTraitementApresLecture {
   // The documents every base holds (the default password letter), created
   // when missing, once the base is open.
   std::function<void(TSupNetBase&)> CreerDocumentsParDefaut;
+  // A base the file manager built (converted into another grid): its father
+  // courses compacted once the processing is over (nothing while a placement
+  // calculation runs).
+  std::function<void(TSupNetBase&)> CompacterCoursApresConversion;
 };
 void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports);
 // The installed ports, so that each layer fills its own steps.

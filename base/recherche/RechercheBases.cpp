@@ -80,7 +80,10 @@ void TRechercheBases::ChercherDans(const std::string& dossier) {
       ligne.Dossier = entree.path().parent_path().lexically_normal().string();
       ligne.Taille = int64_t(entree.file_size(e));
       const auto quand = entree.last_write_time(e);
-      ligne.Date = int64_t(std::chrono::duration_cast<std::chrono::seconds>(quand.time_since_epoch()).count());
+      // The file clock has an epoch of its own: the date is taken on the system's.
+      ligne.Date = int64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::file_clock::to_sys(quand).time_since_epoch())
+                               .count());
       stock_.push_back(ligne);
       affichees_.push_back(ligne);
       ++fichiers_;

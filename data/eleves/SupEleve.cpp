@@ -613,6 +613,14 @@ std::string NomEleve(uint32_t eleve) { return DeLEleve(eleve, NomEleveCourant); 
 std::string PrenomEleve(uint32_t eleve) { return DeLEleve(eleve, PrenomEleveCourant); }
 std::string CiviliteEleve(uint32_t eleve) { return DeLEleve(eleve, CiviliteEleveCourant); }
 std::string DateNaissanceEleve(uint32_t eleve) { return DeLEleve(eleve, DateNaissanceEleveCourant); }
+std::string IdentifiantEleve(uint32_t eleve) { return DeLEleve(eleve, IdentifiantEleveCourant); }
+std::string EmailEleve(uint32_t eleve) { return DeLEleve(eleve, EmailEleveCourant); }
+std::string Adresse1Eleve(uint32_t eleve) { return DeLEleve(eleve, Adresse1EleveCourant); }
+std::string Adresse2Eleve(uint32_t eleve) { return DeLEleve(eleve, Adresse2EleveCourant); }
+std::string CodePostalEleve(uint32_t eleve) { return DeLEleve(eleve, CodePostalEleveCourant); }
+std::string VilleEleve(uint32_t eleve) { return DeLEleve(eleve, VilleEleveCourant); }
+std::string PortableEleve(uint32_t eleve) { return DeLEleve(eleve, PortableEleveCourant); }
+std::string IndicatifPortableEleve(uint32_t eleve) { return DeLEleve(eleve, IndicatifPortableEleveCourant); }
 
 const TypePortVisibiliteEleve& PortVisibiliteEleve() { return PortVisibilite(); }
 

@@ -229,5 +229,13 @@ std::string NomEleve(uint32_t eleve);
 std::string PrenomEleve(uint32_t eleve);
 std::string CiviliteEleve(uint32_t eleve);
 std::string DateNaissanceEleve(uint32_t eleve);
+std::string IdentifiantEleve(uint32_t eleve);
+std::string EmailEleve(uint32_t eleve);
+std::string Adresse1Eleve(uint32_t eleve);
+std::string Adresse2Eleve(uint32_t eleve);
+std::string CodePostalEleve(uint32_t eleve);
+std::string VilleEleve(uint32_t eleve);
+std::string PortableEleve(uint32_t eleve);
+std::string IndicatifPortableEleve(uint32_t eleve);
 
 }  // namespace vt

@@ -247,6 +247,18 @@ bool ParcourirRessourcesDeLaMatiere(uint32_t matiere, const std::function<bool()
                         XiRessource, false, routine);
 }
 
+bool ParcourirMatieresDeLaRessourceCourante(const std::function<bool()>& routine) {
+  if (!XiRessource) return false;
+  const uint32_t ressource = XiArticleCourant(XiRessource);
+  return ressource != 0 && ParcourirMatieresDeLaRessource(XiRessource->genre, ressource, routine);
+}
+
+bool ParcourirRessourcesDeLaMatiereCourante(const std::function<bool()>& routine) {
+  if (!XiMatiere) return false;
+  const uint32_t matiere = XiArticleCourant(XiMatiere);
+  return matiere != 0 && ParcourirRessourcesDeLaMatiere(matiere, routine);
+}
+
 bool ParcourirMatieresDuGenre(G genre, const std::function<bool()>& routine) {
   TypeLien cle{};
   cle.Genre = genre;

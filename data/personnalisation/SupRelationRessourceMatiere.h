@@ -119,5 +119,9 @@ uint32_t NombreRelationsDuGenre(TypeGenreRessource genre);
 bool ParcourirMatieresDeLaRessource(TypeGenreRessource genre, uint32_t ressource, const std::function<bool()>& routine);
 bool ParcourirRessourcesDeLaMatiere(uint32_t matiere, const std::function<bool()>& routine);
 bool ParcourirMatieresDuGenre(TypeGenreRessource genre, const std::function<bool()>& routine);
+// The same walks for the resource table's current resource and the subject
+// table's current subject; false when there is none.
+bool ParcourirMatieresDeLaRessourceCourante(const std::function<bool()>& routine);
+bool ParcourirRessourcesDeLaMatiereCourante(const std::function<bool()>& routine);
 
 }  // namespace vt

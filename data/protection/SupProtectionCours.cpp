@@ -109,6 +109,11 @@ bool ChercherProtectionCoursCourant(const TypeAdministre& item) {
   return n != 0 && XiLire(XiProtectionCours, n);
 }
 
+bool ChercherProtectionPourGroupeCourant() {
+  if (!XiGroupesUtilisateurs || XiArticleCourant(XiGroupesUtilisateurs) == 0) return false;
+  return ChercherProtectionCoursCourant(AdministreGroupe(XiGroupesUtilisateurs->Nom.Texte()));
+}
+
 bool AccesAutorise(const TypeAdministre& item) {
   if (!XiCours || NumeroCoursDesAccords() == 0) return true;
   const TypeCoursXi& c = CoursCourant();

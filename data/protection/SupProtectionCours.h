@@ -63,6 +63,9 @@ VT_ROUTINES_POSITION(ProtectionCours)
 TCardinalDynArray ProtectionsDuCours(uint32_t cours);
 // The grant (current course, item), made current when found.
 bool ChercherProtectionCoursCourant(const TypeAdministre& item);
+// The same for the group under the user-group table's cursor; false when
+// that table stands on no group.
+bool ChercherProtectionPourGroupeCourant();
 bool AccesAutorise(const TypeAdministre& item);
 bool CoursCourantProtegePour(const TypeReferenceUtilisateur& utilisateur);
 bool CoursProtegePour(uint32_t cours, const TypeReferenceUtilisateur& utilisateur);

@@ -132,11 +132,6 @@ std::string SansBlancs(std::string s) {
   return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
 }
 
-std::string EmailEleve(uint32_t eleve) {
-  TypeEleveXi e;
-  return XiEleve && XiLireDans(XiEleve, eleve, &e) ? e.Email.Texte() : std::string{};
-}
-
 std::string EmailDemandeur(uint32_t demande) {
   TypeDemandeReservationXi d;
   if (!XiDemandeReservation || !XiLireDans(XiDemandeReservation, demande, &d)) return {};

@@ -3,19 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Demarrage.h"
 #include "base/creation/ParametrageCreation.h"
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/ParametresTemps.h"
+#include "domain/placement/Diagnostics.h"
 #include "domain/sites/Sites.h"
 #include "foundation/services/Patience.h"
 #include "tests/data/tables/BaseTables.h"
+#include "ui/grid/week/MeilleurePlaceGrille.h"
 
 namespace vt {
 namespace {
@@ -112,6 +116,12 @@ TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
       const TParametresDemiPension* dejeuner = ParametresDemiPensionDe(base_.get());
       ASSERT_NE(dejeuner, nullptr);
       EXPECT_EQ((std::vector<uint32_t>{dejeuner->Debut, dejeuner->Fin, dejeuner->Duree}), cas.dejeuner);
+      // The site pauses too: the middle of the day and its last place.
+      auto* sites = dynamic_cast<TParametresSite*>(base_->DictionnaireParametres()->Parametres("SIT"));
+      ASSERT_NE(sites, nullptr);
+      const uint32_t parJour = cas.placesParHeure * cas.heures;
+      EXPECT_EQ(sites->PausePosition[1], parJour < 8 ? 3 : parJour / 2);
+      EXPECT_EQ(sites->PausePosition[2], std::max(parJour, sites->PausePosition[1] + 3) - 1);
     };
     verifier("créée");
     base_->Enregistrer(nullptr);
@@ -121,6 +131,66 @@ TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
     IPtr<IResultat> erreurs = base_->Lire(creation.NomFichier, {}, nullptr);
     EXPECT_EQ(essai::Messages(erreurs.get()), "");
     verifier("relue");
+  }
+}
+
+// Switching the apprenticeship-centre mode on a loaded base recomputes the
+// occupation rates under the wait window that says so.
+TEST_F(BaseDuProgramme, LeChangementDuModeCFARecalculeSousUneAttente) {
+  ASSERT_EQ(essai::Messages(Relire().get()), "");
+  std::vector<std::string> attentes;
+  TCrochetsPatience crochets;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  InstallerCrochetsPatience(crochets);
+  TParametresConfiguration* configuration = ParametresConfigurationDe(base_.get());
+  ASSERT_NE(configuration, nullptr);
+  configuration->ModifierActivationCFA(!configuration->ActivationCFA());
+  InstallerCrochetsPatience({});
+  EXPECT_NE(std::find(attentes.begin(), attentes.end(), ParametresConfiguration_RS_CalculTauxOccupation.Texte()),
+            attentes.end())
+      << attentes.size() << " wait windows";
+}
+
+// The placement state (the diagnostics of every place, the per-place tables)
+// is sized on the grid of the base read, not on the grid in force before its
+// parameters were read: a base of 5 days of 8 places, then one of 6 days of
+// 24 places, then the first again.
+TEST_F(BaseDuProgramme, LEtatDePlacementSuitLaGrilleDeLaBaseLue) {
+  struct Cas {
+    const char* nom;
+    uint8_t jours;
+    uint32_t placesParHeure, heures;
+  };
+  const std::vector<Cas> bases = {{"Petite.vlt", 62, 1, 8}, {"Grande.vlt", 126, 2, 12}};
+  for (const Cas& cas : bases) {
+    TSupParametrageCreationBase creation;
+    creation.JoursOuvres = cas.jours;
+    creation.PlacesParHeure = cas.placesParHeure;
+    creation.HeuresParJour = cas.heures;
+    creation.NomFichier = Chemin(cas.nom);
+    base_.reset();
+    base_.reset(Nouveau<essai::TBaseTables>());
+    DefinirNetBaseApplication(0, base_.get());
+    base_->CreerVide(creation.NomFichier, {}, nullptr, &creation);
+    base_->Enregistrer(nullptr);
+  }
+  for (const Cas& cas : {bases[0], bases[1], bases[0]}) {
+    SCOPED_TRACE(cas.nom);
+    base_.reset();
+    base_.reset(Nouveau<essai::TBaseTables>());
+    DefinirNetBaseApplication(0, base_.get());
+    IPtr<IResultat> erreurs = base_->Lire(Chemin(cas.nom), {}, nullptr);
+    EXPECT_EQ(essai::Messages(erreurs.get()), "");
+    const uint32_t places = uint32_t(TJourVT::NombreJours(cas.jours)) * cas.placesParHeure * cas.heures;
+    ASSERT_EQ(NombrePlaces(), places);
+    ASSERT_TRUE(DonneesPlacementPresentes());
+    ASSERT_NE(DiagnosticsCourants(), nullptr);
+    EXPECT_EQ(DiagnosticsCourants()->NombrePlaces(), places);
+    ASSERT_NE(TableauParPlaceGrilles(), nullptr);
+    EXPECT_EQ(TableauParPlaceGrilles()->Nombre(), places);
   }
 }
 

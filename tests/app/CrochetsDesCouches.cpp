@@ -1,6 +1,7 @@
 #include "tests/app/TablesCrochets.h"
 
 #include "app/InstallationCoquille.h"
+#include "base/ControleBase.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -68,6 +69,7 @@ void LireCrochetsDesCouches(TCrochetsLus& crochets) {
   VT_TABLE(TypePortPressePapierEchanges, PortPressePapierEchanges());
   VT_TABLE(TPortsColonnesExport, PortsColonnesExport());
   VT_TABLE(TPortsConfiguration, PortsConfiguration());
+  VT_TABLE(TPortsControleBase, PortsControleBase());
   VT_TABLE(TPortsFluxParametresUtilisateur, PortsFluxParametresUtilisateur());
   VT_TABLE(TPortsParametresUtilisateur, PortsParametresUtilisateur());
   VT_TABLE(TPortsAssistance, PortsAssistanceInstalles());

@@ -13,6 +13,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/ClotureAutomatique.h"
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/temps/Jours.h"
 #include "base/users/Sessions.h"
@@ -514,8 +515,11 @@ TEST_F(ParametresOptions, PreferencesDesDonnees) {
     TFicheParametresListeGroupes groupes;
     EXPECT_EQ(groupes.Occupation()->CaseCoursNonPlaces(), nullptr);
     TFicheParametresListeCours cours;
+    ParametresUtilisateur().MarquerModifie(false);
     cours.RadioButtonAffichagePonderationDecimal()->click();
     EXPECT_EQ(FormatPonderationParDefaut(), 10);
+    EXPECT_EQ(EtatsEcransParametres().FormatPonderations, 10) << "the choice is the per-user parameters' own";
+    EXPECT_TRUE(ParametresUtilisateur().EstModifie()) << "the choice is saved with the user's parameters";
     cours.RadioButtonAffichagePonderationFraction()->click();
     EXPECT_EQ(FormatPonderationParDefaut(), 6);
   }

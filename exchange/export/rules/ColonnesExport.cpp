@@ -252,11 +252,6 @@ std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
       RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne));
 }
 
-std::string IdentifiantEleve(uint32_t eleve) {
-  TypeEleveXi e{};
-  return LireArticle(XiEleve, eleve, e) ? e.Identifiant.Texte() : std::string();
-}
-
 // The identifiers of a group's (through its members), a class's or a part's
 // students, each once.
 TColonneExport IdentifiantsElevesRessource() {

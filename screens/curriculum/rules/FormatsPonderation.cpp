@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Nombres.h"
@@ -20,10 +21,7 @@ TFractionPonderation ReduirePonderation(uint32_t valeur) {
   return f;
 }
 
-uint8_t& FormatPonderationParDefaut() {
-  static uint8_t format = 6;
-  return format;
-}
+uint8_t& FormatPonderationParDefaut() { return EtatsEcransParametres().FormatPonderations; }
 
 VT_INSTANCE_STATIQUE_VALEUR(SeparateurDecimalPonderation, char, ',')
 

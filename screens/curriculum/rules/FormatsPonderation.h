@@ -32,7 +32,8 @@ TFractionPonderation ReduirePonderation(uint32_t valeur);
 
 // Codes 1 to 10 (0 the default format, 11 and above empty).
 std::string FormaterPonderation(uint32_t valeur, uint8_t format);
-// The format a caller's 0 stands for (6 at start).
+// The format a caller's 0 stands for (6 at start): the user's choice, kept
+// with the per-user parameters (saved and read with them).
 uint8_t& FormatPonderationParDefaut();
 // The decimal separator of the texts: the program's own setting, never the
 // machine's locale (',' at start).

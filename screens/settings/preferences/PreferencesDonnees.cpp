@@ -267,6 +267,8 @@ TFicheParametresListeCours::TFicheParametresListeCours(QWidget* parent)
   connect(groupe, &QButtonGroup::idClicked, this, [](int mode) {
     if (FormatPonderationParDefaut() == mode) return;
     FormatPonderationParDefaut() = uint8_t(mode);
+    // The choice is kept with the user's parameters: they are to be saved.
+    ParametresUtilisateur().MarquerModifie(true);
     ActualiserListeCours(true);
   });
   l->addWidget(fraction_);

@@ -72,6 +72,26 @@ TEST(TraitementApresLecture, EtapesSelonLaVersionDuFichier) {
   InstallerPortsTraitementApresLecture({});
 }
 
+// Only a base the file manager built (state 5) has its courses compacted,
+// after every other step.
+TEST(TraitementApresLecture, CompactageDUneBaseConstruite) {
+  for (const bool construite : {false, true}) {
+    std::string faites;
+    TPortsTraitementApresLecture ports;
+    ports.CreerDocumentsParDefaut = [&](TSupNetBase&) { faites += "documents "; };
+    ports.CompacterCoursApresConversion = [&](TSupNetBase&) { faites += "compactage "; };
+    InstallerPortsTraitementApresLecture(ports);
+    TPossede<TBaseLue> base(Nouveau<TBaseLue>());
+    base->DefinirVersionFichier(TypeVersion::De("", 7, 0, 7, 0), true);
+    if (construite) base->AjouterEtat(EB_ConstructionNouvelle);
+    bool modifiee = false;
+    std::vector<uint32_t> repares;
+    TraiterBaseApresLecture(*base, modifiee, repares);
+    EXPECT_EQ(faites, construite ? "documents compactage " : "documents ") << construite;
+  }
+  InstallerPortsTraitementApresLecture({});
+}
+
 // What the steps write to bring the derived data in line (head counts, the
 // default documents) leaves a saved session saved: "Quitter" right after an
 // open asks nothing. A step that changed what the planner keeps (the places

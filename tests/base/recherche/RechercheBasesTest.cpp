@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -49,6 +51,9 @@ TEST(RechercheBases, ParcoursTriEtSuppression) {
   EXPECT_EQ(r.Lignes().back().Nom, "c.smp");
   EXPECT_EQ(r.DossiersParcourus(), 4u * 2);  // once per pattern
   EXPECT_TRUE(r.Lignes().back().Ouvrable());
+  // The date is the file's, in seconds since 1970: written a moment ago.
+  const int64_t maintenant = int64_t(::time(nullptr));
+  EXPECT_LE(std::llabs(r.Lignes().front().Date - maintenant), 3600) << r.Lignes().front().Date;
 
   r.Trier(TypeColonneRecherche::Taille);
   EXPECT_EQ(r.Lignes().front().Nom, "a.vlt");

@@ -138,6 +138,35 @@ TEST_F(Eleves, TextsOfTheCurrentStudent) {
   EXPECT_EQ(NomPrenomEleve(99), "");
 }
 
+// A student's texts by number leave the current student where it was; an
+// absent student gives empty texts.
+TEST_F(Eleves, TextsOfAStudentByNumber) {
+  TypeEleveXi e;
+  InitialiserEleve(e);
+  e.Nom.Definir("Durand");
+  e.Identifiant.Definir("ID-7");
+  e.Email.Definir("durand@exemple.fr");
+  e.Adresse1.Definir("1 rue A");
+  e.Adresse2.Definir("Bât. B");
+  e.CodePostal.Definir("75001");
+  e.TelephonePortableNumero.Definir("0607");
+  e.TelephonePortableIndicatif.Definir("+33");
+  uint32_t durand = 0;
+  ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, durand));
+  const uint32_t autre = Eleve("Martin", "Marie", 36526);
+  XiLire(XiEleve, autre);
+  using Acces = std::string (*)(uint32_t);
+  const std::vector<std::pair<Acces, std::string>> cas = {
+      {IdentifiantEleve, "ID-7"},  {EmailEleve, "durand@exemple.fr"}, {Adresse1Eleve, "1 rue A"},
+      {Adresse2Eleve, "Bât. B"},   {CodePostalEleve, "75001"},        {PortableEleve, "0607"},
+      {IndicatifPortableEleve, "+33"}, {VilleEleve, ""}};
+  for (const auto& [acces, attendu] : cas) {
+    EXPECT_EQ(acces(durand), attendu);
+    EXPECT_EQ(acces(9999), "");
+    EXPECT_EQ(XiArticleCourant(XiEleve), autre) << attendu;
+  }
+}
+
 TEST_F(Eleves, ACivilityThatIsGoneReadsAsTheDefaultOne) {
   TypeEleveStocke s{};
   s.Ident = 5;

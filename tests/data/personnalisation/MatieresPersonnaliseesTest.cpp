@@ -99,6 +99,21 @@ TEST_F(MatieresPersonnalisees, PersonalisedSubjectWithAndWithoutFallback) {
     return false;
   });
   EXPECT_EQ(vues, 1u);
+  // The same walks from the current resource and the current subject.
+  ASSERT_TRUE(XiLire(XiRessource, NumeroRessourceDeNom("R2")));
+  vues = 0;
+  ParcourirMatieresDeLaRessourceCourante([&] {
+    vues += XiArticleCourant(XiMatiere) == s;
+    return false;
+  });
+  EXPECT_EQ(vues, 1u);
+  ASSERT_TRUE(XiLire(XiMatiere, s));
+  noms.clear();
+  ParcourirRessourcesDeLaMatiereCourante([&] {
+    noms.push_back(XiRessource->nom.Texte());
+    return false;
+  });
+  EXPECT_EQ(noms.size(), 6u);
 }
 
 TEST_F(MatieresPersonnalisees, SubjectOfACourseForAResourceOrAStudent) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/ControleBase.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
@@ -784,6 +785,8 @@ void InstallerCrochetsGrilleCours() {
     AbonnerEtapeBase(TypeEtapeBase::ApresInitialiserDonneesClient, [](TSupNetBase&) { CreerDonneesPlacement(); });
     AbonnerEtapeBase(TypeEtapeBase::Vider, [](TSupNetBase&) { LibererDonneesPlacement(); });
   }
+  // A base read may bring another grid than the one the state was made on.
+  InstallerPortsControleBase({.ReconstruireEtatPlacement = [] { CreerDonneesPlacement(); }});
 }
 
 }  // namespace vt

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "foundation/serialisation/Flux.h"
+
 namespace vt {
 namespace {
 
@@ -29,6 +32,22 @@ TEST(FormatsPonderation, SeparateurDuProgrammeEtFormatParDefaut) {
   EXPECT_EQ(FormaterPonderation(54000, 0), "1.500");
   SeparateurDecimalPonderation() = ',';
   FormatPonderationParDefaut() = 6;
+}
+
+// The format chosen is the user's: saved with the per-user parameters, put
+// back to fractions by their defaults, and read back with them.
+TEST(FormatsPonderation, LeFormatChoisiSuitLesParametresDeLUtilisateur) {
+  FormatPonderationParDefaut() = 10;
+  TMemoryStream flux;
+  EcrireParametresUtilisateur(flux);
+  ParametresUtilisateurParDefaut();
+  EXPECT_EQ(FormatPonderationParDefaut(), 6);
+  EXPECT_EQ(FormaterPonderation(54000, 0), "3/2");
+  flux.SetPosition(0);
+  LireParametresUtilisateur(flux, nullptr);
+  EXPECT_EQ(FormatPonderationParDefaut(), 10);
+  EXPECT_EQ(FormaterPonderation(54000, 0), "1,500");
+  ParametresUtilisateurParDefaut();
 }
 
 TEST(FormatsPonderation, ValeursSaisies) {
