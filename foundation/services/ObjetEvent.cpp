@@ -32,23 +32,19 @@ TypeListeEventId UnionListesEventId(const TypeListeEventId& a, const TypeListeEv
 
 void TObjetAbonnant::Abonner(TObject* abonne, std::span<const TypeEventId> evenements) {
   TypeListeEventId nouvelle{{evenements.begin(), evenements.end()}};
-  if (!abonnements_) abonnements_ = std::make_unique<std::map<TObject*, TypeListeEventId>>();
+  if (!abonnements_) abonnements_.reset(Nouveau<TAssociationObjetTypeListeEventId>());
   TypeListeEventId courante = Abonnements(abonne);
   if (!ListesEventIdEgales(courante, ListeTousLesEvenements)) nouvelle = UnionListesEventId(courante, nouvelle);
-  if (ListesEventIdEgales(nouvelle, ListeVideEventId))
-    abonnements_->erase(abonne);
-  else if (!ListesEventIdEgales(nouvelle, courante))
-    (*abonnements_)[abonne] = std::move(nouvelle);
+  if (!ListesEventIdEgales(nouvelle, courante)) abonnements_->Definir(abonne, nouvelle);
 }
 
 void TObjetAbonnant::Desabonner(TObject* abonne) {
-  if (abonnements_) abonnements_->erase(abonne);
+  if (abonnements_) abonnements_->Definir(abonne, ListeVideEventId);
 }
 
 TypeListeEventId TObjetAbonnant::Abonnements(TObject* abonne) const {
   if (!abonnements_) return ListeVideEventId;
-  auto it = abonnements_->find(abonne);
-  return it == abonnements_->end() ? ListeVideEventId : it->second;
+  return abonnements_->Valeur(abonne);
 }
 
 void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* parametre) {
@@ -56,14 +52,22 @@ void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* parametre) {
   // Chosen first: a subscriber that changes the subscriptions while it is
   // called does not change who is called for this event.
   std::vector<TObject*> interesses;
-  for (const auto& [abonne, liste] : *abonnements_)
+  // The pair walk in key (address) order; ExisteCouple visits the same order
+  // without holding the association's cursor, which a subscriber called later
+  // may use.
+  abonnements_->ExisteCouple([&](TObject* abonne, const TypeListeEventId& liste) {
     if (ContientEventId(liste, evenement) || ListesEventIdEgales(liste, ListeTousLesEvenements))
       interesses.push_back(abonne);
+    return false;
+  });
   for (TObject* abonne : interesses) {
     auto* recepteur = dynamic_cast<IAbonne*>(abonne);
     if (recepteur && !recepteur->Recevoir(this, evenement, parametre)) break;
   }
 }
+
+template class _TEMPLATE_ASSOC<TObject*, TypeListeEventId>;
+VT_CLASSE_INSTANCIEE(_TEMPLATE_ASSOC<TObject*, TypeListeEventId>)
 
 VT_INTERFACES_DEFINIES(TObjetAbonnant, IAbonnant)
 VT_INTERFACES_DEFINIES(TObjetAbonne, IAbonne)

@@ -9,12 +9,12 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "foundation/serialisation/ObjetSerialisable.h"
+#include "foundation/values/Association.h"
 
 namespace vt {
 
@@ -38,6 +38,31 @@ bool ContientEventId(const TypeListeEventId& liste, TypeEventId id);
 bool ListesEventIdEgales(const TypeListeEventId& a, const TypeListeEventId& b);
 // a, then each element of b that a does not hold yet, in b's order.
 TypeListeEventId UnionListesEventId(const TypeListeEventId& a, const TypeListeEventId& b);
+
+// Lists compared element by element: the subscriptions only ask whether two
+// lists are the same (the empty one stands for "not subscribed").
+template <>
+struct OrdreNaturel<TypeListeEventId> {
+  static int8_t Comparer(const TypeListeEventId& a, const TypeListeEventId& b) noexcept {
+    if (a.Ids.size() != b.Ids.size()) return a.Ids.size() < b.Ids.size() ? -1 : 1;
+    for (size_t i = 0; i < a.Ids.size(); ++i)
+      if (a.Ids[i] != b.Ids[i]) return a.Ids[i] < b.Ids[i] ? -1 : 1;
+    return 0;
+  }
+};
+
+using _AssocObjetTypeListeEventId = _TEMPLATE_ASSOC<TObject*, TypeListeEventId>;
+extern template class _TEMPLATE_ASSOC<TObject*, TypeListeEventId>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TObject*, TypeListeEventId>)
+
+// A publisher's subscriptions: subscriber (by address, without a reference)
+// to its events; the empty list is the default value, so that giving a
+// subscriber the empty list removes it.
+class TAssociationObjetTypeListeEventId : public _AssocObjetTypeListeEventId {
+  VT_CLASSE(TAssociationObjetTypeListeEventId, _AssocObjetTypeListeEventId)
+ public:
+  TAssociationObjetTypeListeEventId() : _AssocObjetTypeListeEventId(ListeVideEventId, true, false, false) {}
+};
 
 struct IAbonnant : IInterface {
   VT_INTERFACE(IAbonnant, "{2976B4CE-F0DA-4151-81AC-A00A6696ECA1}")
@@ -76,7 +101,10 @@ class TObjetAbonnant : public TObjetSerialisable, public IAbonnant {
   TypeListeEventId Abonnements(TObject* abonne) const;
 
  private:
-  std::unique_ptr<std::map<TObject*, TypeListeEventId>> abonnements_;
+  struct DetruireAbonnements {
+    void operator()(TObject* o) const noexcept { Detruire(o); }
+  };
+  std::unique_ptr<TAssociationObjetTypeListeEventId, DetruireAbonnements> abonnements_;
 };
 
 // Implements the subscriber's side of IAbonne for T.

@@ -4,6 +4,7 @@
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/values/Liste.h"
+#include "foundation/values/Tableaux.h"
 
 namespace vt {
 
@@ -176,6 +177,11 @@ int32_t ComparerIndices(const TypeIndices& indices, const TypeIndices& autre) no
 
 void IndicesVersTableau(const TypeIndices& indices, TCardinalDynArray& tableau) {
   tableau.assign(indices.Bloc.begin(), indices.Bloc.begin() + indices.Nombre);
+}
+
+void IndicesVersArrayOfNumero(const TypeIndices& indices, TArrayOfNumero& tableau) {
+  tableau.Vider();
+  for (uint32_t i = 0; i < indices.Nombre; ++i) tableau.Ajouter(indices.Bloc[i]);
 }
 
 }  // namespace vt

@@ -16,6 +16,8 @@
 
 namespace vt {
 
+class TArrayOfNumero;
+
 struct TypeIndices {
   uint32_t Capacite = 0;
   uint32_t Nombre = 0;
@@ -73,6 +75,9 @@ bool ParcourirIndices(const TypeIndices& indices, Test&& test, uint32_t& positio
 }
 
 void IndicesVersTableau(const TypeIndices& indices, TCardinalDynArray& tableau);
+// Empties the array, then adds every value in order through its own adding
+// operation, so that its settings (sorting, duplicates) apply.
+void IndicesVersArrayOfNumero(const TypeIndices& indices, TArrayOfNumero& tableau);
 
 // Walks the values of a record that does not change meanwhile.
 class TIterateurIndices : public TObject {

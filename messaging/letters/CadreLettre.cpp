@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "messaging/letters/Correcteur.h"
+#include "ui/toolkit/skin/PeintureControles.h"
 #include "foundation/text/Nombres.h"
 
 namespace vt {
@@ -375,7 +376,8 @@ void TFrameRichTextWPTools::LancerLeCorrecteur() {
 }
 
 void TFrameRichTextWPTools::ConstruireMenuRubriques() {
-  menuRubriques_->clear();
+  // The sub-menus of the former fields go too (a clear would keep them).
+  ViderMenu(menuRubriques_);
   courrier_->ConfigurerRubriques();
   std::vector<QMenu*> sousMenus;
   const auto entrees = courrier_->Rubriques().ConstruireMenu();

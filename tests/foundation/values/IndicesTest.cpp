@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/object/Exceptions.h"
+#include "foundation/values/Tableaux.h"
 
 namespace vt {
 namespace {
@@ -120,6 +121,19 @@ TEST(Indices, WalksAndTests) {
   auto it = IterateurIndices(i);
   while (it.Suivant()) vus.push_back(it.Courant());
   EXPECT_EQ(vus, (TCardinalDynArray{3, 6, 9}));
+}
+
+// The array is emptied first, and each value goes through its adding
+// operation: a kept-sorted array without duplicates keeps its own rules.
+TEST(Indices, ToArrayOfNumeroReplacesTheContent) {
+  TArrayOfNumero* tableau = TArrayOfNumero::Create(false, true);
+  for (uint32_t v : {50u, 5u}) tableau->Ajouter(v);
+  IndicesVersArrayOfNumero(De({2, 5, 9}), *tableau);
+  ASSERT_EQ(tableau->GetNombreElements(), 3);
+  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(tableau->Element(k), (TCardinalDynArray{2, 5, 9})[size_t(k)]);
+  IndicesVersArrayOfNumero(TypeIndices{}, *tableau);
+  EXPECT_EQ(tableau->GetNombreElements(), 0);
+  Detruire(tableau);
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ void TQLCustomCBRB::paintEvent(QPaintEvent*) {
     const int32_t d = largeurTexte + largeurCase_ + 14 - (vide ? 12 : 0);
     const TRect focus = droiteAGauche ? TRect{w - std::min(w, d) + 5, haut, w, bas}
                                       : TRect{0, haut, std::min(d, w) - 5 + (vide ? 6 : 0), bas};
-    DessinerCadrePointille(p, focus, clNoir, true);
+    DessinerCadrePointille(p, focus, clNoir, false);
   }
   p.end();
   QPainter ecran(this);

@@ -418,7 +418,7 @@ void TQLbsSkinButton::PeindreEtat(QPainter& p) {
     const int32_t marge = enfonce ? 5 : survole ? 3 : 1;
     const TRect focus{client.left + 6 - marge, client.top + 6 - marge, client.right - 7 + marge,
                       client.bottom - 6 + marge};
-    DessinerCadrePointille(p, focus, clBlanc, true);
+    DessinerCadrePointille(p, focus, clBlanc, false);
   }
 }
 
