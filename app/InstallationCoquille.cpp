@@ -61,6 +61,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/RemplissageSelection.h"
+#include "screens/settings/pages/FicheOnglets.h"
 #include "services/contrats/Accesseurs.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -127,6 +128,19 @@ std::vector<QString> NomsDesStatuts() {
     noms.push_back(QString::fromStdString(statut.Nom.Texte()));
   return noms;
 }
+
+// "Nouveau" of the status and site pickers: their page of the settings
+// window, then their new count.
+struct TNouveauParametres {
+  std::function<int32_t(uint8_t)> Autres;
+  int32_t operator()(uint8_t genre) const {
+    if (genre == 6 || genre == 7) {
+      OuvrirFicheParametres(false, "OPT", genre == 6 ? "STATUT" : "SITE");
+      return int32_t(genre == 6 ? NomsDesStatuts().size() : NomsDesSites().size());
+    }
+    return Autres ? Autres(genre) : -1;
+  }
+};
 
 // The program's long-message window once it runs; the plain information box
 // the base would show otherwise.
@@ -449,6 +463,11 @@ void InstallerReglages() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
   });
+
+  // The pickers' "Nouveau" on statuses and on sites opens their settings
+  // page; the other kinds stay with whoever installed their editor.
+  if (!PortsDialogues().Nouveau.target<TNouveauParametres>())
+    PortsDialogues().Nouveau = TNouveauParametres{std::move(PortsDialogues().Nouveau)};
 
   TPortsSelecteurs& selecteurs = PortsSelecteurs();
   SiVide(selecteurs.NomsPeriodes, NomsPeriodesDuCalendrier);

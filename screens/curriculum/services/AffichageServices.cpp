@@ -1337,7 +1337,9 @@ TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent)
   TQLbsSkinButton* fermer = nullptr;
   dehors->addLayout(LigneBoutonsSkinnes(Client(), {{fermer, Q(Services_SupConstFermer), "BtnFermer"}}, QSize(79, 26)));
   connect(fermer, &QAbstractButton::clicked, this, [this] { done(1); });
-  resize(437, sizeHint().height());
+  // The form has no size of its own: its client area takes its contents'.
+  const QSize contenu = Client()->sizeHint();
+  SetClientSize(std::max(437, contenu.width()), contenu.height());
 }
 
 bool LimiterAuxRessourcesVisibles() {

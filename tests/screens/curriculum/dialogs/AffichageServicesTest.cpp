@@ -291,6 +291,10 @@ TEST_F(AffichageServices, ParametresParVue) {
   for (const Cas& c : {Cas{MS_Matieres, true, true}, Cas{MS_Professeurs, true, false}, Cas{MS_Salles, false, false}}) {
     TFicheParamServices d(c.mode, nullptr);
     d.show();
+    // The form is as high as its boxes and its button.
+    const QWidget* fermer = d.findChild<QWidget*>("BtnFermer");
+    ASSERT_NE(fermer, nullptr);
+    EXPECT_GT(d.Client()->height(), fermer->geometry().bottom());
     EXPECT_EQ(d.Feries()->isVisible(), c.feries);
     EXPECT_EQ(d.ColonneMatiere()->isVisible(), c.matiere);
   }
