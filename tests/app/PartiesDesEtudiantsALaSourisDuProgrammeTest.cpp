@@ -39,21 +39,35 @@ class PartiesDesEtudiants : public ListeEtudiantsEssai {
   // The window opened by a double click on the student's cell of that
   // column, `dedans` run in it.
   void OuvrirDepuis(TFicheListeEtudiants* liste, uint32_t eleve, const char* colonne,
-                    const std::function<void(TFicheSelectionAvecCocheEtDeploie*)>& dedans) {
+                    const std::function<void(TFicheSelectionAvecCocheEtDeploie*)>& dedans,
+                    bool* suite = nullptr) {
     CliquerEtudiant(liste, eleve);
     TKvdStringList* l = liste->Liste()->Liste();
     const int32_t x = liste->Liste()->PositionAffichageColonne(liste->Liste()->IndiceColonne(colonne)) - 1;
     ASSERT_GE(x, 0) << colonne << " shown";
     const QPoint cellule(l->RectangleCellule(x, 0).center().x(), CelluleEtudiant(liste, eleve).y());
-    TRepondeur repondeur({[&](QWidget* w) {
-      auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w);
-      ASSERT_NE(f, nullptr) << w->metaObject()->className();
-      dedans(f);
-      if (QApplication::activeModalWidget() == f)
+    // Validated, the window opens again for the next row's student: that
+    // one is cancelled, which ends the entry.
+    const auto annuler = [suite](QWidget* w) {
+      if (suite) *suite = true;
+      if (auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w))
         QTest::mouseClick(f->BoutonAnnuler(), Qt::LeftButton, {}, f->BoutonAnnuler()->rect().center());
-    }});
+    };
+    bool repondue = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+                            repondue = true;
+                            auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w);
+                            ASSERT_NE(f, nullptr) << w->metaObject()->className();
+                            dedans(f);
+                            if (QApplication::activeModalWidget() != f) return;
+                            QTest::mouseClick(f->BoutonAnnuler(), Qt::LeftButton, {},
+                                              f->BoutonAnnuler()->rect().center());
+                          },
+                          annuler});
     QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, l->viewport()->mapTo(ecran_, cellule));
-    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+    VT_ATTENDRE_VRAI(repondue && !QApplication::activeModalWidget(), 10000);
+    Attendre(600);
+    VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 10000);
     Attendre(200);
   }
 };
@@ -72,6 +86,8 @@ TEST_F(PartiesDesEtudiants, LesTDDuDiplomeSeChoisissentDepuisLaListe) {
 
   // From the TD cell: the diploma's TD are there to tick.
   bool tdMontre = false;
+  // Validated, the entry goes on: the window opens for the next row.
+  bool suite = false;
   OuvrirDepuis(liste, alpha, "ColEleveTD", [&](TFicheSelectionAvecCocheEtDeploie* f) {
     const int32_t rang = Rang(f, diplome, tds.front());
     tdMontre = rang >= 0;
@@ -79,7 +95,8 @@ TEST_F(PartiesDesEtudiants, LesTDDuDiplomeSeChoisissentDepuisLaListe) {
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, Point(f, 0, rang));
     GarderCapture(f->grab(), "td-depuis-la-liste.png");
     QTest::mouseClick(f->BoutonValider(), Qt::LeftButton, {}, f->BoutonValider()->rect().center());
-  });
+  }, &suite);
+  EXPECT_TRUE(suite) << "validated, the window did not go on with the next row's student";
   EXPECT_TRUE(tdMontre) << "the TD cell showed the diplomas alone";
   EXPECT_NE(AppartenanceDeLEleveALaRessource(tds.front(), alpha), 0u) << "the student is not in the TD";
   EXPECT_NE(AppartenanceDeLEleveALaRessource(diplome, alpha), 0u) << "the student left the diploma";

@@ -682,10 +682,11 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   // window; of the cell's student alone when the selection does not hold it.
   // From the TD and option cells the student's diplomas show their parts
   // at once: a student without a TD yet had nothing there to tick.
+  // Validated, the window goes on with the next row's student, as the
+  // family's does.
   for (TColonneEleve* c : {classe, td, option})
     c->Changer = [parties = c != classe](int32_t, int32_t, bool creation, bool& continuer) {
-      continuer = false;
-      if (!creation) ModifierClassesElevesSelectionnees(XiEleve ? XiArticleCourant(XiEleve) : 0, parties);
+      continuer = !creation && ModifierClassesElevesSelectionnees(XiEleve ? XiArticleCourant(XiEleve) : 0, parties);
     };
   TColonneEleve* majeur = colonne("ColEleveMajeur", 90, {"EcrListeEleveIndiqueMajeur", "Majeur"});
   majeur->Texte = texte(MajeurEleveCourant);

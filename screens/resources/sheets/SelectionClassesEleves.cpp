@@ -221,12 +221,13 @@ bool OuvrirSelectionClassesEleves(uint32_t eleve, bool parties) {
   return fiche.AfficherSelectionDeploie(true) == 1;
 }
 
-void ModifierClassesElevesSelectionnees(uint32_t eleve, bool parties) {
-  OuvrirSelectionClassesEleves(eleve, parties);
+bool ModifierClassesElevesSelectionnees(uint32_t eleve, bool parties) {
+  const bool valide = OuvrirSelectionClassesEleves(eleve, parties);
   if (IAffichageListe* l = AffichageListeCourant()) {
     l->Actualiser(false);
     ActualiserAffichageCourant(false, false, false, 1);
   }
+  return valide;
 }
 
 }  // namespace vt

@@ -63,7 +63,7 @@ class TFicheSelectionAvecCocheEtDeploieEleve : public TFicheSelectionAvecCocheEt
 bool OuvrirSelectionClassesEleves(uint32_t eleve = 0, bool parties = false);
 // The main menu's command and the student list's diploma, TD and option
 // cells (with the cell's student; `parties` from the TD and option cells):
-// the window, then the list refreshed.
-void ModifierClassesElevesSelectionnees(uint32_t eleve = 0, bool parties = false);
+// the window, then the list refreshed; true when the window was validated.
+bool ModifierClassesElevesSelectionnees(uint32_t eleve = 0, bool parties = false);
 
 }  // namespace vt

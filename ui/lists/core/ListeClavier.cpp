@@ -117,12 +117,13 @@ bool TKvdCustomAbstractList::SupprimerCommeAuClavier() {
   if (selection_.Count() == 0) return false;
   // The screen's deletion may close the frame that holds the list.
   QPointer<TKvdCustomAbstractList> vivante(this);
-  const TListCoord cellule{g_.FixedCols, LigneDepart()};
-  if (!PeutSupprimer(cellule) || !vivante) return false;
+  // The screen's request asks whether the key is the cause, as the deletion does.
   suppressionParClavier_ = true;
-  DeclencherSuppression();
+  const TListCoord cellule{g_.FixedCols, LigneDepart()};
+  const bool permise = PeutSupprimer(cellule) && vivante;
+  if (permise) DeclencherSuppression();
   if (vivante) suppressionParClavier_ = false;
-  return true;
+  return permise;
 }
 
 void TKvdCustomAbstractList::TerminerDeplacementClavier(int32_t nouvelleLigne, TListCoord hg, TListCoord nc,
