@@ -265,6 +265,8 @@ void TServiceCours::SupprimerRelation(uint32_t relation, bool aussiLesFils) {
       if (rang < homologues.size()) SupprimerRelation(homologues[rang], false);
     }
   }
+  // While the relation still says which resource and weeks it held.
+  MarquerSemainesModifieesRelation(relation, 1, 0, false);
   SupprimerArticle(relations, relation);
   MarquerCoursModifie(Cours(), cours);
   if (pere) RecalculerCompactabiliteFamille(cours);
@@ -794,7 +796,12 @@ void TServiceCours::SupprimerDefinitivement(uint32_t cours) {
   TNetXi* relations = TableNommee("RELATIONCOURS");
   TCardinalDynArray liste;
   TRelationCours::RelationsDuCours(cours, liste);
-  for (uint32_t n : liste) SupprimerArticle(relations, n);
+  // The resources lose the course on its weeks: the publication of changed
+  // weeks must see it as it sees a move.
+  for (uint32_t n : liste) {
+    MarquerSemainesModifieesRelation(n, 1, 0, false);
+    SupprimerArticle(relations, n);
+  }
   // Memo first: whether the family shares it is read through the links.
   LibererMemo(cours, c);
   TNetXi* liens = TableNommee("RELATIONPARENTECOURS");

@@ -276,6 +276,13 @@ TEST_F(CrochetsPlacementEtSalles, PlacerOuDeposerUnCoursMarqueLesSemainesDeSesRe
   ASSERT_FALSE(ServiceCoursDeListe(Proxies())->DepositionnerTableau({place}, {}, TD::Plage(1, 52), deposes,
                                                                    OOT_AnnulerSiErreur));
   EXPECT_EQ(marquees(), TD::Plage(1, 10).Semaines()) << "unplaced";
+  const uint32_t autre = CoursAPoser({a}, TD::Plage(1, 10), 2);
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->ModifierPlaceSurDomaine(autre, place, 8, E::Pose, TD::Plage(1, 10),
+                                                                      false, false, false, {}, TD::Plage(1, 52)));
+  effacer();
+  ASSERT_FALSE(ServiceCoursDeListe(Proxies())->SupprimerTableau({place}, TD::Plage(1, 52), {}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(TCours::Existe(place));
+  EXPECT_EQ(marquees(), TD::Plage(1, 10).Semaines()) << "deleted";
 }
 
 }  // namespace
