@@ -357,12 +357,14 @@ void InstallerCrochetsDomaine() {
   AbonnerCreationParametresTemps();
   // A new base's site pauses were first counted on the grid in force when
   // its parameters were made (the base open before it): they are set again
-  // on its own grid. Once, however often the program registers its units.
+  // on its own grid; then its occupation figures are computed on it. Once,
+  // however often the program registers its units.
   static const bool sitesAbonnes = [] {
     AbonnerCreationBase([](TNetBase& base, const TSupParametrageCreationBase&) {
       if (!base.DictionnaireParametres()) return;
       if (auto* sites = dynamic_cast<TParametresSite*>(base.DictionnaireParametres()->Parametres("SIT")))
         sites->Initialiser();
+      RecalculerVolumesToutesRessources();
     });
     return true;
   }();
