@@ -20,7 +20,6 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/joursferies/SupJourFerie.h"
-#include "foundation/services/Patience.h"
 #include "data/relations/RelationsCours.h"
 #include "data/reservations/SupCumulFamille.h"
 #include "data/ressources/AccesRessources.h"
@@ -780,10 +779,7 @@ void InstallerTauxOccupation() {
         nullptr);
   });
   TPortsConfiguration configuration = PortsConfiguration();
-  // Under the wait window whose text the configuration gives.
-  configuration.RecalculerTauxOccupation = [](const std::string& texte) {
-    Patienter(texte, [] { CalculerTauxOccupationRessources(); });
-  };
+  configuration.RecalculerTauxOccupation = [](const std::string&) { CalculerTauxOccupationRessources(); };
   InstallerPortsConfiguration(std::move(configuration));
   // The program's recalculation: every resource first, then what the screens
   // installed (their open displays), whichever registration ran first.

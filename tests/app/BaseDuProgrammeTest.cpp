@@ -134,26 +134,6 @@ TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
   }
 }
 
-// Switching the apprenticeship-centre mode on a loaded base recomputes the
-// occupation rates under the wait window that says so.
-TEST_F(BaseDuProgramme, LeChangementDuModeCFARecalculeSousUneAttente) {
-  ASSERT_EQ(essai::Messages(Relire().get()), "");
-  std::vector<std::string> attentes;
-  TCrochetsPatience crochets;
-  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
-    attentes.push_back(texte);
-    routine();
-  };
-  InstallerCrochetsPatience(crochets);
-  TParametresConfiguration* configuration = ParametresConfigurationDe(base_.get());
-  ASSERT_NE(configuration, nullptr);
-  configuration->ModifierActivationCFA(!configuration->ActivationCFA());
-  InstallerCrochetsPatience({});
-  EXPECT_NE(std::find(attentes.begin(), attentes.end(), ParametresConfiguration_RS_CalculTauxOccupation.Texte()),
-            attentes.end())
-      << attentes.size() << " wait windows";
-}
-
 // The placement state (the diagnostics of every place, the per-place tables)
 // is sized on the grid of the base read, not on the grid in force before its
 // parameters were read: a base of 5 days of 8 places, then one of 6 days of
