@@ -15,6 +15,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "diagnostics/debug/RapportErreur.h"
 #include "foundation/services/EvenementException.h"
+#include "app/PasseOisive.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/InstanceUnique.h"
 #include "app/Lancement.h"
@@ -247,6 +248,8 @@ class TApplicationQt : public QApplication {
  public:
   using QApplication::QApplication;
   bool notify(QObject* destinataire, QEvent* evenement) override {
+    // No idle pass while the event is handled (nested loops included).
+    TPasseOisive::TTraitementEvenement traitement;
     try {
       return QApplication::notify(destinataire, evenement);
     } catch (...) {
@@ -270,9 +273,14 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
   if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(traduction);
   AjusterDialoguesFichiers();
+  // The code that made the application is the top level until a main loop
+  // says otherwise (the program's, once it runs): the tests' bodies pump
+  // events there, as the main loop does between events.
+  TPasseOisive::Activer(0, true);
 }
 
 TApplicationVT::~TApplicationVT() {
+  TPasseOisive::Desactiver();
   LibererFicheCours();
   // The shared picker's skinned buttons let go of this application as they
   // go: freed after it, they would find none.

@@ -4,7 +4,8 @@
 // language module is there, declares the event journal's categories, starts
 // the application object, refuses a second instance, connects a user (nobody
 // connected ends the program with status 1), shows the main window, opens the
-// base named and runs until the main window is closed.
+// base named and runs until the main window is closed, the application
+// services' idle pass running whenever the main loop waits.
 //
 // "--fermer-apres MS" closes, every MS milliseconds, the window in front (a
 // dialog, else the main window), so that an automated start (the tests, a
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -23,9 +25,11 @@
 #include "app/ApplicationVT.h"
 #include "app/Demarrage.h"
 #include "app/Lancement.h"
+#include "app/PasseOisive.h"
 #include "app/LigneCommande.h"
 #include "base/fichiers/RestesDeTravail.h"
 #include "foundation/services/OptionsWrapper.h"
+#include "foundation/services/ServiceQuarlo.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/Textes.h"
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", vt::ApplicationVT_RS_DejaLance.Texte().c_str());
         resultat = 1;
       } else {
+        // The idle pass runs in the main loop only, once it runs (below).
+        vt::TPasseOisive::Desactiver();
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
         // The internal menu is built with the other menus when the session starts.
@@ -84,7 +90,21 @@ int main(int argc, char** argv) {
         vt::TCrochetsLancement crochets;
         if (lecture.Options.ConnexionSurEntree) crochets.PreparerConnexion = vt::RepondreConnexionDepuisEntree;
         resultat = vt::LancerSession(application, lecture.Options.Base, crochets);
-        if (resultat < 0) resultat = application.Application().exec();
+        if (resultat < 0) {
+          // Run from inside the main loop: its level is the one the pass
+          // keeps to, so that a modal dialog's loop runs none.
+          QTimer::singleShot(0, &application.Application(),
+                             [] { vt::TPasseOisive::Activer(QThread::currentThread()->loopLevel()); });
+          resultat = application.Application().exec();
+          vt::TPasseOisive::Desactiver();
+          // Once more after the loop: what the last events left. A service
+          // that fails there does not keep the session from ending.
+          try {
+            vt::TServicesApplication::Executer(0);
+          } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+          }
+        }
         vt::TerminerSession();
       }
     }
